@@ -23,9 +23,11 @@ QString messagePrefix(int16_t mode, double shown) {
   switch (mode) {
     case 0:
     case 3:
-      // A negative value, held at -limit, has to lie below it.
-      if (shown < 0) return QStringLiteral("Your input value is out of range and must be less than ");
-      return QStringLiteral("Your input value is out of range and must be greater than ");
+      // The bound itself is allowed, so the message says so; a negative value, held at -limit,
+      // has to lie at or below it.
+      if (shown < 0)
+        return QStringLiteral("Your input value is out of range and must be less than or equal to ");
+      return QStringLiteral("Your input value is out of range and must be greater than or equal to ");
     case 2:
       return QStringLiteral("Your input value is out of range and must be greater than or equal to ");
     default:

@@ -153,7 +153,8 @@ class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
       const QString name = QAccessibleWidget::text(t);
-      return name.isEmpty() ? QStringLiteral("Page") : name;
+      if (!name.isEmpty()) return name;
+      return qobject_cast<ChartControl*>(widget()) ? QStringLiteral("Chart") : QStringLiteral("Page");
     }
     return QAccessibleWidget::text(t);
   }

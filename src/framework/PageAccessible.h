@@ -1,7 +1,8 @@
 #pragma once
 // What a page gives assistive technology (a screen reader): its lines in reading order, as
 // PageLines writes them, read as spoken mathematics (SpokenMaths). The page is a document whose
-// text is its whole working, one line a line, and each line is a child a reader steps through.
+// text is its whole working, one line a line, and each line is a child a reader steps through;
+// where no name is set on it, it is named "Chart" when it is a chart and "Page" otherwise.
 // A PictureBox reads the picture it shows, whenever that is drawn again; a view that shows a
 // copy of a page's image (the quiz's worked solution) is given the lines it shows. Whenever the
 // lines change, the old line children are reported gone, the new ones created and the page's

@@ -6,6 +6,8 @@
 #include <map>
 #include <numeric>
 
+#include <QRegularExpression>
+
 #include "framework/NumberText.h"
 #include "framework/PagePieces.h"
 #include "platform/ChartControl.h"
@@ -22,6 +24,8 @@ struct Item {
   double left = 0, top = 0, right = 0, bottom = 0;
   double fontSize = 0;
   bool piece = false;
+  // Where its highest text starts (a fraction's numerator, above the line the item stands on).
+  double inkTop = 0;
   double height() const { return bottom - top; }
   double width() const { return right - left; }
 };
@@ -32,6 +36,9 @@ constexpr double TextGap = 2.5;
 
 // Texts further apart across the page than this (page pixels) stand in different blocks.
 constexpr double ColumnGap = 30;
+
+// A gap down a block at least this wide (page pixels) parts a paragraph from a column beside it.
+constexpr double ParagraphGap = 12;
 
 // A bar a fraction stands on: a level line, or a filled box no more than BarThickness pixels
 // tall, at least as long as a digit.
@@ -73,7 +80,7 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
     const double half = std::min(top.height(), foot.height()) / 2;
     made.push_back({OneTerm(top.text) + QLatin1Char('/') + OneTerm(foot.text), std::min(left, top.left),
                     bar - half, std::max(right, top.right), bar + half, std::max(top.fontSize, foot.fontSize),
-                    true});
+                    true, top.inkTop});
   }
   std::vector<Item> kept;
   for (std::size_t k = 0; k < items.size(); ++k)
@@ -113,6 +120,35 @@ void joinShiftedParts(std::vector<Item>& items) {
   items = std::move(kept);
 }
 
+// A summation sign a page draws in strokes: six lines, each from the end of the one before, a
+// level top drawn leftwards, down to a point on the right and back to the left, a level foot
+// drawn rightwards. Read as "\u03A3" where it stands.
+void addSummationSigns(const std::vector<DrawCall>& log, std::vector<Item>& items) {
+  const auto level = [](const DrawCall& c) { return std::fabs(c.py2 - c.py) <= 0.5; };
+  for (std::size_t k = 0; k + 6 <= log.size(); ++k) {
+    const DrawCall* s[6];
+    bool chained = true;
+    for (std::size_t j = 0; j < 6 && chained; ++j) {
+      s[j] = &log[k + j];
+      chained = s[j]->kind == DrawKind::Line && (j == 0 || (std::fabs(s[j]->px - s[j - 1]->px2) <= 0.5 &&
+                                                            std::fabs(s[j]->py - s[j - 1]->py2) <= 0.5));
+    }
+    if (!chained || !level(*s[1]) || !level(*s[4]) || s[1]->px2 >= s[1]->px || s[4]->px2 <= s[4]->px)
+      continue;
+    if (s[2]->px2 <= s[2]->px || s[2]->py2 <= s[2]->py || s[3]->px2 >= s[3]->px || s[3]->py2 <= s[3]->py)
+      continue;
+    double left = s[0]->px, right = left, top = s[0]->py, bottom = top;
+    for (const DrawCall* c : s) {
+      left = std::min({left, c->px, c->px2});
+      right = std::max({right, c->px, c->px2});
+      top = std::min({top, c->py, c->py2});
+      bottom = std::max({bottom, c->py, c->py2});
+    }
+    items.push_back({QStringLiteral("\u03A3"), left, top, right, bottom, 0, false, top});
+    k += 5;
+  }
+}
+
 // The texts of the picture's log, a piece's texts as one item: as wide as its texts and one line tall about
 // their middle (a fraction's bar, a column of digits' row).
 std::vector<Item> items(const Picture& picture) {
@@ -132,13 +168,13 @@ std::vector<Item> items(const Picture& picture) {
     const int piece = pieceOf[i];
     if (piece < 0) {
       if (!call.text.trimmed().isEmpty())
-        out.push_back({call.text, call.px, call.py, call.px2, call.py2, call.fontSize, false});
+        out.push_back({call.text, call.px, call.py, call.px2, call.py2, call.fontSize, false, call.py});
       continue;
     }
     const auto [at, added] = pieceItem.try_emplace(piece, out.size());
     if (added) {
       out.push_back({pieces[static_cast<std::size_t>(piece)].text, call.px, call.py, call.px2, call.py2,
-                     call.fontSize, true});
+                     call.fontSize, true, call.py});
       pieceLine[piece] = call.py2 - call.py;
       continue;
     }
@@ -146,6 +182,7 @@ std::vector<Item> items(const Picture& picture) {
     item.left = std::min(item.left, call.px);
     item.right = std::max(item.right, call.px2);
     item.top = std::min(item.top, call.py);
+    item.inkTop = item.top;
     item.bottom = std::max(item.bottom, call.py2);
     item.fontSize = std::max(item.fontSize, call.fontSize);
     pieceLine[piece] = std::min(pieceLine[piece], call.py2 - call.py);
@@ -160,6 +197,7 @@ std::vector<Item> items(const Picture& picture) {
             out.end());
   joinStackedFractions(log, out);
   joinShiftedParts(out);
+  addSummationSigns(log, out);
   return out;
 }
 
@@ -201,11 +239,179 @@ QString rowText(Row row) {
   return line.trimmed();
 }
 
+bool isSign(const Item* text) {
+  const QString t = text->text.trimmed();
+  return t == QStringLiteral("=") || t == QStringLiteral("<") || t == QStringLiteral(">");
+}
+
+bool holdsFigure(const Item* text) {
+  return std::any_of(text->text.begin(), text->text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Four or more texts with figures, of one size along one line, evenly spaced (their starts, ends
+// or middles a step apart: the labels of an axis, the cells of a long row), are one text read left
+// to right, so that no other text standing near one of them parts the line.
+void joinEvenRuns(std::vector<Item>& items) {
+  std::vector<bool> gone(items.size(), false);
+  std::vector<Item> made;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (gone[i]) continue;
+    if (!holdsFigure(&items[i])) continue;
+    // Every text along the line: one standing between two parts them.
+    std::vector<std::size_t> line;
+    for (std::size_t k = 0; k < items.size(); ++k)
+      if (!gone[k] && sameLine(items[i].top, items[i].bottom, items[k].top, items[k].bottom))
+        line.push_back(k);
+    if (line.size() < 4) continue;
+    std::sort(line.begin(), line.end(),
+              [&](std::size_t a, std::size_t b) { return items[a].left < items[b].left; });
+    const auto even = [&](std::size_t a, std::size_t b, std::size_t c) {
+      const Item &x = items[a], &y = items[b], &z = items[c];
+      if (!holdsFigure(&x) || !holdsFigure(&y) || !holdsFigure(&z)) return false;
+      if (std::fabs(x.fontSize - y.fontSize) >= 0.5 || std::fabs(y.fontSize - z.fontSize) >= 0.5)
+        return false;
+      if (y.left - x.right <= TextGap || z.left - y.right <= TextGap) return false;
+      const auto same = [](double p, double q) { return std::fabs(p - q) <= 1.5; };
+      return same(y.left - x.left, z.left - y.left) || same(y.right - x.right, z.right - y.right) ||
+             same(y.left + y.right - x.left - x.right, z.left + z.right - y.left - y.right);
+    };
+    for (std::size_t from = 0; from + 2 < line.size();) {
+      std::size_t to = from + 2;  // the run is line[from..to]
+      if (!even(line[from], line[from + 1], line[to])) {
+        ++from;
+        continue;
+      }
+      while (to + 1 < line.size() && even(line[to - 1], line[to], line[to + 1])) ++to;
+      if (to - from < 3) {
+        ++from;
+        continue;
+      }
+      Item run = items[line[from]];
+      for (std::size_t k = from; k <= to; ++k) {
+        const Item& part = items[line[k]];
+        if (k > from) run.text += QLatin1Char(' ') + part.text;
+        run.right = part.right;
+        run.top = std::min(run.top, part.top);
+        run.bottom = std::max(run.bottom, part.bottom);
+        run.inkTop = std::min(run.inkTop, part.inkTop);
+        gone[line[k]] = true;
+      }
+      made.push_back(std::move(run));
+      from = to + 1;
+    }
+  }
+  std::vector<Item> kept;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (!gone[k]) kept.push_back(std::move(items[k]));
+  kept.insert(kept.end(), made.begin(), made.end());
+  items = std::move(kept);
+}
+
 // Two texts stand together: near across the page and down it (within the smaller's height).
 bool near(const Item& a, const Item& b) {
   const double across = std::max(a.left, b.left) - std::min(a.right, b.right);
   const double down = std::max(a.top, b.top) - std::min(a.bottom, b.bottom);
   return across <= ColumnGap && down <= std::min(a.height(), b.height());
+}
+
+// Two or more rows of sentences (four words or more): a paragraph.
+bool isParagraph(const std::vector<Row>& rows) {
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+  int sentences = 0;
+  for (const Row& row : rows) {
+    int words = 0;
+    for (const Item* text : row)
+      for (auto it = word.globalMatch(text->text); it.hasNext(); it.next()) ++words;
+    if (words >= 4) ++sentences;
+  }
+  return sentences >= 2;
+}
+
+using Block = std::vector<const Item*>;
+
+// Three or more rows, each but the first (a heading) one figure, a sign beside it or not.
+bool isFigureColumn(const std::vector<Row>& rows) {
+  static const QRegularExpression figure(QStringLiteral("^[-+]?\\d+([.,]\\d+)?$"));
+  return rows.size() >= 3 && std::all_of(rows.begin() + 1, rows.end(), [](const Row& row) {
+           const auto figures = std::count_if(row.begin(), row.end(), [](const Item* text) {
+             return figure.match(text->text.trimmed()).hasMatch();
+           });
+           const auto signs = std::count_if(row.begin(), row.end(), isSign);
+           return figures == 1 && static_cast<std::size_t>(figures + signs) == row.size();
+         });
+}
+
+struct Extent {
+  double left, top, right, bottom, inkTop, line;  // line: the height of its first text
+};
+
+Extent extentOf(const std::vector<Block>& blocks) {
+  constexpr double far = std::numeric_limits<double>::infinity();
+  Extent e{far, far, -far, -far, far, 0};
+  for (const Block& block : blocks)
+    for (const Item* text : block) {
+      e.left = std::min(e.left, text->left);
+      e.right = std::max(e.right, text->right);
+      e.bottom = std::max(e.bottom, text->bottom);
+      if (text->top < e.top) e.line = text->height();
+      e.top = std::min(e.top, text->top);
+      e.inkTop = std::min(e.inkTop, text->inkTop);
+    }
+  return e;
+}
+
+// Headings without figures standing just above a block whose rows hold figures: a table's
+// headings, read with it.
+bool headsTable(const Block& heading, const Block& table) {
+  if (std::any_of(heading.begin(), heading.end(), holdsFigure)) return false;
+  const std::vector<Row> rows = rowsOf(table);
+  if (std::count_if(rows.begin(), rows.end(),
+                    [](const Row& row) { return std::any_of(row.begin(), row.end(), holdsFigure); }) < 2)
+    return false;
+  // Its first row of figures (the table may hold headings of its own beside these).
+  double figures = std::numeric_limits<double>::infinity();
+  for (const Item* text : table)
+    if (holdsFigure(text)) figures = std::min(figures, text->top);
+  const Extent h = extentOf({heading}), t = extentOf({table});
+  const Item* last = *std::max_element(heading.begin(), heading.end(),
+                                       [](const Item* a, const Item* b) { return a->bottom < b->bottom; });
+  return figures >= h.bottom && figures - h.bottom <= 2 * last->height() &&
+         std::min(h.right, t.right) > std::max(h.left, t.left);
+}
+
+// The blocks parted where nothing stands across a gap (along the page: a gap of at least
+// `columnGap` between columns; down it: a gap of two lines of the block below or more between
+// bands, not the space between the lines of working beside a column), in the order of `low`.
+std::vector<std::vector<Block>> partedAt(std::vector<Block> blocks, bool across,
+                                         double columnGap = ColumnGap) {
+  std::vector<std::pair<Extent, Block>> placed;
+  for (Block& block : blocks) placed.emplace_back(extentOf({block}), std::move(block));
+  const auto low = [&](const Extent& e) { return across ? e.left : e.top; };
+  const auto high = [&](const Extent& e) { return across ? e.right : e.bottom; };
+  std::stable_sort(placed.begin(), placed.end(),
+                   [&](const auto& a, const auto& b) { return low(a.first) < low(b.first); });
+  std::vector<std::vector<Block>> parts;
+  double reach = -std::numeric_limits<double>::infinity();
+  for (auto& [extent, block] : placed) {
+    const double gap = low(extent) - reach;
+    if (parts.empty() || (across ? gap >= columnGap : gap >= 2 * extent.line)) parts.emplace_back();
+    reach = std::max(reach, high(extent));
+    parts.back().push_back(std::move(block));
+  }
+  return parts;
+}
+
+// The blocks in the order a person reads them: by their first line, then from the left.
+std::vector<Block> inReadingOrder(std::vector<Block> blocks) {
+  const auto topLeft = [](const Block& block) {
+    const Item* first = *std::min_element(block.begin(), block.end(), [](const Item* a, const Item* b) {
+      return a->top < b->top || (a->top == b->top && a->left < b->left);
+    });
+    return std::make_pair(first->top, first->left);
+  };
+  std::stable_sort(blocks.begin(), blocks.end(),
+                   [&](const Block& a, const Block& b) { return topLeft(a) < topLeft(b); });
+  return blocks;
 }
 
 // The items gathered into blocks of texts that stand together.
@@ -222,34 +428,57 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts) {
   std::map<std::size_t, std::vector<const Item*>> byRoot;
   for (std::size_t i = 0; i < texts.size(); ++i) byRoot[root(i)].push_back(&texts[i]);
   std::vector<std::vector<const Item*>> out;
-  for (auto& [r, block] : byRoot) out.push_back(std::move(block));
+  // A paragraph beside another column, however near, is read whole: a block is parted where a
+  // gap of a few letters runs down all of it and one side is a paragraph.
+  for (auto& [r, block] : byRoot) {
+    std::vector<Block> single;
+    for (const Item* text : block) single.push_back({text});
+    std::vector<std::vector<Block>> sides = partedAt(std::move(single), true, ParagraphGap);
+    const bool beside = sides.size() > 1 && std::any_of(sides.begin(), sides.end(), [](const auto& side) {
+                          Block joined;
+                          for (const Block& b : side) joined.push_back(b.front());
+                          return isParagraph(rowsOf(joined));
+                        });
+    if (!beside) {
+      out.push_back(std::move(block));
+      continue;
+    }
+    for (const auto& side : sides) {
+      Block joined;
+      for (const Block& b : side) joined.push_back(b.front());
+      out.push_back(std::move(joined));
+    }
+  }
 
-  // Blocks whose rows pair off, each with one of the other's, are one block read row by row.
+  // Blocks whose rows pair off, each with one of the other's, are one block read row by row, and
+  // so are a table's headings and its rows; but a paragraph beside another block is read whole.
   for (bool merged = true; merged;) {
     merged = false;
     for (std::size_t i = 0; i < out.size() && !merged; ++i) {
       const std::vector<Row> rows = rowsOf(out[i]);
+      if (isParagraph(rows)) continue;
       for (std::size_t j = i + 1; j < out.size() && !merged; ++j) {
         const std::vector<Row> others = rowsOf(out[j]);
+        if (isParagraph(others)) continue;
         std::vector<const Item*> both = out[i];
         both.insert(both.end(), out[j].begin(), out[j].end());
+        // A column of figures under its heading pairs with a block of more rows where each of its
+        // rows lines up with one of the other's (a table's first column, its other cells parted
+        // by a mark between them).
         const std::size_t paired = rowsOf(both).size();
-        if (others.size() != rows.size() || paired != rows.size()) continue;
+        const std::size_t more = std::max(rows.size(), others.size());
+        const bool even = rows.size() == others.size();
+        const bool heads = headsTable(out[i], out[j]) || headsTable(out[j], out[i]);
+        if (!heads &&
+            (paired != more || (!even && !isFigureColumn(rows.size() < others.size() ? rows : others))))
+          continue;
         out[i].insert(out[i].end(), out[j].begin(), out[j].end());
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
         merged = true;
       }
     }
   }
-  const auto topLeft = [](const std::vector<const Item*>& block) {
-    const Item* first = *std::min_element(block.begin(), block.end(), [](const Item* a, const Item* b) {
-      return a->top < b->top || (a->top == b->top && a->left < b->left);
-    });
-    return std::make_pair(first->top, first->left);
-  };
-  std::stable_sort(out.begin(), out.end(),
-                   [&](const auto& a, const auto& b) { return topLeft(a) < topLeft(b); });
-  return out;
+  return inReadingOrder(std::move(out));
 }
 
 bool isSuperscript(QChar c) {
@@ -270,13 +499,81 @@ QChar onTheLine(QChar c) {
   return at < 0 ? c : plain.at(at);
 }
 
+// A table's column heading, over as many rows as it takes.
+struct Heading {
+  QString text;
+  double left, right;
+  const Item* first;  // its first row's text
+};
+
+// The headings of a table (a first row of two or more words without figures, with the rows of
+// words under it that stand under its headings), where the rows under them hold figures; none for
+// another block.
+std::vector<Heading> tableHeadings(const std::vector<Row>& rows) {
+  const auto hasFigure = holdsFigure;
+  if (rows.size() < 3 || rows.front().size() < 2 ||
+      std::any_of(rows.front().begin(), rows.front().end(), hasFigure))
+    return {};
+  std::vector<Heading> headings;
+  for (const Item* text : rows.front())
+    headings.push_back({text->text.trimmed(), text->left, text->right, text});
+  std::sort(headings.begin(), headings.end(),
+            [](const Heading& a, const Heading& b) { return a.left < b.left; });
+  std::size_t r = 1;
+  for (; r < rows.size() && std::none_of(rows[r].begin(), rows[r].end(), hasFigure); ++r)
+    for (const Item* text : rows[r]) {
+      const auto over = std::find_if(headings.begin(), headings.end(), [&](const Heading& h) {
+        return std::min(h.right, text->right) > std::max(h.left, text->left);
+      });
+      if (over == headings.end()) return {};
+      over->text += QLatin1Char(' ') + text->text.trimmed();
+    }
+  return r < rows.size() ? headings : std::vector<Heading>{};
+}
+
+// A row of a table: as it stands, but where a sign stands alone between its cells (a mark beside
+// the table's column, not a sum of its row), each cell after the heading of its column, the sign
+// before the cell it leads to ("Week 5, Data 7.71, Sum = 63.2"), so that the row is no false sum.
+QString tableRowText(Row row, const std::vector<Heading>& headings) {
+  if (std::none_of(row.begin(), row.end(), isSign) || row.size() < 3) return rowText(row);
+  std::stable_sort(row.begin(), row.end(), [](const Item* a, const Item* b) { return a->left < b->left; });
+  QStringList cells;
+  QString sign;
+  for (const Item* text : row) {
+    if (isSign(text)) {
+      sign = text->text.trimmed();
+      continue;
+    }
+    if (std::any_of(headings.begin(), headings.end(), [&](const Heading& h) { return h.first == text; }))
+      return rowText(row);
+    // Its column: the heading it stands most under, else the nearest.
+    const Heading* column = &headings.front();
+    double best = -std::numeric_limits<double>::infinity();
+    for (const Heading& h : headings) {
+      const double overlap = std::min(h.right, text->right) - std::max(h.left, text->left);
+      if (overlap > best) {
+        best = overlap;
+        column = &h;
+      }
+    }
+    cells << column->text + QLatin1Char(' ') + (sign.isEmpty() ? QString() : sign + QLatin1Char(' ')) +
+                 text->text.trimmed();
+    sign.clear();
+  }
+  return cells.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 QStringList PageLines(const Picture& picture) {
-  const std::vector<Item> texts = items(picture);
+  std::vector<Item> texts = items(picture);
+  joinEvenRuns(texts);
   QStringList lines;
-  for (const auto& block : blocks(texts))
-    for (const Row& row : rowsOf(block)) lines.append(rowText(row));
+  for (const auto& block : blocks(texts)) {
+    const std::vector<Row> rows = rowsOf(block);
+    const std::vector<Heading> headings = tableHeadings(rows);
+    for (const Row& row : rows) lines.append(headings.empty() ? rowText(row) : tableRowText(row, headings));
+  }
   return lines;
 }
 
@@ -385,6 +682,9 @@ QString SpokenMaths(const QString& line) {
         break;
       case u'/':
         out += QStringLiteral(" over ");
+        break;
+      case 0x03A3:
+        out += QStringLiteral(" sum ");
         break;
       case 0x00F7:
         out += QStringLiteral(" divided by ");

@@ -29,7 +29,7 @@ QString PageTextInReadingOrder(const Picture& picture);
 QStringList ChartLines(const ChartControl& chart);
 
 // A line of working as it is spoken: "2/5" as "2 over 5", "\u221A27" as "square root of 27",
-// "x\u00B2" as "x squared", "\u00F7" as "divided by", "\u00D7" as "times".
+// "x\u00B2" as "x squared", "\u00F7" as "divided by", "\u00D7" as "times", "\u03A3" as "sum".
 QString SpokenMaths(const QString& line);
 
 }  // namespace zv

@@ -179,7 +179,12 @@ void FormWindow::ensureHosted() {
   if (subWindow_ || !area || !isMdiChild()) return;
   const QSize size = this->size();
   if (!laidOutSize_.isValid()) laidOutSize_ = size;
+  // A place given before the window was first shown is kept: the area would put a new window
+  // where it overlaps least, which is often its far corner.
+  const bool placed = testAttribute(Qt::WA_Moved);
+  const QPoint place = pos();
   subWindow_ = area->addSubWindow(this);
+  if (placed) subWindow_->move(place);
   subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
   connect(subWindow_, &QMdiSubWindow::windowStateChanged, this, &FormWindow::frameStateChanged);
   subWindow_->setWindowTitle(windowTitle());

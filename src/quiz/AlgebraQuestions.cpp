@@ -241,8 +241,9 @@ void FactorisingQuestion(QuestionBuilder& q) {
   PrintWorkedLines({{90, equalsAnswer(answer, answerText)}});
 
   q.onPage();
-  q.questionText(QStringLiteral("Expand the formula with the use of brackets and insert values ") + a.text +
-                 QStringLiteral(", ") + b.text + QStringLiteral(" and ") + c.text +
+  // Taking the common factor out into brackets is factorising; expanding takes brackets away.
+  q.questionText(QStringLiteral("Factorise the formula with the use of brackets and insert values ") +
+                 a.text + QStringLiteral(", ") + b.text + QStringLiteral(" and ") + c.text +
                  QStringLiteral(" respectively for variables a, b and c."));
 }
 

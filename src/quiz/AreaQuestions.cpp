@@ -47,13 +47,14 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
   PrintText(20, 35, QStringLiteral("height = ") + height.text, 11, 8, Bold);
   const std::optional<double> area = Worked([&] { return b * h; });
 
-  // The slant side's extents are taken whole for the scale, so that base and extents span 300.
+  // The slant side's extents are taken whole for the scale, so that base and extents span 300;
+  // the height at most 105, so that the top side stays below the values written above it.
   const std::optional<double> slant = Worked([&] { return checkedDiv(h, std::sin(theta)); });
   const std::optional<double> m = WorkedFrom(
       [&] {
         const double ox = CLng(std::cos(theta) * *slant);
         const double oy = CLng(std::sqrt(*slant * *slant - ox * ox));
-        return checkedDiv(300, b + ox + oy);
+        return std::fmin(checkedDiv(300, b + ox + oy), h > 0 ? 105 / h : HUGE_VAL);
       },
       slant);
   if (m) {
@@ -118,15 +119,12 @@ void TriangleAreaQuestion(QuestionBuilder& q) {
     DrawLine(0, 100, 140, 0, bx, 0, 10, QString());
     DrawLine(0, apexX, apexY, -1, 100 + bx, 140, 14, QString());
   }
-  // The angle's letter on the bisector: within the arc where the angle is wide enough to hold it,
-  // else just beyond the arc, clear of both sides. Placed by its ink's middle, (4, 8) pixels
-  // from its top-left corner.
-  {
-    const double reach = angle.value >= 40 ? 20 : 40, half = theta / 2;
-    const double cx = 100 + reach * std::cos(half), cy = 140 * ScaleY - reach * std::sin(half);
-    TextAt(cx - 4, (cy - 8) / ScaleY, AngleLetter(), 13);
-  }
   DrawCircle(0, 100, 140, 30, 13, ArcAngle(1), static_cast<float>(theta), 0.0f);
+  // The angle's letter within the angle, clear of both sides and the arc: the side rises at the
+  // angle on the picture, so at a flatter one in the page's units.
+  if (m)
+    PrintCornerLabel({100, 140}, 0, std::atan2(std::sin(theta) / ScaleY, std::cos(theta)) * 180 / PiValue,
+                     AngleLetter(), 13, {30, std::fmin(std::fabs(s), std::fabs(b)) * *m});
   const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Triangle Area"));
   PrintTriangleAreaRule(20, 165, 190, QStringLiteral("side"), 15, 15, Regular);
   q.questionText(

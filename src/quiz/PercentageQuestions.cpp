@@ -44,10 +44,12 @@ void LengthPercentageQuestion(QuestionBuilder& q) {
   const std::optional<double> end =
       FractionAt(20, 180, 8, QString(), 15, false, QStringLiteral("L1"), QStringLiteral("L2"));
   if (end) TextAt(*end + 10, 180, Times() + QStringLiteral("100"), 15);
-  q.questionText(QStringLiteral("To find the difference between two lengths where L1 = ") + l1.text +
-                 QStringLiteral(" and L2 = ") + l2.text +
-                 QStringLiteral(", one is expressed as a percentage of the other. Calculate this percentage "
-                                "difference."));
+  // L1 / L2 x 100 is L1 as a percentage of L2, not a difference between them.
+  q.questionText(
+      QStringLiteral("To compare two lengths where L1 = ") + l1.text + QStringLiteral(" and L2 = ") +
+      l2.text +
+      QStringLiteral(", one is expressed as a percentage of the other. Calculate L1 as a percentage "
+                     "of L2."));
 
   q.onCalc();
   if (!percentage) return;

@@ -38,7 +38,8 @@ void SectorAreaQuestion(QuestionBuilder& q) {
   FillSolid(10);
   DrawCircle(0, 250, 100, static_cast<float>(r), 10, 0, 0, 0.0f);
   FillSolid(12);
-  DrawCircle(-4, 250, 100, static_cast<float>(r), 12, ArcAngle(s), ArcAngle(e), 0.0f);
+  // The pie spans the whole angle the page writes, not the drawn end's fraction of a degree more.
+  DrawCircle(-4, 250, 100, static_cast<float>(r), 12, ArcAngle(s), ArcAngle(s + angle), 0.0f);
   FillNone();
   PrintText(20, 20, QStringLiteral("Radius.") + LengthText(r), 11, 8, Regular);
   PrintText(20, 40, QStringLiteral("Minor sector angle.") + ValueText(angle) + DegreeSign(), 12, 8, Regular);
@@ -92,9 +93,9 @@ void GradientQuestion(QuestionBuilder& q) {
     DrawLine(0, static_cast<float>(cx), static_cast<float>(cy), -1, 150, 160, 10, QString());
     TextAt(cx + 7, cy, QStringLiteral("C"), 14);
     DrawCircle(0, 150, 160, 40, 13, ArcAngle(1), ArcAngle(*theta), 0.0f);
-    // An invisible guide: it moves the pen into the angle, where its mark goes.
-    DrawVector(0, 150, 160, 20, static_cast<float>(*theta / 2), 0, 0);
-    TextAt(AfterPen(10), PenY() - 7.0, AngleLetter(), 13);
+    // The angle's letter within the angle, clear of both sides and the arc: at a shallow slope
+    // beyond the arc, where the sides are far enough apart to hold it.
+    PrintCornerLabel({150, 160}, 0, std::atan2(rise, run) * 180 / PiValue, AngleLetter(), 13, {40, run});
   }
   q.answerChoices(DecimalKey, gradient, QStringLiteral("Gradient"));
   FractionAt(20, 180, 8, QStringLiteral("Gradient"), 15, true, QStringLiteral("distance BC"),

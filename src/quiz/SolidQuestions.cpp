@@ -95,11 +95,13 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (!volume) return;
-  PrintText(10, 25,
-            QStringLiteral("End Area = \u03C0") + Times() + ValueText(r) + SquaredSign() +
-                QStringLiteral(" = ") + AreaText(*end),
-            15, 8, Regular);
-  PrintText(10, 50,
+  // Worked in cm², as the radius is written; an end of 10000cm² on goes on in m² below.
+  const QString endArea = WorkedAreaText(*end);
+  WorkedLine(
+      25,
+      QStringLiteral("End Area = \u03C0") + Times() + ValueText(r) + SquaredSign() + QStringLiteral(" = "),
+      endArea);
+  PrintText(10, endArea.contains(QLatin1String(" = ")) ? 60 : 50,
             // From π and the values, not the end area's two decimals, so that the line holds as written.
             QStringLiteral("Volume = \u03C0") + Times() + ValueText(r) + SquaredSign() + Times() +
                 ValueText(l) + QStringLiteral(" = ") + answer,
@@ -117,9 +119,13 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
   PrintText(20, 20, QStringLiteral("base = ") + bText, 11, 8, Regular);
   PrintText(20, 40, QStringLiteral("vertical height = ") + hText, 12, 8, Regular);
 
-  // The apex at (220, 30); base side and height span 200 units. Each corner is read back from the
-  // pen where the edge that reached it ended.
-  if (const std::optional<double> k = Worked([&] { return checkedDiv(200, std::fabs(b) + std::fabs(h)); })) {
+  // The apex at (220, 30); base side and height span 200 units, the height at most 125 so that
+  // the base and its mark stay above the formula. Each corner is read back from the pen where the
+  // edge that reached it ended.
+  if (const std::optional<double> k = Worked([&] {
+        return std::fmin(checkedDiv(200, std::fabs(b) + std::fabs(h)),
+                         h != 0 ? 125 / std::fabs(h) : HUGE_VAL);
+      })) {
     const double bb = b * *k, hh = h * *k;
     DrawLine(0, 220, 30, 0, static_cast<float>(-0.66 * bb), hh, 15, QString());
     // The front left corner, taken whole; the scale keeps it on the page.

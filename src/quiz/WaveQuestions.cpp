@@ -6,6 +6,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
+#include "framework/UnitText.h"
 #include "platform/Charset.h"
 #include "platform/ColourNumber.h"
 #include "platform/Runtime.h"
@@ -43,15 +44,15 @@ void SineCurveQuestion(QuestionBuilder& q) {
   const Operand phase = q.operand(PhaseKey, 45);
   const double a = amplitude.value, theta = phase.value;
   const double v = std::sin(Radians(theta)) * a;
-  // The value as its answer shows it, and the scale at which amplitude and value span 100 units.
-  const double shown = Val(ValueText(v));
+  // The scale at which amplitude and value span 100 units.
   const std::optional<double> k = Worked([&] { return checkedDiv(100, std::fabs(a) + std::fabs(v)); });
 
   DrawSineAxes();
   PrintText(200, 10, QStringLiteral("Peak amplitude = ") + amplitude.text, 12, 8, Regular);
   PrintText(200, 30, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + phase.text, 10, 8,
             Regular);
-  q.answerChoices(DecimalKey, v, QStringLiteral("Value @ ") + phase.text + QStringLiteral(" "));
+  // The value is in the amplitude's unit, and so are its answers.
+  q.answerChoices(LengthKey, v, QStringLiteral("Value @ ") + phase.text + QStringLiteral(" "));
   if (k) {
     const double height = a * *k, marker = v * *k;
     // One cycle in 90 segments of 4 degrees, upwards where the sine is positive.
@@ -82,15 +83,16 @@ void SineCurveQuestion(QuestionBuilder& q) {
   PrintText(10, 50,
             QStringLiteral(" = ") + NumberText(std::sin(Radians(theta)), FlagFalse) + Times() + ValueText(a),
             15, 8, Regular);
-  PrintText(10, 75, QStringLiteral(" = ") + PlainText(shown) + QStringLiteral("cm"), 15, 8, Regular);
+  // In the amplitude's unit, then in the answers' where that is larger.
+  PrintText(10, 75, QStringLiteral(" = ") + WorkedLengthText(v), 15, 8, Regular);
 }
 
 void DegreesToRadiansQuestion(QuestionBuilder& q) {
   const Operand angle = q.operand(PhaseKey, 180);
   const double theta = angle.value;
   const QString degreesText = AngleText(static_cast<float>(theta));
-  // Divided by 57.3, as the question shows, not by 180 / pi.
-  const double radians = theta / 57.3;
+  // With π itself: 57.3 for 180 / π would mark 90.82° as 1.58 radians, where it is 1.59.
+  const double radians = theta * PiValue / 180;
 
   // A disc hatched in yellow, its quarters labelled.
   if (OutputBox) {
@@ -111,14 +113,15 @@ void DegreesToRadiansQuestion(QuestionBuilder& q) {
   DrawLine(0, 95, 100, -1, 305, 100, 0, QString());
   DrawLine(0, 200, 18, -1, 200, 184, 0, QString());
   const QString answer = q.answerChoices(DecimalKey, radians, QStringLiteral("Radians"));
-  FractionAt(20, 185, 8, QStringLiteral("Radians "), 15, true, QStringLiteral("Degrees"),
-             QStringLiteral("57.3"));
+  FractionAt(20, 185, 8, QStringLiteral("Radians "), 15, true,
+             QStringLiteral("Degrees") + Times() + QStringLiteral("\u03C0"), QStringLiteral("180"));
   q.questionText(
       QStringLiteral("Phase angles are frequently measured in radians. Calculate the equivalent ") +
       degreesText + QStringLiteral(" angle in radians."));
 
   q.onCalc();
-  FractionAt(10, 25, 8, QStringLiteral("Radians "), 15, true, ValueText(theta), QStringLiteral("57.3"));
+  FractionAt(10, 25, 8, QStringLiteral("Radians "), 15, true,
+             ValueText(theta) + Times() + QStringLiteral("\u03C0"), QStringLiteral("180"));
   TextAt(AfterPen(10), 25, QStringLiteral("= ") + answer, 15);
 }
 

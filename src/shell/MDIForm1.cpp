@@ -663,7 +663,7 @@ void MDIForm1::ContentsMenu_Click() {
     // A contents window opened afresh carries the same caption as at start-up.
     contents.setCaption(QStringLiteral("Contents : ") + ProgramTitle);
   });
-  CascadeWindows();
+  // No cascade: the contents window, and every window behind it, stays where the learner left it.
   Step([] { FitSponsorWindow(); });
 }
 

@@ -69,7 +69,7 @@ class MDIForm1 : public QMainWindow {
   void InfoSubMenu_Click(int16_t index);
   void SearchBack_Click();
   void SearchForward_Click();
-  // Window > "Cascade Windows" and the Contents menu: the windows in view in a cascade, each
+  // Window > "Cascade Windows": the windows in view in a cascade, each
   // keeping its size.
   void CascadeWindows();
 

@@ -299,6 +299,8 @@ void MathsTreeIndex::Contents(int16_t listPosition, int16_t& blankNode, int16_t 
     Step([&] { quiz = OpenWindow(QString::fromLatin1(QuizWindowName)); });
     Step([&] { checkedAt(SubTopic, QuizSlot) = n - quizFirst; });
     if (quiz) {
+      // At the top left, where a topic window opens: the area would put it in its far corner.
+      Step([quiz] { quiz->moveTwips(0, 0); });
       CurrentForm = quiz;
       Step([quiz] { CallProc1(quiz); });
       return;

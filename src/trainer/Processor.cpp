@@ -1,7 +1,5 @@
 #include "trainer/Processor.h"
 
-#include <cstdlib>
-
 namespace zv {
 
 namespace {
@@ -75,13 +73,17 @@ void Processor::advance(int32_t bytes) {
   ProgramCounter = static_cast<int32_t>(static_cast<uint32_t>(ProgramCounter) + static_cast<uint32_t>(bytes));
 }
 
-void Processor::AccumulatorRule(int64_t result) {
-  FlagC = result > 255 || result < 0 ? 1 : 0;
-  FlagZ = result == 0 ? 1 : 0;
-  const int64_t byte = result & 0xFF;
+void Processor::LoadAccumulator(int64_t value) {
+  const int64_t byte = value & 0xFF;
   RegA = byteText(byte);
+  FlagZ = byte == 0 ? 1 : 0;
   FlagN = static_cast<int32_t>((byte >> 7) & 1);
-  FlagV = static_cast<int32_t>(((byte >> 7) ^ (byte >> 6)) & 1);
+}
+
+void Processor::ArithmeticRule(int64_t result, int64_t signedResult) {
+  FlagC = result > 255 || result < 0 ? 1 : 0;
+  FlagV = signedResult > 127 || signedResult < -128 ? 1 : 0;
+  LoadAccumulator(result);
 }
 
 void Processor::IndexRule(QString& reg) {
@@ -93,10 +95,9 @@ void Processor::IndexRule(QString& reg) {
 }
 
 void Processor::CompareRule(int64_t a, int64_t b) {
-  const int64_t magnitude = std::llabs(a - b);
   FlagZ = a == b ? 1 : 0;
   FlagC = a >= b ? 1 : 0;
-  FlagN = static_cast<int32_t>((magnitude >> 7) & 1);
+  FlagN = static_cast<int32_t>(((a - b) >> 7) & 1);
 }
 
 void Processor::Enter(Entry entry, const QString& typed) {
@@ -141,7 +142,7 @@ void Processor::Enter(Entry entry, const QString& typed) {
       advance(2);
       break;
     case Entry::LoadAccumulatorImmediate:
-      AccumulatorRule(HexValue(byte));
+      LoadAccumulator(HexValue(byte));
       advance(2);
       break;
     case Entry::LoadX:
@@ -166,60 +167,54 @@ void Processor::Execute(Instruction instruction, int row) {
   if (!HasRow(instruction, row)) return;
   const bool immediate = row == RowImmediate;
   const std::optional<QString> memory = cell(EffectiveAddress);
-  // The second value of an arithmetic or logic step: the operand, or the cell when the operand
-  // is empty (an empty immediate operand then takes the cell's text).
-  const auto source = [&]() -> std::optional<QString> {
-    if (!immediate) return memory;
-    if (Operand.isEmpty()) {
+  // The byte an instruction works with: the cell, or in the immediate row the operand's data
+  // byte (its last two digits: an address typed last leaves four).
+  const std::optional<int64_t> cellValue = memory ? std::optional<int64_t>(HexValue(*memory)) : std::nullopt;
+  const std::optional<int64_t> data =
+      immediate ? std::optional<int64_t>(HexValue(Operand) & 0xFF) : cellValue;
+  // The second value of an arithmetic or logic step; an empty immediate operand takes the cell's
+  // text.
+  const auto source = [&]() -> std::optional<int64_t> {
+    if (immediate && Operand.isEmpty()) {
       if (!memory) return std::nullopt;
       Operand = *memory;
+      return cellValue;
     }
-    return Operand;
+    return data;
   };
   const int64_t a = HexValue(RegA);
+  // A byte read as a signed number: 80h to FFh are -128 to -1.
+  const auto signedByte = [](int64_t v) { return v >= 128 ? v - 256 : v; };
   switch (instruction) {
     case Instruction::LDA:
-      if (immediate) {
-        AccumulatorRule(HexValue(Operand));
-      } else if (memory) {
-        AccumulatorRule(HexValue(*memory));
-      }
+      if (data) LoadAccumulator(*data);
       break;
     case Instruction::STA:
-      if (setCell(EffectiveAddress, RegA)) AccumulatorRule(a);
+      setCell(EffectiveAddress, RegA);
       break;
     case Instruction::ADC:
-      if (const auto m = source()) AccumulatorRule(a + HexValue(*m) + FlagC);
+      if (const auto m = source()) ArithmeticRule(a + *m + FlagC, signedByte(a) + signedByte(*m) + FlagC);
       break;
     case Instruction::SBC:
-      if (const auto m = source()) AccumulatorRule(a - HexValue(*m) - FlagC);
+      if (const auto m = source()) ArithmeticRule(a - *m - FlagC, signedByte(a) - signedByte(*m) - FlagC);
       break;
     case Instruction::AND:
-      if (const auto m = source()) AccumulatorRule(a & HexValue(*m));
+      if (const auto m = source()) LoadAccumulator(a & *m);
       break;
     case Instruction::ORA:
-      if (const auto m = source()) AccumulatorRule(a | HexValue(*m));
+      if (const auto m = source()) LoadAccumulator(a | *m);
       break;
     case Instruction::EOR:
-      if (const auto m = source()) AccumulatorRule(a ^ HexValue(*m));
+      if (const auto m = source()) LoadAccumulator(a ^ *m);
       break;
     case Instruction::CMP:
-      if (immediate) {
-        CompareRule(a, HexValue(Operand));
-      } else if (memory) {
-        CompareRule(a, HexValue(*memory));
-      }
+      if (data) CompareRule(a, *data);
       break;
     case Instruction::LDX:
     case Instruction::LDY: {
       QString& reg = instruction == Instruction::LDX ? RegX : RegY;
-      if (immediate) {
-        reg = Operand;
-      } else if (memory) {
-        reg = *memory;
-      } else {
-        break;
-      }
+      if (!data) break;
+      reg = byteText(*data);
       IndexRule(reg);
       break;
     }

@@ -58,12 +58,15 @@ class Processor {
   // instruction (registers and flags as they were). The program counter is left alone.
   void Execute(Instruction instruction, int row);
 
-  // The flag rules. The accumulator rule takes the unreduced result (negative for a negative
-  // difference): C when it is above 255 or below 0, Z when it is 0, then A := its low byte, N
-  // := bit 7 and V := bit 7 xor bit 6 of that byte. The index rule: a value above 255 becomes
-  // "00"; Z when the value is 0, N := bit 7. The compare rule: Z when a = b, C when a >= b, N :=
-  // bit 7 of the low byte of |a - b|.
-  void AccumulatorRule(int64_t result);
+  // The flag rules, as the instructions they model set them. A load or a logic result (LDA,
+  // AND, ORA, EOR, the typed accumulator) puts its low byte in A and sets Z when that byte is 0
+  // and N to its bit 7; C and V keep what the last sum left. A sum (ADC: a + m + C) or a
+  // difference (SBC: a - m - C, C the borrow) also sets C when it leaves 0 to 255 and V when,
+  // read as signed bytes, it leaves -128 to 127. The index rule: a value above 255 becomes "00";
+  // Z when the value is 0, N := bit 7. The compare rule works a - b as SBC would without
+  // keeping it: Z when a = b, C when a >= b, N := bit 7 of the low byte of a - b.
+  void LoadAccumulator(int64_t value);
+  void ArithmeticRule(int64_t result, int64_t signedResult);
   void IndexRule(QString& reg);
   void CompareRule(int64_t a, int64_t b);
 

@@ -193,6 +193,9 @@ void InputTextForm::showBeside(const QWidget& caller, const QRect& keepClear) {
   if (size == this->size()) size += caller.window()->frameGeometry().size() - caller.window()->size();
   move(placeBeside(callerFrame, size, caller.screen()->availableGeometry(), keepClear));
   showWindow();
+  // Without a window manager nothing gives a new window the keyboard: Escape and the typed keys
+  // would wait for a click.
+  bringToFront();
 }
 
 void InputTextForm::Form_Load() {

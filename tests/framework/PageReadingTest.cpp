@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <functional>
 
+#include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/PageAccessible.h"
@@ -73,6 +74,13 @@ TEST_F(PageReadingTest, MathematicsSetOverSeveralTextsReadsOnOneLine) {
          PrintDigitsRightToLeft(380, 93, "132", 6, 18, Bold);
        },
        {"2700", "132"}},
+      {"a summation sign drawn in strokes, in its row",
+       [] {
+         DrawSigma(46, 100, 12);
+         PrintText(80, 95, "23.11", 0, 8, Regular);
+         PrintText(140, 95, "34.19", 0, 8, Regular);
+       },
+       {"\u03A3 23.11 34.19"}},
       {"a word down the page", [] { PrintVerticalText(10, 50, "Frequency", 0, Regular, 12); }, {"Frequency"}},
       // A page that sets a fraction itself: its parts centred over and under a bar of its own.
       {"fraction over a filled bar",
@@ -137,6 +145,49 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
          PrintText(30, 58, "12", 0, 8, Regular);
        },
        {"Frequency.", "12"}},
+      {"an axis's labels along their line, whatever stands near one of them",
+       [] {
+         for (int k = 0; k <= 4; ++k)
+           PrintText(82, static_cast<int16_t>(10 + 24 * k), QString::number(40 - 20 * k), 0, 9, Regular);
+         for (int k = 0; k <= 8; ++k)
+           PrintText(static_cast<int16_t>(110 + 60 * k), 120, QString::number(100 * k), 0, 9, Regular);
+         PrintText(306, 136, "Values of x", 0, 9, Bold);
+       },
+       {"40", "20", "0", "-20", "-40", "0 100 200 300 400 500 600 700 800", "Values of x"}},
+      {"a paragraph beside a list, row for row",
+       [] {
+         PrintParagraph(280, 160, 15,
+                        {"Rules for removing brackets.", "A minus sign in front of an open",
+                         "bracket reverses the signs between", "the brackets when they are removed."},
+                        0, 9, Regular);
+         PrintParagraph(540, 160, 15,
+                        {"a + (b + c) = a + b + c", "a + (b - c) = a + b - c", "a - (b + c) = a - b - c",
+                         "a - (b - c) = a - b + c"},
+                        0, 9, Regular);
+       },
+       {"Rules for removing brackets.", "A minus sign in front of an open",
+        "bracket reverses the signs between", "the brackets when they are removed.",
+        "a + (b + c) = a + b + c", "a + (b - c) = a + b - c", "a - (b + c) = a - b - c",
+        "a - (b - c) = a - b + c"}},
+      {"a mark between a table's cells: each cell under its heading, never a false sum",
+       [] {
+         PrintText(20, 5, "Week", 0, 8, Bold);
+         PrintText(60, 5, "Data", 0, 8, Bold);
+         PrintText(100, 5, "Sum", 0, 8, Bold);
+         PrintText(140, 5, "Moving", 0, 8, Bold);
+         PrintText(140, 17, "average", 0, 8, Bold);
+         const char* data[] = {"1.31", "16.93", "12.67"};
+         for (int w = 1; w <= 3; ++w) {
+           const auto y = static_cast<int16_t>(20 + 12 * w);
+           PrintTextRight(40, y, QString::number(w), 0, 8, Regular);
+           PrintTextRight(90, y, data[w - 1], 0, 8, Regular);
+         }
+         PrintText(93, 53, "=", 0, 8, Bold);
+         PrintTextRight(135, 56, "30.91", 0, 8, Regular);
+         PrintTextRight(180, 56, "10.3", 0, 8, Regular);
+       },
+       {"Week Data Sum Moving", "average", "1 1.31", "2 16.93",
+        "Week 3, Data 12.67, Sum = 30.91, Moving average 10.3"}},
       {"the copy notice on its own line",
        [] {
          PrintText(620, 1, "\u00A9 Zalvetta", 0, 7, Regular);
@@ -175,6 +226,7 @@ TEST(SpokenMathsTest, MathematicsIsReadAsWords) {
       {"V\u2081 = 3", "V sub 1 = 3"},
       {"11 \u00F7 4 = 2.75", "11 divided by 4 = 2.75"},
       {"3 \u00D7 4", "3 times 4"},
+      {"\u03A3 23.11 34.19", "sum 23.11 34.19"},
       {"Check.", "Check."},
   };
   for (const auto& c : cases)

@@ -40,7 +40,7 @@ TEST(TextEntry, EachKeyChecksTheTypedText) {
       {"Exponent No.", "9E20", false, QStringLiteral("1.00E+11"), true,
        "Your input value is out of range and has been restricted to "},
       {"Exponent No.", "0E0", false, QStringLiteral("1E-11"), true,
-       "Your input value is out of range and must be greater than "},
+       "Your input value is out of range and must be greater than or equal to "},
       {"Binary No.", "101", true, QStringLiteral("101"), false, nullptr},
       {"Binary No.", "-101", true, QStringLiteral("101"), false, nullptr},
       {"Binary No.", "-101", false, QStringLiteral("-101"), false, nullptr},

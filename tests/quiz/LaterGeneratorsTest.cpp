@@ -161,6 +161,15 @@ TEST_F(LaterGeneratorsTest, TheSectorIsADiscWithARedPieAndTheFillIsResetAfterwar
   EXPECT_EQ(page.fillStyle(), zv::kFillTransparent);
 }
 
+// Drawn from 40.3° to 102.9°, the sector is written and worked as 62°: the pie shows 62°, not 62.6°.
+TEST_F(LaterGeneratorsTest, TheSectorIsDrawnAtTheAngleItWrites) {
+  build(16, {72.53, 40.3, 102.9});
+  EXPECT_TRUE(pageTexts().contains("Minor sector angle.62°"));
+  const std::vector<DrawCall> pies = page.calls(DrawKind::Pie);
+  ASSERT_EQ(pies.size(), 1u);
+  EXPECT_NEAR((pies[0].end - pies[0].start) * 180 / M_PI, 62, 1e-4);
+}
+
 TEST_F(LaterGeneratorsTest, ASectorBelowTenDegreesIsDrawnAgain) {
   const zv::quiz::BuiltQuestion& built = build(16, {60, 100, 105});
   EXPECT_FALSE(pageTexts().contains("Minor sector angle.5°"));

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "framework/DrawState.h"
+#include "pagefit/PageFit.h"
 #include "pagefit/WrittenWorking.h"
 #include "platform/ColourNumber.h"
 #include "quiz/QuizPage.h"
@@ -207,6 +208,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "31415.93cm³",
                       "Select 'Volume'",
                       "A cylinder has a radius of 20cm and a length of 25cm. Calculate its volume."},
+        // An end of 10000cm² or more is worked in cm², as the radius is written, then given in m².
+        GeneratorCase{
+            "CylinderVolumeEndInSquareMetres",
+            9,
+            {25, 60},
+            {},
+            {"End Area = π × 60² = 11309.73cm²", "= 1.13m²", "Volume = π × 60² × 25 = 282743.34cm³"},
+            "282743.34cm³",
+            "Select 'Volume'",
+            ""},
         GeneratorCase{
             "PyramidVolume",
             10,
@@ -226,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"Expressed as a fraction  =", "66", "88", "× 100", "= 75%"},
             "75%",
             "Select 'Percentage'",
-            "To find the difference between two lengths where L1 = 66cm and L2 = 88cm, one is expressed "
-            "as a percentage of the other. Calculate this percentage difference."},
+            "To compare two lengths where L1 = 66cm and L2 = 88cm, one is expressed as a percentage of the "
+            "other. Calculate L1 as a percentage of L2."},
         GeneratorCase{"EqualLengthsAreAHundredPercent",
                       11,
                       {88, 88},
@@ -298,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
             {3, 4, 5, 8},
             {"3", "4", "×", "5", "8", "n1", "d1", "×", "n2", "d2", "=", "n1 × n2", "d1 × d2",
              "n = numerator : d = denominator."},
-            {"=", "3 × 5", "4 × 8", "=", "15", "32", "Decimal equivalent = 0.47"},
+            {"=", "3 × 5", "4 × 8", "=", "15", "32", "Decimal equivalent = 0.46875"},
             " .46875",
             "Select 'Decimal No.'",
             "You are required to calculate the resultant decimal equivalent value of 3/4 multiplied "
@@ -315,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                       15,
                       {4, 2, 7, 4},
                       {},
-                      {"28", "8", "= 3", "1", "2", "Decimal equivalent = 3.50"},
+                      {"28", "8", "= 3", "1", "2", "Decimal equivalent = 3.5"},
                       " 3.5",
                       "Select 'Decimal No.'",
                       ""},
@@ -446,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"= 2 × 25 + 4 × 7 - 8 × 4", "= 2(a + 2b - 4c)", "= 2 × (25 + 2 × 7 - 4 × 4)", "= 46"},
             "46",
             "Select 'Result'",
-            "Expand the formula with the use of brackets and insert values 25, 7 and 4 respectively "
+            "Factorise the formula with the use of brackets and insert values 25, 7 and 4 respectively "
             "for variables a, b and c."},
         GeneratorCase{"FactorisingBelowZero", 23, {12, 3, 5}, {}, {"= (-4)"}, "(-4)", "Select 'Result'", ""},
         GeneratorCase{"LinearEquation",
@@ -485,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"x", "+y", "-y", "0°", "90°", "180°", "270°", "360°", "Peak amplitude = 25cm", "angle ø =  45°",
              "Instantaneous value of y = sin(ø) × peak amplitude."},
             {"= Sin(45) × 25", "= 0.70710678 × 25", "= 17.68cm"},
-            "17.68",
+            "17.68cm",
             "Select 'Value @  45° '",
             "Calculate the instantaneous value on the sine waveform at  45° when the peak amplitude is "
             "25cm."},
@@ -493,12 +504,21 @@ INSTANTIATE_TEST_SUITE_P(
             "DegreesToRadians",
             27,
             {180},
-            {"0 or 360°", "90°", "180°", "270°", "Degrees =  180°", "Radians  =", "Degrees", "57.3"},
-            {"Radians  =", "180", "57.3", "= 3.14"},
+            {"0 or 360°", "90°", "180°", "270°", "Degrees =  180°", "Radians  =", "Degrees × π", "180"},
+            {"Radians  =", "180 × π", "180", "= 3.14"},
             "3.14",
             "Select 'Radians'",
             "Phase angles are frequently measured in radians. Calculate the equivalent  180° angle in "
             "radians."},
+        // 90.82 × π / 180 is 1.5851: over 57.3 it would be 1.5850, marked 1.58.
+        GeneratorCase{"DegreesToRadiansWithPi",
+                      27,
+                      {90.82},
+                      {},
+                      {"Radians  =", "90.82 × π", "180", "= 1.59"},
+                      "1.59",
+                      "Select 'Radians'",
+                      ""},
         GeneratorCase{"StandardDeviation",
                       28,
                       {4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6},
@@ -686,6 +706,20 @@ TEST_F(GeneratorsTest, TheMetresRowStandsBelowTheCentimetresRowWithinThePicture)
       EXPECT_GE(t->px, 0);
       EXPECT_LE(t->px2, calc.pixelSize().width());
       EXPECT_LE(t->py2, calc.pixelSize().height());
+    }
+  }
+}
+
+// The figures whose labels sit closest to other texts and lines, over many seeds: the slant and
+// base marks, the angle's letter by its sides, the pyramid's base mark above the formula, the
+// slope's letter above its run. No label covers another text or runs under a line.
+TEST_F(GeneratorsTest, LabelsOfTheFiguresStandClearOverManySeeds) {
+  for (const int type : {5, 6, 10, 25}) {
+    for (uint64_t seed = 1; seed <= 130; ++seed) {
+      SCOPED_TRACE(testing::Message() << "type " << type << " seed " << seed);
+      seedRandom(seed);
+      build(type);
+      EXPECT_TRUE(zv::test::Fits(page));
     }
   }
 }

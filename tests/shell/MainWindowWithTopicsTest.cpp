@@ -1,5 +1,5 @@
 // The real main window with the real topic windows, as a learner meets them: the cascade of the
-// Window and Contents menus, copying after the notes window has gone, the input lock after the
+// Window menu, copying after the notes window has gone, the input lock after the
 // main window closed an entry, and printing on a machine without a default printer.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -105,11 +105,11 @@ TEST_F(MainWindowWithTopicsTest, CascadeMovesTheWindowsAndKeepsTheirSizes) {
   struct Menu {
     const char* name;
     std::function<void()> cascade;
-    bool contentsOnTop;  // the Contents menu brings the contents window to the front first
+    bool contentsOnTop;  // the menu brings the contents window to the front first
   };
+  // (The Contents menu cascades nothing: it brings the contents window back where it was.)
   const Menu menus[] = {
       {"Window > Cascade Windows", [this] { main_->CasWindows.value(2)->trigger(); }, false},
-      {"Contents", [this] { main_->ContentsMenu->trigger(); }, true},
   };
   for (const auto& [name, cascade, contentsOnTop] : menus) {
     SCOPED_TRACE(name);

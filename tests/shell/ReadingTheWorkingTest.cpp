@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <vector>
@@ -29,8 +30,9 @@ using zv::TopicWindow;
 using zv::test::InOrder;
 
 constexpr int SubtractionNode = 4, SquareRootsNode = 38, ProperFractionsNode = 79,
-              AdditionOfFractionsNode = 81, PowersOfANumberNode = 171, HorizontalGraphNode = 192,
-              StraightLineGraphNode = 195;
+              AdditionOfFractionsNode = 81, PowersOfANumberNode = 171, RemovingBrackets1Node = 177,
+              HorizontalGraphNode = 192, StraightLineGraphNode = 195, CorrelationNode = 234,
+              MovingAverageNode = 235;
 
 // The accessibility events sent while a test listens.
 std::vector<std::pair<QObject*, QAccessible::Event>>& heard() {
@@ -143,6 +145,7 @@ TEST_F(ReadingTheWorkingTest, AChartPageReadsItsRangesKeyPointsAndEquation) {
   QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.MSChart1);
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->role(), QAccessible::Document);
+  EXPECT_EQ(chart->text(QAccessible::Name), "Chart");
   ASSERT_NE(chart->textInterface(), nullptr);
   EXPECT_GT(chart->textInterface()->characterCount(), 0);
   const QStringList spoken = zv::SpokenPageLines(window.MSChart1);
@@ -168,6 +171,56 @@ TEST_F(ReadingTheWorkingTest, TheSubtractionsColumnsAreEachWhole) {
   EXPECT_EQ(at("a = 2256 : b = 39"), at("Examples.") + 1);
   EXPECT_EQ(at("Equation Editor."), at("a = 9999999 : b = 1") + 1);
   EXPECT_EQ(at("a - b"), at("Equation Editor.") + 1);
+}
+
+// A line is read whole, left to right, and a paragraph beside a column whole: an axis's labels
+// however near another text one of them stands, a paragraph beside a list of rules.
+TEST_F(ReadingTheWorkingTest, ALineIsReadWholeAndColumnsOneAfterTheOther) {
+  struct Case {
+    const char* name;
+    int node;
+    QStringList together;  // lines copied one after the other
+  };
+  const Case cases[] = {
+      {"an axis", HorizontalGraphNode, {"0 100 200 300 400 500 600 700 800", "Values of x"}},
+      {"a paragraph beside rules",
+       RemovingBrackets1Node,
+       {"Rules for removing brackets.", "A minus sign in front of an open",
+        "bracket reverses the signs between", "the brackets when they are removed.",
+        "a + (b + c) = a + b + c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.node, {});
+    const QStringList lines = copied();
+    const qsizetype first = lines.indexOf(c.together.front());
+    ASSERT_GE(first, 0) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.mid(first, c.together.size()), c.together) << lines.join('|').toStdString();
+  }
+}
+
+// A table's row is read as its row: a mark standing between two cells (the moving average's
+// window sum) reads with the columns' headings, never as a false sum; a summation sign drawn in
+// strokes reads as one.
+TEST_F(ReadingTheWorkingTest, ATablesRowsReadAsRows) {
+  open(MovingAverageNode, {});
+  QStringList lines = copied();
+  const QRegularExpression labelled(
+      QStringLiteral("^Week \\d+, Data [\\d.]+, Sum = [\\d.]+, Moving average [\\d.]+$"));
+  const QRegularExpression falseSum(QStringLiteral("^\\d+ [\\d.]+ = [\\d.]+"));
+  EXPECT_EQ(lines.filter(labelled).size(), 1) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.filter(falseSum).isEmpty()) << lines.join('|').toStdString();
+  // The weeks are read with their data, not as a block of their own.
+  const qsizetype heading = lines.indexOf(QRegularExpression(QStringLiteral("Week Data Sum Moving.*")));
+  ASSERT_GE(heading, 0) << lines.join('|').toStdString();
+  EXPECT_EQ(lines.value(heading + 1), "average");
+  EXPECT_TRUE(lines.value(heading + 2).startsWith("1 ")) << lines.value(heading + 2).toStdString();
+
+  open(CorrelationNode, {});
+  lines = copied();
+  EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^\u03A3 [\\d.]+ [\\d.]+"))).size(), 1)
+      << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("\u03A3 Sum of values"))) << lines.join('|').toStdString();
 }
 
 TEST_F(ReadingTheWorkingTest, AScreenReaderReadsThePageAndItsUpdateAfterNewValues) {

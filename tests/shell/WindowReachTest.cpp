@@ -3,12 +3,16 @@
 // that reaches past it, a window that fixes its size fixes its inside, a window opens where it
 // fits, closing a window gives the activation back to the window used before it, and the chart
 // command brings the chart in front.
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -207,6 +211,75 @@ TEST_P(WindowReachTest, AWindowOpensWhereItFitsInTheArea) {
   expectInView(*editor);
 }
 
+// The Contents menu brings the contents window back where the learner left it, however often,
+// in front and active, and moves no window behind it.
+TEST_P(WindowReachTest, TheContentsMenuBringsTheContentsWindowBackWhereItWas) {
+  FormWindow* topic = openNode(AdditionOfFractionsNode);
+  ASSERT_NE(topic, nullptr);
+  zv::MathsTreeIndex& contents = Form<zv::MathsTreeIndex>();
+  const QPoint dragged(40, 30);
+  contents.subWindow()->move(dragged);
+  topic->bringToFront();
+  QCoreApplication::processEvents();
+  const QPoint topicPlace = topic->subWindow()->pos();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    main_->ContentsMenu_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(contents.subWindow()->pos(), dragged);
+    EXPECT_EQ(active(), contents.subWindow()) << "active: " << nameOf(active()).toStdString();
+    EXPECT_EQ(topic->subWindow()->pos(), topicPlace);
+    topic->bringToFront();  // the learner goes back to the topic
+    QCoreApplication::processEvents();
+  }
+}
+
+// Opened over a topic, the quiz takes the top left corner as a topic window does, and the
+// expression editor stands centred across the area a fifth of the way down, where it places
+// itself: neither in the area's far corner, and both wholly in view.
+TEST_P(WindowReachTest, TheQuizAndTheExpressionEditorOpenWhereALearnerLooks) {
+  openNode(AdditionOfFractionsNode);
+  FormWindow* quiz = openNode(FirstQuizNode + 5);
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_EQ(quiz->subWindow()->pos(), QPoint(0, 0));
+  expectInView(*quiz);
+
+  FormWindow* editor = openFromEditorsMenu({"EquationEditor", 0});
+  ASSERT_NE(editor, nullptr);
+  expectInView(*editor);
+  const QRect place = editor->subWindow()->geometry();
+  const QRect view = area().viewport()->rect();
+  EXPECT_LE(std::abs(place.center().x() - view.center().x()), view.width() / 10) << text(place);
+  EXPECT_LE(place.top(), view.height() / 4) << text(place);
+}
+
+// A quiz entry of the search list, clicked as a learner clicks it, opens the quiz as the active
+// window holding the keyboard (F1 then gives the quiz's help, not the contents window's): the
+// first time, and with a quiz already open.
+TEST_P(WindowReachTest, AQuizOpenedFromTheSearchListIsTheActiveWindow) {
+  zv::MathsTreeIndex::SetIndexFolder(QStringLiteral(ZV_SOURCE_DIR "/resources"));
+  zv::MathsTreeIndex::ForgetIndex();
+  WindowRegistry::instance().unload<zv::MathsTreeIndex>();
+  main_->ContentsMenu_Click();
+  QCoreApplication::processEvents();
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  for (const char* entry : {"Gradient - Self", "Lowest Common Multiple - Self"}) {
+    SCOPED_TRACE(entry);
+    index.Text1->setFocus();
+    index.Text1->setText(QString::fromLatin1(entry));
+    ASSERT_EQ(index.List1->count(), 1);
+    const QRect row = index.List1->visualItemRect(index.List1->item(0));
+    QTest::mouseClick(index.List1->viewport(), Qt::LeftButton, {}, row.center());
+    QCoreApplication::processEvents();
+    FormWindow* quiz = loadedWindow(QStringLiteral("AssessmentMaths"));
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(active(), quiz->subWindow()) << "active: " << nameOf(active()).toStdString();
+    EXPECT_TRUE(quiz->isAncestorOf(QApplication::focusWidget()));
+  }
+  zv::MathsTreeIndex::SetIndexFolder(QString());
+  zv::MathsTreeIndex::ForgetIndex();
+}
+
 // An editor opened from the Editors menu lies within the area where it fits, across and down,
 // its close button clear of the scroll bar its height brings; taller than the area, it opens at
 // the area's top and the area scrolls to its foot.
@@ -320,7 +393,7 @@ TEST_P(WindowReachTest, AnEditorClosesOverTheChartWhichKeepsItsCaption) {
   }
 }
 
-// The Contents menu cascades the windows in view, each with its close button in the area's
+// Cascade Windows cascades the windows in view, each with its close button in the area's
 // view, the wide editors opened last included.
 TEST_P(WindowReachTest, ACascadeKeepsEveryCloseButtonInView) {
   openNode(MovingAverageNode);
@@ -329,6 +402,7 @@ TEST_P(WindowReachTest, ACascadeKeepsEveryCloseButtonInView) {
        {EditorItem{"AlgebraEditor", 6}, EditorItem{"StatsEditor", 4}, EditorItem{"GraphEditor", 2}})
     ASSERT_NE(openFromEditorsMenu(editor), nullptr) << editor.name;
   main_->ContentsMenu_Click();
+  main_->CasWindows_Click(2);
   QCoreApplication::processEvents();
   const QRect view = area().viewport()->rect();
   for (QMdiSubWindow* sub : area().subWindowList(QMdiArea::StackingOrder)) {

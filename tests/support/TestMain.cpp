@@ -8,7 +8,11 @@
 #include "platform/Dialogs.h"
 
 int main(int argc, char** argv) {
-  zv::prepareHeadlessRun();
+  // A run on a display of its own (scripts/check-without-wm.sh) keeps the platform it was given.
+  if (qEnvironmentVariableIsSet("ZV_TEST_ON_DISPLAY"))
+    zv::prepareRun();
+  else
+    zv::prepareHeadlessRun();
   QApplication app(argc, argv);
   zv::setUpApplication();
   zv::setMessageBoxResponder([](const zv::MessageBoxCall& call) {

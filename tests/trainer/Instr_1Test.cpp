@@ -231,9 +231,9 @@ TEST_F(Instr_1Test, CarryLastsThroughARedraw) {
   EXPECT_EQ(w.InputLabel(Operand).caption(), "01h");
   w.Trigger_Click(0);
   EXPECT_EQ(shown(w, 80, 23 + 14), "00h");
-  EXPECT_EQ(flags(w), "0000001");
-  w.results();  // a resize, print or copy
-  EXPECT_EQ(flags(w), "0000001");
+  EXPECT_EQ(flags(w), "0000011");  // the accumulator reads 00h: Z with C
+  w.results();                     // a resize, print or copy
+  EXPECT_EQ(flags(w), "0000011");
   w.Trigger_Click(0);
   EXPECT_EQ(shown(w, 80, 23 + 14), "02h");
   EXPECT_EQ(flags(w), "0000000");
@@ -245,10 +245,10 @@ TEST_F(Instr_1Test, CompareSetsFlagsAndLeavesTheAccumulator) {
   type(w, Register1, "90");
   type(w, Operand, "05");
   w.Trigger_Click(0);
-  EXPECT_EQ(flags(w), "1100001");  // N, V from loading 90h, C
+  EXPECT_EQ(flags(w), "1000001");  // 90h - 05h = 8Bh: N, and C; a load or compare sets no V
   w.results();
   EXPECT_EQ(shown(w, 80, 23 + 14), "90h");
-  EXPECT_EQ(flags(w), "1100001");
+  EXPECT_EQ(flags(w), "1000001");
 }
 
 TEST_F(Instr_1Test, IndexRegisterEntryAppliesTheIndexRule) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include "trainer/Processor.h"
+
 namespace {
 
 using zv::Instruction;
@@ -135,6 +139,21 @@ TEST(OpCodeTableTest, RowHitTest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(zv::RowAt(c.x, c.y, 1.28f, 5), c.row);
+  }
+}
+
+// Every cell a mode's worked example names holds, on a fresh processor, the value the example
+// gives it: the learner checks the example against the memory display.
+TEST(OpCodeTableTest, WorkedExamplesAgreeWithThePresetCells) {
+  const zv::Processor cpu;
+  const QRegularExpression cellValue(QStringLiteral("addr\\(([0-9A-F]{4})h?\\) = ([0-9A-F]{2})h"));
+  for (int row = 1; row <= zv::TableRows; ++row) {
+    SCOPED_TRACE(row);
+    const QString caption = zv::AddressModeCaption(row);
+    for (auto m = cellValue.globalMatch(caption); m.hasNext();) {
+      const QRegularExpressionMatch match = m.next();
+      EXPECT_EQ(cpu.cell(zv::HexValue(match.captured(1))), match.captured(2)) << caption.toStdString();
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // The program-line keyboard: what each key appends, "Lower Case", Delete, OK and Cancel, and
 // closing when the learner clicks into the workbench.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -109,6 +110,19 @@ TEST_F(InputTextFormTest, CancelAndAnEmptyOkCloseWithoutChangingTheProgram) {
   EXPECT_FALSE(keyboardLoaded());
   EXPECT_EQ(WindowRegistry::instance().find<Programming>()->Program->text(), "START\r\nFINISH");
   EXPECT_EQ(zv::HelperWindowCount, helpers);
+}
+
+// The keyboard opens with the keyboard focus, so that Escape and typed keys reach it at once.
+// Only a display without a window manager shows the fault (nothing there activates a new
+// window): the test runs on one under an X server of its own (scripts/check-without-wm.sh).
+TEST_F(InputTextFormTest, TheKeyboardOpensWithTheKeyboardFocus) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    GTEST_SKIP() << "the platform activates every window it shows";
+  InputTextForm& form = keyboard();
+  const bool active = QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; }, 5000);
+  EXPECT_TRUE(active);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->window(), &form);
 }
 
 // Escape in the keyboard is its Cancel.

@@ -14,6 +14,7 @@
 
 #include "framework/ControlDriver.h"
 #include "framework/InputForm.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 #include "framework/TopicWindow.h"
@@ -71,6 +72,7 @@ struct Options {
   bool calcPage = false;
   bool chartPage = false;  // --page chart: the window's chart MSChart1 instead of a picture
   bool controls = false;
+  bool reading = false;  // --reading: the page's lines as copied, after its drawing
   QString png;
   QString pdf;
 };
@@ -399,6 +401,10 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
       options.controls = true;
       continue;
     }
+    if (option == QLatin1String("--reading")) {
+      options.reading = true;
+      continue;
+    }
     if (i + 1 >= arguments.size()) {
       error = option.startsWith(QLatin1String("--")) ? option + QStringLiteral(" needs a value")
                                                      : QStringLiteral("unknown option ") + option;
@@ -707,6 +713,8 @@ class Probe {
         const QString line = DrawLine(call);
         if (!line.isEmpty()) out_ << line << "\n";
       }
+      if (options.reading)
+        for (const QString& line : PageLines(page->picture())) out_ << "read\t" << Field(line) << "\n";
     }
     out_.flush();
     if (!options.png.isEmpty()) {
@@ -754,7 +762,8 @@ QString PageProbeUsage() {
   for (const ControlOption& option : ControlOptions)
     usage += QStringLiteral(" [%1 %2]...").arg(QLatin1String(option.name), QLatin1String(option.form));
   return usage + QStringLiteral(
-                     " [--pdf FILE] [--operands V,V,...]... [--controls] [--seed S] [--page main|calc|chart] "
+                     " [--pdf FILE] [--operands V,V,...]... [--controls] [--reading] [--seed S] [--page "
+                     "main|calc|chart] "
                      "[--png FILE]");
 }
 

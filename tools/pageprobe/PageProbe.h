@@ -4,7 +4,7 @@
 // around RunPageProbe.
 //
 //   pageprobe [--operands V,V,...] (--node N | --window NAME [--subtopic K]) [actions]...
-//             [--controls] [--pdf FILE] [--seed S] [--page main|calc|chart] [--png FILE]
+//             [--controls] [--reading] [--pdf FILE] [--seed S] [--page main|calc|chart] [--png FILE]
 //
 // The actions run in the order given:
 //   --subtopic K          opens sub-topic K of the topic window
@@ -29,7 +29,7 @@
 //                         it may also come before --node
 // Control names are those of ControlDriver.h ("Check1", "SelectButton(2)", "InputForm.OK"; the
 // main toolbar's buttons are "Toolbar1(1)" to "Toolbar1(7)"). --seed, --page, --png, --pdf
-// (every print goes to FILE, the print dialog answered OK) and --controls are settings that
+// (every print goes to FILE, the print dialog answered OK), --controls and --reading are settings that
 // hold for the whole run.
 //
 // Output, one item a line, tab-separated (tabs and line breaks inside texts are written as
@@ -48,6 +48,8 @@
 //   line     X1 Y1 X2 Y2 COLOUR WIDTH         (box, filledbox the same)
 //   circle   X  Y  RADIUS  COLOUR  WIDTH  START  END  ASPECT   (ellipse, arc, pie the same)
 //   point    X  Y  COLOUR  WIDTH
+//   read     TEXT                             with --reading, each line of the page as Copy
+//                                             writes it, in reading order, after the drawing
 // --page chart prints the window's chart MSChart1 instead of a page:
 //   chart    ROWS  LABEL-STEP  X-TITLE
 //   series   S  STATISTIC-FLAGS              each series

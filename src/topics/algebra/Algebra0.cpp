@@ -331,7 +331,7 @@ void Algebra0::WorkedExample(int32_t subTopic) {
 void Algebra0::SimplestOfAlgebraPage() {
   setPageCaption(QStringLiteral("Simplest of Algebra."));
   const RectangleSums sums = RectangleOf(WidthA, HeightB);
-  const QString x = Times(), fa = ValueText(WidthA), fb = ValueText(HeightB);
+  const QString x = Times(), fa = TypedValueText(WidthA), fb = TypedValueText(HeightB);
   // With no width and height at all there is no scale to draw the rectangle to.
   if (sums.drawn) {
     const DrawnRectangle& r = *sums.drawn;
@@ -351,7 +351,7 @@ void Algebra0::SimplestOfAlgebraPage() {
   // A hint too long to stay clear of the area's column stands under the perimeter's working.
   QPoint under(20, 280);
   noteAfter(207, fa + plus + fb + plus + fa + plus + fb, 9, &under, 375);
-  PrintText(20, 225, QStringLiteral("c = 2w + 2h"), 2, 10, Bold);
+  PrintText(20, 225, QStringLiteral("c = 2a + 2b"), 2, 10, Bold);
   noteAfter(227, QStringLiteral("2") + x + fa + QStringLiteral(" + 2") + x + fb, 9, &under, 375);
   PrintText(20, 245, QStringLiteral("c = 2(a + b)"), 2, 10, Bold);
   noteAfter(247, QStringLiteral("2") + x + QStringLiteral("(") + fa + plus + fb + QStringLiteral(")"), 9,
@@ -432,17 +432,17 @@ void Algebra0::BalancingEquationPage() {
       return;
     }
     const QString sum =
-        ValueText(first) + plus + ValueText(second) + QStringLiteral(" = ") + SingleText(*value);
+        TypedValueText(first) + plus + TypedValueText(second) + QStringLiteral(" = ") + SingleText(*value);
     const auto sumAt = static_cast<int16_t>(
         std::max<int>(x0, std::min<int>(sumX, static_cast<int>(right) - SubSupWidth(sum, 10, Bold))));
     PrintText(sumAt, 250, sum, colour, FittingSize(sum, right - sumAt, 10, 7, Bold), Bold);
     PrintText(x0, 230, pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
     PrintText(x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
   };
-  expressionFraction(
-      50, 315, QStringLiteral("Expression 1."), 9,
-      ValueText(N1) + x + QStringLiteral("(") + ValueText(N2) + plus + ValueText(N3) + QStringLiteral(")"),
-      ValueText(N4));
+  expressionFraction(50, 315, QStringLiteral("Expression 1."), 9,
+                     TypedValueText(N1) + x + QStringLiteral("(") + TypedValueText(N2) + plus +
+                         TypedValueText(N3) + QStringLiteral(")"),
+                     TypedValueText(N4));
   result(balance.left, N4, N1 == N4, N2, N3, 50, 250, 135, 390, 9, QStringLiteral("N1 nad N4"));
   // Equal sides are written equal; else the heavier side is written greater. A side with no
   // value is neither.
@@ -452,10 +452,10 @@ void Algebra0::BalancingEquationPage() {
               : balance.tilt > 0 ? QStringLiteral(">")
                                  : QStringLiteral("<"),
               0, 20, Bold);
-  expressionFraction(
-      400, static_cast<int>(PageRight()), QStringLiteral("Expression 2."), 12,
-      ValueText(N5) + x + QStringLiteral("(") + ValueText(N6) + plus + ValueText(N7) + QStringLiteral(")"),
-      ValueText(N8));
+  expressionFraction(400, static_cast<int>(PageRight()), QStringLiteral("Expression 2."), 12,
+                     TypedValueText(N5) + x + QStringLiteral("(") + TypedValueText(N6) + plus +
+                         TypedValueText(N7) + QStringLiteral(")"),
+                     TypedValueText(N8));
   result(balance.right, N8, N5 == N8, N6, N7, 400, 240, 485, PageRight(), 12, QStringLiteral("N5 nad N8"));
 
   ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));
@@ -493,7 +493,7 @@ void Algebra0::CombiningLikeTermsPage() {
 
 void Algebra0::SolvingAdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Solving Addition and Subtraction Equations."));
-  const QString n1 = ValueText(N1), n2 = ValueText(N2);
+  const QString n1 = TypedValueText(N1), n2 = TypedValueText(N2);
   const std::optional<double> difference = Derive([&] { return N1 - N2; });
   const std::optional<double> sum = Derive([&] { return N2 + N1; });
   const QString is = QStringLiteral(" = "), minus = QStringLiteral(" - "), plus = QStringLiteral(" + ");
@@ -563,7 +563,7 @@ void Algebra0::SolvingAdditionSubtractionPage() {
 
 void Algebra0::SolvingMultiplicationDivisionPage() {
   setPageCaption(QStringLiteral("Solving Multiplication and Division Equations."));
-  const QString n1 = ValueText(N1), n2 = ValueText(N2), x = Times(), is = QStringLiteral(" = ");
+  const QString n1 = TypedValueText(N1), n2 = TypedValueText(N2), x = Times(), is = QStringLiteral(" = ");
   // A zero N1 has no quotient: the answer's right side is left out.
   const std::optional<double> quotient = Derive([&] { return checkedDiv(N2, N1); });
   const std::optional<double> product = Derive([&] { return N2 * N1; });
@@ -701,11 +701,14 @@ void Algebra0::ComplexEquationsPage() {
     }
   }
 
+  // With no a left (0 x a) there is not one value that satisfies it: every value or none, as said.
+  const bool oneValue = !(steps && e.coefficient && *e.coefficient == 0);
   PrintParagraph(
       10, 250, 15,
       {QStringLiteral("Note ") + n1 + QStringLiteral("a is the same as ") + n1 + xa + QStringLiteral("."),
        QStringLiteral("Using the Algebra Editor insert the complete equation and test"),
-       QStringLiteral("for TRUE or FALSE as only one value for [a] will satisfy both sides."),
+       oneValue ? QStringLiteral("for TRUE or FALSE as only one value for [a] will satisfy both sides.")
+                : QStringLiteral("for TRUE or FALSE with any value for [a]."),
        QStringLiteral("Number rounding may still not completely balance the equation.")},
       0, 8, Regular);
 }

@@ -1,5 +1,6 @@
 #include "topics/algebra/Algebra1Pages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "framework/ToolbarState.h"
 #include "framework/UnitText.h"
 #include "platform/Charset.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -115,38 +117,57 @@ void Algebra1Pages::FormulaTransformationPage() {
 
 void Algebra1Pages::drawFormulaCalculations(double sideA, double sideB, double area) {
   const QString x = MultiplySign();
-  const QString sa = ValueText(sideA), sc = ValueText(area), sb = ValueText(sideB);
+  // The sides as typed and their product exact (no more places than the two sides' together), so
+  // that every line holds for the figures it writes.
+  const QString sa = TypedValueText(sideA), sb = TypedValueText(sideB),
+                sc = TypedValueText(Round(area, std::min(TypedPlaces(sideA) + TypedPlaces(sideB), 15)));
   const QString product = sa + Times() + sb;
   // The widths of the factors that the strokes cancel.
   const int16_t widthB = SubSupWidth(sb, 8, Regular), widthA = SubSupWidth(sa, 8, Regular);
-  PrintFraction(10, 30, 8, QStringLiteral("1).  ") + sa, 9, FlagTrue, sc, sb, Regular);
-  PrintText(10, 60, QStringLiteral("2).  ") + product + QStringLiteral(" = "), 9, 8, Regular);
-  PrintFraction(PenXAfter(), 60, 8, QString(), 9, 0, sc, sb, Regular);
-  PrintText(PenXAfter(10), 60, x + QStringLiteral(" ") + sb, 9, 8, Regular);
-  PrintText(10, 90, QStringLiteral("3).  ") + product + QStringLiteral(" = "), 9, 8, Regular);
-  const int16_t x1 = PenXAfter();
-  int16_t x2 = Regular;
-  PrintFraction(x1, 90, 8, QString(), 9, 0, sc, sb, x2);
-  PrintText(static_cast<int16_t>(x2 + 10), 90, x + QStringLiteral(" ") + sb, 9, 8, Regular);
+  // A side of 0 cannot be divided by: the steps that divide by it say so in words instead of
+  // giving "0 over 0" a value.
+  const auto noQuotient = [](int16_t y, const QString& step, const QString& side) {
+    PrintText(10, y,
+              step + side + QStringLiteral(" is 0: c ") + DivideSign() + QLatin1Char(' ') + side +
+                  QStringLiteral(" is a division by 0 and has no value."),
+              9, 8, Regular);
+  };
   // A stroke rising 10 over a cancelled factor; the factor's text grows with the zoom.
   const auto stroke = [](double left, int16_t y, int16_t width) {
     const std::optional<int16_t> x0 = Derive<int16_t>([&] { return toInt16(left - Zoom); });
     if (x0) DrawLineXY(*x0, y, width, 10, 12);
   };
-  if (layout_.cancelStrokes) {
-    stroke((x2 - x1 - widthB) / 2.0 + x1 + 5, 109, widthB);
-    stroke(x2 + 21, 102, widthB);
+  if (sideB == 0) {
+    noQuotient(30, QStringLiteral("1).  "), QStringLiteral("b"));
+  } else {
+    PrintFraction(10, 30, 8, QStringLiteral("1).  ") + sa, 9, FlagTrue, sc, sb, Regular);
+    PrintText(10, 60, QStringLiteral("2).  ") + product + QStringLiteral(" = "), 9, 8, Regular);
+    PrintFraction(PenXAfter(), 60, 8, QString(), 9, 0, sc, sb, Regular);
+    PrintText(PenXAfter(10), 60, x + QStringLiteral(" ") + sb, 9, 8, Regular);
+    PrintText(10, 90, QStringLiteral("3).  ") + product + QStringLiteral(" = "), 9, 8, Regular);
+    const int16_t x1 = PenXAfter();
+    int16_t x2 = Regular;
+    PrintFraction(x1, 90, 8, QString(), 9, 0, sc, sb, x2);
+    PrintText(static_cast<int16_t>(x2 + 10), 90, x + QStringLiteral(" ") + sb, 9, 8, Regular);
+    if (layout_.cancelStrokes) {
+      stroke((x2 - x1 - widthB) / 2.0 + x1 + 5, 109, widthB);
+      stroke(x2 + 21, 102, widthB);
+    }
   }
   PrintText(10, 120, QStringLiteral("4).  ") + product + QStringLiteral(" = ") + sc, 9, 8, Regular);
   PrintText(10, 150, QStringLiteral("5).  ") + sc + QStringLiteral(" = ") + product, 9, 8, Regular);
   DrawLine(0, 10, 180, 0, 390, 0, 12, QString());
   PrintText(10, 190, QStringLiteral("1).  ") + product + QStringLiteral(" = ") + sc, 9, 8, Regular);
+  if (sideA == 0) {
+    noQuotient(220, QStringLiteral("2).  "), QStringLiteral("a"));
+    return;
+  }
   PrintFraction(10, 220, 8, QStringLiteral("2).  "), 9, 0, product, sa, Regular);
   int16_t x3 = Regular;
   PrintFraction(PenXAfter(10), 220, 8, QString(), 9, FlagTrue, sc, sa, x3);
   if (layout_.cancelStrokes) {
     stroke(32, 224, widthA);
-    stroke((x3 - 70 - widthA) / 2.0 + 32, 239, widthA);
+    stroke(32 + (SubSupWidth(product, 8, Regular) - widthA) / 2.0, 239, widthA);
   }
   PrintFraction(10, 250, 8, QStringLiteral("3).   ") + sb, 9, FlagTrue, sc, sa, Regular);
 }
@@ -158,9 +179,9 @@ void Algebra1Pages::drawTermsPage(const TermsPage& page) {
   DrawDivider(40, page.ruleColour);
   DrawDivider(210, page.ruleColour);
   if (page.showA)
-    PrintText(350, 220, QStringLiteral("Variable a = ") + ValueText(a), page.valueColour, 10, Bold);
+    PrintText(350, 220, QStringLiteral("Variable a = ") + TypedValueText(a), page.valueColour, 10, Bold);
   if (page.showB)
-    PrintText(350, 250, QStringLiteral("Variable b = ") + ValueText(b), page.valueColour, 10, Bold);
+    PrintText(350, 250, QStringLiteral("Variable b = ") + TypedValueText(b), page.valueColour, 10, Bold);
   PrintText(50, 60, QStringLiteral("Example."), 8, 8, page.boldHeading ? Bold : Regular);
   PrintText(135, 60, page.expression, page.expressionColour, 10, Bold);
   int16_t y = 90;
@@ -185,7 +206,7 @@ void Algebra1Pages::drawTermsPage(const TermsPage& page) {
 
 void Algebra1Pages::AdditionPage() {
   setPageCaption(QStringLiteral("Algebra Addition."));
-  const QString x = MultiplySign(), ta = ValueText(a), tb = ValueText(b);
+  const QString x = MultiplySign(), ta = TypedValueText(a), tb = TypedValueText(b);
   const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 8 * a + 5 * b; }));
   TermsPage page{12,
                  1,
@@ -226,7 +247,7 @@ void Algebra1Pages::AdditionPage() {
 
 void Algebra1Pages::SubtractionPage() {
   setPageCaption(QStringLiteral("Algebra Subtraction."));
-  const QString x = MultiplySign(), tb = ValueText(b);
+  const QString x = MultiplySign(), tb = TypedValueText(b);
   // The page works 7b - 9b, its calculations page -2b: the same number.
   const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * b - 9 * b; }));
   const std::optional<QString> r2 = ValueLine(QStringLiteral(" = "), Derive([this] { return -2 * b; }));
@@ -258,7 +279,7 @@ void Algebra1Pages::SubtractionPage() {
 
 void Algebra1Pages::AdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Algebra Addition and Subtraction."));
-  const QString x = MultiplySign(), ta = ValueText(a);
+  const QString x = MultiplySign(), ta = TypedValueText(a);
   const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * a; }));
   TermsPage page{
       5,
@@ -293,7 +314,7 @@ void Algebra1Pages::AdditionSubtractionPage() {
 
 void Algebra1Pages::SubtractionAdditionPage() {
   setPageCaption(QStringLiteral("Algebra Subtraction and Addition."));
-  const QString x = MultiplySign(), ta = ValueText(a), tb = ValueText(b);
+  const QString x = MultiplySign(), ta = TypedValueText(a), tb = TypedValueText(b);
   const std::optional<QString> r =
       ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * a - 2 * b + 4 * a; }));
   TermsPage page{

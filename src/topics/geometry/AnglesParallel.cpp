@@ -109,7 +109,7 @@ void AnglesParallel::AngleNamesPage() {
 
   QString first, second;
   if (theta == 0) {
-    first = QStringLiteral("0") + deg + QStringLiteral(" is no turn at all: no angle.");
+    first = QStringLiteral("0") + deg + QStringLiteral(" is no turn at all: a zero angle.");
   } else if (theta < 90) {
     first = QStringLiteral("An 'acute angle' is less than 90") + deg;
   } else if (theta == 90) {
@@ -123,8 +123,8 @@ void AnglesParallel::AngleNamesPage() {
     first = QStringLiteral("A 'reflex angle' is more than 180") + deg;
     second = QStringLiteral("but less than 360") + deg;
   } else {
-    first = QStringLiteral("360") + deg + QStringLiteral(" is a whole turn, the same as 0") + deg +
-            QStringLiteral(".");
+    // A whole turn ends where 0 does, but as an amount of turn it is not 0.
+    first = QStringLiteral("360") + deg + QStringLiteral(" is a whole turn, back to where it began.");
   }
   PrintText(20, 30, first, 12, 8, Bold);
   if (!second.isEmpty()) PrintText(20, 45, second, 12, 8, Bold);

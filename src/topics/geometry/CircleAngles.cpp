@@ -278,7 +278,7 @@ void CircleAngles::ChordOfACirclePage() {
             QStringLiteral(") ") + x + QStringLiteral(" Radius ") + x + QStringLiteral(" 2"), 5, 8, Bold);
   PrintParagraph(20, 285, 15,
                  {QStringLiteral("A line drawn across any two points of a circle, the"),
-                  QStringLiteral("length of which is usually less then the diameter.")},
+                  QStringLiteral("length of which is usually less than the diameter.")},
                  6, 8, Bold);
   ExampleHeading(20, 110, QStringLiteral("Example."));
   ExampleLine(20, 130, QStringLiteral("Radius (a) = 1.5cm"));
@@ -557,21 +557,32 @@ void CircleAngles::CircleTheoremPage() {
   const PagePoint p = DrawVectorTo(0, 400, 135, WholeUnit(200 * CosDegrees(a)), a, 1);
   DrawLine(0, p.x, p.y, -1, 600, 135, 1, BoxKind::Line);
   DrawArcDegrees(0, 400, 135, 30, 12, 0, a);
-  DrawArcDegrees(0, 600, 135, 30, 5, 90 + a, 180);
-  DrawArcDegrees(0, p.x, p.y, 30, 9, a + 180, a + 270);
+  if (a != 0) {
+    DrawArcDegrees(0, 600, 135, 30, 5, 90 + a, 180);
+    DrawArcDegrees(0, p.x, p.y, 30, 9, a + 180, a + 270);
+  }
   DrawArcDegrees(0, 400, 135, 30, 3, a, 90);
 
+  // At a = 0 the chord is the diameter: the triangle, and its angles b and c, do not exist.
+  const bool triangle = a != 0;
   PrintText(20, 50, QStringLiteral("angle a = ") + AngleText(a), 12, 8, Bold);
-  PrintText(20, 75, QStringLiteral("angle b = 90") + deg, 9, 8, Bold);
-  PrintText(20, 100, QStringLiteral("angle c = ") + SingleText(c) + deg, 5, 8, Bold);
+  if (triangle) {
+    PrintText(20, 75, QStringLiteral("angle b = 90") + deg, 9, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle c = ") + SingleText(c) + deg, 5, 8, Bold);
+  } else {
+    PrintText(20, 75, QStringLiteral("The chord is the diameter: there is"), 9, 8, Bold);
+    PrintText(20, 100, QStringLiteral("no triangle, so no angle b or c."), 5, 8, Bold);
+  }
   PrintText(20, 125, QStringLiteral("angle = 'a = ") + SingleText(c) + deg, 3, 8, Bold);
   // Each angle's name stands within its arc or beyond it, clear of the circle, the lines and the
   // other names.
   const QPointF left(400, 135), right(600, 135), top(p.x, p.y);
   LabelPlacer names(QRectF(300, 2, 395, 235));
   names.place(left, PageDirection(a / 2, ScaleY), 18, QStringLiteral("a") + deg, 12);
-  names.place(top, PageDirection(a + 225, ScaleY), 18, QStringLiteral("b") + deg, 9);
-  names.place(right, PageDirection(180 - c / 2, ScaleY), 18, QStringLiteral("c") + deg, 5);
+  if (triangle) {
+    names.place(top, PageDirection(a + 225, ScaleY), 18, QStringLiteral("b") + deg, 9);
+    names.place(right, PageDirection(180 - c / 2, ScaleY), 18, QStringLiteral("c") + deg, 5);
+  }
   names.place(left, PageDirection((a + 90) / 2, ScaleY), 18, QStringLiteral("'a") + deg, 3);
   PrintText(20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."), 6, 8, Bold);
   PrintText(20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."), 1, 8, Bold);
@@ -632,11 +643,19 @@ void CircleAngles::CircumferenceAnglePage() {
   DrawLine(0, v.x, v.y, -1, start.x, start.y, 4, BoxKind::Line);
   const PagePoint end = DrawVectorTo(0, centre, r, e, 12);
   DrawLine(0, v.x, v.y, -1, end.x, end.y, 4, BoxKind::Line);
+  // A position at 0 or 360 degrees is the vertex itself: no chord runs from it, so there is no
+  // angle at the vertex to give.
+  const bool onVertex = std::fmod(s, 360) == 0 || std::fmod(e, 360) == 0;
+  const QString noAngle = QStringLiteral("no chord from it, so no circumference angle.");
   // The chords from the vertex run at 90 + s / 2 and 90 + e / 2 degrees.
-  DrawArcDegrees(0, v.x, v.y, 30, 4, 90 + s / 2, 90 + e / 2);
-  const QString kind = AngleKindSentence(QStringLiteral("Circumference angle"), angle);
-  const QString angleLine =
-      QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + SingleText(angle) + DegreeSign();
+  if (!onVertex) DrawArcDegrees(0, v.x, v.y, 30, 4, 90 + s / 2, 90 + e / 2);
+  const QString kind = onVertex
+                           ? QStringLiteral("A position at 0") + DegreeSign() + QStringLiteral(" or 360") +
+                                 DegreeSign() + QStringLiteral(" is the vertex:")
+                           : AngleKindSentence(QStringLiteral("Circumference angle"), angle);
+  const QString angleLine = onVertex ? noAngle
+                                     : QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") +
+                                           SingleText(angle) + DegreeSign();
   PrintText(20, 115, kind, 1, 8, Bold);
   PrintText(20, 145, angleLine, 1, 8, Bold);
 
@@ -645,7 +664,7 @@ void CircleAngles::CircumferenceAnglePage() {
   // at the vertex.
   LabelPlacer& names = range.names;
   const QPointF vertex(v.x, v.y);
-  names.place(vertex, PageDirection(90 + (s + e) / 4, ScaleY), 18, AngleLetter(), 1);
+  if (!onVertex) names.place(vertex, PageDirection(90 + (s + e) / 4, ScaleY), 18, AngleLetter(), 1);
   const QString startName = QStringLiteral("Start angle."), endName = QStringLiteral("End angle.");
   names.place(PointOf(start), PageDirection(s, ScaleY), LabelSize(startName).width() / 2 + 6, startName, 4);
   names.place(PointOf(end), PageDirection(e, ScaleY), LabelSize(endName).width() / 2 + 6, endName, 2);
@@ -660,6 +679,11 @@ void CircleAngles::CircumferenceAnglePage() {
       1, 8, Bold);
 
   beginCalcPage();
+  if (onVertex) {
+    CalcLine(10, 25, kind);
+    CalcLine(10, 45, noAngle);
+    return;
+  }
   PrintFraction(10, 25, 8, QStringLiteral("Circumference angle"), 9, FlagTrue,
                 SingleText(e) + QStringLiteral(" - ") + SingleText(s), QStringLiteral("2"), Regular);
   CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + SingleText(angle) + DegreeSign());
@@ -794,8 +818,8 @@ void CircleAngles::CyclicQuadrilateralsPage() {
               positionColours[i], 8, Bold);
   PrintText(20, 255, QStringLiteral("A quadrilateral drawn inside a circle."), 4, 8, Bold);
   PrintParagraph(20, 270, 15,
-                 {QStringLiteral("Angles formed at A and C = 180") + DegreeSign(),
-                  QStringLiteral("Angles formed at B and D = 180") + DegreeSign()},
+                 {QStringLiteral("Angles at A and C add up to 180") + DegreeSign(),
+                  QStringLiteral("Angles at B and D add up to 180") + DegreeSign()},
                  6, 8, Bold);
   PrintText(20, 300, QStringLiteral("The angles input are positions on the circle."), 1, 8, Bold);
 

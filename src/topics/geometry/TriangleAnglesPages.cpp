@@ -432,9 +432,10 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
   PrintText(520, 240, QStringLiteral("Side 1. = ") + ValueText(Int(t.side1)), 1, 8, Bold);
   PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)), 4, 8, Bold);
   PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Int(t.side3())), 5, 8, Bold);
-  PrintText(520, 50, QStringLiteral("angle a = ") + ValueText(t.a), 9, 8, Bold);
-  PrintText(520, 80, QStringLiteral("angle b = ") + ValueText(t.b), 12, 8, Bold);
-  PrintText(520, 110, QStringLiteral("angle c = ") + ValueText(t.c), 2, 8, Bold);
+  // The angles in degrees, as the other triangle pages write them.
+  PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
+  PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
+  PrintText(520, 110, AngleLine("angle c = ", t.c), 2, 8, Bold);
   drawMarkedTriangle(t, {9, 12, 2, 1, 4, 5});
 
   // Triangle B: A reflected in the vertical through its right base vertex.
@@ -518,7 +519,8 @@ void TriangleAnglesPages::ExteriorAnglesPage() {
 
   beginCalcPage();
   const QString plus = QStringLiteral(" + ");
-  const char* names[] = {"a = ", "b = ", "c = "};
+  // Each internal angle with its external angle: the two, not the angle, make 180.
+  const char* names[] = {"a + external a = ", "b + external b = ", "c + external c = "};
   y = 25;
   int i = 0;
   for (const int16_t angle : {a, b, c}) {
@@ -796,9 +798,11 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   setTriggerCaption(1, QStringLiteral("Scale DOWN"));
   const int k = ScaleFactor;
   const QPointF o(125, 150), i(375, 150);
-  // The centre of enlargement divides the 250 between object and image in the ratio 1 : k.
-  const int16_t d1 = CInt(250.0 / (k + 1));
-  const int16_t d2 = static_cast<int16_t>(250 - d1);
+  // The centre of enlargement divides the 250 between object and image in the ratio 1 : k. The
+  // distances keep two decimals, so that d2 over d1 is k as the page writes it (188 over 62 is
+  // 3.03, 187.50 over 62.50 is 3).
+  const double d1 = Round(250.0 / (k + 1), 2);
+  const double d2 = 250 - d1;
 
   PrintText(300, 20, QStringLiteral("Scale factor = ") + ValueText(-k), 4, 8, Bold);
   // The object's name stands above its width, 60, which stands above it.
@@ -828,7 +832,7 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   PrintText(20, 260, QStringLiteral("Distance d2 = ") + ValueText(d2) + edition_.distanceUnit, 6, 8, Regular);
   PrintParagraph(50, 320, 15,
                  {QStringLiteral("A negative scale factor results in an inverted"),
-                  QStringLiteral("image about a central point on the object.")},
+                  QStringLiteral("image about a centre between object and image.")},
                  6, 8, Bold);
   int16_t end = Bold;
   PrintFraction(50, 370, 8, QStringLiteral("Scale factor"), 6, FlagTrue, QStringLiteral("d2"),

@@ -267,9 +267,13 @@ void Vectors::BearingsPage() {
   PrintColumnVector(PenXAfter(10), 100, 8, 9, bcx, bcy, Regular);
   PrintText(PenXAfter(), 100, QStringLiteral(" = "), 9, 8, Regular);
   PrintColumnVector(PenXAfter(10), 100, 8, 9, acx, acy, Regular);
-  const QString squared = SquaredSign();
+  // A negative step is squared in brackets: -90² is -8100, (-90)² the 8100 the root takes.
+  const auto squared = [](double step) {
+    const QString text = PlainText(step);
+    return (step < 0 ? QStringLiteral("(") + text + QStringLiteral(")") : text) + SquaredSign();
+  };
   PrintRoot(10, 155, 8, QStringLiteral("C to A is "), 9, FlagTrue,
-            PlainText(acx) + squared + QStringLiteral(" + ") + PlainText(acy) + squared, Regular);
+            squared(acx) + QStringLiteral(" + ") + squared(acy), Regular);
   CalcLine(PenXAfter(10), 155, QStringLiteral(" = ") + PlainText(ca) + QStringLiteral(" miles"));
   CalcLine(10, 185,
            QStringLiteral("Note. AX to BX = ") + PlainText(abx) + QStringLiteral(" : BX to CX = ") +

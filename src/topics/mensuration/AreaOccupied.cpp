@@ -70,10 +70,11 @@ void leftSide(double s, int16_t angle, double& offS, double& hS) {
        }).value_or(0.0);
 }
 
-// The whole part of 90 − arctan(run / rise) in degrees.
+// 90 − arctan(run / rise) in degrees, to the two decimals an angle is written with: rounded, not
+// cut to its whole part (66.95 is not 66).
 std::optional<double> cornerAngle(double run, double rise) {
   return Derive(
-      [&] { return std::floor(90.0 - std::atan(checkedDivWithinSingle(run, rise)) / RadiansPerDegree); });
+      [&] { return Round(90.0 - std::atan(checkedDivWithinSingle(run, rise)) / RadiansPerDegree, 2); });
 }
 
 // A corner's letter placed by the corner rule, its arms as long as the shorter side with a length

@@ -21,6 +21,7 @@
 namespace zv {
 
 struct ClassBounds;
+struct FrequencySummary;
 
 class DataAnalysis : public TopicWindow {
   Q_OBJECT
@@ -127,8 +128,8 @@ class DataAnalysis : public TopicWindow {
   void MultiplicationLawPage();
   // The calculations pages of the frequency distribution, one for each average.
   void drawMeanWorking(int32_t sumX, int32_t sumF, int32_t sumXF, double mean);
-  void drawMedianWorking(int16_t mode, double mean, double medianEstimate);
-  void drawModeWorking(int16_t mode);
+  void drawMedianWorking(const FrequencySummary& summary);
+  void drawModeWorking(const std::vector<int16_t>& modes);
   // The coin tree's levels, one for each coin.
   void drawTreeLevels();
   // The dice of one throw; whether every face showed DiceValue.

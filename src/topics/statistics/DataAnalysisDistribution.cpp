@@ -28,10 +28,13 @@ namespace zv {
 
 namespace {
 
+// The normal curve's standard deviation in its steps of 3 units across the page.
+constexpr int16_t CurveSigmaSteps = 14;
+
 // The normal curve of the standard-deviation and sampling pages: heights 1 to 50 (element 0
 // stays 0), mean 50 and sigma 14.
 std::array<double, 51> NormalCurveHeights() {
-  constexpr double mean = 50, sigma = 14;
+  constexpr double mean = 50, sigma = CurveSigmaSteps;
   std::array<double, 51> heights{};
   for (int k = 1; k <= 50; ++k)
     heights[static_cast<std::size_t>(k)] =
@@ -39,8 +42,8 @@ std::array<double, 51> NormalCurveHeights() {
   return heights;
 }
 
-// One standard-deviation span: a tick, a dimension line labelled "±" label "σ" about
-// 2 x halfLength long, and a closing tick.
+// One standard-deviation span: a tick, a dimension line labelled "±" label "σ"
+// 2 x halfLength + 2 long, and a closing tick.
 void DrawSigmaSpan(int16_t x, int16_t y, int16_t halfLength, int32_t colour, const QString& label) {
   DrawLine(0, x, y - 15, 0, 0, 20, 0, BoxKind::Line);
   DrawWidthMark(x, y, halfLength, colour, PlusMinusSign() + label + SigmaLetter(), -1, -1);
@@ -49,11 +52,17 @@ void DrawSigmaSpan(int16_t x, int16_t y, int16_t halfLength, int32_t colour, con
     DrawLine(0, *end, y - 15, 0, 0, 20, 0, BoxKind::Line);
 }
 
-// The spans of one, two and three standard deviations, the first at height y.
+// The curve's peak and its standard deviation across the page.
+constexpr int16_t CurvePeakX = 378, CurveSigmaWidth = 3 * CurveSigmaSteps;
+
+// The spans of one, two and three standard deviations about the curve's peak, each as wide as
+// the deviations it names, the first at height y.
 void drawSigmaSpans(int16_t y) {
-  DrawSigmaSpan(340, y, 36, 9, QStringLiteral("1"));
-  DrawSigmaSpan(302, static_cast<int16_t>(y + 15), 74, 6, QStringLiteral("2"));
-  DrawSigmaSpan(258, static_cast<int16_t>(y + 30), 120, 3, QStringLiteral("3"));
+  const std::array<int32_t, 3> colours = {9, 6, 3};
+  for (int16_t n = 1; n <= 3; ++n)
+    DrawSigmaSpan(static_cast<int16_t>(CurvePeakX - n * CurveSigmaWidth),
+                  static_cast<int16_t>(y + 15 * (n - 1)), static_cast<int16_t>(n * CurveSigmaWidth - 1),
+                  colours[static_cast<std::size_t>(n - 1)], QString::number(n));
 }
 
 // The standard-deviation page's curve, in two mirrored halves meeting at its peak.
@@ -158,9 +167,13 @@ void drawDeviationWorking(const std::vector<double>& data, const DeviationWorkin
     CalcLine(240, y, QStringLiteral(" = "));
     PrintTextRight(291, y, (d >= 0 ? QStringLiteral("+") : QString()) + SingleText(d), 9, 8, Regular);
   }
+  // A deviation of two decimals squared has four: written with them, the column adds up to the
+  // total under it (to the total's two decimals); at two, twelve rounded squares could add up to
+  // 0.04 more than it.
+  const auto four = [](double v) { return SingleText(Round(v, 4)); };
   heading(320, 15, QStringLiteral("4. Deviations") + SquaredSign());
   for (std::size_t i = 0; i < data.size(); ++i)
-    PrintTextRight(370, static_cast<int16_t>(12 * (i + 1) + 20), two(w.squares[i]), 9, 8, Regular);
+    PrintTextRight(370, static_cast<int16_t>(12 * (i + 1) + 20), four(w.squares[i]), 9, 8, Regular);
   heading(320, 190, QStringLiteral("5. Totaled"));
   CalcLine(320, 210, QStringLiteral("Total = ") + two(w.sumOfSquares));
   heading(200, 213, QStringLiteral("6. Variance"));
@@ -189,11 +202,11 @@ void drawShopSales(const std::vector<double>& sales) {
 }
 
 // The sampling page's curve: the area under it in strokes every 3 units, blue within the
-// score's reach of the middle, green beyond; without a score all of it is blue.
+// score's reach of the middle (P standard deviations), green beyond; without a score all of it
+// is blue. Step j's stroke stands 51 - j steps from the middle.
 void drawSampleArea(std::optional<double> score) {
   const std::array<double, 51> heights = NormalCurveHeights();
-  const double position = score ? 10 * *score : 31;
-  const auto threshold = static_cast<float>(50 - (50.0 / 30) * position);
+  const auto threshold = static_cast<float>(score ? 51 - CurveSigmaSteps * *score : 0);
   const auto width = static_cast<int16_t>(CInt(14 + Zoom / 2.0));
   for (const int16_t side : {int16_t{1}, int16_t{-1}}) {
     const float base = side > 0 ? 228.0f : 528.0f;
@@ -286,7 +299,8 @@ void DataAnalysis::SamplingPage() {
       spread ? StandardScore(Tolerance, count, spread->deviation) : std::optional<double>();
   const TailLookup tail = score ? LookUpTail(*score) : TailLookup{};
   const QString scoreText = score ? ValueText(*score) : QString();
-  const QString percent = tail.row ? ValueText(tail.percent) + QStringLiteral("%") : QString();
+  const QString percent = score ? ValueText(tail.percent) + QStringLiteral("%")
+                                : QStringLiteral("none found: P cannot be worked");
 
   drawSigmaSpans(175);
   PrintText(300, 30, QStringLiteral("Normal Distribution Curve"), 9, 8, Bold);
@@ -302,19 +316,26 @@ void DataAnalysis::SamplingPage() {
       CalcLine(*x, 30, QStringLiteral(" = ") + ValueText(spread->deviation));
     // P is worked from √N itself and the deviation with every digit it holds: the two decimals
     // written above would not give P.
-    PrintFraction(
-        10, 65, 8, QStringLiteral("P"), 9, FlagTrue,
-        tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" \u221A") + ValueText(count),
-        TypedValueText(spread->deviation), Regular);
-    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-      CalcLine(*x, 65, QStringLiteral(" = ") + scoreText);
+    if (score) {
+      PrintFraction(
+          10, 65, 8, QStringLiteral("P"), 9, FlagTrue,
+          tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" \u221A") + ValueText(count),
+          TypedValueText(spread->deviation), Regular);
+      if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+        CalcLine(*x, 65, QStringLiteral(" = ") + scoreText);
+    } else {
+      // Tolerance x √N over a deviation of 0 is no number.
+      CalcLine(10, 65,
+               QStringLiteral("P cannot be worked: every shop sold the same, so the deviation is 0."));
+    }
   }
-  CalcLine(10, 95,
-           // The table's area at the P written, with all its digits, so that 2 x area x 100 is the
-           // percentage shown.
-           QStringLiteral("Using table data for 'P' = 2 ") + MultiplySign() + QStringLiteral(" ") +
-               PlainText(tail.area) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
-               ValueText(tail.area * 2 * 100));
+  if (score)
+    CalcLine(10, 95,
+             // The table's area at the P written, with all its digits, so that 2 x area x 100 is the
+             // percentage shown.
+             QStringLiteral("Using table data for 'P' = 2 ") + MultiplySign() + QStringLiteral(" ") +
+                 PlainText(tail.area) + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" 100 = ") +
+                 ValueText(tail.area * 2 * 100));
   CalcLine(10, 125, QStringLiteral("Probability of sample same as population. = ") + percent);
 }
 
@@ -352,8 +373,9 @@ void DataAnalysis::EvenDistributionPage() {
     PrintTextRight(100, static_cast<int16_t>(10 * k + 40), ValueText(55 - 5 * k), 0, 6, Regular);
     DrawLine(0, 100, static_cast<float>(10 * k + 45), 0, 330, 0, 7, BoxKind::Line);
   }
-  // Each fraction at the two decimals its row writes, for its dot and its row alike.
-  const auto fraction = [this](std::size_t i) { return Round(EvenFractions[i], 2); };
+  // Each fraction at the two decimals its row writes, for its dot and its row alike: cut, not
+  // rounded, so that it stays below 1 (0.997 rounded is 1, whose value lies past the range).
+  const auto fraction = [this](std::size_t i) { return std::floor(EvenFractions[i] * 100 + 1e-6) / 100; };
   for (std::size_t i = 1; i <= 20; ++i) {
     const double r = fraction(i);
     const auto x = static_cast<int16_t>(15 * i + 100);

@@ -119,7 +119,8 @@ void DataAnalysis::FrequencyDistributionPage() {
   std::sort(DataValues.begin() + 1, DataValues.begin() + 101);
   PrintText(420, 275, QStringLiteral("Median = ") + PlainText((DataValues[50] + DataValues[51]) / 2.0), 0, 8,
             Regular);
-  PrintText(420, 300, QStringLiteral("Mode = ") + ValueText(s.mode), 0, 8, Regular);
+  // Values that share the highest frequency are all modes.
+  PrintText(420, 300, QStringLiteral("Mode = ") + ModesText(s.modes), 0, 8, Regular);
   const QString times = QStringLiteral(" ") + MultiplySign();
   PrintFraction(-20, 250, 8, QStringLiteral("Mean "), 6, FlagTrue,
                 QStringLiteral("Sum (x1 ") + times + QStringLiteral(" f1) + (x2 ") + times +
@@ -132,8 +133,8 @@ void DataAnalysis::FrequencyDistributionPage() {
 
   beginCalcPage();
   if (Stage == 1) drawMeanWorking(s.sumX, s.sumF, s.sumXF, s.mean);
-  if (Stage == 2) drawMedianWorking(s.mode, s.mean, s.medianEstimate);
-  if (Stage == 3) drawModeWorking(s.mode);
+  if (Stage == 2) drawMedianWorking(s);
+  if (Stage == 3) drawModeWorking(s.modes);
 }
 
 void DataAnalysis::drawMeanWorking(int32_t sumX, int32_t sumF, int32_t sumXF, double mean) {
@@ -159,7 +160,7 @@ void DataAnalysis::drawMeanWorking(int32_t sumX, int32_t sumF, int32_t sumXF, do
   PrintText(PenXAfter(10), 205, QStringLiteral(" = ") + SingleText(mean), 9, 8, Regular);
 }
 
-void DataAnalysis::drawMedianWorking(int16_t mode, double mean, double medianEstimate) {
+void DataAnalysis::drawMedianWorking(const FrequencySummary& summary) {
   const auto at = [this](int i) { return DataValues[static_cast<std::size_t>(i)]; };
   CalcLine(10, 5, QStringLiteral("Median: the middle of the sorted data."));
   CalcLine(260, 15, QStringLiteral("Sorted Data."));
@@ -180,14 +181,21 @@ void DataAnalysis::drawMedianWorking(int16_t mode, double mean, double medianEst
   PrintFraction(10, 190, 8, QStringLiteral("Median"), 9, FlagTrue,
                 QStringLiteral("Mode + (2 ") + MultiplySign() + QStringLiteral(" Mean)"), QStringLiteral("3"),
                 Regular);
+  // The estimate stands on one mode: data with several has none to put in.
+  if (summary.modes.size() > 1) {
+    CalcLine(10, 220,
+             QStringLiteral("No estimate: the data has more than one mode (") + ModesText(summary.modes) +
+                 QStringLiteral(")."));
+    return;
+  }
   PrintFraction(10, 220, 8, QString(), 9, FlagTrue,
-                ValueText(mode) + QStringLiteral(" + (2 ") + MultiplySign() + QStringLiteral(" ") +
-                    SingleText(mean) + QStringLiteral(")"),
+                ValueText(summary.mode) + QStringLiteral(" + (2 ") + MultiplySign() + QStringLiteral(" ") +
+                    SingleText(summary.mean) + QStringLiteral(")"),
                 QStringLiteral("3"), Regular);
-  CalcLine(PenXAfter(10), 220, QStringLiteral("= ") + ValueText(medianEstimate));
+  CalcLine(PenXAfter(10), 220, QStringLiteral("= ") + ValueText(summary.medianEstimate));
 }
 
-void DataAnalysis::drawModeWorking(int16_t mode) {
+void DataAnalysis::drawModeWorking(const std::vector<int16_t>& modes) {
   CalcLine(10, 15, QStringLiteral("Mode."));
   CalcLine(10, 35, QStringLiteral("Value  Frequency."));
   for (int16_t v = 0; v <= 9; ++v) {
@@ -195,7 +203,7 @@ void DataAnalysis::drawModeWorking(int16_t mode) {
     PrintTextRight(30, row, ValueText(v), 9, 8, Regular);
     PrintTextRight(85, row, ValueText(Frequencies[static_cast<std::size_t>(v)]), 9, 8, Regular);
   }
-  CalcLine(120, 190, QStringLiteral("Mode = ") + ValueText(mode));
+  CalcLine(120, 190, QStringLiteral("Mode = ") + ModesText(modes));
 }
 
 void DataAnalysis::PieChartPage() {

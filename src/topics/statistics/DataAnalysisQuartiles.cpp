@@ -168,7 +168,6 @@ void DataAnalysis::CumulativeFrequencyPage() {
   for (int i = 1; i <= 1000; ++i) values.push_back(CInt(RangeMax * nextRandom()));
   std::sort(values.begin(), values.end());
   std::copy(values.begin(), values.end(), DataValues.begin() + 1);
-  drawBoxPlot({values[0], values[249], values[499], values[749], values[999]});
 
   // Every value lies in one class, and the bell the counts are shaped into shares out exactly
   // the thousand values the page states.
@@ -187,6 +186,9 @@ void DataAnalysis::CumulativeFrequencyPage() {
     total += shaped[j];
     CumulativeFrequency[j + 1] = static_cast<int16_t>(total);
   }
+  // The box plot of the values the polygon draws: read off it, its quartiles stand where the
+  // polygon reaches a quarter, a half and three quarters of the values.
+  drawBoxPlot(BoxPlotOfClasses(classes, shaped));
   drawCumulativePolygon(classes, range);
   drawClassTable(shaped.size());
 }

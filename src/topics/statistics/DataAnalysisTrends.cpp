@@ -102,9 +102,9 @@ void drawCorrelationFormula(const QString& rText) {
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) CalcLine(*x, 250, rText);
   PrintText(20, 283, QStringLiteral("Check."), 0, 8, Regular);
   PrintText(33, 300,
-            QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + squared +
-                QStringLiteral(" + SUM(Y)") + squared + QStringLiteral(" + 2") + times +
-                QStringLiteral("SUM(X") + times + QStringLiteral("Y) = SUM(X + Y)") + squared,
+            QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X") + squared + QStringLiteral(") + SUM(Y") +
+                squared + QStringLiteral(") + 2") + times + QStringLiteral("SUM(X") + times +
+                QStringLiteral("Y) = SUM((X + Y)") + squared + QStringLiteral(")"),
             0, 8, Regular);
   OriginX = 65;
   DrawSigma(385, 223, 6);
@@ -112,8 +112,8 @@ void drawCorrelationFormula(const QString& rText) {
   PrintParagraph(
       377, 235, 15,
       {QStringLiteral("N = No. pairs of observations"), QStringLiteral("r is the correlation coefficient"),
-       QStringLiteral("when r = 1 there is a linear relationship,"),
-       QStringLiteral("and where r = 0 the values are random.")},
+       QStringLiteral("r = 1 or -1: an exact linear relationship,"),
+       QStringLiteral("r = 0: no linear relationship.")},
       6, 8, Regular);
 }
 
@@ -141,12 +141,13 @@ void drawCorrelationWorking(double count, const CorrelationSums& sums, const QSt
       CalcLine(30, 58, rText.trimmed());
   }
   CalcLine(10, 80,
-           QStringLiteral("SUM X + Y = ") + total(sums.sumX) + QStringLiteral(" + ") + total(sums.sumY) +
+           QStringLiteral("SUM(X + Y) = ") + total(sums.sumX) + QStringLiteral(" + ") + total(sums.sumY) +
                QStringLiteral(" = ") + ValueText(sums.sumX + sums.sumY));
-  CalcLine(10, 105,
-           QStringLiteral("SUM (X + Y)") + squared + QStringLiteral(" = ") + total(sums.sumX2) +
-               QStringLiteral(" + ") + total(sums.sumY2) + QStringLiteral(" + (2") + times +
-               total(sums.sumXY) + QStringLiteral(") = ") + ValueText(sums.sumXplusY2));
+  // Long totals of many pairs go on a second row.
+  CalcLineWithinPage(10, 105,
+                     QStringLiteral("SUM((X + Y)") + squared + QStringLiteral(") = ") + total(sums.sumX2) +
+                         QStringLiteral(" + ") + total(sums.sumY2) + QStringLiteral(" + (2") + times +
+                         total(sums.sumXY) + QStringLiteral(") = ") + ValueText(sums.sumXplusY2));
 }
 
 // The quarterly table's headings and, for each quarter, its year, data, X, X x Y and X squared.
@@ -252,7 +253,7 @@ void drawSeasonalWorking(int count, const TrendFit& fit, double quarter, double 
            QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + QStringLiteral(" = ") +
                ValueText(fit.m) + times + ValueText(quarter) + QStringLiteral(" + ") + ValueText(fit.c) +
                QStringLiteral(" = ") + roundedText(forecast));
-  CalcLine(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."));
+  CalcLine(15, 148, QStringLiteral("Deviations 'Y - t' averaged by quarter are the correction factors."));
   for (int q = 1; q <= 4; ++q)
     CalcLine(static_cast<int16_t>(quarterColumnRight(q) - 35), 165, QStringLiteral("Qrt.") + ValueText(q));
   for (int i = 0; i < count; ++i) {
@@ -315,9 +316,9 @@ void DataAnalysis::drawScatter(int16_t count) {
     PrintTextRight(left + 27, CInt((top + 205) - 16 * k), SignedText(3 * k), 8, 7, Regular);
   for (int16_t k = 0; k <= 12; ++k)
     PrintText(CInt(24 * k + (left + 30)), top + 210, SignedText(3 * k), 8, 7, Regular);
-  // Five units a unit of Y, while the scale labels stand 16 units apart for steps of 3.
+  // On the scales the labels give: 16 units for 3 of Y from the axis, 24 units for 3 of X.
   for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i)
-    DrawDot2(CInt(8 * ValuesX[i] + (left + 32)), CInt((top + 205) - 5 * ValuesY[i]), 12);
+    DrawDot2(CInt(8 * ValuesX[i] + (left + 32)), CInt((top + 210) - 16 * ValuesY[i] / 3), 12);
 }
 
 // --- Moving average ---

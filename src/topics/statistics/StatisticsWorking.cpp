@@ -30,9 +30,20 @@ FrequencySummary SummariseFrequencies(const std::array<int16_t, 10>& frequencies
       s.mode = v;
     }
   }
+  for (int16_t v = 0; v <= 9; ++v)
+    if (frequencies[static_cast<std::size_t>(v)] == best) s.modes.push_back(v);
   s.mean = static_cast<double>(s.sumXF) / (s.sumF == 0 ? 1 : s.sumF);
   s.medianEstimate = (2.0 * s.mean + s.mode) / 3.0;
   return s;
+}
+
+QString ModesText(const std::vector<int16_t>& modes) {
+  QString text;
+  for (std::size_t i = 0; i < modes.size(); ++i) {
+    if (i > 0) text += i + 1 == modes.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+    text += ValueText(modes[i]);
+  }
+  return text;
 }
 
 std::optional<double> SliceFactor(int32_t total) {
@@ -87,9 +98,9 @@ std::optional<DeviationWorking> WorkDeviations(const std::vector<double>& values
 
 TailLookup LookUpTail(double p) {
   TailLookup t;
+  if (!(p >= 0)) return t;
   const double position = 10 * p;
-  if (!(position >= 0 && position < 31)) return t;
-  t.row = static_cast<int>(std::floor(position));
+  if (position < 31) t.row = static_cast<int>(std::floor(position));
   // The standard normal's area from 0 to P is erf(P / sqrt 2) / 2.
   t.area = Round(0.5 * std::erf(p / std::sqrt(2.0)), 4);
   t.tail = 0.5 - t.area;
@@ -160,6 +171,33 @@ std::vector<int32_t> ShapeIntoBell(const std::vector<int32_t>& counts, int32_t t
   return shaped;
 }
 
+std::array<int16_t, 5> BoxPlotOfClasses(const ClassBounds& classes, const std::vector<int32_t>& frequencies) {
+  std::array<int16_t, 5> five{};
+  const std::size_t k = std::min(frequencies.size(), classes.upper.size());
+  int64_t total = 0;
+  for (std::size_t j = 0; j < k; ++j) total += frequencies[j];
+  if (total == 0) return five;
+  std::size_t first = 0, last = k - 1;
+  while (frequencies[first] == 0) ++first;
+  while (frequencies[last] == 0) --last;
+  five[0] = classes.lower[first];
+  five[4] = classes.upper[last];
+  for (std::size_t q = 1; q <= 3; ++q) {
+    const double target = static_cast<double>(total) * static_cast<double>(q) / 4;
+    double x0 = 0, c0 = 0;
+    for (std::size_t j = 0; j < k; ++j) {
+      const double c1 = c0 + frequencies[j], x1 = classes.upper[j];
+      if (c1 >= target && frequencies[j] > 0) {
+        five[q] = static_cast<int16_t>(std::floor(x0 + (target - c0) / (c1 - c0) * (x1 - x0) + 0.5));
+        break;
+      }
+      x0 = x1;
+      c0 = c1;
+    }
+  }
+  return five;
+}
+
 std::optional<std::array<int16_t, 5>> BoxPlotPositions(const std::array<int16_t, 5>& values) {
   int32_t sum = 0;
   for (const int16_t v : values) sum += v;
@@ -194,7 +232,7 @@ CorrelationSums Correlate(const std::vector<double>& x, const std::vector<double
   }
   const auto count = static_cast<double>(n);
   const double spread = (s.sumX2 * count - s.sumX * s.sumX) * (s.sumY2 * count - s.sumY * s.sumY);
-  if (spread > 0) s.r = std::max(0.0, (s.sumXY * count - s.sumX * s.sumY) / std::sqrt(spread));
+  if (spread > 0) s.r = (s.sumXY * count - s.sumX * s.sumY) / std::sqrt(spread);
   return s;
 }
 

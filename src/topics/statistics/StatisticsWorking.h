@@ -15,14 +15,18 @@ std::array<int16_t, 10> CountFrequencies(const std::vector<int16_t>& values);
 
 // What the frequency page works from the counts of the values 0 to 9.
 struct FrequencySummary {
-  int32_t sumX = 0;           // 0 + 1 + ... + 9, always 45
-  int32_t sumF = 0;           // the number of values
-  int32_t sumXF = 0;          // the sum of value x count
-  double mean = 0;            // sumXF / sumF, a count of 0 taken as 1
-  int16_t mode = 0;           // the value counted most often; of a tie, the largest
-  double medianEstimate = 0;  // (2 x mean + mode) / 3
+  int32_t sumX = 0;            // 0 + 1 + ... + 9, always 45
+  int32_t sumF = 0;            // the number of values
+  int32_t sumXF = 0;           // the sum of value x count
+  double mean = 0;             // sumXF / sumF, a count of 0 taken as 1
+  int16_t mode = 0;            // the value counted most often; of a tie, the largest
+  std::vector<int16_t> modes;  // every value counted most often, smallest first
+  double medianEstimate = 0;   // (2 x mean + mode) / 3
 };
 FrequencySummary SummariseFrequencies(const std::array<int16_t, 10>& frequencies);
+
+// The modes as a list: "6", "1 and 6", "1, 4 and 6".
+QString ModesText(const std::vector<int16_t>& modes);
 
 // One slice of a pie chart of whole values, in degrees anticlockwise from the positive x axis.
 struct PieSlice {
@@ -67,11 +71,12 @@ struct DeviationWorking {
 std::optional<DeviationWorking> WorkDeviations(const std::vector<double>& values);
 
 // What the sampling page reads from a standard score P: the normal table's area from the mean to
-// P, at the P written (two decimals), as a table of P to two decimals gives it, to four decimals.
+// P, at the P written (two decimals), as a table of P to two decimals gives it, to four decimals,
+// also past the table's last row.
 struct TailLookup {
   std::optional<int> row;  // the tenths row of P, the whole part of 10 x P, when it is 0 to 30
-  double area = 0.5;       // the area from 0 to P, to four decimals; past the table, all of it
-  double tail = 0;         // 0.5 - area, the upper tail past P; 0 when there is no row
+  double area = 0.5;       // the area from 0 to P, to four decimals; 0.5 for no P (negative)
+  double tail = 0;         // 0.5 - area, the upper tail past P
   double percent = 0;      // 2 x area x 100, the chance that sample and population agree
 };
 TailLookup LookUpTail(double p);
@@ -106,6 +111,12 @@ std::vector<int32_t> CountInClasses(const std::vector<int16_t>& values, const Cl
 // remainders, the lower class). All counts 0: all 0.
 std::vector<int32_t> ShapeIntoBell(const std::vector<int32_t>& counts, int32_t total);
 
+// The box plot's five values as the cumulative frequency polygon of the classes gives them: the
+// lowest class's lower bound with values in it and the highest's upper bound, and the quartiles
+// and the median read off the polygon through (0, 0) and each class's (upper bound, cumulative
+// frequency) at a quarter, a half and three quarters of the total, each to the whole value.
+std::array<int16_t, 5> BoxPlotOfClasses(const ClassBounds& classes, const std::vector<int32_t>& frequencies);
+
 // The box plot's five positions (lowest, lower quartile, median, upper quartile, highest):
 // each value times 1100 / the sum of the five, rounded. Empty when the five add up to 0.
 std::optional<std::array<int16_t, 5>> BoxPlotPositions(const std::array<int16_t, 5>& values);
@@ -121,8 +132,8 @@ QString SignedWholeText(double value);
 // The totals of the first n pairs and the product-moment correlation coefficient from them.
 struct CorrelationSums {
   double sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXplusY = 0, sumXplusY2 = 0;
-  // r, a negative r shown as 0; empty when the product under the root is not positive (all X
-  // or all Y equal).
+  // r, from -1 to 1 with its sign; empty when the product under the root is not positive (all
+  // X or all Y equal).
   std::optional<double> r;
 };
 CorrelationSums Correlate(const std::vector<double>& x, const std::vector<double>& y);

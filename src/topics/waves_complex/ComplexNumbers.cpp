@@ -212,13 +212,15 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
            5);
 
   beginCalcPage();
+  // The cosine and sine to the digits the parts are worked from: "6.20 × 0.71 = 4.38" held for
+  // neither figure.
   const QString v = TypedValueText(amplitude);
   CalcLine(10, 15,
            QStringLiteral("r = V") + Times() + QStringLiteral("Cos ") + AngleLetter() +
-               QStringLiteral(" = ") + v + Times() + ValueText(cosine) + QStringLiteral(" = ") + rt);
+               QStringLiteral(" = ") + v + Times() + WorkedDigitsText(cosine) + QStringLiteral(" = ") + rt);
   CalcLine(10, 45,
            QStringLiteral("j = V") + Times() + QStringLiteral("Sin ") + AngleLetter() +
-               QStringLiteral(" = ") + v + Times() + ValueText(sine) + QStringLiteral(" = ") + jt);
+               QStringLiteral(" = ") + v + Times() + WorkedDigitsText(sine) + QStringLiteral(" = ") + jt);
   CalcLine(10, 70, QStringLiteral("= ") + rt + QStringLiteral(" ") + jt);
 }
 
@@ -259,12 +261,23 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   PrintRoot(10, 25, 8, QStringLiteral("Amplitude "), 9, FlagTrue,
             rn + SquaredSign() + QStringLiteral(" + ") + jn + SquaredSign(), Regular);
   CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + at);
-  PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
-  // Left of the j axis the quotient's angle is turned by 180 degrees, and the working ends at the
-  // phase angle it gives.
-  QString working = QStringLiteral(" = ") + AngleText(firstAngle);
-  if (r < 0) working += QLatin1Char(' ') + turn + QStringLiteral(" = ") + angleText;
-  CalcLine(PenXAfter(10), 55, working);
+  if (r == 0) {
+    // On the j axis j ÷ r is a division by 0: the angle is the axis's, said in words.
+    CalcLine(10, 55,
+             j == 0
+                 ? AngleLetter() + QStringLiteral(": none, as r and j are 0 (0 ") + DivideSign() +
+                       QStringLiteral(" 0 has no value).")
+                 : AngleLetter() + QStringLiteral(" = ") + angleText + QStringLiteral(": r is 0, on the ") +
+                       (j > 0 ? QStringLiteral("+j") : QStringLiteral("-j")) + QStringLiteral(" axis (j ") +
+                       DivideSign() + QStringLiteral(" 0 has no value)."));
+  } else {
+    PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
+    // Left of the j axis the quotient's angle is turned by 180 degrees, and the working ends at the
+    // phase angle it gives.
+    QString working = QStringLiteral(" = ") + AngleText(firstAngle);
+    if (r < 0) working += QLatin1Char(' ') + turn + QStringLiteral(" = ") + angleText;
+    CalcLine(PenXAfter(10), 55, working);
+  }
   PrintPolarForm(10, 90, at, angle, 9, Regular);
 }
 
@@ -494,27 +507,27 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
   CalcLine(
       PenXAfter(10), 25,
       QStringLiteral(" = ") + ValueText(s.reactance) + QStringLiteral(" = ") + ResistanceText(s.reactance));
-  PrintRoot(
-      10, 55, 8, QStringLiteral("Z = "), 9, 0,
-      ValueText(s.reactance) + SquaredSign() + QStringLiteral(" + ") + TypedValueText(r) + SquaredSign(),
-      Regular);
+  // Each later line is worked from the reactance, impedance and current to the digits they are worked
+  // with: from their two decimals "Vr = 1.41 × 60 = 84.55" did not hold.
+  const QString xc = WorkedDigitsText(s.reactance), z = WorkedDigitsText(s.impedance),
+                current = WorkedDigitsText(s.current);
+  PrintRoot(10, 55, 8, QStringLiteral("Z = "), 9, 0,
+            xc + SquaredSign() + QStringLiteral(" + ") + TypedValueText(r) + SquaredSign(), Regular);
   CalcLine(
       PenXAfter(10), 55,
       QStringLiteral(" = ") + ValueText(s.impedance) + QStringLiteral(" = ") + ResistanceText(s.impedance));
   CalcLine(10, 85, AngleLetter() + QStringLiteral(" = "));
-  PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, ValueText(s.reactance),
-                TypedValueText(r), Regular);
+  PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, xc, TypedValueText(r), Regular);
   CalcLine(PenXAfter(10), 85, QStringLiteral(" ) = ") + AngleText(phase));
-  PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), ValueText(s.impedance),
-                Regular);
+  PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), z, Regular);
   CalcLine(PenXAfter(10), 115,
            QStringLiteral(" = ") + ValueText(s.current) + QStringLiteral(" = ") + CurrentText(s.current));
   CalcLine(10, 145,
-           QStringLiteral("Vr = ") + ValueText(s.current) + Times() + TypedValueText(r) +
-               QStringLiteral(" = ") + ValueText(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
+           QStringLiteral("Vr = ") + current + Times() + TypedValueText(r) + QStringLiteral(" = ") +
+               ValueText(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
   CalcLine(10, 180,
-           QStringLiteral("Vc = ") + ValueText(s.current) + Times() + ValueText(s.reactance) +
-               QStringLiteral(" = ") + ValueText(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
+           QStringLiteral("Vc = ") + current + Times() + xc + QStringLiteral(" = ") +
+               ValueText(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
 }
 
 void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
@@ -565,28 +578,29 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   pageLine(PenXAfter(10), 280, QStringLiteral(" = ") + CurrentText(c.current), 1);
 
   beginCalcPage();
+  // The reactance is the typed j, written as typed; the impedance to the digits the current is
+  // worked from.
   const QString twoPi =
       QStringLiteral("2") + Times() + QStringLiteral("\u03C0") + Times() + TypedValueText(f);
+  const QString reactance = TypedValueText(c.reactance);
   if (capacitive) {
     PrintFraction(10, 25, 8, QStringLiteral("C"), 9, FlagTrue, QStringLiteral("1"),
-                  twoPi + Times() + ValueText(c.reactance), Regular);
+                  twoPi + Times() + reactance, Regular);
     CalcLine(PenXAfter(10), 25,
              QStringLiteral(" = ") + ValueText(c.capacitance) + QStringLiteral(" = ") +
                  CapacitanceText(c.capacitance));
   } else {
-    PrintFraction(10, 25, 8, QStringLiteral("L"), 9, FlagTrue, ValueText(c.reactance), twoPi, Regular);
+    PrintFraction(10, 25, 8, QStringLiteral("L"), 9, FlagTrue, reactance, twoPi, Regular);
     CalcLine(PenXAfter(10), 25,
              QStringLiteral(" = ") + ValueText(c.inductance) + QStringLiteral(" = ") +
                  InductanceText(c.inductance));
   }
-  PrintRoot(
-      10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
-      TypedValueText(r) + SquaredSign() + QStringLiteral(" + ") + ValueText(c.reactance) + SquaredSign(),
-      Regular);
+  PrintRoot(10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
+            TypedValueText(r) + SquaredSign() + QStringLiteral(" + ") + reactance + SquaredSign(), Regular);
   CalcLine(
       PenXAfter(10), 55,
       QStringLiteral(" = ") + ValueText(c.impedance) + QStringLiteral(" = ") + ResistanceText(c.impedance));
-  PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), ValueText(c.impedance),
+  PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), WorkedDigitsText(c.impedance),
                 Regular);
   CalcLine(PenXAfter(10), 85,
            QStringLiteral(" = ") + ValueText(c.current) + QStringLiteral(" = ") + CurrentText(c.current));

@@ -279,19 +279,14 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   }
 
   beginCalcPage();
+  // The angle and the peak as typed, and the sine, cosine or tangent to the digits the amplitude is
+  // worked from: "0.21 × 12.35 = 2.64" held for none of its figures.
   const QString trigName = t.trigName;
+  const QString factor = tangent ? QStringLiteral("10") : TypedValueText(peak);
   CalcLine(10, 15,
-           QStringLiteral(" = ") + trigName + QStringLiteral("(") + ValueText(phase) + QStringLiteral(")") +
-               Times() + (tangent ? QStringLiteral("10") : ValueText(peak)));
-  if (kind == CurveKind::Cosine) {
-    CalcLine(10, 40,
-             QStringLiteral(" = ") + FormatPattern(c.trig, QStringLiteral("0.00")) + Times() +
-                 FormatPattern(peak, QStringLiteral("0.00")));
-  } else {
-    CalcLine(10, 40,
-             QStringLiteral(" = ") + ValueText(c.trig) + Times() +
-                 (tangent ? QStringLiteral("10") : ValueText(peak)));
-  }
+           QStringLiteral(" = ") + trigName + QStringLiteral("(") + TypedValueText(phase) +
+               QStringLiteral(")") + Times() + factor);
+  CalcLine(10, 40, QStringLiteral(" = ") + WorkedDigitsText(c.trig) + Times() + factor);
   CalcLine(10, 65,
            QStringLiteral(" = ") + (kind == CurveKind::Sine ? ValueText(c.value) + QStringLiteral("cm")
                                                             : WorkedLengthText(c.value)));
@@ -309,18 +304,10 @@ QString ResultantText(double amplitude, bool worked) {
   return worked ? WorkedLengthText(amplitude) : LengthText(amplitude);
 }
 
-// An amplitude the resultant and its angle are worked from, to ten significant digits: enough for
-// every figure the page writes from it, few enough for the root of their squares to fit the page.
-QString workedAmplitudeText(double amplitude) {
-  if (amplitude == 0 || !std::isfinite(amplitude)) return TypedValueText(amplitude);
-  const int places = 9 - static_cast<int>(std::floor(std::log10(std::fabs(amplitude))));
-  return places > 15 ? TypedValueText(amplitude) : TypedValueText(Round(amplitude, std::max(places, 0)));
-}
-
 // The working of the combined curves, each result that would run off the page on a line of its own.
 void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, const QString& anglePrefix) {
   // Two decimals of the amplitudes would give neither the resultant nor its angle.
-  const QString at = workedAmplitudeText(c.a), bt = workedAmplitudeText(c.b);
+  const QString at = WorkedDigitsText(c.a), bt = WorkedDigitsText(c.b);
   int16_t y = printCalcRow(15,
                            QStringLiteral("Instantaneous Amplitude a = Sin(") + TypedValueText(phi) +
                                QStringLiteral(")") + Times() + TypedValueText(a),
@@ -377,7 +364,7 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
             Bold);
   PrintText(350, 100, QStringLiteral("Resultant angle. = ") + AngleText(c.angle), 9, 8, Bold);
 
-  // The three curves in whole units; B starts phi degrees and the resultant its angle later.
+  // The three curves in whole units; B starts phi degrees later, the resultant phi less its angle later.
   double lastA = 0, lastB = 0, lastR = 0;
   for (int i = 1; i <= 90; ++i) {
     const double s = SinDegrees(-4.0 * static_cast<double>(i));

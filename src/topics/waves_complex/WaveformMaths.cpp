@@ -1,10 +1,13 @@
 #include "topics/waves_complex/WaveformMaths.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 
 #include "framework/DrawPrimitives.h"
+#include "framework/NumberText.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -54,8 +57,10 @@ CombinedSines CombineSines(double amplitudeA, double amplitudeB, double phaseDif
   c.drawnI =
       cleanSum(CosDegrees(phaseDifference) * c.drawnA + c.drawnB, std::fabs(c.drawnA) + std::fabs(c.drawnB));
   c.drawnResultant = std::sqrt(c.drawnJ * c.drawnJ + c.drawnI * c.drawnI);
-  c.shift = QuadrantAngle(c.drawnI, c.drawnJ) / 2.0;
-  c.angle = 2.0 * c.shift;
+  c.angle = QuadrantAngle(c.drawnI, c.drawnJ);
+  // The resultant leads B by its angle, and B lags A by phi: it lags A by phi less its angle, drawn
+  // half as many units along the axis (at its angle from A, it was not the sum of the two curves).
+  c.shift = (phaseDifference - c.angle) / 2.0;
   if (c.scale != 0.0) {
     c.a = quotientOr(c.drawnJ, c.scale, 0.0);
     c.b = quotientOr(c.drawnI, c.scale, 0.0);
@@ -99,6 +104,12 @@ ImpedanceCircuit SolveImpedance(double volts, double hertz, double real, double 
   c.current = quotientOr(volts, c.impedance, 0.0);
   c.phase = QuadrantAngle(real, imaginary);
   return c;
+}
+
+QString WorkedDigitsText(double value) {
+  if (value == 0 || !std::isfinite(value)) return TypedValueText(value);
+  const int places = 9 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  return places > 15 ? TypedValueText(value) : TypedValueText(Round(value, std::max(places, 0)));
 }
 
 }  // namespace zv

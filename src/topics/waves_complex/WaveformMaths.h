@@ -3,6 +3,8 @@
 // curves of a sine, cosine or tangent, two sine curves combined, the angle of a number in
 // rectangular form, and the values of the two series circuits. All in double precision, angles
 // in degrees (their sines and cosines reduced in degrees, so that 90° gives exactly 0 and 1).
+#include <QString>
+
 #include <cstdint>
 
 namespace zv {
@@ -27,10 +29,10 @@ struct CombinedSines {
   double drawnA = 0, drawnB = 0;  // As, Bs
   double drawnJ = 0, drawnI = 0;  // the two components in drawing units
   double drawnResultant = 0;      // R
-  double shift = 0;               // H: half the resultant angle, its shift along the axis
+  double shift = 0;               // its shift along the axis: (phi - its angle) / 2, as it lags A
   double a = 0, b = 0;            // the components in cm: A sin(phi), A cos(phi) + B
   double amplitude = 0;           // the resultant amplitude in cm; infinity past the number range
-  double angle = 0;               // the resultant angle, 2H
+  double angle = 0;               // the resultant angle, by which it leads B
 };
 CombinedSines CombineSines(double amplitudeA, double amplitudeB, double phaseDifference);
 
@@ -63,5 +65,10 @@ struct ImpedanceCircuit {
   double phase = 0;        // φ in degrees
 };
 ImpedanceCircuit SolveImpedance(double volts, double hertz, double real, double imaginary);
+
+// A figure a later line of the working is worked from, to ten significant digits: enough for every
+// figure the page writes from it (a sine's two decimals would not give the amplitude), few enough
+// to fit the page. 0 and a value that is not finite as TypedValueText writes them.
+QString WorkedDigitsText(double value);
 
 }  // namespace zv

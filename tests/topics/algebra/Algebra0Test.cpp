@@ -356,7 +356,12 @@ TEST_F(Algebra0Test, AZeroCoefficientIsSaidInWordsAndNeverDividedBy) {
   EXPECT_EQ(lineAt(c, 200), "No value of a satisfies it.");
   EXPECT_FALSE(pageTexts(c).contains("Divide each side by 0"));
   EXPECT_TRUE(pageTexts(c).filter("Best answer").isEmpty());
+  // Nor does its note claim that one value of a satisfies both sides.
+  EXPECT_TRUE(pageTexts(c).contains("for TRUE or FALSE with any value for [a]."));
+  EXPECT_TRUE(pageTexts(c).filter("only one value").isEmpty());
   EXPECT_TRUE(test::NoNumberFaults(c));
+  type(c, 1, "4");
+  EXPECT_TRUE(pageTexts(c).contains("for TRUE or FALSE as only one value for [a] will satisfy both sides."));
 }
 
 // Fractions are measured without drawing and drawn to end on their column.
@@ -548,6 +553,47 @@ TEST_F(Algebra0Test, RandomPagesDrawNewValuesWhenAskedAndKeepThemOnARedraw) {
     EXPECT_TRUE(test::NoNumberFaults(w));
   }
 }
+
+// A value typed with a third decimal is written as typed wherever the page works with it, so that
+// each sum holds for the figures it shows ("12.35 + 12.35 = 24.69" did not); the perimeter's
+// letters are the page's own a and b.
+class Algebra0TypedValues : public Algebra0Test, public ::testing::WithParamInterface<test::PageCase> {};
+
+TEST_P(Algebra0TypedValues, AreWrittenAsTyped) { test::RunPageCase<Algebra0>(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Algebra0, Algebra0TypedValues,
+    ::testing::Values(test::PageCase{"SimplestOfAlgebra",
+                                     0,
+                                     {{0, "12.345"}, {1, "0.125"}},
+                                     {"c = a + b + a + b", "12.345 + 0.125 + 12.345 + 0.125", "c = 2a + 2b",
+                                      "2" + kSpacedTimes + "12.345 + 2" + kSpacedTimes + "0.125",
+                                      "c = 2(a + b)", "2" + kSpacedTimes + "(12.345 + 0.125)", "c = 24.94cm",
+                                      "12.345" + kSpacedTimes + "0.125"},
+                                     {},
+                                     {"12.35 + 0.13", "2w"}},
+                      test::PageCase{"BalancingAnEquation",
+                                     1,
+                                     {{0, "1.125"}, {1, "2.125"}, {2, "3.125"}, {3, "1.125"}},
+                                     {"1.125" + kSpacedTimes + "(2.125 + 3.125)", "2.125 + 3.125 = 5.25"},
+                                     {},
+                                     {"1.13", "2.13", "3.13"}},
+                      test::PageCase{
+                          "SolvingAdditionAndSubtraction",
+                          4,
+                          {{0, "12.345"}, {1, "2.125"}},
+                          {"Subtract 2.125 from each side.", "2.125 + a - 2.125", "a + 2.125 - 2.125",
+                           "10.22", "Add 12.345 to each side.", "2.125 + 12.345", "14.47"},
+                          {},
+                          {"12.35", "2.13"}},
+                      test::PageCase{"SolvingMultiplicationAndDivision",
+                                     5,
+                                     {{0, "12.345"}, {1, "2"}},
+                                     {"12.345a", "Divide each side by 12.345", "Multiply each side by 12.345",
+                                      "Cancel 12.345 L.H.S and multiply R.H.S. by 12.345"},
+                                     {},
+                                     {"12.35"}}),
+    test::CaseName());
 
 TEST_F(Algebra0Test, OrderOfOperationsHighlightsOneStepALine) {
   Algebra0& w = open(3);

@@ -126,6 +126,15 @@ TEST_F(Algebra1MathsTest, VariablesAreWorkedAsTyped) {
       {"like terms", 0, {{0, "1.125"}}, {t("30 * 1.125 = 33.75"), t("(-20) * 1.125 = (-22.50)")}},
       {"unlike terms", 1, {{0, "1.125"}, {3, "0.375"}}, {t("2 * 1.125 = 2.25"), t("12 * 0.375 = 4.50")}},
       {"changing the signs", 2, {{0, "1.125"}, {1, "6.125"}}, {"1.125 + 6.125 - 2 + 3 = 8.25"}},
+      // "8 × 1.13 + 5 × 2.13" and "1.13 × 2.50 = 2.8125" held for no figure they wrote.
+      {"formula transformation", 3, {{0, "1.125"}, {1, "2.5"}}, {t("4).  1.125 * 2.50 = 2.8125")}},
+      {"addition", 4, {{0, "1.125"}, {1, "2.125"}}, {t("= 8 * 1.125 + 5 * 2.125"), "= 19.63"}},
+      {"subtraction", 5, {{0, "2.125"}}, {t("= -2 * 2.125"), "= (-4.25)"}},
+      {"addition and subtraction", 6, {{0, "1.125"}}, {t("= 7 * 1.125"), "= 7.88"}},
+      {"subtraction and addition",
+       7,
+       {{0, "1.125"}, {1, "2.125"}},
+       {t("= 11 * 1.125 - 2 * 2.125"), "= 8.13"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -229,6 +238,24 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageAndItsLimit) {
     EXPECT_TRUE(boxes.calls().empty());
   }
   EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("Area c = 22.50cm\u00B2")));
+}
+
+// A side of 0 is never divided by: "9 = 0 over 0" gave a division by 0 a value. The steps that
+// divide say so in words; the product's lines stay.
+TEST_F(Algebra1MathsTest, FormulaTransformationNeverDividesByAZeroSide) {
+  const QString byZero = QStringLiteral(" is a division by 0 and has no value.");
+  Algebra1Maths& w = open(3);
+  type(w, 1, "0");
+  EXPECT_TRUE(
+      zv::test::InOrder(calcTexts(w), {"1).  b is 0: c " + kDivide + " b" + byZero, t("4).  9 * 0 = 0"),
+                                       t("5).  0 = 9 * 0"), t("1).  9 * 0 = 0"), "3).   0 ="}));
+  EXPECT_TRUE(calcTexts(w).filter(QRegularExpression("^[23]\\)\\.  9")).isEmpty());
+  type(w, 1, "6");
+  type(w, 0, "0");
+  EXPECT_TRUE(zv::test::InOrder(calcTexts(w), {"1).  0 =", t("4).  0 * 6 = 0"), t("1).  0 * 6 = 0"),
+                                               "2).  a is 0: c " + kDivide + " a" + byZero}));
+  EXPECT_FALSE(calcTexts(w).contains("3).   6 ="));
+  EXPECT_TRUE(zv::test::NoNumberFaults(w));
 }
 
 TEST_F(Algebra1MathsTest, LikeTermsGroupsStandApart) {

@@ -85,13 +85,14 @@ TEST_F(AnglesParallelTest, AngleNamesByTheAngle) {
     QStringList lines;
   };
   const Case cases[] = {
-      {0, {"0" + kDeg + " is no turn at all: no angle."}},
+      {0, {"0" + kDeg + " is no turn at all: a zero angle."}},
       {1, {"An 'acute angle' is less than 90" + kDeg}},
       {90, {"A 'right angle' is equal to 90" + kDeg}},
       {91, {"An 'obtuse angle' is more than 90" + kDeg, "but less than 180" + kDeg}},
       {180, {"180" + kDeg + " is a straight line."}},
       {359, {"A 'reflex angle' is more than 180" + kDeg, "but less than 360" + kDeg}},
-      {360, {"360" + kDeg + " is a whole turn, the same as 0" + kDeg + "."}},
+      // A whole turn is not the same amount of turn as none.
+      {360, {"360" + kDeg + " is a whole turn, back to where it began."}},
   };
   AnglesParallel& window = open(0);
   for (const Case& c : cases) {

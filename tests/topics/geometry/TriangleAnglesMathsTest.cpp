@@ -111,7 +111,14 @@ TEST_F(TriangleAnglesMathsTest, RandomTrianglesHaveNoNegativeAngleAndAddUpTo180)
       if (subTopic == 3) {
         EXPECT_GE(a, 25);
         EXPECT_LE(a, 90);
-        EXPECT_TRUE(calcTexts(w).contains(QStringLiteral("c = %1 + %2 = 180").arg(c).arg(180 - c) + kDeg));
+        // The angle and its external angle make 180, not the angle itself.
+        EXPECT_TRUE(calcTexts(w).contains(
+            QStringLiteral("c + external c = %1 + %2 = 180").arg(c).arg(180 - c) + kDeg));
+        EXPECT_FALSE(calcTexts(w).contains(QStringLiteral("a = %1 + %2 = 180").arg(a).arg(180 - a) + kDeg));
+      }
+      if (subTopic != 3) {
+        // Each angle in degrees (the congruent triangles' were bare numbers).
+        EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("angle b = %1").arg(b) + kDeg));
       }
       if (subTopic == 0) {
         const std::vector<int> sum = numbers(
@@ -265,18 +272,28 @@ TEST_F(TriangleAnglesMathsTest, OctagonSizeStaysWithin50To200) {
 TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorDividesTheDistanceAsOneToK) {
   TriangleAnglesMaths& w = open(7);
   EXPECT_TRUE(pageTexts(w).contains("Scale factor = (-3)"));
-  EXPECT_TRUE(test::InOrder(calcTexts(w), {"188", "62", "= -3"}));
-  EXPECT_EQ(textCall(w, "Distance d1 = 62 cm").x, 20 + 75);  // the page lies 75 further right
+  // d2 over d1 is the scale factor as written: 187.50 over 62.50, not 188 over 62 (3.03).
+  EXPECT_TRUE(test::InOrder(calcTexts(w), {"187.50", "62.50", "= -3"}));
+  EXPECT_EQ(textCall(w, "Distance d1 = 62.50 cm").x, 20 + 75);  // the page lies 75 further right
+  // The centre of enlargement lies between object and image, not on the object.
+  EXPECT_TRUE(pageTexts(w).contains("image about a centre between object and image."));
   click(QStringLiteral("Trigger(1)"));
   click(QStringLiteral("Trigger(1)"));
   click(QStringLiteral("Trigger(1)"));  // held at 1
-  const int d1[] = {125, 83, 62, 50, 42};
+  const struct {
+    const char *d1, *d2;
+  } distances[] = {
+      {"125", "125"}, {"83.33", "166.67"}, {"62.50", "187.50"}, {"50", "200"}, {"41.67", "208.33"}};
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(w.ScaleFactor, k);
     const QStringList texts = pageTexts(w);
-    EXPECT_TRUE(texts.contains(QStringLiteral("Distance d1 = %1 cm").arg(d1[k - 1])));
-    EXPECT_TRUE(texts.contains(QStringLiteral("Distance d2 = %1 cm").arg(250 - d1[k - 1])));
+    const QString d1 = QString::fromLatin1(distances[k - 1].d1),
+                  d2 = QString::fromLatin1(distances[k - 1].d2);
+    EXPECT_TRUE(texts.contains("Distance d1 = " + d1 + " cm"));
+    EXPECT_TRUE(texts.contains("Distance d2 = " + d2 + " cm"));
+    EXPECT_NEAR(d2.toDouble() / d1.toDouble(), k, 0.005);
+    EXPECT_TRUE(test::InOrder(calcTexts(w), {d2, d1, QStringLiteral("= -%1").arg(k)}));
     EXPECT_TRUE(texts.contains(ValueText(60 * k)));
     click(QStringLiteral("Trigger(0)"));
   }

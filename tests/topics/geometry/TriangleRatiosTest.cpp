@@ -209,7 +209,7 @@ TEST_F(TriangleRatiosTest, BoundsClampTypedValuesWithTheRangeMessage) {
   const Case cases[] = {
       {"OppositeAtMostHypotenuse", 1, 0, "7", "5cm", restricted + "5cm"},
       {"HypotenuseAtLeastOpposite", 1, 1, "2", "3cm",
-       "Your input value is out of range and must be greater than 3cm"},
+       "Your input value is out of range and must be greater than or equal to 3cm"},
       {"AdjacentAtMostHypotenuse", 2, 0, "9", "5cm", restricted + "5cm"},
       {"AngleAtMost90", 4, 1, "120", " 90" + kDeg, restricted + " 90" + kDeg},
       {"AngleAtMost75", 7, 1, "80", " 75" + kDeg, restricted + " 75" + kDeg},

@@ -98,7 +98,7 @@ TEST_F(AreaOccupiedTest, DefaultPagesShowTheirResults) {
        {"Area = 28 × 12.124355652982143 = 339.48cm²"}},
       {"Trapezium",
        1,
-       {"Area = 389.50cm²", "angle c =  102°", "angle d =  78°"},
+       {"Area = 389.50cm²", "angle c = 101.98°", "angle d = 78.02°"},
        {"Area = (28 + 13) × 0.5 × 19 = 389.50cm²"}},
       {"Triangle",
        2,
@@ -796,6 +796,27 @@ TEST_F(AreaOccupiedTest, TriangleIsFittedWholeAndTrue) {
     EXPECT_NEAR(t.markTop, apex.y(), 0.75);
     const QStringList findings = zv::test::FitFindings(p, shown);
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
+  }
+}
+
+// The trapezium's angles c and d, from its slope, are written rounded to two decimals as every
+// angle is: 66.95 degrees was cut to "66°".
+TEST_F(AreaOccupiedTest, TrapeziumAnglesAreRoundedNotCut) {
+  const zv::test::PageCase cases[] = {
+      {"Acute",
+       1,
+       {{3, "70"}},
+       {"angle a =  70°", "angle b =  110°", "angle c = 113.05°", "angle d = 66.95°"}},
+      {"Right",
+       1,
+       {{2, "28"}, {3, "90"}},
+       {"angle a =  90°", "angle b =  90°", "angle c =  90°", "angle d =  90°"}},
+      {"ObtuseD", 1, {{2, "40"}, {3, "80"}}, {"angle c = 51.07°", "angle d = 128.93°"}},
+  };
+  for (const zv::test::PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    AreaOccupied& w = zv::test::OpenTyped<AreaOccupied>(c);
+    EXPECT_TRUE(zv::test::InOrder(zv::test::PageTexts(w), c.page));
   }
 }
 

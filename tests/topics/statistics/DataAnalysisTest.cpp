@@ -69,6 +69,13 @@ class DataAnalysisTest : public zv::test::TopicWindowTest<DataAnalysis> {
   }
 };
 
+// The findings of the page check that a line of working on the calculations page does not hold.
+QStringList WorkingFaults(const DataAnalysis& window) {
+  const zv::Picture& calc = window.Calcbox->picture();
+  return zv::test::FitFindings(calc, QRectF(QPointF(0, 0), QSizeF(calc.pixelSize())))
+      .filter(QStringLiteral("the working"));
+}
+
 // --- The window frame ---
 
 TEST_F(DataAnalysisTest, EachSubTopicSetsItsCaptionButtonsInputsAndToolbar) {
@@ -215,7 +222,7 @@ TEST_F(DataAnalysisTest, AFixedSeedReproducesEveryRandomPage) {
 
 TEST_F(DataAnalysisTest, TypedValuesAreHeldToTheirRanges) {
   const QString restricted = "Your input value is out of range and has been restricted to ";
-  const QString greater = "Your input value is out of range and must be greater than ";
+  const QString greater = "Your input value is out of range and must be greater than or equal to ";
   const zv::test::LimitCase cases[] = {
       {"NineDiceBecomeSix", 5, 0, "9", "6", true, restricted + "6"},
       {"NoDiceBecomeOne", 5, 0, "0", "1", false},
@@ -245,7 +252,7 @@ TEST_F(DataAnalysisTest, WeeksPastFiftyBelowThePointsAndTenGiveTwoMessages) {
   type(window, 0, "60");
   ASSERT_EQ(boxes.calls().size(), 2u);
   EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 50");
-  EXPECT_EQ(boxes.calls()[1].text, "Your input value is out of range and must be greater than 55");
+  EXPECT_EQ(boxes.calls()[1].text, "Your input value is out of range and must be greater than or equal to 55");
   EXPECT_EQ(window.WeekCount, 55);
   EXPECT_EQ(window.InputLabel(0).caption(), "55");
 }
@@ -324,6 +331,7 @@ TEST_F(DataAnalysisTest, TheStatedModeHasTheGreatestFrequency) {
   window.Trigger(1).click();
   window.Trigger(1).click();  // to the mode's working
   ASSERT_EQ(calcTexts(window).value(0), "Mode.");
+  int ties = 0;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
     seedRandom(seed);
@@ -341,10 +349,36 @@ TEST_F(DataAnalysisTest, TheStatedModeHasTheGreatestFrequency) {
     const auto stated =
         std::find_if(calc.begin(), calc.end(), [](const QString& t) { return t.startsWith("Mode = "); });
     ASSERT_NE(stated, calc.end());
-    const int mode = stated->mid(7).toInt();
-    EXPECT_EQ(frequency[mode], most) << stated->toStdString();
+    // Every value of the highest frequency is stated, and only those: of a tie, "Mode = 6" left
+    // out the 1 that occurred as often.
+    QStringList modes = stated->mid(7).split(QRegularExpression(", | and "));
+    QStringList expected;
+    for (const auto& [value, f] : frequency)
+      if (f == most) expected << QString::number(value);
+    EXPECT_EQ(modes, expected) << stated->toStdString();
+    ties += expected.size() > 1 ? 1 : 0;
     EXPECT_TRUE(pageTexts(window).contains(*stated));
   }
+  EXPECT_GT(ties, 0);
+}
+
+// The median's estimate from the mode stands on one mode: with two it has none to put in, and
+// says so rather than using the larger.
+TEST_F(DataAnalysisTest, TheMediansEstimateNeedsOneMode) {
+  DataAnalysis& window = open(0);
+  window.Frequencies = {10, 14, 10, 10, 10, 10, 14, 8, 8, 6, 0};
+  window.Trigger(1).click();  // to the median's working
+  ASSERT_EQ(calcTexts(window).value(0), "Median: the middle of the sorted data.");
+  EXPECT_TRUE(calcTexts(window).contains("No estimate: the data has more than one mode (1 and 6)."))
+      << calcTexts(window).join(" | ").toStdString();
+  EXPECT_TRUE(findText(window, "Mode = 1 and 6"));
+  window.Frequencies = {10, 14, 10, 10, 10, 10, 15, 8, 8, 5, 0};
+  window.Trigger(1).click();
+  window.Trigger(1).click();
+  window.Trigger(1).click();  // round to the median again
+  ASSERT_EQ(calcTexts(window).value(0), "Median: the middle of the sorted data.");
+  EXPECT_TRUE(InOrder(calcTexts(window), {"6 + (2 " + kTimes + " 4.09)", "3", "= 4.73"}))
+      << calcTexts(window).join(" | ").toStdString();
 }
 
 // --- Pie chart ---
@@ -643,6 +677,58 @@ TEST_F(DataAnalysisTest, StandardDeviationWorksTheTwelveNumbersThePageShows) {
   EXPECT_GE(curve, 100);
 }
 
+// The squares stand with the four decimals a two-decimal deviation's square holds, so that the
+// column adds up to the total under it, to the total's two decimals: at two decimals twelve squares
+// such as 4.33 and 15.37 added up to 86.96 under a total of 86.92.
+TEST_F(DataAnalysisTest, StandardDeviationsSquaresAddUpToTheTotalWritten) {
+  for (const uint64_t seed : {1, 2, 3, 41}) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(1);
+    const QStringList calc = calcTexts(window);
+    const int heading = static_cast<int>(calc.indexOf("4. Deviations\u00B2"));
+    const int totalled = static_cast<int>(calc.indexOf("5. Totaled"));
+    ASSERT_GE(heading, 0);
+    ASSERT_EQ(totalled, heading + 13) << calc.join(" | ").toStdString();
+    // In ten-thousandths, exactly, then to the hundredths of the total.
+    long long sum = 0;
+    for (int i = heading + 1; i < totalled; ++i) {
+      EXPECT_LE(calc[i].section('.', 1).size(), 4) << calc[i].toStdString();
+      sum += std::llround(calc[i].toDouble() * 10000);
+    }
+    const QString total = calc[totalled + 1];
+    ASSERT_TRUE(total.startsWith("Total = ")) << total.toStdString();
+    EXPECT_NEAR(static_cast<double>(sum), total.mid(8).toDouble() * 10000, 50)
+        << calc.join(" | ").toStdString();
+    EXPECT_EQ(WorkingFaults(window), QStringList());
+  }
+}
+
+// Each span marked ±nσ reaches n standard deviations of the curve (14 of its 3-unit steps) either
+// side of the curve's peak: drawn 36, 74 and 120 units to a side, the spans were not as 1 : 2 : 3.
+TEST_F(DataAnalysisTest, TheSigmaSpansReachTheirDeviationsOfTheCurve) {
+  DataAnalysis& window = open(1);
+  const zv::Picture& page = window.Picture1->picture();
+  std::optional<DrawCall> peak;
+  for (const DrawCall& c : page.calls(DrawKind::Line))
+    if (c.colour == zv::ColourFromNumber(12) && (!peak || c.y2 < peak->y2)) peak = c;
+  ASSERT_TRUE(peak);
+  const double sigma = 42;
+  const std::array<int, 3> colours = {9, 6, 3};
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    double from = 1e9, to = -1e9;
+    for (const DrawCall& c : page.calls(DrawKind::Line))
+      if (c.colour == zv::ColourFromNumber(colours[static_cast<std::size_t>(n - 1)]) && c.y == c.y2) {
+        from = std::min({from, c.x, c.x2});
+        to = std::max({to, c.x, c.x2});
+      }
+    // Within the unit the label's width rounds the mark's line to.
+    EXPECT_NEAR(from, peak->x2 - n * sigma, 1.01);
+    EXPECT_NEAR(to, peak->x2 + n * sigma, 1.01);
+  }
+}
+
 // --- Quartiles ---
 
 TEST_F(DataAnalysisTest, QuartileStepsAlternateUnderTheButtonAndSwitchTheCalculationsButton) {
@@ -715,7 +801,6 @@ TEST_F(DataAnalysisTest, CumulativeFrequencyListsTheClassesAndEndsOnTheShapedTot
       calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "0  to", "48", "433  to", "480"}));
   EXPECT_EQ(window.CumulativeFrequency[10], 1000);
   EXPECT_EQ(calc.last(), "1000");
-  EXPECT_TRUE(findText(window, "Median " + QString::number(window.DataValues[500])));
   EXPECT_TRUE(findText(window, "Total of 1000 random values between 0 and 480"));
   EXPECT_TRUE(NoNumberFaults(window));
 }
@@ -770,6 +855,54 @@ TEST_F(DataAnalysisTest, CumulativeClassesHoldEveryValueOnceAndAddUpToTheValuesS
     }
 }
 
+// The box plot and the polygon above it show the same thousand values: each quartile and the
+// median stand where the polygon reaches a quarter, a half and three quarters of them, and the
+// ends at the ends of the classes. The plot drew the values before they were shaped into the
+// classes' bell (lower quartile 120 where the polygon reached 250 at about 160).
+TEST_F(DataAnalysisTest, TheBoxPlotsQuartilesLieOnTheCumulativePolygon) {
+  for (const char* range : {"480", "999", "37", "7"})
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(testing::Message() << "range " << range << ", seed " << seed);
+      seedRandom(seed);
+      DataAnalysis& window = open(7);
+      type(window, 0, range);
+      // The polygon: (0, 0), then each class's (upper bound, cumulative frequency).
+      std::vector<std::pair<double, double>> polygon = {{0, 0}};
+      int classes = 0;
+      for (int j = 1; j <= 10 && window.CumulativeFrequency[static_cast<std::size_t>(j)] > 0; ++j) {
+        classes = j;
+        polygon.emplace_back(window.ClassUpper[static_cast<std::size_t>(j)],
+                             window.CumulativeFrequency[static_cast<std::size_t>(j)]);
+      }
+      const auto reached = [&](double value) {  // the polygon's height at a value
+        double height = 0;
+        for (std::size_t i = 1; i < polygon.size(); ++i) {
+          const auto [x0, c0] = polygon[i - 1];
+          const auto [x1, c1] = polygon[i];
+          if (value >= x1)
+            height = c1;
+          else if (value > x0)
+            height = std::max(height, c0 + (c1 - c0) * (value - x0) / (x1 - x0));
+        }
+        return height;
+      };
+      const auto shown = [&](const char* words) {
+        for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Text))
+          if (c.text.startsWith(words)) return c.text.section(' ', -1).toDouble();
+        ADD_FAILURE() << words;
+        return -1.0;
+      };
+      const std::array<const char*, 3> quartiles = {"Lower Quartile ", "Median ", "Upper Quartile "};
+      for (std::size_t q = 0; q < 3; ++q) {
+        const double v = shown(quartiles[q]), target = 250.0 * static_cast<double>(q + 1);
+        EXPECT_LE(reached(v - 0.5), target) << quartiles[q] << v;
+        EXPECT_GE(reached(v + 0.5), target) << quartiles[q] << v;
+      }
+      EXPECT_EQ(shown("Lowest value "), window.ClassLower[1]);
+      EXPECT_EQ(shown("Highest value "), window.ClassUpper[static_cast<std::size_t>(classes)]);
+    }
+}
+
 TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndOneClass) {
   DataAnalysis& window = open(7);
   type(window, 0, "0");
@@ -808,7 +941,7 @@ TEST_F(DataAnalysisTest, TheBoxPlotOfANarrowRangeStandsOnThePageWithItsLabelsApa
       ASSERT_EQ(ticks.size(), 3u);  // the lowest's, the median's, the highest's
       ASSERT_EQ(box.size(), 1u);
       std::array<double, 5> v{};
-      for (std::size_t k = 0; k < 5; ++k) v[k] = window.DataValues[k == 0 ? 1 : 250 * k];
+      for (std::size_t k = 0; k < 5; ++k) v[k] = labels[k].text.section(' ', -1).toDouble();
       if (v[4] == v[0]) continue;
       const double span = ticks[2] - ticks[0];
       EXPECT_NEAR((std::min(box[0].x, box[0].x2) - ticks[0]) / span, (v[1] - v[0]) / (v[4] - v[0]), 0.02);
@@ -929,13 +1062,6 @@ TEST_F(DataAnalysisTest, SamplingReadsTheTableAtThePWritten) {
   EXPECT_GT(between, 0);
 }
 
-// The findings of the page check that a line of working on the calculations page does not hold.
-QStringList WorkingFaults(const DataAnalysis& window) {
-  const zv::Picture& calc = window.Calcbox->picture();
-  return zv::test::FitFindings(calc, QRectF(QPointF(0, 0), QSizeF(calc.pixelSize())))
-      .filter(QStringLiteral("the working"));
-}
-
 // P is worked from √N itself and the deviation with all its digits: from √12 written 3.46 and the
 // deviation's two decimals, its line did not hold for the figures it wrote.
 TEST_F(DataAnalysisTest, SamplingWorksPFromTheFiguresItWrites) {
@@ -976,14 +1102,50 @@ TEST_F(DataAnalysisTest, EqualSalesFindNoTableRowRatherThanNoChance) {
   for (int k = 1; k <= 5; ++k) ASSERT_EQ(window.Sales[static_cast<std::size_t>(k)], 8) << k;
   for (const QString& text : pageTexts(window) + calcTexts(window))
     EXPECT_FALSE(text.contains("0%")) << text.toStdString();
-  EXPECT_TRUE(findText(window, "Probability (fractional area under curve) ="));
-  EXPECT_TRUE(calcTexts(window).contains("Probability of sample same as population. ="));
-  EXPECT_TRUE(
-      calcTexts(window).contains("Using table data for 'P' = 2 " + kTimes + " 0.5 " + kTimes + " 100 = 100"));
+  // With no spread P is tolerance x √N over 0, which is no number: said in words, and no table
+  // line claims 2 × 0.5 × 100 = 100 for it.
+  EXPECT_TRUE(findText(window, "Probability (fractional area under curve) = none found: P cannot be worked"));
+  const QStringList calc = calcTexts(window);
+  EXPECT_TRUE(calc.contains("P cannot be worked: every shop sold the same, so the deviation is 0."))
+      << calc.join(" | ").toStdString();
+  EXPECT_TRUE(calc.contains("Probability of sample same as population. = none found: P cannot be worked"));
+  EXPECT_FALSE(calc.contains("P ="));
+  for (const QString& text : calc) EXPECT_FALSE(text.startsWith("Using table data")) << text.toStdString();
   // The whole area under the curve is blue.
   for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Line))
     EXPECT_NE(c.colour, zv::ColourFromNumber(2));
   EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// The area shaded blue reaches P standard deviations of the curve (14 of its 3-unit steps) either
+// side of the middle, the area whose chance the page gives: at 50/30 steps a tenth of P it
+// reached 1.19 deviations at a P of 1.
+TEST_F(DataAnalysisTest, SamplingShadesTheAreaWithinPDeviations) {
+  for (const uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(9);
+    const QStringList calc = calcTexts(window);
+    const auto scoreAt = std::find(calc.begin(), calc.end(), "P =");
+    ASSERT_NE(scoreAt, calc.end());
+    const double p = calc[static_cast<int>(scoreAt - calc.begin()) + 3].mid(2).toDouble();
+    ASSERT_GT(p, 0);
+    const double middle = 378 + 30, reach = 42 * p;
+    int blue = 0, green = 0;
+    for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Line)) {
+      if (c.width <= 1 || c.x != c.x2) continue;  // the strokes that fill the area
+      const double away = std::fabs(c.x - middle);
+      if (c.colour == zv::ColourFromNumber(9)) {
+        ++blue;
+        EXPECT_LE(away, reach) << c.x;
+      } else if (c.colour == zv::ColourFromNumber(2)) {
+        ++green;
+        EXPECT_GT(away, reach - 3) << c.x;
+      }
+    }
+    EXPECT_GT(blue, 0);
+    EXPECT_GT(green, 0);
+  }
 }
 
 // --- Even distribution ---
@@ -1026,6 +1188,23 @@ TEST_F(DataAnalysisTest, EvenDistributionRowsHoldForTheFractionsTheyWrite) {
   window.Trigger(1).click();
   type(window, 0, "-25");
   EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.43 + (-25))", "=", "+7"}));
+  EXPECT_EQ(WorkingFaults(window), QStringList());
+}
+
+// A fraction of 0.997 is cut to 0.99, not rounded to 1: at 1 the rounded-down formula gave 51,
+// past the upper value 50 it claims to reach, and the actual one the upper value it never reaches.
+TEST_F(DataAnalysisTest, EvenDistributionFractionsStayBelowOne) {
+  DataAnalysis& window = open(8);
+  ASSERT_FALSE(window.ShowRounded);
+  window.EvenFractions[1] = 0.997;
+  window.EvenFractions[2] = 0.29f;  // a single's 0.29 lies a hair below it
+  type(window, 0, "-25");
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.99 + (-25)", "=", "+49"}))
+      << calcTexts(window).join(" | ").toStdString();
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.29 + (-25)", "=", "-3"}));
+  window.Trigger(1).click();
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.99 + (-25))", "=", "+50"}));
+  for (const QString& text : calcTexts(window)) EXPECT_NE(text, "+51");
   EXPECT_EQ(WorkingFaults(window), QStringList());
 }
 
@@ -1078,7 +1257,8 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSum
 
 // --- Correlation ---
 
-TEST_F(DataAnalysisTest, CorrelationTotalsAllPairsAndShowsANegativeROfNought) {
+// Pairs that fall together have r = -1: the page wrote a negative r as 0.
+TEST_F(DataAnalysisTest, CorrelationTotalsAllPairsAndShowsANegativeRWithItsSign) {
   DataAnalysis& window = open(10);
   for (int i = 1; i <= 24; ++i) {
     window.ValuesX[static_cast<std::size_t>(i)] = i;
@@ -1089,12 +1269,14 @@ TEST_F(DataAnalysisTest, CorrelationTotalsAllPairsAndShowsANegativeROfNought) {
   EXPECT_TRUE(findText(window, "J"));
   EXPECT_FALSE(findText(window, "K"));
   EXPECT_TRUE(findText(window, "66"));  // SUM(X) of the eleven pairs
-  EXPECT_TRUE(calcTexts(window).contains("= 0"));
-  EXPECT_TRUE(calcTexts(window).contains("SUM X + Y = 66 + 264 = 330"));
+  EXPECT_TRUE(calcTexts(window).contains("= (-1)")) << calcTexts(window).join(" | ").toStdString();
+  EXPECT_FALSE(calcTexts(window).contains("= 0"));
+  EXPECT_TRUE(findText(window, "= (-1)"));
+  EXPECT_TRUE(calcTexts(window).contains("SUM(X + Y) = 66 + 264 = 330"));
   EXPECT_FALSE(findText(window, "Clear Scatter"));
   window.Trigger(1).click();
   EXPECT_EQ(window.Trigger(1).text(), "Clear Scatter");
-  // Every pair plotted at 8 units a unit of X and 5 of Y.
+  // Every pair plotted.
   const zv::Picture& page = window.Picture1->picture();
   int dots = 0;
   for (const DrawCall& c : page.log())
@@ -1114,10 +1296,56 @@ TEST_F(DataAnalysisTest, CorrelationWorksFromTheTotalsItWrites) {
     window.ValuesY[static_cast<std::size_t>(i)] = 30.15 - i;
   }
   type(window, 0, "5");
-  EXPECT_TRUE(calcTexts(window).contains("SUM (X + Y)² = 59.6125 + 3695.6125 + (2 " + kTimes +
+  EXPECT_TRUE(calcTexts(window).contains("SUM((X + Y)²) = 59.6125 + 3695.6125 + (2 " + kTimes +
                                          " 417.6125) = 4590.45"))
       << calcTexts(window).join(" | ").toStdString();
   EXPECT_EQ(WorkingFaults(window), QStringList());
+}
+
+// The check and the notes say what is true: "SUM(X)²" reads (ΣX)², which with (ΣY)² and 2ΣXY
+// does not make Σ(X + Y)² (225 + 400 + 140 is not 285 here), and r = 0 means no line fits, not
+// that the values are random.
+TEST_F(DataAnalysisTest, CorrelationsCheckAndNotesAreTrue) {
+  DataAnalysis& window = open(10);
+  for (int i = 1; i <= 24; ++i) {
+    window.ValuesX[static_cast<std::size_t>(i)] = i;
+    window.ValuesY[static_cast<std::size_t>(i)] = i + 1;
+  }
+  type(window, 0, "5");
+  EXPECT_TRUE(findText(window, "SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X²) + SUM(Y²) + 2 " + kTimes +
+                                   " SUM(X " + kTimes + " Y) = SUM((X + Y)²)"));
+  EXPECT_TRUE(findText(window, "r = 1 or -1: an exact linear relationship,"));
+  EXPECT_TRUE(findText(window, "r = 0: no linear relationship."));
+  for (const QString& text : pageTexts(window)) EXPECT_FALSE(text.contains("random")) << text.toStdString();
+  const QStringList calc = calcTexts(window);
+  EXPECT_TRUE(calc.contains("SUM(X + Y) = 15 + 20 = 35")) << calc.join(" | ").toStdString();
+  EXPECT_TRUE(calc.contains("SUM((X + Y)²) = 55 + 90 + (2 " + kTimes + " 70) = 285"));
+  EXPECT_TRUE(calc.contains("= 1"));
+}
+
+// The scatter's points stand on the scales its labels give: 16 units for 3 of Y up from the X
+// axis, as for X 24 units for 3. At 5 units a unit of Y a Y of 0 stood above the axis.
+TEST_F(DataAnalysisTest, ScatterPointsStandOnTheAxesScales) {
+  DataAnalysis& window = open(10);
+  const std::array<std::pair<double, double>, 5> pairs = {{{3, 0}, {6, 30}, {9, 15}, {12, 3}, {15, 33}}};
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    window.ValuesX[i + 1] = pairs[i].first;
+    window.ValuesY[i + 1] = pairs[i].second;
+  }
+  type(window, 0, "5");
+  window.Trigger(1).click();
+  const zv::Picture& page = window.Picture1->picture();
+  // The X axis: the black line 300 units long under the points.
+  std::optional<double> axisY;
+  for (const DrawCall& c : page.calls(DrawKind::Line))
+    if (c.colour == zv::ColourFromNumber(0) && c.y == c.y2 && std::fabs(c.x2 - c.x - 300) < 0.5) axisY = c.y;
+  ASSERT_TRUE(axisY);
+  std::vector<double> dotYs;
+  for (const DrawCall& c : page.calls(DrawKind::Circle))
+    if (c.colour == zv::ColourFromNumber(12)) dotYs.push_back(c.y);
+  ASSERT_EQ(dotYs.size(), pairs.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    EXPECT_NEAR(dotYs[i], *axisY - std::nearbyint(16 * pairs[i].second / 3) * 1.28, 0.01) << pairs[i].second;
 }
 
 // --- Moving average and seasonality: the chart window ---

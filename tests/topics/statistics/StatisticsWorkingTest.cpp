@@ -25,6 +25,7 @@ struct AverageCase {
   int32_t sumF, sumXF;
   int16_t mode;
   double mean, medianEstimate;
+  const char* modes;
 };
 
 class Averages : public ::testing::TestWithParam<AverageCase> {};
@@ -36,6 +37,7 @@ TEST_P(Averages, FollowFromTheCounts) {
   EXPECT_EQ(s.sumF, c.sumF);
   EXPECT_EQ(s.sumXF, c.sumXF);
   EXPECT_EQ(s.mode, c.mode);
+  EXPECT_EQ(ModesText(s.modes), c.modes);
   EXPECT_DOUBLE_EQ(s.mean, c.mean);
   EXPECT_DOUBLE_EQ(s.medianEstimate, c.medianEstimate);
 }
@@ -43,18 +45,34 @@ TEST_P(Averages, FollowFromTheCounts) {
 INSTANTIATE_TEST_SUITE_P(
     StatisticsWorking, Averages,
     ::testing::Values(
-        // 3 and 7 share the highest count: the larger value is the mode and the estimate uses it.
-        AverageCase{"TieOfThreeAndSevenGivesSeven",
+        // 3 and 7 share the highest count: both are modes; the larger one is held as the mode.
+        AverageCase{"TieOfThreeAndSevenGivesBoth",
                     {10, 10, 10, 12, 10, 10, 10, 12, 8, 8},
                     100,
                     436,
                     7,
                     4.36,
-                    (2 * 4.36 + 7) / 3},
-        AverageCase{
-            "OneHighestCount", {5, 5, 5, 5, 40, 10, 10, 10, 5, 5}, 100, 455, 4, 4.55, (2 * 4.55 + 4) / 3},
+                    (2 * 4.36 + 7) / 3,
+                    "3 and 7"},
+        AverageCase{"ThreeShareTheHighestCount",
+                    {12, 10, 10, 12, 10, 10, 10, 12, 6, 8},
+                    100,
+                    420,
+                    7,
+                    4.2,
+                    (2 * 4.2 + 7) / 3,
+                    "0, 3 and 7"},
+        AverageCase{"OneHighestCount",
+                    {5, 5, 5, 5, 40, 10, 10, 10, 5, 5},
+                    100,
+                    455,
+                    4,
+                    4.55,
+                    (2 * 4.55 + 4) / 3,
+                    "4"},
         // No values at all: the count is taken as 1, so the mean is 0, never a division by zero.
-        AverageCase{"NoValues", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 9, 0, 3}),
+        AverageCase{
+            "NoValues", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 9, 0, 3, "0, 1, 2, 3, 4, 5, 6, 7, 8 and 9"}),
     zv::test::CaseName());
 
 class StatisticsWorking : public test::WorldTest {};
@@ -213,11 +231,10 @@ TEST_P(TailLookups, ReadTheTableAtThePWritten) {
   const TailLookup t = LookUpTail(c.p);
   if (c.row < 0) {
     EXPECT_FALSE(t.row);
-    EXPECT_EQ(t.tail, 0);
-    return;
+  } else {
+    ASSERT_TRUE(t.row);
+    EXPECT_EQ(*t.row, c.row);
   }
-  ASSERT_TRUE(t.row);
-  EXPECT_EQ(*t.row, c.row);
   EXPECT_EQ(PlainText(t.area), c.area);
   EXPECT_EQ(ValueText(t.percent), c.percent);
 }
@@ -229,8 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Sampling, TailLookups,
                                            TailCase{"One", 1, 10, "0.3413", "68.26"},
                                            TailCase{"NearlyNought", 0.05, 0, "0.0199", "3.98"},
                                            TailCase{"Three", 3, 30, "0.4987", "99.74"},
-                                           TailCase{"ThreePointOne", 3.1, -1, "", ""},
-                                           TailCase{"Five", 5, -1, "", ""}),
+                                           // Past the table's rows the area goes on: it was
+                                           // left blank.
+                                           TailCase{"ThreePointOne", 3.1, -1, "0.499", "99.80"},
+                                           TailCase{"Five", 5, -1, "0.5", "100"}),
                          zv::test::CaseName());
 
 TEST(Sampling, EqualSalesGiveNoScore) {
@@ -359,20 +378,24 @@ INSTANTIATE_TEST_SUITE_P(EvenDistribution, EvenValues,
 
 // --- Correlation ---
 
-TEST(Correlation, TotalsAllPairsAndShowsANegativeROfNought) {
+TEST(Correlation, TotalsAllPairsAndKeepsTheSignOfR) {
   const CorrelationSums rising = Correlate({1, 2, 3, 4}, {2, 4, 6, 8});
   EXPECT_EQ(rising.sumX, 10);
   EXPECT_EQ(rising.sumY2, 120);
   EXPECT_EQ(rising.sumXY, 60);
   EXPECT_EQ(rising.sumXplusY, 30);
   EXPECT_EQ(rising.sumXplusY2, 270);
-  // The check the page prints: SUM(X)² + SUM(Y)² + 2 SUM(XY) = SUM(X + Y)².
+  // The check the page prints: SUM(X²) + SUM(Y²) + 2 SUM(XY) = SUM((X + Y)²).
   EXPECT_EQ(rising.sumX2 + rising.sumY2 + 2 * rising.sumXY, rising.sumXplusY2);
   ASSERT_TRUE(rising.r);
   EXPECT_DOUBLE_EQ(*rising.r, 1);
+  // Pairs that fall together correlate at -1, not 0.
   const CorrelationSums falling = Correlate({1, 2, 3, 4}, {8, 6, 4, 2});
   ASSERT_TRUE(falling.r);
-  EXPECT_EQ(*falling.r, 0);
+  EXPECT_DOUBLE_EQ(*falling.r, -1);
+  const CorrelationSums loose = Correlate({1, 2, 3, 4}, {4, 1, 3, 2});
+  ASSERT_TRUE(loose.r);
+  EXPECT_DOUBLE_EQ(*loose.r, -0.4);
   EXPECT_FALSE(Correlate({3, 3, 3}, {1, 2, 3}).r);
 }
 

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "framework/SharedState.h"
@@ -121,7 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {"Peak amplitude = 75cm", "angle \u00F8 =  45" + kDeg, "Amplitude at  45" + kDeg + " = 53.03cm",
              "Instantaneous values of y = Sin(\u00F8)" + kSpacedTimes + "peak amplitude."},
-            {"= Sin(45)" + kSpacedTimes + "75", "= 0.71" + kSpacedTimes + "75", "= 53.03cm"}},
+            {"= Sin(45)" + kSpacedTimes + "75", "= 0.7071067812" + kSpacedTimes + "75", "= 53.03cm"}},
+        // The angle and the peak as typed, the sine to the digits the amplitude is worked from:
+        // "= 0.21 × 12.35" and "= 2.64cm" did not agree.
+        PageCase{"SineTypedWithThreeDecimals",
+                 0,
+                 {{0, "12.345"}, {1, "12.345"}},
+                 {},
+                 {"= Sin(12.345)" + kSpacedTimes + "12.345", "= 0.2137976903" + kSpacedTimes + "12.345",
+                  "= 2.64cm"},
+                 {"Sin(12.35)", "0.21 "}},
         PageCase{"SineAt270IsNegative",
                  0,
                  {{1, "270"}},
@@ -136,15 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {},
                  {"Peak amplitude = 75cm", "Amplitude at  45" + kDeg + " = 53.03cm"},
-                 {"= Cos(45)" + kSpacedTimes + "75", "= 0.71" + kSpacedTimes + "75.00", "= 53.03cm"}},
+                 {"= Cos(45)" + kSpacedTimes + "75", "= 0.7071067812" + kSpacedTimes + "75", "= 53.03cm"}},
         PageCase{"TangentDefaults",
                  3,
                  {},
                  {"Y Scale = 10", "angle \u00F8 =  45" + kDeg, "Amplitude at  45" + kDeg + " = 10cm",
                   "peaks at infinity. Y scale is only a relative value."},
                  {"= Tan(45)" + kSpacedTimes + "10", "= 1" + kSpacedTimes + "10", "= 10cm"}},
-        PageCase{
-            "TangentAtItsLimit", 3, {{0, "80"}}, {"Amplitude at  80" + kDeg + " = 56.71cm"}, {"= 56.71cm"}},
+        PageCase{"TangentAtItsLimit",
+                 3,
+                 {{0, "80"}},
+                 {"Amplitude at  80" + kDeg + " = 56.71cm"},
+                 {"= Tan(80)" + kSpacedTimes + "10", "= 5.67128182" + kSpacedTimes + "10", "= 56.71cm"}},
         PageCase{
             "CombinedDefaults",
             1,
@@ -289,6 +302,33 @@ TEST_F(CurvesTest, CurvesHaveNinetySegmentsAndTheirOwnExtras) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].colour, zv::ColourFromNumber(15));
   EXPECT_DOUBLE_EQ(boxes[0].x, 150);
+}
+
+// The resultant drawn is the sum of the two curves drawn: it lags A by the angle between them less
+// its own angle (drawn at its own angle from A, it crossed the axis 16 degrees early at 5, 10 and 45).
+TEST_F(CurvesTest, TheResultantDrawnIsTheSumOfTheTwoCurves) {
+  // The height above the axis (y 130 at ScaleY 1.28) of a curve of one colour at page x.
+  const auto heightAt = [](const zv::Picture& p, int32_t colour, double x) -> std::optional<double> {
+    for (const DrawCall& c : p.calls(DrawKind::Line))
+      if (c.colour == zv::ColourFromNumber(colour) && c.x <= x && x <= c.x2 && c.x2 > c.x)
+        return 130 * 1.28 - (c.y + (c.y2 - c.y) * (x - c.x) / (c.x2 - c.x));
+    return std::nullopt;
+  };
+  const std::vector<std::vector<std::pair<int16_t, QString>>> cases = {
+      {}, {{0, "10"}, {1, "5"}, {2, "80"}}, {{0, "7"}, {1, "7"}, {2, "30"}}, {{0, "2"}, {1, "12"}, {2, "0"}}};
+  for (const auto& typed : cases) {
+    CurvesAngleConversion& w = open(1);
+    for (const auto& [index, text] : typed) type(w, index, text);
+    SCOPED_TRACE((zv::test::PageTexts(w).filter("Angle between")).join(' ').toStdString());
+    const zv::Picture& p = w.Picture1->picture();
+    // Where all three are drawn: from the last start, B's or the resultant's, to A's end.
+    for (double x = 150; x <= 280; x += 10) {
+      const auto a = heightAt(p, 12, x), b = heightAt(p, 5, x), r = heightAt(p, 2, x);
+      if (!a || !b || !r) continue;
+      // Each curve is drawn through whole units: three halves of a unit at ScaleY 1.28 apart at most.
+      EXPECT_NEAR(*r, *a + *b, 3 * 1.28) << "x " << x;
+    }
+  }
 }
 
 TEST_F(CurvesTest, ZeroPeakDrawsAFlatCurve) {
