@@ -16,6 +16,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "framework/FontGrowth.h"
 #include "framework/InputHooks.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
@@ -218,7 +219,7 @@ InputForm::InputForm() : HelperWindow(QStringLiteral("InputForm")) {
 }
 
 void InputForm::buildControls() {
-  setFont(Arial(8.25));
+  SetControlFont(*this, Arial(8.25));
   setCaption(QStringLiteral("Parameters."));
   setFixedSize(twipsToPixels(5730), twipsToPixels(3495));
 
@@ -246,14 +247,14 @@ void InputForm::buildControls() {
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   InputValue = new InputBox(*this, Input_Value_Box);
   placeTwips(InputValue, 1200, 1800, 1935, 375);
-  InputValue->setFont(Arial(9, true));
+  SetControlFont(*InputValue, Arial(9, true));
   Label2 = new QLabel(QStringLiteral("Formatted Value"), Input_Value_Box);
   placeTwips(Label2, 120, 2235, 975, 465);
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   OutputValue = new QLabel(Input_Value_Box);
   placeTwips(OutputValue, 1200, 2280, 1935, 375);
-  OutputValue->setFont(Arial(9, true));
+  SetControlFont(*OutputValue, Arial(9, true));
   colour(OutputValue, Qt::white, Qt::red);
 
   for (int i = 0; i < 3; ++i) {
@@ -267,13 +268,14 @@ void InputForm::buildControls() {
 
   Cancel = new QPushButton(QStringLiteral("Cancel"), Input_Value_Box);
   placeTwips(Cancel, 240, 2760, 855, 375);
-  Cancel->setFont(Arial(9));
+  SetControlFont(*Cancel, Arial(9));
   connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
   OK = new QPushButton(QStringLiteral("OK"), Input_Value_Box);
   placeTwips(OK, 1200, 2760, 1935, 375);
-  OK->setFont(Arial(9));
+  SetControlFont(*OK, Arial(9));
   connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
 
+  growth_ = new FontGrowth(*this);
   nameControls({{Input_Value_Box, "Input_Value_Box"},
                 {Message, "Message"},
                 {Heading, "Heading"},
@@ -330,6 +332,7 @@ void InputForm::Open(const QString& typeKey, const QString& frameCaption, bool w
   focusInput();
   // The keypad follows the key at once, not only when the platform activates the window.
   setUpKeypad();
+  growth_->fit();  // its texts all set
 }
 
 void InputForm::Form_Activate() {

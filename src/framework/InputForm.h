@@ -21,6 +21,7 @@ class QMenu;
 
 namespace zv {
 
+class FontGrowth;
 class InputForm;
 
 // The typing box: typed characters go to InputForm::InputValue_KeyPress; pasted, dropped and
@@ -123,6 +124,8 @@ class InputForm : public HelperWindow {
   bool closing_ = false;  // unloading: deactivation no longer counts
   // A decimal point was typed for a whole-number value in this entry: a decimal is refused on OK.
   bool pointTypedForWholeNumber_ = false;
+  // Grows the window with a large desktop font.
+  FontGrowth* growth_ = nullptr;
 };
 
 // Shows the input window for value button `index` of CurrentForm and the value-type key:

@@ -16,7 +16,6 @@
 //   - its notes are blocks of resources/notes/<window name>.txt, read as a topic window's.
 // It is registered with RegisterWindow<W>(name) (WindowRegistration.h) like any window, and
 // counts as a window that is not a topic window.
-#include <QPointer>
 #include <QRect>
 #include <cstdint>
 #include <functional>
@@ -27,6 +26,8 @@
 #include "platform/FormWindow.h"
 
 namespace zv {
+
+class FontGrowth;
 
 class PageWindow : public FormWindow {
   Q_OBJECT
@@ -51,13 +52,10 @@ class PageWindow : public FormWindow {
   PictureBox* Calcbox = nullptr;
 
  protected:
-  // For a window laid out once (fixSizeTwips) whose controls take the desktop's font: its size
-  // and its controls' places, as laid out, grow together by the least factor (never below 1) at
-  // which every label, button and frame title shows its whole text; the page is shown magnified
-  // by it, its drawing unchanged. Done again whenever the font changes. Called once the
-  // controls are placed.
+  // For a window laid out once (fixSizeTwips) whose controls take the desktop's font: grows it
+  // as its texts need (FontGrowth.h), the page shown magnified, its drawing unchanged. Called
+  // once the controls are placed and their texts set.
   void growWithFont();
-  void changeEvent(QEvent* event) override;
 
   // Redraws Picture1: `draw` runs with OutputBox on it in `frame`; afterwards OutputBox is
   // Picture1, OriginX 0 and ScaleY frame.scaleY (redrawPage). Clearing the page is the
@@ -68,16 +66,7 @@ class PageWindow : public FormWindow {
   void fillNotes(int block);
 
  private:
-  // Places every control laid out, and the window's size, `factor` times as laid out.
-  void growLayout(double factor);
-
-  struct LaidOut {
-    QPointer<QWidget> control;
-    QRect place;
-  };
-  std::vector<LaidOut> designPlaces_;
-  QSize designSize_;
-  bool refitPending_ = false;
+  FontGrowth* growth_ = nullptr;
 };
 
 }  // namespace zv

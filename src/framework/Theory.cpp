@@ -31,7 +31,7 @@ QLabel* TextWindow::makeLabel() {
 void TextWindow::layOutText(QLabel& label) {
   const bool zoomed = Zoom >= 1;
   labelWidthTwips_ = zoomed ? 10000 : 7935;
-  label.setFont(Verdana(zoomed ? 14 : 10));
+  SetControlFont(label, Verdana(zoomed ? 14 : 10));
   const int labelWidth = twipsToPixels(labelWidthTwips_);
   label.resize(labelWidth, label.heightForWidth(labelWidth));
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -49,12 +50,20 @@ TextRoom titleRoom(const QGroupBox& box) {
           QSize(box.width() - title.left(), 0)};
 }
 
+// A line box's line is as tall as its style asks for its font; its text scrolls across it. An
+// empty box keeps that room for what is typed.
+TextRoom lineRoom(const QWidget& box, const QString& text) {
+  return {text.isEmpty() ? QStringLiteral(" ") : text, QSize(0, box.sizeHint().height()),
+          QSize(0, box.height())};
+}
+
 }  // namespace
 
 TextRoom TextRoomOf(const QWidget& control) {
   if (const auto* label = qobject_cast<const QLabel*>(&control)) return labelRoom(*label);
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return buttonRoom(*button);
   if (const auto* box = qobject_cast<const QGroupBox*>(&control)) return titleRoom(*box);
+  if (const auto* line = qobject_cast<const QLineEdit*>(&control)) return lineRoom(*line, line->text());
   return {};
 }
 

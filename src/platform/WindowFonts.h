@@ -1,7 +1,11 @@
 #pragma once
-// The fonts the windows set their controls in: a family at a point size, bold or not.
+// The fonts the windows set their controls in: a family at a point size, bold or not, as
+// designed; and a control set in such a font, which follows the desktop's font where a learner
+// has made that larger than usual.
 #include <QFont>
 #include <QString>
+
+class QWidget;
 
 namespace zv {
 
@@ -12,5 +16,16 @@ inline QFont Arial(double points, bool bold = false) {
 inline QFont Verdana(double points, bool bold = false) {
   return WindowFont(QStringLiteral("Verdana"), points, bold);
 }
+
+// The desktop's font size, in points, up to which the controls keep their designed sizes.
+constexpr double UsualDesktopPoints = 10;
+
+// The point size a control designed at `designPoints` is shown at: as designed at a usual
+// desktop font, and at the desktop's size where that is larger than usual and than the design.
+double ControlPoints(double designPoints);
+
+// Sets `control` in `designed` at ControlPoints of its size, and again whenever the desktop's
+// font changes.
+void SetControlFont(QWidget& control, const QFont& designed);
 
 }  // namespace zv

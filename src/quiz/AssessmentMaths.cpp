@@ -54,7 +54,7 @@ AssessmentMaths::AssessmentMaths()
 
   auto frame = [this](const char* caption, int left, int top, int width, int height, double points) {
     auto* box = new QGroupBox(QString::fromLatin1(caption), this);
-    box->setFont(Verdana(points, true));
+    SetControlFont(*box, Verdana(points, true));
     placeTwips(box, left, top, width, height);
     return box;
   };
@@ -62,7 +62,7 @@ AssessmentMaths::AssessmentMaths()
   Label1 = new QLabel(SSFrame3);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setFont(Verdana(9));
+  SetControlFont(*Label1, Verdana(9));
   placeTwips(Label1, 240, 360, 5415, 1335);
 
   SSFrame2 = frame("Calculations.", 6000, 0, 4335 + widened, 4215, 9);
@@ -80,7 +80,7 @@ AssessmentMaths::AssessmentMaths()
   } places[] = {{120, 360, 2295}, {105, 735, 2295}, {120, 1080, 2415}, {120, 1440, 2415}};
   for (int16_t i = 0; i < 4; ++i) {
     auto* option = new QRadioButton(SSFrame1);
-    option->setFont(Verdana(9));
+    SetControlFont(*option, Verdana(9));
     placeTwips(option, places[i].left, places[i].top, places[i].width, 255);
     // An answer is graded when the learner checks it: by a click, a key, or assistive technology's
     // toggle action (which checks the button without a click). A reset by code only unchecks.
@@ -93,14 +93,14 @@ AssessmentMaths::AssessmentMaths()
 
   SSFrame4 = frame("Result", 8760 + widened, 4200, 1575, 975, 9);
   Label2 = new QLabel(SSFrame4);
-  Label2->setFont(Arial(9));
+  SetControlFont(*Label2, Arial(9));
   placeTwips(Label2, 240, 360, 1095, 375);
 
   Commands = std::make_unique<WindowCommands>(
       *this, QStringLiteral("AssessmentMaths"),
       WindowCommands::Handlers{{CommandId::QuizNewValues, [this] { NewVals_Click(); }}});
   NewVals = new QPushButton(this);
-  NewVals->setFont(Verdana(9));
+  SetControlFont(*NewVals, Verdana(9));
   placeTwips(NewVals, 8760 + widened, 5280, 1575, 855);
   Commands->bindButton(CommandId::QuizNewValues, *NewVals);
 

@@ -70,19 +70,21 @@ MathsTreeIndex::MathsTreeIndex() {
   TreeView1 = new QTreeWidget(this);
   TreeView1->setHeaderHidden(true);
   TreeView1->setColumnCount(1);
-  TreeView1->setFont(Arial(8.25));
+  SetControlFont(*TreeView1, Arial(8.25));
   placeTwips(TreeView1, 120, 120, TreeWidthTwips, 4695);
 
   Label1 = new QLabel(QStringLiteral("Search"), this);
   Text1 = new QLineEdit(this);
-  PlaceSearchRow();
   Label1->setBuddy(Text1);  // the search box is named by its label
   List1 = new QListWidget(this);
   List1->setSortingEnabled(true);
+  // A result longer than the list is wide goes on over as many lines as it needs, never cut.
+  List1->setWordWrap(true);
+  List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Neither list has a caption on the window: a screen reader is given what each holds.
   TreeView1->setAccessibleName(QStringLiteral("Contents"));
   List1->setAccessibleName(QStringLiteral("Search results"));
-  placeTwips(List1, 4680, 600, 4455, 4155);
+  PlaceSearchRow();
 
   connect(TreeView1, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* node) { TreeView1_NodeClick(node); });
@@ -98,9 +100,18 @@ MathsTreeIndex::MathsTreeIndex() {
 void MathsTreeIndex::PlaceSearchRow() {
   placeTwips(Label1, 4680 + widenedTwips_, 120, 735, 375);
   placeTwips(Text1, 5520 + widenedTwips_, 120, 3555, 375);
+  placeTwips(List1, 4680 + widenedTwips_, 600, 4455, 4155);
+  // A large font: the row as tall as the box's line needs, the list below it the shorter.
+  const int rowHeight = std::max(Text1->height(), Text1->sizeHint().height());
+  if (rowHeight > Text1->height()) {
+    Label1->resize(Label1->width(), rowHeight);
+    Text1->resize(Text1->width(), rowHeight);
+    const int listTop = Text1->geometry().bottom() + 1 + twipsToPixels(105);
+    List1->setGeometry(List1->x(), listTop, List1->width(), List1->geometry().bottom() + 1 - listTop);
+  }
   const int wanted = Label1->sizeHint().width();
   if (wanted <= Label1->width()) return;
-  // A large font: the label takes the width its text needs, the box the rest of the row.
+  // The label takes the width its text needs, the box the rest of the row.
   const int right = Text1->geometry().right();
   Label1->resize(wanted, Label1->height());
   const int boxLeft = Label1->geometry().right() + 1 + twipsToPixels(105);
@@ -109,8 +120,9 @@ void MathsTreeIndex::PlaceSearchRow() {
 
 void MathsTreeIndex::changeEvent(QEvent* event) {
   FormWindow::changeEvent(event);
-  // The desktop's font changed while the window is open: the "Search" label fits it again.
-  if (event->type() == QEvent::FontChange && Label1 && Text1) PlaceSearchRow();
+  // The desktop's font changed while the window is open: the tree's captions and the "Search"
+  // label fit it again.
+  if (event->type() == QEvent::FontChange && Label1 && Text1 && List1) WidenTreeToCaptions();
 }
 
 bool MathsTreeIndex::eventFilter(QObject* watched, QEvent* event) {
@@ -185,7 +197,6 @@ void MathsTreeIndex::WidenTreeToCaptions() {
   widenedTwips_ = pixelsToTwips(std::max(0, widest + frame + 1 - designWidth));
   placeTwips(TreeView1, 120, 120, TreeWidthTwips + widenedTwips_, 4695);
   PlaceSearchRow();
-  placeTwips(List1, 4680 + widenedTwips_, 600, 4455, 4155);
   SizeContentsWindow();
 }
 

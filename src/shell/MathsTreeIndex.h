@@ -90,8 +90,9 @@ class MathsTreeIndex : public FormWindow {
   void AddContentsNodes();
   void OpenNode(QTreeWidgetItem* node, int16_t& blankNode);
   void SizeContentsWindow();
-  // The "Search" label and the search box across the top of the list: the label as wide as its
-  // text needs in its font, at least as designed.
+  // The "Search" label and the search box across the top of the list, and the list below: the
+  // label as wide as its text needs in its font and the row as tall as the box's line, at least
+  // as designed.
   void PlaceSearchRow();
   // Widens the tree, and the window with it, so that every caption shows whole.
   void WidenTreeToCaptions();

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "framework/FontGrowth.h"
 #include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
 
@@ -116,7 +117,7 @@ InputTextForm::InputTextForm() : HelperWindow(QStringLiteral("InputTextForm")) {
 }
 
 void InputTextForm::buildControls() {
-  setFont(Arial(8.25));
+  SetControlFont(*this, Arial(8.25));
   setCaption(QStringLiteral("Program line entry."));
   setFixedSize(twipsToPixels(7020), twipsToPixels(4020));
 
@@ -142,7 +143,7 @@ void InputTextForm::buildControls() {
 
   InputValue = new QLineEdit(Input_Value_Box);
   placeTwips(InputValue, 120, 1860, 6540, 375);
-  InputValue->setFont(Arial(9, true));
+  SetControlFont(*InputValue, Arial(9, true));
   Check1 = new QCheckBox(QStringLiteral("Lower Case"), Input_Value_Box);
   placeTwips(Check1, 120, 2310, 1815, 255);
   Check1->setFocusPolicy(Qt::NoFocus);
@@ -166,6 +167,7 @@ void InputTextForm::buildControls() {
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+  growth_ = new FontGrowth(*this);
   nameControls({{Input_Value_Box, "Input_Value_Box"},
                 {InputValue, "InputValue"},
                 {Check1, "Check1"},
@@ -182,6 +184,7 @@ void InputTextForm::setExample(const QString& example) {
 }
 
 void InputTextForm::showBeside(const QWidget& caller, const QRect& keepClear) {
+  growth_->fit();  // its texts all set
   const QRect callerFrame(
       caller.mapToGlobal(QPoint(0, 0)) - (caller.geometry().topLeft() - caller.frameGeometry().topLeft()),
       caller.frameGeometry().size());

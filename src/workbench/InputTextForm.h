@@ -17,6 +17,8 @@
 
 namespace zv {
 
+class FontGrowth;
+
 class InputTextForm : public HelperWindow {
   Q_OBJECT
 
@@ -68,6 +70,8 @@ class InputTextForm : public HelperWindow {
   QPointer<CaptionLabel> lineMailbox_;
   bool wasActive_ = false;
   bool closing_ = false;
+  // Grows the window with a large desktop font.
+  FontGrowth* growth_ = nullptr;
 };
 
 }  // namespace zv

@@ -42,7 +42,7 @@ QLabel* titlePanel(const QString& caption, QWidget* parent) {
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setAlignment(Qt::AlignCenter);
   panel->setWordWrap(true);
-  panel->setFont(Arial(9, true));
+  SetControlFont(*panel, Arial(9, true));
   return panel;
 }
 
@@ -105,7 +105,7 @@ Programming::~Programming() {
 }
 
 void Programming::buildControls() {
-  setFont(Arial(8));
+  SetControlFont(*this, Arial(8));
   Picture1->hide();  // the workbench draws no page
   buildCommands();
   buildPanes();
@@ -143,7 +143,8 @@ void Programming::buildPanes() {
   RunProg->setText(QStringLiteral("Run Pane.") + CrLf);
   ConvertProg = new ProgramPane(this);
   ConvertProg->hide();
-  for (ProgramPane* pane : {Program, RunProg}) pane->setFont(WindowFont(QStringLiteral("Courier New"), 10));
+  for (ProgramPane* pane : {Program, RunProg})
+    SetControlFont(*pane, WindowFont(QStringLiteral("Courier New"), 10));
   Program->setAccessibleName(QStringLiteral("Program"));
   RunProg->setAccessibleName(QStringLiteral("Run Pane"));
 }
@@ -153,7 +154,7 @@ void Programming::buildNotes() {
   placeTwips(Label1, 1560, 480, 10695, 9105);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setFont(Arial(10));
+  SetControlFont(*Label1, Arial(10));
   Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Label1->setMargin(8);
   // While the notes show they hold the keys, which reach neither pane; Escape goes back to them.
@@ -179,18 +180,18 @@ void Programming::buildToolbarAndTitles() {
   placeTwips(SSPanel2, 9840, 60, 2415, 315);
   SSPanel1 = titlePanel(QStringLiteral("Apply the powerful features of VBScript to your project."), this);
   placeTwips(SSPanel1, 120, 8745, 1335, 840);
-  SSPanel1->setFont(Arial(8));
+  SetControlFont(*SSPanel1, Arial(8));
 }
 
 void Programming::buildRunButtons() {
   // RUN and STOP share the place of one button, STOP on the right.
   RunButton = new QPushButton(this);
   placeTwips(RunButton, 120, 480, 645, 495);
-  RunButton->setFont(Arial(10, true));
+  SetControlFont(*RunButton, Arial(10, true));
   Commands->bindButton(CommandId::RunProgram, *RunButton);
   StopButton = new QPushButton(this);
   placeTwips(StopButton, 810, 480, 645, 495);
-  StopButton->setFont(Arial(10, true));
+  SetControlFont(*StopButton, Arial(10, true));
   Commands->setAvailable(CommandId::StopProgram, false);
   Commands->bindButton(CommandId::StopProgram, *StopButton);
 }
@@ -544,19 +545,17 @@ void Programming::StateMents_Click(int16_t index) {
   if (!row) return;
   showPanes(true);  // the line goes into the program in view
   LastStatement = index;
-  if (row->isTemplate)
-    InputLabel->setCaption(row->keyword);
-  else
-    OpenLineKeyboard();
-  // A template loads the keyboard without showing it; the next keyboard button shows it.
+  if (row->isTemplate) InputLabel->setCaption(row->keyword);
   InputTextForm& keyboard = lineKeyboard();
   keyboard.Input_Value_Box->setTitle(row->keyword);
   keyboard.setExample(row->example);
-  if (!row->isTemplate) {
-    keyboard.InputValue->setText(row->keyword + QLatin1Char(' '));
-    keyboard.InputValue->end(false);
-    keyboard.Label1->setText(KeyboardNote());
-  }
+  // A template loads the keyboard without showing it; the next keyboard button shows it.
+  if (row->isTemplate) return;
+  // Its texts are set before it shows, so that it opens at the size they need.
+  keyboard.Label1->setText(KeyboardNote());
+  OpenLineKeyboard();
+  keyboard.InputValue->setText(row->keyword + QLatin1Char(' '));
+  keyboard.InputValue->end(false);
 }
 
 void Programming::Functions_Click(int16_t index) {

@@ -1,13 +1,19 @@
-// Every label and button of every window a learner opens shows its whole text in the font it is
-// drawn in, at the desktop's default font and at a large one: the main window, each topic
+// Every label, button and list item of every window a learner opens shows its whole text in the
+// font it is drawn in, at the desktop's default font and at a large one, which every control then
+// takes: the main window, each topic
 // window at each of its sub-topics, the input window, the notes, calculations and chart, the
 // editors, the workbench with its line keyboard and its program's boxes, the quiz, the trainer,
 // the About window and the message boxes.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -23,6 +29,7 @@
 #include "editors/StatsEditor.h"
 #include "framework/InputForm.h"
 #include "framework/PageWindow.h"
+#include "framework/PictureBox.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicWindow.h"
@@ -30,6 +37,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/TextRoom.h"
+#include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
@@ -46,8 +54,36 @@ using zvtest::AdditionOfFractionsNode;
 using zvtest::FirstQuizNode;
 using zvtest::MovingAverageNode;
 
-// Every label, button and frame title shown in `window` whose text is wider or taller than the
-// room it is shown in: "Sear" for "Search".
+// The text of each item of `view` that is cut: wider than the list (past its edge, or shortened
+// with "..."), or, in a list that wraps its items, taller than its row.
+QStringList cutItems(const QAbstractItemView& view) {
+  QStringList found;
+  const QAbstractItemModel* model = view.model();
+  const int viewport = view.viewport()->width();
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  const QFontMetrics metrics(view.font());
+  std::function<void(const QModelIndex&)> visit = [&](const QModelIndex& parent) {
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+      const QModelIndex index = model->index(row, 0, parent);
+      const QString text = index.data().toString();
+      const QRect place = view.visualRect(index);
+      bool cut = place.right() >= viewport;
+      if (view.property("wordWrap").toBool() && !place.isEmpty())
+        cut = cut ||
+              metrics.boundingRect(QRect(0, 0, place.width() - 2 * margin, 10000), Qt::TextWordWrap, text)
+                      .height() > place.height();
+      else if (!place.isEmpty())
+        cut = cut || metrics.horizontalAdvance(text) + 2 * margin > place.width();
+      if (cut && !text.isEmpty()) found << text;
+      visit(index);
+    }
+  };
+  visit(QModelIndex());
+  return found;
+}
+
+// Every label, button, frame title and list item shown in `window` whose text is wider or taller
+// than the room it is shown in ("Sear" for "Search").
 QStringList cutTexts(QWidget& window, const QString& where) {
   QStringList found;
   QList<QWidget*> controls = window.findChildren<QWidget*>();
@@ -57,6 +93,9 @@ QStringList cutTexts(QWidget& window, const QString& where) {
     if (!w->isVisibleTo(&window) || w->size().isEmpty() ||
         !window.rect().intersects(QRect(w->mapTo(&window, QPoint()), w->size())))
       continue;
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
+      for (const QString& item : cutItems(*view))
+        found << QStringLiteral("%1: item \"%2\" of %3").arg(where, item, w->objectName());
     const zv::TextRoom shown = zv::TextRoomOf(*w);
     if (shown.text.isEmpty() || shown.fits()) continue;
     found << QStringLiteral("%1: \"%2\" (%3) needs %4x%5, has %6x%7")
@@ -66,6 +105,30 @@ QStringList cutTexts(QWidget& window, const QString& where) {
                  .arg(shown.room.width())
                  .arg(shown.room.height());
   }
+  return found;
+}
+
+// Whether `control` is placed on a page, drawn at the page's own scale (a graph's ruler labels).
+bool onPage(const QWidget& control) {
+  for (const QWidget* up = control.parentWidget(); up; up = up->parentWidget())
+    if (qobject_cast<const zv::PictureBox*>(up)) return true;
+  return false;
+}
+
+// At a desktop font larger than usual, every control shown in `window` in a smaller font than the
+// desktop's (none is designed larger than such a font).
+// Controls placed on a page are left out: they belong to its drawing.
+QStringList smallFonts(QWidget& window, const QString& where) {
+  QStringList found;
+  const double desktop = QApplication::font().pointSizeF();
+  if (desktop <= zv::UsualDesktopPoints) return found;
+  QList<QWidget*> controls = window.findChildren<QWidget*>();
+  controls.prepend(&window);
+  for (QWidget* w : controls)
+    if (w->isVisibleTo(&window) && !onPage(*w) && w->font().pointSizeF() < desktop)
+      found << QStringLiteral("%1: %2 (%3) in %4 pt")
+                   .arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(w->font().pointSizeF());
   return found;
 }
 
@@ -112,7 +175,22 @@ class LabelFitTest : public zvtest::StartedMainWindowTest, public ::testing::Wit
 
 // Every label and button of the main window shows its whole text ("Search", not "Sear").
 TEST_P(LabelFitTest, EveryLabelAndButtonShowsItsWholeText) {
-  expectNoneCut(cutTexts(*main_, QStringLiteral("main window")));
+  expectNoneCut(cutTexts(*main_, QStringLiteral("main window")) +
+                smallFonts(*main_, QStringLiteral("main window")));
+}
+
+// The contents window's search results show whole, however long ("Pythagorean Theorem - Tria"
+// was all a large font showed of one), in the tree's and the list's font.
+TEST_P(LabelFitTest, SearchResultsShowWhole) {
+  zv::MathsTreeIndex& contents = Form<zv::MathsTreeIndex>();
+  for (const char* search : {"Pythag", "Standard Form", "quiz"}) {
+    SCOPED_TRACE(search);
+    contents.Text1->setText(QString::fromLatin1(search));
+    QCoreApplication::processEvents();
+    ASSERT_GT(contents.List1->count(), 0);
+    expectNoneCut(cutTexts(contents, QStringLiteral("contents")) +
+                  smallFonts(contents, QStringLiteral("contents")));
+  }
 }
 
 // Each window opened as the learner opens it: from the menus, the toolbar or a button.
@@ -132,6 +210,12 @@ TEST_P(LabelFitTest, EveryWindowOpenedShowsItsLabelsWhole) {
          main_->editor_Click(10);
          Form<zv::Programming>().StateMents(0).click();  // INPUT
          return static_cast<QWidget*>(WindowRegistry::instance().find<zv::InputTextForm>());
+       }},
+      {"input window",
+       [this] {
+         main_->editor_Click(0);
+         Form<zv::EquationEditor>().SelectButton(0).click();
+         return static_cast<QWidget*>(WindowRegistry::instance().find<zv::InputForm>());
        }},
       {"About", [this] { return (main_->CasWindows_Click(4), loaded("Copy_right")); }},
       {"Acknowledgement", [this] { return (main_->CasWindows_Click(11), loaded("Theory")); }},
@@ -161,7 +245,10 @@ TEST_P(LabelFitTest, EveryWindowOpenedShowsItsLabelsWhole) {
     QCoreApplication::processEvents();
     ASSERT_NE(opened, nullptr);
     ASSERT_TRUE(opened->isVisible());
-    expectNoneCut(cutTexts(*opened, QString::fromLatin1(window.name)));
+    // A topic window's (the trainer's) input panel keeps its designed font.
+    const bool topic = dynamic_cast<zv::TopicWindow*>(opened) != nullptr;
+    expectNoneCut(cutTexts(*opened, QString::fromLatin1(window.name)) +
+                  (topic ? QStringList() : smallFonts(*opened, QString::fromLatin1(window.name))));
     for (FormWindow* shown : WindowRegistry::instance().loaded())
       if (shown->isMdiChild() && shown != &Form<zv::MathsTreeIndex>() &&
           zv::FormName(shown) != "SponsorWebSite")
@@ -191,7 +278,8 @@ TEST_P(LabelFitTest, EveryTopicAndItsInputWindowShowLabelsWhole) {
       select.click();
       QCoreApplication::processEvents();
       if (auto* input = WindowRegistry::instance().find<zv::InputForm>(); input && input->isVisible()) {
-        found << cutTexts(*input, where + QStringLiteral(" input ") + select.text());
+        found << cutTexts(*input, where + QStringLiteral(" input ") + select.text())
+              << smallFonts(*input, where + QStringLiteral(" input ") + select.text());
         input->Cancel_Click();
       }
     }
@@ -201,8 +289,8 @@ TEST_P(LabelFitTest, EveryTopicAndItsInputWindowShowLabelsWhole) {
 }
 
 // The desktop's font changes while the contents window and the editors are open: each fits the
-// new font, its page drawn as before and the same size in its own pixels; back at the default
-// font, an editor has its designed size again.
+// new font, its page drawn as before and the same size in its own pixels; back at
+// the default font, an editor has its designed size again.
 TEST_P(LabelFitTest, WindowsFitTheFontAgainWhenItChanges) {
   const struct {
     const char* name;
@@ -231,12 +319,14 @@ TEST_P(LabelFitTest, WindowsFitTheFontAgainWhenItChanges) {
   // The change reaches the windows as events, and each fits itself once all its controls have it.
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 
-  expectNoneCut(cutTexts(Form<zv::MathsTreeIndex>(), QStringLiteral("contents")));
+  expectNoneCut(cutTexts(Form<zv::MathsTreeIndex>(), QStringLiteral("contents")) +
+                smallFonts(Form<zv::MathsTreeIndex>(), QStringLiteral("contents")));
   for (const auto& editor : editors) {
     SCOPED_TRACE(editor.name);
     auto* window = dynamic_cast<zv::PageWindow*>(loaded(editor.name));
     ASSERT_NE(window, nullptr);
-    expectNoneCut(cutTexts(*window, QString::fromLatin1(editor.name)));
+    expectNoneCut(cutTexts(*window, QString::fromLatin1(editor.name)) +
+                  smallFonts(*window, QString::fromLatin1(editor.name)));
     const zv::Picture& page = window->Picture1->picture();
     const Page& before = pages[editor.name];
     EXPECT_EQ(page.pixelSize(), before.pixels);
