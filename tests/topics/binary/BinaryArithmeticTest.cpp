@@ -146,7 +146,7 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
        6,
        {"233.678", "9"},
        {"Standard form = 2.33678 " + kTimes + " 10", "11"}},
-      {"StandardFormOfASmallMantissa", 6, {"-0.05", "3"}, {"Standard form = -5 " + kTimes + " 10", "2"}},
+      {"StandardFormOfASmallMantissa", 6, {"-0.05", "3"}, {"Standard form = -5 " + kTimes + " 10", "1"}},
       // The ordinary form is written in its digits, not in exponent form.
       {"SmallOrdinaryForm", 6, {"2.5", "-7"}, {"Ordinary form = .00000025"}},
       {"SmallNegativeOrdinaryForm", 6, {"-1.234567", "-12"}, {"Ordinary form = -.000000000001234567"}},
