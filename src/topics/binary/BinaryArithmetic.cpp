@@ -548,9 +548,20 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   const QString etext = withoutBlanks(SignedText(e));
   PrintText(30, 10, QStringLiteral("Mantissa = ") + sign + mtext, 4, 8, Bold);
   PrintText(30, 30, QStringLiteral("Exponent = ") + etext, 1, 8, Bold);
+  // Standard form has its mantissa from 1 to below 10: 233.678 x 10^9 is 2.33678 x 10^11.
+  double standard = Val(mtext);
+  int32_t standardIndex = e;
+  while (standard >= 10) {
+    standard /= 10.0;
+    ++standardIndex;
+  }
+  while (standard != 0 && standard < 1) {
+    standard *= 10.0;
+    --standardIndex;
+  }
   PrintSubSup(30, 50,
-              QStringLiteral("Standard form = ") + sign + mtext + Times() + QStringLiteral("10sup(") + etext +
-                  QLatin1Char(')'),
+              QStringLiteral("Standard form = ") + sign + SingleText(standard) + Times() +
+                  QStringLiteral("10sup(") + withoutBlanks(SignedText(standardIndex)) + QLatin1Char(')'),
               6, 8, Bold);
   // The mantissa's digits with the point moved; where they would run past the page, exponent form.
   const QString ordinaryLabel = QStringLiteral("Ordinary form = ") + sign;

@@ -368,8 +368,12 @@ void BinaryNumbers::drawByGroups(bool hex) {
     return;
   }
   // Three bits for every character of the fraction text, the point included.
-  const QString bits =
-      DoublingDigits(static_cast<double>(Val(parts.fraction)), 160).left(3 * parts.fraction.size());
+  const QString allBits = DoublingDigits(static_cast<double>(Val(parts.fraction)), 160);
+  const QString bits = allBits.left(3 * parts.fraction.size());
+  // A fraction whose bits run on past those worked (.479 does, .5 does not) is only begun by the
+  // digits: "..." says so, for the equivalent is not equal to the number.
+  const QString runsOn =
+      allBits.mid(bits.size()).contains(QLatin1Char('1')) ? QStringLiteral("...") : QString();
   const BitGroups fraction = GroupBits(bits, group, true);
   const QString fractionGroups = hex ? fraction.groups.mid(1) : fraction.groups;
   // The fraction's lines at y 120 to 180, in their colours: the bits, their groups, the groups'
@@ -391,8 +395,8 @@ void BinaryNumbers::drawByGroups(bool hex) {
   const int16_t size = FittingSize(QStringList(std::begin(lines), std::end(lines)), room, 8, 6, Bold);
   for (int i = 0; i < 4; ++i)
     PrintText(20, static_cast<int16_t>(120 + 20 * i), lines[i], colours[i], size, Bold);
-  PrintText(50, 230, equivalent + integer.digits + QLatin1Char('.') + fraction.digits, equivalentColour, 10,
-            Bold);
+  PrintText(50, 230, equivalent + integer.digits + QLatin1Char('.') + fraction.digits + runsOn,
+            equivalentColour, 10, Bold);
 }
 
 // --- To decimal by place weights ---

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
+#include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
@@ -25,6 +26,7 @@ using zv::BinaryArithmetic;
 using zv::DrawCall;
 using zv::DrawKind;
 using zv::test::NoNumberFaults;
+using zv::test::signs::kTimes;
 
 class BinaryArithmeticTest : public zv::test::TopicWindowTest<BinaryArithmetic> {
  protected:
@@ -139,6 +141,12 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
       {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition    251 +  37", "37", "+ 251"}},
       {"SubtractEqual", 5, {"37", "37"}, {"=  0"}},
       {"NegativeMantissa", 6, {"-233.678", "9"}, {"Mantissa = -233.678", "= -233678000000"}},
+      // Standard form has its mantissa from 1 to below 10, whatever mantissa was typed.
+      {"StandardFormOfALargeMantissa",
+       6,
+       {"233.678", "9"},
+       {"Standard form = 2.33678 " + kTimes + " 10", "11"}},
+      {"StandardFormOfASmallMantissa", 6, {"-0.05", "3"}, {"Standard form = -5 " + kTimes + " 10", "1"}},
       // The ordinary form is written in its digits, not in exponent form.
       {"SmallOrdinaryForm", 6, {"2.5", "-7"}, {"Ordinary form = .00000025"}},
       {"SmallNegativeOrdinaryForm", 6, {"-1.234567", "-12"}, {"Ordinary form = -.000000000001234567"}},
@@ -207,11 +215,11 @@ TEST_F(BinaryArithmeticTest, LimitsHoldTheValuesWithTheirMessages) {
       {"NegativeKeepsSign", 2, 0, "-300", false, -255, "has been restricted to"},
       {"BcdMagnitude", 3, 0, "-5", true, 5, ""},
       {"BcdTooLarge", 3, 0, "123456", false, 99999, "has been restricted to"},
-      {"ZeroRaisedToOne", 4, 0, "0", false, 1, "must be greater than or equal to"},
+      {"ZeroRaisedToOne", 4, 0, "0", false, 1, "must be greater than"},
       {"AdditionToThousand", 4, 1, "1500", false, 1000, "has been restricted to"},
       // A negative operand, which the keys refuse, is held at 1 and told, not taken as its size.
-      {"AdditionNegativeHeldAtOne", 4, 0, "-5", true, 1, "must be greater than or equal to 1"},
-      {"SubtractionFarBelowHeldAtOne", 5, 1, "-300", true, 1, "must be greater than or equal to 1"},
+      {"AdditionNegativeHeldAtOne", 4, 0, "-5", true, 1, "must be greater than 1"},
+      {"SubtractionFarBelowHeldAtOne", 5, 1, "-300", true, 1, "must be greater than 1"},
       {"SubtractionByteField", 5, 0, "300", false, 255, "has been restricted to"},
       {"ExponentTwelve", 6, 1, "-20", false, -12, "has been restricted to"},
       {"HugeMantissa", 6, 0, "1E30", true, 9999999, "has been restricted to"},

@@ -69,9 +69,9 @@ TEST_F(BinaryNumbersTest, DefaultPagesShowTheWorkedResults) {
       {"ByteToDecimal", 1, {"=  219", "Decimal Equivalent =  219"}, {}},
       {"DecimalToBinary", 2, {"Binary Equivalent = 11001", ".011110101110"}, {}},
       {"BinaryToDecimal", 3, {"Decimal Equivalent =  13", ".625"}, {"Decimal =  13.625"}},
-      {"DecimalToOctal", 4, {"Octal Equivalent = 31.3651"}, {}},
+      {"DecimalToOctal", 4, {"Octal Equivalent = 31.3651..."}, {}},
       {"OctalToDecimal", 5, {"Decimal Equivalent =  87", ".658203125"}, {"Decimal =  87.658203125"}},
-      {"DecimalToHexadecimal", 6, {"Hexadecimal Equivalent = 19.7A9"}, {}},
+      {"DecimalToHexadecimal", 6, {"Hexadecimal Equivalent = 19.7A9..."}, {}},
       {"HexadecimalToDecimal", 7, {"43555", ".0859375", "2560", "40960"}, {"Decimal =  43555.0859375"}},
   };
   for (const Case& c : cases) {
@@ -96,6 +96,9 @@ TEST_F(BinaryNumbersTest, TypedValuesReworkThePage) {
       {"HalfOnly", 2, "0.5", {"Binary Equivalent = 0", ".1"}},
       {"WholeNumberNoPoint", 4, "25", {"Octal Equivalent = 31"}},
       {"HalfInHex", 6, "0.5", {"Hexadecimal Equivalent = 0.8"}},
+      // The equivalent of a fraction whose bits run on is only begun by its digits.
+      {"EighthInOctalEnds", 4, "2.125", {"Octal Equivalent = 2.1"}},
+      {"TenthInOctalRunsOn", 4, "2.1", {"Octal Equivalent = 2.06..."}},
       {"SevenDigitsKept", 3, "111.11111111", {"Binary Number = 111.1111"}},
       {"TinyBinaryFromDigits", 3, ".00001", {"Binary Number = .00001", "Added =  .03125"}},
       {"OctalBelowOne", 5, ".5", {"Octal Number = .5", ".625"}},
@@ -205,12 +208,12 @@ TEST_F(BinaryNumbersTest, DecimalToHexadecimalFractionLinesClearTheTable) {
     const char* string;  // the "Hexadecimal string" line
   };
   const Case cases[] = {
-      {"25.479", "Hexadecimal Equivalent = 19.7A9", "Hexadecimal string =  0001 1001.0111 1010 1001"},
-      {"98.7654321", "Hexadecimal Equivalent = 62.C3F35B",
+      {"25.479", "Hexadecimal Equivalent = 19.7A9...", "Hexadecimal string =  0001 1001.0111 1010 1001"},
+      {"98.7654321", "Hexadecimal Equivalent = 62.C3F35B...",
        "Hexadecimal string =  0110 0010.1100 0011 1111 0011 0101 1011"},
-      {"999.12345678", "Hexadecimal Equivalent = 3E7.1F9ADD0",
+      {"999.12345678", "Hexadecimal Equivalent = 3E7.1F9ADD0...",
        "Hexadecimal string =  0011 1110 0111.0001 1111 1001 1010 1101 1101 0000"},
-      {"0.01234568", "Hexadecimal Equivalent = 0.0329162",
+      {"0.01234568", "Hexadecimal Equivalent = 0.0329162...",
        "Hexadecimal string =  0000.0000 0011 0010 1001 0001 0110 0010"},
   };
   BinaryNumbers& w = open(6);
