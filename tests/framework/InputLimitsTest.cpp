@@ -17,7 +17,8 @@ namespace {
 using namespace zv::test::signs;
 
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+const QString kGreater =
+    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 const QString kLess = QStringLiteral("Your input value is out of range and must be less than or equal to ");
 const QString kGreaterOrEqual =
     QStringLiteral("Your input value is out of range and must be greater than or equal to ");

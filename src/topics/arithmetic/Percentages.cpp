@@ -645,11 +645,18 @@ void Percentages::ProductOfPercentagesPage() {
                        Regular);
   }
 
-  PrintTextWidth(20, 140,
-                 QStringLiteral("Reliability factor f =  Monitor") + Times() + QStringLiteral("Base unit") +
-                     Times() + QStringLiteral("Keyboard") + Times() + QStringLiteral("Printer = ") +
-                     workedFactorText,
-                 5, 8, Bold);
+  // The factor in all its digits can be long: past the Example column it stands on a row of its own.
+  const int16_t exampleLeft = 595;
+  const QString factorFormula = QStringLiteral("Reliability factor f =  Monitor") + Times() +
+                                QStringLiteral("Base unit") + Times() + QStringLiteral("Keyboard") + Times() +
+                                QStringLiteral("Printer");
+  const QString factorWorked = QStringLiteral(" = ") + workedFactorText;
+  if (20 + SubSupWidth(factorFormula + factorWorked, 8, Bold) <= exampleLeft - 10) {
+    PrintTextWidth(20, 140, factorFormula + factorWorked, 5, 8, Bold);
+  } else {
+    PrintTextWidth(20, 140, factorFormula, 5, 8, Bold);
+    PrintTextWidth(150, 154, factorWorked.mid(1), 5, 8, Bold);
+  }
   PrintTextWidth(20, 170,
                  QStringLiteral("% of time operational = f") + Times() + QStringLiteral("100 = ") +
                      percentText + QStringLiteral("%"),
@@ -665,7 +672,7 @@ void Percentages::ProductOfPercentagesPage() {
   PrintTextWidth(350, 275, QStringLiteral("Mean time to repair (MTTR)"), 6, 8, Regular);
   PrintTextWidth(140, 305, QStringLiteral("f = 1 = totally reliable    :   f = 0 = complete failure"), 0, 8,
                  Regular);
-  ExampleHeading(595, 140, QStringLiteral("Example."));
+  ExampleHeading(exampleLeft, 140, QStringLiteral("Example."));
   ExampleLine(595, 155, QStringLiteral("Monitor 0.95"));
   ExampleLine(595, 170, QStringLiteral("Base Unit 0.97"));
   ExampleLine(595, 185, QStringLiteral("Keyboard 0.99"));

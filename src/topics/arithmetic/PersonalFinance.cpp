@@ -474,12 +474,14 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
              QStringLiteral("Annual income = ") + TypedValueText(Income) + " " + x +
                  QStringLiteral(" 12 = ") + MoneyText(*s.annual));
   // An income within the allowance leaves nothing taxable, not a negative taxable income.
-  if (s.taxableIncome && *s.taxableIncome < 0)
-    CalcLine(10, 50,
-             QStringLiteral("Taxable income = ") + MoneyText(0.0) + QStringLiteral(": ") +
-                 ValueText(*s.annual) + QStringLiteral(" is within the allowance of ") +
-                 TypedValueText(Allowances) + QStringLiteral("."));
-  else if (s.taxableIncome)
+  // The sentence runs on to a second row where a long allowance would pass the page.
+  if (s.taxableIncome && *s.taxableIncome < 0) {
+    const QStringList rows = LinesWithinRoom(
+        QStringLiteral("Taxable income = ") + MoneyText(0.0) + QStringLiteral(": ") + ValueText(*s.annual) +
+            QStringLiteral(" is within the allowance of ") + TypedValueText(Allowances) + QStringLiteral("."),
+        PageRight() - 10, 8, Regular);
+    for (qsizetype i = 0; i < rows.size(); ++i) CalcLine(10, static_cast<int16_t>(50 + 12 * i), rows[i]);
+  } else if (s.taxableIncome)
     CalcLine(10, 50,
              QStringLiteral("Taxable income = ") + ValueText(*s.annual) + QStringLiteral(" -  ") +
                  TypedValueText(Allowances) + QStringLiteral(" = ") + MoneyText(*s.taxableIncome));

@@ -317,7 +317,7 @@ void BinaryNumbers::DecimalToHexadecimalPage() {
   drawByGroups(true);
 }
 
-void BinaryNumbers::drawByGroups(bool hex) {
+void BinaryNumbers::drawGroupsTable(bool hex) {
   const auto& table = HexDigitTable();
   if (hex) {
     PrintText(HexGroupsTableLeft, 20, QStringLiteral("Dec."), 9, 8, Regular);
@@ -341,7 +341,10 @@ void BinaryNumbers::drawByGroups(bool hex) {
       PrintText(480, y, entry.right(3), 6, 8, Regular);
     }
   }
+}
 
+void BinaryNumbers::drawByGroups(bool hex) {
+  drawGroupsTable(hex);
   const int group = hex ? 4 : 3;
   const QString decimal = NumberText(DecimalValue, 0);
   PrintText(20, 30, QStringLiteral("Decimal Number = ") + decimal, 9, 10, Bold);

@@ -44,6 +44,8 @@ class BinaryNumbers : public TopicWindow {
   void HexadecimalToDecimalPage();
   // The octal and hexadecimal pages differ in their group size, table and wording.
   void drawByGroups(bool hexadecimal);
+  // The table of digits and their bit groups beside the working.
+  void drawGroupsTable(bool hexadecimal);
   // The three place-weight pages draw their own main page and share the calculation page,
   // which differs in the base, its name and column widths.
   struct PlaceWeights;

@@ -952,10 +952,19 @@ void NumberSystems::DirectedNumbersPage() {
   PrintText(450, 150, AddMode ? QStringLiteral("Addition") : QStringLiteral("Subtraction"), 6, 10, Bold,
             LineUnderline);
   setTriggerCaption(1, AddMode ? QStringLiteral("Subtract") : QStringLiteral("Add"));
-  PrintText(0, 200,
-            QStringLiteral("Answer = ") + sx + (AddMode ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
-                sy + QStringLiteral(" = ") + sr,
-            9, 7, Bold);
+  // The key stands from x 250: a sum too long for the room left of it puts its result on a second
+  // row, both rows at the largest size from 7 down to 5 that keeps them clear of the key.
+  const QString sum =
+      QStringLiteral("Answer = ") + sx + (AddMode ? QStringLiteral(" + ") : QStringLiteral(" - ")) + sy;
+  const QString result = QStringLiteral("= ") + sr;
+  const double keyRoom = 250;
+  if (SubSupWidth(sum + QLatin1Char(' ') + result, 7, Bold) <= keyRoom) {
+    PrintText(0, 200, sum + QLatin1Char(' ') + result, 9, 7, Bold);
+  } else {
+    const int16_t size = FittingSize(QStringList{sum, result}, keyRoom, 7, 5, Bold);
+    PrintText(0, 200, sum, 9, size, Bold);
+    PrintText(0, 209, result, 9, size, Bold);
+  }
   PrintText(400, 80, QStringLiteral("Answer = ") + TypedValueText(r), 9, 8, Bold);
 
   // Bars to scale; x = y = 0 has no scale and draws none.
@@ -1019,7 +1028,7 @@ void NumberSystems::NextNumberInASequencePage() {
   const int decimals = std::max(TypedPlaces(FirstTerm), TypedPlaces(CommonDifference));
   const auto termText = [&](double term) { return TypedValueText(Round(term, decimals)); };
   // The terms stand 80 apart from x 90, closer where the row and its "..." would pass the page's
-  // right edge; terms too wide for that step shrink a size at a time (to 8). Each sum under its
+  // right edge; terms too wide for that step shrink a size at a time (to 6). Each sum under its
   // term ends within the page.
   const double pageRight = PageRight();
   const QString ellipsis = QStringLiteral("...");
@@ -1031,7 +1040,7 @@ void NumberSystems::NextNumberInASequencePage() {
       w = std::max<int>(w, SubSupWidth(termText(terms[static_cast<std::size_t>(i)]), size, Regular));
     return w;
   };
-  const int16_t size = FittingSize(widest, step - 6, 12, 8);
+  const int16_t size = FittingSize(widest, step - 6, 12, 6);
   double sum = 0;
   for (int i = 1; i <= count; ++i) {
     const double term = terms[static_cast<std::size_t>(i - 1)];

@@ -147,7 +147,12 @@ std::vector<ExactCase> exactCases() {
        [](std::mt19937& r, int) { return decimalIn(r, 0, 360, 2); },
        {{"50", "285"}, {"300", "285"}, {"0", "360"}, {"0.01", "0.02"}},
        QStringLiteral("angle \u00F8 = "),
-       [](const V& v) { return std::optional<Q>((v[0] <= v[1] ? v[1] - v[0] : v[0] - v[1]) * Q::of(1, 2)); }},
+       [](const V& v) {
+         // A position at 0 or 360 is the vertex itself: no chord, so no angle is given.
+         for (const Q& p : v)
+           if (p.n == 0 || (p.n == 360 && p.d == 1)) return std::optional<Q>();
+         return std::optional<Q>((v[0] <= v[1] ? v[1] - v[0] : v[0] - v[1]) * Q::of(1, 2));
+       }},
       {"JourneySpeed",
        201,
        4,

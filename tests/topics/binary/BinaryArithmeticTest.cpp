@@ -218,8 +218,8 @@ TEST_F(BinaryArithmeticTest, LimitsHoldTheValuesWithTheirMessages) {
       {"ZeroRaisedToOne", 4, 0, "0", false, 1, "must be greater than"},
       {"AdditionToThousand", 4, 1, "1500", false, 1000, "has been restricted to"},
       // A negative operand, which the keys refuse, is held at 1 and told, not taken as its size.
-      {"AdditionNegativeHeldAtOne", 4, 0, "-5", true, 1, "must be greater than 1"},
-      {"SubtractionFarBelowHeldAtOne", 5, 1, "-300", true, 1, "must be greater than 1"},
+      {"AdditionNegativeHeldAtOne", 4, 0, "-5", true, 1, "must be greater than or equal to 1"},
+      {"SubtractionFarBelowHeldAtOne", 5, 1, "-300", true, 1, "must be greater than or equal to 1"},
       {"SubtractionByteField", 5, 0, "300", false, 255, "has been restricted to"},
       {"ExponentTwelve", 6, 1, "-20", false, -12, "has been restricted to"},
       {"HugeMantissa", 6, 0, "1E30", true, 9999999, "has been restricted to"},

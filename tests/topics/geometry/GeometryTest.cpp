@@ -163,7 +163,8 @@ TEST_F(GeometryTest, TypedAngleIsWholeAndHeldWithin10To90) {
   };
   const Case cases[] = {
       {"Above90", "120", 90, restricted + " 90" + kDeg},
-      {"Below10", "4", 10, "Your input value is out of range and must be greater than or equal to  10" + kDeg},
+      {"Below10", "4", 10,
+       "Your input value is out of range and must be greater than or equal to  10" + kDeg},
       {"Zero", "0", 10, "Your input value is out of range and must be greater than or equal to  10" + kDeg},
       {"HalfUpToEven", "47.5", 48, {}},
       {"HalfDownToEven", "46.5", 46, {}},
@@ -171,7 +172,8 @@ TEST_F(GeometryTest, TypedAngleIsWholeAndHeldWithin10To90) {
       {"NegativeHalfToTheLimit", "-9.5", -10, {}},
       {"NegativeAbove", "-95", -90, restricted + "-90" + kDeg},
       // -5 is greater than -10 but too small in size: it is told what a negative angle must be.
-      {"NegativeBelow", "-5", -10, "Your input value is out of range and must be less than or equal to -10" + kDeg},
+      {"NegativeBelow", "-5", -10,
+       "Your input value is out of range and must be less than or equal to -10" + kDeg},
       {"NegativeWithin", "-50", -50, {}},
   };
   for (const Case& c : cases) {

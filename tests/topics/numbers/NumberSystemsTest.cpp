@@ -35,7 +35,8 @@ using zv::test::NoNumberFaults;
 using namespace zv::test::signs;
 
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+const QString kGreater =
+    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 const QString kZeroDivisor = QStringLiteral("Dividing by zero has resulted in an error.");
 
 class NumberSystemsTest : public zv::test::TopicWindowTest<NumberSystems> {

@@ -252,7 +252,8 @@ TEST_F(DataAnalysisTest, WeeksPastFiftyBelowThePointsAndTenGiveTwoMessages) {
   type(window, 0, "60");
   ASSERT_EQ(boxes.calls().size(), 2u);
   EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 50");
-  EXPECT_EQ(boxes.calls()[1].text, "Your input value is out of range and must be greater than or equal to 55");
+  EXPECT_EQ(boxes.calls()[1].text,
+            "Your input value is out of range and must be greater than or equal to 55");
   EXPECT_EQ(window.WeekCount, 55);
   EXPECT_EQ(window.InputLabel(0).caption(), "55");
 }
