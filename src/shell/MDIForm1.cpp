@@ -657,8 +657,12 @@ void MDIForm1::editor_Click(int16_t index) {
 
 void MDIForm1::ContentsMenu_Click() {
   Step([] {
+    // A contents window made afresh (after it was closed) stands where it stood at start-up, the
+    // area's top left; one that exists stays where the learner left it.
+    const bool afresh = WindowRegistry::instance().find<MathsTreeIndex>() == nullptr;
     MathsTreeIndex& contents = Form<MathsTreeIndex>();
     contents.showWindow();
+    if (afresh) contents.moveTwips(0, 0);
     contents.bringToFront();
     // A contents window opened afresh carries the same caption as at start-up.
     contents.setCaption(QStringLiteral("Contents : ") + ProgramTitle);
