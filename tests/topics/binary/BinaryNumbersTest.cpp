@@ -143,6 +143,36 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent =  127"));
   }
   {
+    // Eight digits: worked as seven, binary 11111.111 gave 31.75 (it is 31.875) and octal
+    // 7.7777777 read 7.777778, an 8 among its digits. Refused, the value before it kept.
+    struct Case {
+      const char* name;
+      int subTopic;
+      QString typed, label, page;
+      double BinaryNumbers::*value;
+      double kept;
+      QString worked;
+    };
+    const Case cases[] = {
+        {"Binary", 3, "11111.111", "1101.101", "Binary Number = 1101.101", &BinaryNumbers::MixedBinaryValue,
+         1101.101, "11111.11"},
+        {"Octal", 5, "7.7777777", " 127.521o", "Octal Number = 127.521", &BinaryNumbers::OctalValue, 127.521,
+         "7.777778"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      BinaryNumbers& w = open(c.subTopic);
+      zv::MessageBoxRecorder boxes;
+      type(w, 0, c.typed);
+      EXPECT_EQ(w.*c.value, c.kept);
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(w.InputLabel(0).caption(), c.label);
+      EXPECT_TRUE(pageTexts(w).contains(c.page));
+      EXPECT_TRUE(NoTextContains(pageTexts(w), {c.worked}));
+    }
+  }
+  {
     BinaryNumbers& w = open(5);
     zv::MessageBoxRecorder boxes;
     type(w, 0, "2000000");
@@ -279,6 +309,33 @@ TEST_F(BinaryNumbersTest, AFractionalHexadecimalWeightKeepsEveryDigit) {
     EXPECT_TRUE(calcTexts(w).contains(weight)) << weight.toStdString();
   }
   EXPECT_FALSE(calcTexts(w).contains(".0039"));
+}
+
+// The octal and binary calculation pages write a fraction's weights and terms in a few
+// characters: rounded to them, not cut (7 x 8^-3 is 0.013671875: 0.014, never 0.013).
+TEST_F(BinaryNumbersTest, ShortWeightsAndTermsAreRoundedNotCut) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QString typed;
+    QStringList shown, cut;
+  };
+  const Case cases[] = {
+      {"Octal",
+       5,
+       "7.7777",
+       {".125", ".0156", ".002", ".0002", "0.875 + ", "0.109 + ", "0.014 + ", "0.002 + "},
+       {".0019", "0.013 + ", "0.001 + "}},
+      {"Binary", 3, "1.1111111", {".5", ".25", ".125", ".0625", ".03125", ".01562", ".00781"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryNumbers& w = open(c.subTopic);
+    type(w, 0, c.typed);
+    const QStringList calc = calcTexts(w);
+    for (const QString& text : c.shown) EXPECT_TRUE(calc.contains(text)) << text.toStdString();
+    EXPECT_TRUE(NoTextContains(calc, c.cut));
+  }
 }
 
 // Every hexadecimal number the input takes, 1 to 15 digits with and without a point, stands on
