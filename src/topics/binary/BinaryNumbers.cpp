@@ -297,9 +297,11 @@ void BinaryNumbers::DecimalToBinaryPage() {
   QString fractionBits;
   int16_t x1 = x0;
   y = static_cast<int16_t>(y + 20);
+  std::size_t shown = 0;
   for (std::size_t i = 0;; ++i) {
     y = static_cast<int16_t>(y + 12);
     if (i >= steps.size()) break;
+    shown = i + 1;
     const DoublingStep& step = steps[i];
     PrintTextRight(95, y, FormatPattern(step.fraction, QStringLiteral("0.00")), 2, 8, Bold);
     PrintText(105, y, Times() + QStringLiteral("2 = "), 12, 8, Bold);
@@ -310,6 +312,8 @@ void BinaryNumbers::DecimalToBinaryPage() {
     fractionBits += step.digit;
     if (y >= 260) break;
   }
+  // Where the doubling goes on past the room, the digits written are not the whole fraction.
+  if (shown < steps.size()) fractionBits += QStringLiteral("...");
   width = Regular;
   PrintText(static_cast<int16_t>(x1 + 10), static_cast<int16_t>(y - 12), QStringLiteral("Fractional Part = "),
             0, 8, width);

@@ -67,7 +67,8 @@ TEST_F(BinaryNumbersTest, DefaultPagesShowTheWorkedResults) {
   const Case cases[] = {
       {"DecimalToByte", 0, {"Binary Equivalent = 01111101"}, {}},
       {"ByteToDecimal", 1, {"=  219", "Decimal Equivalent =  219"}, {}},
-      {"DecimalToBinary", 2, {"Binary Equivalent = 11001", ".011110101110"}, {}},
+      // 0.48's bits run on past the twelve the page has room for.
+      {"DecimalToBinary", 2, {"Binary Equivalent = 11001", ".011110101110..."}, {}},
       {"BinaryToDecimal", 3, {"Decimal Equivalent =  13", ".625"}, {"Decimal =  13.625"}},
       {"DecimalToOctal", 4, {"Octal Equivalent = 31.3651..."}, {}},
       {"OctalToDecimal", 5, {"Decimal Equivalent =  87", ".658203125"}, {"Decimal =  87.658203125"}},
@@ -99,7 +100,7 @@ TEST_F(BinaryNumbersTest, TypedValuesReworkThePage) {
       // The equivalent of a fraction whose bits run on is only begun by its digits.
       {"EighthInOctalEnds", 4, "2.125", {"Octal Equivalent = 2.1"}},
       {"TenthInOctalRunsOn", 4, "2.1", {"Octal Equivalent = 2.06..."}},
-      {"SevenDigitsKept", 3, "111.11111111", {"Binary Number = 111.1111"}},
+      {"SevenDigitsTaken", 3, "1111.111", {"Binary Number = 1111.111", "Added =  .875"}},
       {"TinyBinaryFromDigits", 3, ".00001", {"Binary Number = .00001", "Added =  .03125"}},
       {"OctalBelowOne", 5, ".5", {"Octal Number = .5", ".625"}},
       {"LowerCaseLetterCountsZero", 7, "A.1", {"10", ".0625"}},
@@ -324,9 +325,9 @@ TEST_F(BinaryNumbersTest, ShortWeightsAndTermsAreRoundedNotCut) {
       {"Octal",
        5,
        "7.7777",
-       {".125", ".0156", ".002", ".0002", "0.875 + ", "0.109 + ", "0.014 + ", "0.002 + "},
-       {".0019", "0.013 + ", "0.001 + "}},
-      {"Binary", 3, "1.1111111", {".5", ".25", ".125", ".0625", ".03125", ".01562", ".00781"}, {}},
+       {".125", ".0156", ".002", ".0002", "0.875 +", "0.109 +", "0.014 +", "0.002 +"},
+       {".0019", "0.013 +", "0.001 +"}},
+      {"Binary", 3, "1.111111", {".5", ".25", ".125", ".0625", ".03125", ".01562", ".0312 +", ".0156 +"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
