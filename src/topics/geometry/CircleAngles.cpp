@@ -227,10 +227,14 @@ void CircleAngles::CircleAreaPage() {
   const std::optional<double> area = Derive([&] { return r * r * Pi; });
   const QString x = MultiplySign(), sq = SquaredSign();
   PrintText(50, 40, QStringLiteral("Radius = ") + LengthText(r), 9, 8, Bold);
-  if (const std::optional<double> d = Derive([&] { return 2 * r; }))
-    PrintText(50, 60, QStringLiteral("Diameter = ") + LengthText(*d), 12, 8, Bold);
+  // A diameter or an area past the largest number a page writes is said in words.
+  const QString tooLarge = QStringLiteral(": too large to write.");
+  const std::optional<double> d = Derive([&] { return 2 * r; });
+  PrintText(50, 60, QStringLiteral("Diameter") + (d ? QStringLiteral(" = ") + LengthText(*d) : tooLarge), 12,
+            8, Bold);
   PrintText(50, 80, QStringLiteral("pi = ") + SingleText(Pi), 2, 8, Bold);
-  if (area) PrintText(50, 100, QStringLiteral("Area = ") + AreaText(*area), 6, 8, Bold);
+  PrintText(50, 100, QStringLiteral("Area") + (area ? QStringLiteral(" = ") + AreaText(*area) : tooLarge), 6,
+            8, Bold);
   PrintParagraph(20, 235, 15,
                  {QStringLiteral("Radius is the distance from the circle centre"),
                   QStringLiteral("to any point on the circumference.")},
@@ -252,7 +256,9 @@ void CircleAngles::CircleAreaPage() {
   beginCalcPage();
   CalcLine(10, 25,
            QStringLiteral("Area = \u03C0") + Times() + TypedValueText(r) + Times() + TypedValueText(r));
-  if (area) CalcLineWithinPage(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedAreaText(*area));
+  CalcLineWithinPage(
+      PenXAfter(10), 25,
+      area ? QStringLiteral(" = ") + WorkedAreaText(*area) : QStringLiteral(" is too large to write."));
 }
 
 void CircleAngles::ChordOfACirclePage() {
@@ -268,7 +274,10 @@ void CircleAngles::ChordOfACirclePage() {
   const PagePoint second = DrawVectorTo(2, 500, 150, 100, 0, 11);
   DrawLine(12, first.x, first.y, -1, second.x, second.y, 13, BoxKind::Line);
   PrintText(20, 50, QStringLiteral("angle ") + sign + QStringLiteral(" = ") + AngleText(angle), 9, 8, Bold);
-  if (chord) PrintText(20, 230, QStringLiteral("Length of chord = ") + LengthText(*chord), 5, 8, Bold);
+  PrintText(20, 230,
+            chord ? QStringLiteral("Length of chord = ") + LengthText(*chord)
+                  : QStringLiteral("Length of chord: too large to write."),
+            5, 8, Bold);
   const PagePoint label = DrawVectorTo(0, 500, 150, 5, 173, 3);
   PrintText(label.x, label.y, sign, 11, 8, Regular);
 
@@ -291,10 +300,10 @@ void CircleAngles::ChordOfACirclePage() {
   CalcLine(10, 25, QStringLiteral("Length of Chord = Sin("));
   PrintFraction(PenXAfter(-1), 25, 8, QString(), 9, FlagFalse, SingleText(angle), QStringLiteral("2"),
                 Regular);
-  if (chord)
-    CalcLineWithinPage(PenXAfter(5), 25,
-                       QStringLiteral(") ") + x + SingleText(r) + QStringLiteral(" ") + x +
-                           QStringLiteral(" 2 = ") + WorkedLengthText(*chord));
+  CalcLineWithinPage(PenXAfter(5), 25,
+                     QStringLiteral(") ") + x + SingleText(r) + QStringLiteral(" ") + x +
+                         (chord ? QStringLiteral(" 2 = ") + WorkedLengthText(*chord)
+                                : QStringLiteral(" 2 is too large to write.")));
 }
 
 void CircleAngles::TangentOfACirclePage() {

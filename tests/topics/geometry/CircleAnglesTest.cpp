@@ -112,11 +112,12 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {},
        {"Radius = 55cm", "Diameter = 1.10m", "pi = 3.141593", "Area = 9503.32cm" + kSquared},
        {"Area = \u03C0 " + kTimes + " 55 " + kTimes + " 55", "= 9503.32cm" + kSquared}},
+      // Past the largest number the diameter and the area are said in words, not left out.
       {"CircleAreaPastTheSingleRange",
        1,
        {{0, "3e38"}},
-       {"pi = 3.141593"},
-       {},
+       {"Diameter: too large to write.", "pi = 3.141593", "Area: too large to write."},
+       {"is too large to write."},
        {"Diameter = ", "m" + kSquared}},
       {"CircleAreaInSquareMetres", 1, {{0, "60"}}, {"Area = 1.13m" + kSquared}},
       // A radius of nine digits is worked as typed (it was written 12345680).
@@ -132,6 +133,12 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
         "length of which is usually less than the diameter."},
        {"35", "2", ") " + kTimes + "25 " + kTimes + " 2 = 15.04cm"}},
       {"ChordOfSixtyIsTheRadius", 2, {{1, "60"}}, {"Length of chord = 25cm"}},
+      // Past the largest number the chord is said in words, not left out.
+      {"ChordPastTheSingleRange",
+       2,
+       {{0, "340282300000000000000000000000000000000"}, {1, "90"}},
+       {"Length of chord: too large to write."},
+       {") " + kTimes + "3.402823E+38 " + kTimes + " 2 is too large to write."}},
       {"ChordOfNegativeAngle", 2, {{1, "-180"}}, {"Length of chord = 50cm"}},
       {"CircleTheorem",
        9,
