@@ -1,7 +1,7 @@
 #pragma once
 // A window laid out once (fixSizeTwips) whose controls take the desktop's font grows with that
 // font: its size and its controls' places, as laid out, grow together by the least factor (never
-// below 1) at which every label, button and frame title shown shows its whole text
+// below 1) at which every label, button, frame title and combo box shown shows its whole text
 // (platform/TextRoom.h). A page keeps its own size and drawing, shown magnified over its grown
 // place. At a font the layout fits, nothing moves. Fitted again whenever the window's font
 // changes.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/InputPanelFit.h"
 #include "framework/PictureBox.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
@@ -70,10 +71,13 @@ void LayoutTopicForm(TopicWindow& topic) {
   PictureBox* page = form->Picture1;
 
   if (form->Panel3D1 && !form->Panel3D1->isHidden()) {
+    // A panel grown for a larger desktop font takes its band from the page's room.
+    FitInputPanel(*form->Panel3D1, clientWidth - 2 * form->Panel3D1->x());
+    const int panelGrowth = InputPanelGrowth(*form->Panel3D1);
     Step([&] {
       required(page).setSizePx(laidOut.width() - 15, laidOut.height() - 100);
-      page->setMagnification(
-          fillingMagnification(page->picture().pixelSize(), QSize(clientWidth - 15, clientHeight - 100)));
+      page->setMagnification(fillingMagnification(page->picture().pixelSize(),
+                                                  QSize(clientWidth - 15, clientHeight - 100 - panelGrowth)));
     });
     Step([&] { required(page).setScale(701, 405 + 4 * static_cast<double>(Zoom)); });
     Step([&] { form->Panel3D1->move(form->Panel3D1->x(), required(page).height() + 20); });

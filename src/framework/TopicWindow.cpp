@@ -8,8 +8,10 @@
 #include <optional>
 
 #include "framework/CalcForm.h"
+#include "framework/FontGrowth.h"
 #include "framework/InputHooks.h"
 #include "framework/InputPair.h"
+#include "framework/InputPanelFit.h"
 #include "framework/PageAccessible.h"
 #include "framework/PageDrawing.h"
 #include "framework/PageReading.h"
@@ -113,6 +115,14 @@ TopicWindow::TopicWindow(const QString& name, const QString& caption, int16_t sl
   nameControls(
       {{Picture1, "Picture1"}, {Calcbox, "Calcbox"}, {Panel3D1, "Panel3D1"}, {SSPanel1, "SSPanel1"}});
   Trigger.setName(QStringLiteral("Trigger"));
+  // The desktop's font size changed: the window in use is laid out and drawn again for it, another
+  // as it is next activated.
+  RefitOnFontChange(*this, [this, points = ControlPoints(controlFont().pointSizeF())]() mutable {
+    const double now = ControlPoints(controlFont().pointSizeF());
+    if (now == points) return;
+    points = now;
+    if (CurrentForm.peek() == this) Form_Resize();
+  });
 }
 
 TopicWindow::~TopicWindow() = default;
@@ -136,9 +146,9 @@ void TopicWindow::createInputs(int count) {
       },
       ControlHeight);
   for (std::size_t i = first; i < SelectButton.size(); ++i) {
-    SelectButton(i).setFont(controlFont());
+    SetControlFont(SelectButton(i), controlFont());
     CaptionLabel& label = InputLabel(i);
-    label.setFont(controlFont());
+    SetControlFont(label, controlFont());
     label.setAlignment(Qt::AlignCenter);
     label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
   }
@@ -148,7 +158,7 @@ void TopicWindow::createTriggers(int count) {
   for (int i = 0; i < count && i < 3; ++i) {
     auto* button = new QPushButton(Panel3D1);
     button->setGeometry(twipsRect(TriggerLefts[i], 600, ControlWidth, ControlHeight));
-    button->setFont(controlFont());
+    SetControlFont(*button, controlFont());
     const auto index = static_cast<int16_t>(i);
     connect(button, &QPushButton::clicked, this, [this, index] { Trigger_Click(index); });
     Trigger.add(button);
@@ -222,6 +232,8 @@ void TopicWindow::results() {
   if (!Panel3D1->isHidden()) {
     SSPanel1->setText(caption());
     SSPanel1->show();
+    // The captions and values shown now, each whole at a larger desktop font.
+    FitTopicToFont(*this);
   } else {
     SSPanel1->hide();
   }
@@ -253,6 +265,7 @@ void TopicWindow::Form_Activate() {
   NumberMode = 0;
   CurrentForm = this;
   Step([this] { ApplyToolbarState(static_cast<int16_t>(checkedAt(ToolbarFlags, TopicSlot))); });
+  FitTopicToFont(*this);
 }
 
 void TopicWindow::Form_Resize() {

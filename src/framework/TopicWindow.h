@@ -139,8 +139,8 @@ class TopicWindow : public FormWindow {
   virtual bool ShowsWorkingInPlace() const { return false; }
 
   // --- Building the window ---
-  // The font of the controls in the input panel and on the page (value buttons and labels, extra
-  // buttons, a slider's label): fixed as the page's own, whatever the desktop's font.
+  // The font of the input panel's controls (value buttons and labels, extra buttons, a slider's
+  // label) as designed, which they follow a larger desktop font above; on the page it is fixed.
   static QFont controlFont();
   // Input pairs in the input panel (piece layout: buttons at top 120, labels at top 600).
   void createInputs(int count);

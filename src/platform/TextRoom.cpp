@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,32 @@ TextRoom lineRoom(const QWidget& box, const QString& text) {
           QSize(0, box.height())};
 }
 
+// A combo box's longest item, with the arrow and frame its style draws around it, within the whole
+// box: the box shows each item whole once chosen. Its height is the one a bar or its window gives
+// it.
+TextRoom comboRoom(const QComboBox& box) {
+  const QFontMetrics metrics = box.fontMetrics();
+  QString longest;
+  int widest = 0;
+  for (int i = 0; i < box.count(); ++i) {
+    const QString item = box.itemText(i);
+    // Measured as the box's own size hint measures it.
+    if (const int width = metrics.boundingRect(item).width(); width > widest) {
+      widest = width;
+      longest = item;
+    }
+  }
+  if (longest.isEmpty()) return {};
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.editable = box.isEditable();
+  option.frame = box.hasFrame();
+  option.currentText = longest;
+  const QSize whole =
+      box.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), &box);
+  return {longest, QSize(whole.width(), 0), QSize(box.width(), 0)};
+}
+
 }  // namespace
 
 TextRoom TextRoomOf(const QWidget& control) {
@@ -64,6 +91,7 @@ TextRoom TextRoomOf(const QWidget& control) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return buttonRoom(*button);
   if (const auto* box = qobject_cast<const QGroupBox*>(&control)) return titleRoom(*box);
   if (const auto* line = qobject_cast<const QLineEdit*>(&control)) return lineRoom(*line, line->text());
+  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return comboRoom(*combo);
   return {};
 }
 

@@ -18,8 +18,9 @@ struct TextRoom {
 // A label's text within its frame (a label that wraps needs the height of its lines at its
 // width); a push button's, check box's or option button's within its style's contents part; a
 // tool button's as wide as it asks; a frame's title from where its style puts it to its right
-// edge; a line box's line as tall as its style asks (the needed height of a
-// title, and the needed width of a wrapping label and of a line, are 0).
+// edge; a line box's line as tall as its style asks; a combo box's longest item with its arrow
+// and frame across the whole box (the needed height of a title and of a combo box, and the
+// needed width of a wrapping label and of a line, are 0).
 TextRoom TextRoomOf(const QWidget& control);
 
 }  // namespace zv

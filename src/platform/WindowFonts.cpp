@@ -46,9 +46,10 @@ QFont WindowFont(const QString& family, double points, bool bold) {
   return font;
 }
 
+bool DesktopFontLarger() { return desktopPoints() > UsualDesktopPoints; }
+
 double ControlPoints(double designPoints) {
-  const double desktop = desktopPoints();
-  return desktop > UsualDesktopPoints ? std::max(designPoints, desktop) : designPoints;
+  return DesktopFontLarger() ? std::max(designPoints, desktopPoints()) : designPoints;
 }
 
 void SetControlFont(QWidget& control, const QFont& designed) {

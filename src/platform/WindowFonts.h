@@ -20,6 +20,9 @@ inline QFont Verdana(double points, bool bold = false) {
 // The desktop's font size, in points, up to which the controls keep their designed sizes.
 constexpr double UsualDesktopPoints = 10;
 
+// Whether the desktop's font is larger than usual: the controls then follow it.
+bool DesktopFontLarger();
+
 // The point size a control designed at `designPoints` is shown at: as designed at a usual
 // desktop font, and at the desktop's size where that is larger than usual and than the design.
 double ControlPoints(double designPoints);

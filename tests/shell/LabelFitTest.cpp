@@ -6,6 +6,7 @@
 // the About window and the message boxes.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "editors/EquationEditor.h"
 #include "editors/GraphEditor.h"
 #include "editors/StatsEditor.h"
+#include "framework/FontGrowth.h"
 #include "framework/InputForm.h"
 #include "framework/PageWindow.h"
 #include "framework/PictureBox.h"
@@ -42,6 +44,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
 #include "support/CaseName.h"
+#include "trainer/Instr_1.h"
 #include "workbench/InputTextForm.h"
 #include "workbench/Programming.h"
 
@@ -129,6 +132,36 @@ QStringList smallFonts(QWidget& window, const QString& where) {
       found << QStringLiteral("%1: %2 (%3) in %4 pt")
                    .arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName())
                    .arg(w->font().pointSizeF());
+  return found;
+}
+
+// At a desktop font larger than usual, every control shown in `window` (not on its page) that
+// reaches past the window, and the window where it reaches past the main window's area: a panel
+// grown for the font stays in its window, and the window on the screen.
+QStringList pastTheirWindow(FormWindow& window, const QString& where) {
+  QStringList found;
+  if (QApplication::font().pointSizeF() <= zv::UsualDesktopPoints) return found;
+  for (QWidget* w : window.findChildren<QWidget*>())
+    if (w->isVisibleTo(&window) && !onPage(*w) &&
+        !window.rect().contains(QRect(w->mapTo(&window, QPoint()), w->size())))
+      found << QStringLiteral("%1: %2 (%3) at %4,%5 %6x%7 past the window's %8x%9")
+                   .arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(w->mapTo(&window, QPoint()).x())
+                   .arg(w->mapTo(&window, QPoint()).y())
+                   .arg(w->width())
+                   .arg(w->height())
+                   .arg(window.width())
+                   .arg(window.height());
+  const QMdiSubWindow* frame = window.subWindow();
+  if (frame && frame->mdiArea() && !frame->mdiArea()->viewport()->rect().contains(frame->geometry()))
+    found << QStringLiteral("%1: the window at %2,%3 %4x%5 past the main window's area of %6x%7")
+                 .arg(where)
+                 .arg(frame->x())
+                 .arg(frame->y())
+                 .arg(frame->width())
+                 .arg(frame->height())
+                 .arg(frame->mdiArea()->viewport()->width())
+                 .arg(frame->mdiArea()->viewport()->height());
   return found;
 }
 
@@ -245,10 +278,10 @@ TEST_P(LabelFitTest, EveryWindowOpenedShowsItsLabelsWhole) {
     QCoreApplication::processEvents();
     ASSERT_NE(opened, nullptr);
     ASSERT_TRUE(opened->isVisible());
-    // A topic window's (the trainer's) input panel keeps its designed font.
-    const bool topic = dynamic_cast<zv::TopicWindow*>(opened) != nullptr;
-    expectNoneCut(cutTexts(*opened, QString::fromLatin1(window.name)) +
-                  (topic ? QStringList() : smallFonts(*opened, QString::fromLatin1(window.name))));
+    const QString where = QString::fromLatin1(window.name);
+    QStringList found = cutTexts(*opened, where) + smallFonts(*opened, where);
+    if (auto* topic = dynamic_cast<zv::TopicWindow*>(opened)) found << pastTheirWindow(*topic, where);
+    expectNoneCut(found);
     for (FormWindow* shown : WindowRegistry::instance().loaded())
       if (shown->isMdiChild() && shown != &Form<zv::MathsTreeIndex>() &&
           zv::FormName(shown) != "SponsorWebSite")
@@ -269,9 +302,10 @@ TEST_P(LabelFitTest, EveryTopicAndItsInputWindowShowLabelsWhole) {
     FormWindow* window = openNode(node);
     if (!window || !window->isVisible()) continue;
     const QString where = QStringLiteral("node %1 (%2)").arg(node).arg(window->caption());
-    found << cutTexts(*window, where);
+    found << cutTexts(*window, where) << smallFonts(*window, where);
     auto* topic = dynamic_cast<zv::TopicWindow*>(window);
     if (!topic) continue;
+    found << pastTheirWindow(*topic, where);
     for (std::size_t i = 0; i < topic->SelectButton.size(); ++i) {
       QPushButton& select = topic->SelectButton(i);
       if (!select.isVisibleTo(topic)) continue;
@@ -286,6 +320,70 @@ TEST_P(LabelFitTest, EveryTopicAndItsInputWindowShowLabelsWhole) {
   }
   found.removeDuplicates();
   expectNoneCut(found);
+}
+
+// The trainer at every instruction and every row of its op-code table (each row shows its own
+// register buttons), and the input window each of its value buttons opens.
+TEST_P(LabelFitTest, TheTrainerAndItsInputWindowShowLabelsWhole) {
+  zv::MessageBoxRecorder boxes;
+  auto* trainer = dynamic_cast<zv::Instr_1*>(zv::OpenWindow(QStringLiteral("Instr_1")));
+  ASSERT_NE(trainer, nullptr);
+  QStringList found;
+  QStringList asked;
+  for (int32_t instruction = 0; instruction < 12; ++instruction) {
+    zv::SubTopic[zv::Instr_1::Slot] = instruction;
+    trainer->Proc_1();
+    for (int row = 1; row <= 8; ++row) {
+      trainer->Picture1_MouseDown(Qt::LeftButton, Qt::NoModifier, 100,
+                                  static_cast<float>((211.5 + 10 * row) * 1.28));
+      QCoreApplication::processEvents();
+      const QString where = QStringLiteral("%1, row %2").arg(trainer->caption()).arg(row);
+      found << cutTexts(*trainer, where) << smallFonts(*trainer, where) << pastTheirWindow(*trainer, where);
+      for (std::size_t i = 0; i < trainer->SelectButton.size(); ++i) {
+        QPushButton& select = trainer->SelectButton(i);
+        if (!select.isVisibleTo(trainer) || asked.contains(select.text())) continue;
+        asked << select.text();
+        select.click();
+        QCoreApplication::processEvents();
+        auto* input = WindowRegistry::instance().find<zv::InputForm>();
+        ASSERT_TRUE(input && input->isVisible()) << select.text().toStdString();
+        found << cutTexts(*input, where + QStringLiteral(" input ") + select.text())
+              << smallFonts(*input, where + QStringLiteral(" input ") + select.text());
+        input->Cancel_Click();
+      }
+    }
+  }
+  EXPECT_GE(asked.size(), 5);
+  found.removeDuplicates();
+  expectNoneCut(found);
+}
+
+// The desktop's font changes while a topic window is in use, and changes back: its input panel
+// follows the font each time, whole and within the window, and at the first font again stands
+// exactly as it stood, its page as large.
+TEST_P(LabelFitTest, ATopicWindowFollowsTheFontThereAndBack) {
+  FormWindow* window = openNode(AdditionOfFractionsNode);
+  auto* topic = dynamic_cast<zv::TopicWindow*>(window);
+  ASSERT_NE(topic, nullptr);
+  std::map<QWidget*, QRect> places;
+  places[topic->Panel3D1] = topic->Panel3D1->geometry();
+  for (QWidget* control : topic->Panel3D1->findChildren<QWidget*>()) places[control] = control->geometry();
+  const QSize page = topic->Picture1->size();
+  const bool captionShown = topic->SSPanel1->isVisible();
+
+  QFont other = previous_;
+  if (GetParam().points == 0) other.setPointSizeF(16);
+  const QFont first = QApplication::font();
+  for (const QFont& font : {other, first}) {
+    QApplication::setFont(font);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const QString where = QStringLiteral("Addition of Fractions at %1 pt").arg(font.pointSizeF());
+    expectNoneCut(cutTexts(*topic, where) + smallFonts(*topic, where) + pastTheirWindow(*topic, where));
+  }
+  for (const auto& [control, place] : places)
+    EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString();
+  EXPECT_EQ(topic->Picture1->size(), page);
+  EXPECT_EQ(topic->SSPanel1->isVisible(), captionShown);
 }
 
 // The desktop's font changes while the contents window and the editors are open: each fits the
@@ -375,6 +473,27 @@ TEST_P(LabelFitTest, AWindowGrowsWithItsOwnFonts) {
 INSTANTIATE_TEST_SUITE_P(Fonts, LabelFitTest,
                          ::testing::Values(DesktopFont{"Default", 0}, DesktopFont{"Large", 16}),
                          zv::test::CaseName());
+
+// A window laid out once grows until a combo box shows its longest item whole, as it does for a
+// label or a button: a box laid out narrower than its items, beside a label that fits.
+TEST(FontGrowthTest, AComboBoxShowsItsLongestItemWhole) {
+  FormWindow window;
+  auto* combo = new QComboBox(&window);
+  zv::placeTwips(combo, 120, 120, 900, 375);
+  combo->addItems({QStringLiteral("Bar"), QStringLiteral("Cumulative frequency polygon")});
+  auto* label = new QLabel(QStringLiteral("Chart"), &window);
+  zv::placeTwips(label, 120, 600, 900, 375);
+  window.fixSizeTwips(1200, 1200);
+  const QSize designed = window.size();
+  zv::TextRoom room = zv::TextRoomOf(*combo);
+  ASSERT_FALSE(room.fits()) << "the fixture's box is laid out too wide";
+
+  auto* growth = new zv::FontGrowth(window);
+  growth->fit();
+  room = zv::TextRoomOf(*combo);
+  EXPECT_TRUE(room.fits()) << room.needed.width() << " needed, " << room.room.width() << " had";
+  EXPECT_GT(window.width(), designed.width());
+}
 
 // The program's message boxes and a running program's boxes, with the real boxes showing.
 class BoxLabelFitTest : public zvtest::RealBoxesTest<LabelFitTest> {};

@@ -18,6 +18,7 @@
 #include "platform/Charset.h"
 #include "platform/FormWindow.h"
 #include "platform/Picture.h"
+#include "platform/WindowFonts.h"
 #include "topics/geometry/CircleFigures.h"
 
 namespace zv {
@@ -44,7 +45,7 @@ AnglesParallel::AnglesParallel()
   Label1 = new QLabel(Panel3D1);
   placeTwips(Label1, 120, 600, 4320, 375);
   Label1->setAlignment(Qt::AlignCenter);
-  Label1->setFont(controlFont());
+  SetControlFont(*Label1, controlFont());
   Label1->setBuddy(Slider1);  // the slider is named by its label ("Adjust angle between ...")
   nameControls({{Slider1, "Slider1"}, {Label1, "Label1"}});
   connect(Slider1, &QSlider::valueChanged, this, [this] { results(); });
