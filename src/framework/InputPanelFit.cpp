@@ -111,7 +111,9 @@ bool FitInputPanel(QFrame& panel, int roomWidth) {
   int end = margin;
   const Column* before = nullptr;
   for (const auto& [left, column] : byLeft) {
-    int gap = before ? std::max(-1, column.left - before->right) : 0;
+    // A column laid out far right of the one before (an extra button at the panel's right) may
+    // stand a margin from it.
+    int gap = before ? std::clamp(column.left - before->right, -1, margin) : 0;
     if (before && end + gap + column.width > right) {
       bands.emplace_back();
       gap = 0;
@@ -131,7 +133,7 @@ bool FitInputPanel(QFrame& panel, int roomWidth) {
     std::vector<int> x(band.size());
     std::vector<int> gaps(band.size(), 0);
     for (std::size_t k = 0; k < band.size(); ++k) {
-      if (k > 0) gaps[k] = std::max(-1, band[k]->left - band[k - 1]->right);
+      if (k > 0) gaps[k] = std::clamp(band[k]->left - band[k - 1]->right, -1, margin);
       const int packed = k == 0 ? margin : x[k - 1] + band[k - 1]->width + gaps[k];
       x[k] = b == 0 ? std::max(band[k]->left, packed) : packed;
     }
