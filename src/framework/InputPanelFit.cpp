@@ -62,6 +62,66 @@ bool restoreLaidOut(QFrame& panel, const std::vector<Placed>& placed, QSize laid
   return resized;
 }
 
+// The columns in bands: each band as many columns as stand side by side in it, the design's gap
+// between neighbours, no band's last column past `right`.
+using Bands = std::vector<std::vector<const Column*>>;
+Bands formBands(const std::map<int, Column>& byLeft, int margin, int right) {
+  Bands bands(1);
+  int end = margin;
+  const Column* before = nullptr;
+  for (const auto& [left, column] : byLeft) {
+    // A column laid out far right of the one before (an extra button at the panel's right) may
+    // stand a margin from it.
+    int gap = before ? std::clamp(column.left - before->right, -1, margin) : 0;
+    if (before && end + gap + column.width > right) {
+      bands.emplace_back();
+      gap = 0;
+      end = margin;
+    }
+    end = (bands.back().empty() ? margin : end + gap) + column.width;
+    bands.back().push_back(&column);
+    before = &column;
+  }
+  return bands;
+}
+
+// Places each band's controls, a band `pitch` below the one before, and gives the right edge of
+// what they cover.
+int placeBands(const Bands& bands, int margin, int right, int pitch, double growth) {
+  const auto taller = [growth](int length) { return static_cast<int>(std::ceil(length * growth - 1e-9)); };
+  const auto lower = [growth](int length) { return static_cast<int>(std::lround(length * growth)); };
+  int contentRight = 0;
+  for (std::size_t b = 0; b < bands.size(); ++b) {
+    const std::vector<const Column*>& band = bands[b];
+    if (band.empty()) continue;
+    // The first band keeps each column at its place, pushed right by the one before as it grew,
+    // then drawn back left from the room's edge; a further band lies packed from the margin.
+    std::vector<int> x(band.size());
+    std::vector<int> gaps(band.size(), 0);
+    for (std::size_t k = 0; k < band.size(); ++k) {
+      if (k > 0) gaps[k] = std::clamp(band[k]->left - band[k - 1]->right, -1, margin);
+      const int packed = k == 0 ? margin : x[k - 1] + band[k - 1]->width + gaps[k];
+      x[k] = b == 0 ? std::max(band[k]->left, packed) : packed;
+    }
+    if (x.back() + band.back()->width > right) {
+      x.back() = right - band.back()->width;
+      for (std::size_t k = band.size() - 1; k-- > 0;)
+        x[k] = std::min(x[k], x[k + 1] - gaps[k + 1] - band[k]->width);
+      if (x.front() < margin) {
+        const int shift = margin - x.front();
+        for (int& left : x) left += shift;
+      }
+    }
+    const int down = static_cast<int>(b) * pitch;
+    for (std::size_t k = 0; k < band.size(); ++k) {
+      for (const Placed* p : band[k]->controls)
+        p->control->setGeometry(x[k], lower(p->laid.top()) + down, band[k]->width, taller(p->laid.height()));
+      contentRight = std::max(contentRight, x[k] + band[k]->width);
+    }
+  }
+  return contentRight;
+}
+
 }  // namespace
 
 bool FitInputPanel(QFrame& panel, int roomWidth) {
@@ -106,53 +166,8 @@ bool FitInputPanel(QFrame& panel, int roomWidth) {
   const int right = roomWidth - margin;  // where a band's last column ends at the most
   const int pitch = taller(laidPanel.height() - top);
 
-  // Each band as many columns as stand side by side in it, the design's gap between neighbours.
-  std::vector<std::vector<const Column*>> bands(1);
-  int end = margin;
-  const Column* before = nullptr;
-  for (const auto& [left, column] : byLeft) {
-    // A column laid out far right of the one before (an extra button at the panel's right) may
-    // stand a margin from it.
-    int gap = before ? std::clamp(column.left - before->right, -1, margin) : 0;
-    if (before && end + gap + column.width > right) {
-      bands.emplace_back();
-      gap = 0;
-      end = margin;
-    }
-    end = (bands.back().empty() ? margin : end + gap) + column.width;
-    bands.back().push_back(&column);
-    before = &column;
-  }
-
-  int contentRight = 0;
-  for (std::size_t b = 0; b < bands.size(); ++b) {
-    const std::vector<const Column*>& band = bands[b];
-    if (band.empty()) continue;
-    // The first band keeps each column at its place, pushed right by the one before as it grew,
-    // then drawn back left from the room's edge; a further band lies packed from the margin.
-    std::vector<int> x(band.size());
-    std::vector<int> gaps(band.size(), 0);
-    for (std::size_t k = 0; k < band.size(); ++k) {
-      if (k > 0) gaps[k] = std::clamp(band[k]->left - band[k - 1]->right, -1, margin);
-      const int packed = k == 0 ? margin : x[k - 1] + band[k - 1]->width + gaps[k];
-      x[k] = b == 0 ? std::max(band[k]->left, packed) : packed;
-    }
-    if (x.back() + band.back()->width > right) {
-      x.back() = right - band.back()->width;
-      for (std::size_t k = band.size() - 1; k-- > 0;)
-        x[k] = std::min(x[k], x[k + 1] - gaps[k + 1] - band[k]->width);
-      if (x.front() < margin) {
-        const int shift = margin - x.front();
-        for (int& left : x) left += shift;
-      }
-    }
-    const int down = static_cast<int>(b) * pitch;
-    for (std::size_t k = 0; k < band.size(); ++k) {
-      for (const Placed* p : band[k]->controls)
-        p->control->setGeometry(x[k], lower(p->laid.top()) + down, band[k]->width, taller(p->laid.height()));
-      contentRight = std::max(contentRight, x[k] + band[k]->width);
-    }
-  }
+  const Bands bands = formBands(byLeft, margin, right);
+  const int contentRight = placeBands(bands, margin, right, pitch, growth);
 
   const int width = std::min(std::max(laidPanel.width(), contentRight + margin),
                              std::max(roomWidth, contentRight + margin));

@@ -1,6 +1,7 @@
 #include "platform/WindowFonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontInfo>
 #include <QVariant>
 #include <QWidget>
@@ -25,16 +26,27 @@ void applyDesignedFont(QWidget& control, QFont font) {
 
 // The controls set in a designed font take the desktop's new size as soon as it changes (before
 // their windows hear of the change and fit themselves to it).
+class DesktopFontWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange) {
+      for (QWidget* control : QApplication::allWidgets()) {
+        const QVariant designed = control->property(DesignedFontProperty);
+        if (designed.isValid()) applyDesignedFont(*control, designed.value<QFont>());
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 void followDesktopFont() {
   static bool following = false;
   if (following || !qApp) return;
   following = true;
-  QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, [] {
-    for (QWidget* control : QApplication::allWidgets()) {
-      const QVariant designed = control->property(DesignedFontProperty);
-      if (designed.isValid()) applyDesignedFont(*control, designed.value<QFont>());
-    }
-  });
+  qApp->installEventFilter(new DesktopFontWatch(qApp));
 }
 
 }  // namespace

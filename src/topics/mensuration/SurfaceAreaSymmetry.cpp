@@ -275,22 +275,31 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   drawConeFormulas();
 
   beginCalcPage();
-  if (!v) return;
+  if (v)
+    coneSurfaceWorking(*v, radius, slant, possible,
+                       hasSector ? std::optional<double>(sectorAngle) : std::nullopt);
+}
+
+// The cone's working: the sector angle, the two areas with π and their total.
+void SurfaceAreaSymmetry::coneSurfaceWorking(const ConeSurfaceValues& v, double radius, double slant,
+                                             bool possible, std::optional<double> sectorAngle) {
+  const bool hasSector = sectorAngle.has_value();
+  const QString noCone = QStringLiteral(": none, as there is no cone.");
   if (hasSector) {
     const int16_t calcEnd = PrintFractionEnd(10, 15, 8, QStringLiteral("Sector angle ") + AngleLetter(), 9,
                                              true, TypedValueText(radius), TypedValueText(slant), false);
     if (const auto x = Whole(calcEnd + 10))
-      CalcLine(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(sectorAngle));
+      CalcLine(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(*sectorAngle));
   }
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 40,
                                  possible ? QStringLiteral("Curved Surface Area = \u03C0") + Times() +
                                                 TypedValueText(radius) + Times() + TypedValueText(slant) +
-                                                QStringLiteral(" = ") + WorkedAreaText(v->curved)
+                                                QStringLiteral(" = ") + WorkedAreaText(v.curved)
                                           : QStringLiteral("Curved Surface Area") + noCone);
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Area of Base = \u03C0") + Times() + TypedValueText(radius) +
-                             SquaredSign() + QStringLiteral(" = ") + WorkedAreaText(v->base));
+                             SquaredSign() + QStringLiteral(" = ") + WorkedAreaText(v.base));
   if (!possible) {
     CalcLine(10, static_cast<int16_t>(y + 25), QStringLiteral("Total Surface Area") + noCone);
     return;
@@ -299,7 +308,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
                      // The two areas as worked, with π: their two-decimal figures would not add up to it.
                      QStringLiteral("Total Surface Area = \u03C0") + Times() + TypedValueText(radius) +
                          SquaredSign() + QStringLiteral(" + \u03C0") + Times() + TypedValueText(radius) +
-                         Times() + TypedValueText(slant) + QStringLiteral(" = ") + WorkedAreaText(v->total));
+                         Times() + TypedValueText(slant) + QStringLiteral(" = ") + WorkedAreaText(v.total));
 }
 
 void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {

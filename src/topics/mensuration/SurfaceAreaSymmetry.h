@@ -2,8 +2,10 @@
 // The topic window of surface areas and symmetry: the surface areas of a cone and a sphere,
 // and four fixed symmetry drawings (lines and planes of symmetry, a pyramid and a cube cut).
 #include <cstdint>
+#include <optional>
 
 #include "framework/TopicWindow.h"
+#include "topics/mensuration/Mensuration.h"
 
 namespace zv {
 
@@ -26,6 +28,8 @@ class SurfaceAreaSymmetry : public TopicWindow {
 
  private:
   void SurfaceAreaOfAConePage();
+  void coneSurfaceWorking(const ConeSurfaceValues& v, double radius, double slant, bool possible,
+                          std::optional<double> sectorAngle);
   void SphereSurfaceAreaPage();
   void LinesOfSymmetryPage();
   void PlanesOfSymmetryPage();
