@@ -25,6 +25,7 @@
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowFonts.h"
+#include "platform/WindowFrame.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
@@ -564,13 +565,15 @@ void InputForm::changeEvent(QEvent* event) {
 namespace {
 
 // A page begins at the top left with its heading and steps: the input window opens in the
-// bottom right corner of the main window's area, its window manager's frame (as wide as the
-// main window's own) counted, so that it lies wholly inside the area.
+// bottom right corner of the main window's area, its window manager's frame counted, so that it
+// lies wholly inside the area. Until the window manager has framed it, the main window's frame
+// stands in for its own (a maximised main window's frame may lack the borders: placed again).
 void placeAtFootOfArea(InputForm& form) {
   const QMdiArea* area = WindowRegistry::instance().mdiArea();
-  if (!area || form.isVisible()) return;
+  if (!area) return;
   const QWidget* main = area->window();
-  const QSize frame = main->frameGeometry().size() - main->geometry().size();
+  QSize frame = FrameAround(form);
+  if (frame.isNull()) frame = FrameAround(*main);
   const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
   const QSize outer = form.size() + frame;
   form.move(std::max(view.left(), view.right() + 1 - outer.width()),
@@ -579,7 +582,10 @@ void placeAtFootOfArea(InputForm& form) {
 
 void openInputWindow(const QString& key, const QString& frameCaption, bool wholeNumbers) {
   InputForm& form = Form<InputForm>();
-  placeAtFootOfArea(form);
+  if (!form.isVisible()) {
+    placeAtFootOfArea(form);
+    PlaceAgainOnceFramed(form, [&form] { placeAtFootOfArea(form); });
+  }
   form.showWindow();
   form.Open(key, frameCaption, wholeNumbers);
   form.bringToFront();

@@ -44,6 +44,17 @@ double fillingMagnification(QSize page, QSize room) {
   return std::max(0.05, std::min(across, down));
 }
 
+// The caption panel in the band right of a page shown smaller than the window allows, from the
+// page's top to its foot, as far from the window's right edge as the page is from its left; where
+// the band is narrower than the panel's designed width it stays beside the input panel.
+void placeCaptionBesidePage(TopicWindow& form) {
+  const QRect page = required(form.Picture1).geometry();
+  const int left = page.right() + 1 + 10;
+  const int width = form.width() - page.left() - left;
+  if (width < twipsToPixels(CaptionPanelWidthTwips)) return;
+  required(form.SSPanel1).setGeometry(left, page.top(), width, page.height());
+}
+
 }  // namespace
 
 void LayoutTopicForm(TopicWindow& topic) {
@@ -72,8 +83,11 @@ void LayoutTopicForm(TopicWindow& topic) {
     Step([&] {
       const int width = clientWidth - 23 - form->Panel3D1->width();
       if (width <= 0) failStep(RunError::InvalidCall);  // keeps its previous width
-      required(caption).resize(width, caption->height());
+      required(caption).resize(width, form->Panel3D1->height());
     });
+    // Shown smaller than laid out (fitted to the area), the page leaves a band at its right.
+    if (laidOut.width() > clientWidth || laidOut.height() > clientHeight)
+      Step([&] { placeCaptionBesidePage(*form); });
   } else {
     // The page takes the panel's band too. Its size is set once: laying the window out again (as
     // activating it does) must neither crop the drawing's foot nor copy the drawing twice.

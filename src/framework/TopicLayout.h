@@ -11,6 +11,9 @@ namespace zv {
 class FormWindow;
 class TopicWindow;
 
+// The caption panel's designed width, twips.
+constexpr int CaptionPanelWidthTwips = 1215;
+
 // The current window as a topic window; fails (error 5) when it is none.
 TopicWindow& CurrentTopic();
 

@@ -32,7 +32,6 @@ namespace {
 constexpr int ClientWidth = 10785, ClientHeight = 7560;
 constexpr int PageLeft = 120, PageTop = 120, PageWidth = 10575, PageHeight = 6135;
 constexpr int PanelTop = 6360, PanelHeight = 1095;
-constexpr int CaptionPanelWidth = 1215;
 constexpr int CalcWidth = 6255, CalcHeight = 5190;
 constexpr int ControlWidth = 1455, ControlHeight = 375;
 constexpr int InputLefts[] = {120, 1560, 3000, 4440};
@@ -107,7 +106,7 @@ TopicWindow::TopicWindow(const QString& name, const QString& caption, int16_t sl
   SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SSPanel1->setAlignment(Qt::AlignCenter);
   SSPanel1->setWordWrap(true);
-  SSPanel1->setGeometry(panel.right() + 1 + 10, panel.top(), twipsToPixels(CaptionPanelWidth),
+  SSPanel1->setGeometry(panel.right() + 1 + 10, panel.top(), twipsToPixels(CaptionPanelWidthTwips),
                         panel.height());
 
   // The names the controls are reached by (a chart is named where it is created).

@@ -11,15 +11,15 @@
 
 namespace zvtest {
 
-// The main window after its start-up, at mainSize() rather than maximised, keeping its lock in a
-// folder of its own; the topic world with the real input window around it.
+// The main window after its start-up, at mainSize() rather than maximised (unless openMaximised()),
+// keeping its lock in a folder of its own; the topic world with the real input window around it.
 class StartedMainWindowTest : public zv::test::TopicTest {
  protected:
   void SetUp() override {
     TopicTest::SetUp();
     main_ = std::make_unique<zv::MDIForm1>();
     main_->LockFolder = lockDir_.path();
-    main_->OpenMaximised = false;
+    main_->OpenMaximised = openMaximised();
     main_->resize(mainSize());
     ASSERT_TRUE(main_->MDIForm_Load());
   }
@@ -28,6 +28,7 @@ class StartedMainWindowTest : public zv::test::TopicTest {
     TopicTest::TearDown();
   }
   virtual QSize mainSize() const { return {1024, 768}; }
+  virtual bool openMaximised() const { return false; }
 
   QTemporaryDir lockDir_;
   std::unique_ptr<zv::MDIForm1> main_;

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <functional>
 #include <string>
 
 #include "ContentsNodes.h"
@@ -121,6 +122,38 @@ TEST_F(SmallMainWindowTest, ATopicWindowLargerThanTheAreaTakesTheAreaAndShowsIts
   settle();
   EXPECT_EQ(window.Picture1->magnification(), normal);
   EXPECT_TRUE(area.viewport()->rect().contains(frame.geometry())) << text(frame.geometry());
+}
+
+// Fitted to the area, the window shows its page smaller, a band left beside it: the caption
+// panel stands there, whole within the window, from the page's top to its foot, so that neither
+// the caption nor a grey band is all the learner sees right of the page; maximised, the page is
+// larger and the caption panel again fills the band beside it.
+TEST_F(SmallMainWindowTest, AFittedTopicWindowShowsItsCaptionPanelBesideItsPage) {
+  Fractions& window = openFractions();
+  QMdiSubWindow& frame = *window.subWindow();
+  settle();
+  ASSERT_LT(window.Picture1->magnification(), 1);  // fitted
+  const struct {
+    const char* name;
+    std::function<void()> show;
+  } states[] = {{"fitted", [] {}}, {"maximised", [&frame] { frame.showMaximized(); }}, {"restored", [&frame] {
+                                                                                          frame.showNormal();
+                                                                                        }}};
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.name);
+    state.show();
+    settle();
+    const QRect page = window.Picture1->geometry();
+    const QRect caption = window.SSPanel1->geometry();
+    EXPECT_TRUE(window.SSPanel1->isVisible());
+    EXPECT_EQ(window.SSPanel1->text(), window.caption());
+    EXPECT_TRUE(window.rect().contains(caption)) << text(caption) << " in " << text(window.rect());
+    EXPECT_GT(caption.left(), page.right()) << text(caption) << " beside " << text(page);
+    EXPECT_LE(caption.left() - page.right(), 11) << text(caption) << " beside " << text(page);
+    EXPECT_LE(window.width() - caption.right(), 11) << text(caption) << " in " << text(window.rect());
+    EXPECT_EQ(caption.top(), page.top());
+    EXPECT_EQ(caption.bottom(), page.bottom());
+  }
 }
 
 }  // namespace

@@ -515,6 +515,38 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, WindowReachTest,
                                            MainSize{"Size1024x749", QSize(1024, 749)}),
                          zv::test::CaseName());
 
+// The input window opened from a topic over the main window maximised as the program starts it
+// lies wholly within the area and on the screen, in the area's bottom right corner, its own frame
+// counted once the window manager has framed it: a window manager may leave a maximised window's
+// borders off, so the main window's frame is no measure of the input window's.
+class MaximisedMainWindowTest : public zvtest::StartedMainWindowTest {
+ protected:
+  bool openMaximised() const override { return true; }
+};
+
+TEST_F(MaximisedMainWindowTest, TheInputWindowLiesWhollyInTheAreaItsFrameIncluded) {
+  const QRect screen = main_->screen()->availableGeometry();
+  ASSERT_TRUE(QTest::qWaitFor([this, screen] { return main_->frameGeometry() == screen; }, 3000))
+      << text(main_->frameGeometry()) << " on " << text(screen);
+  zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+  index.TreeView1_NodeClick(index.Node(AdditionOfFractionsNode));
+  QCoreApplication::processEvents();
+  auto* topic = dynamic_cast<zv::TopicWindow*>(zv::CurrentForm.peek());
+  ASSERT_NE(topic, nullptr);
+  QTest::mouseClick(&topic->SelectButton(0), Qt::LeftButton);
+  auto* input = WindowRegistry::instance().find<zv::InputForm>();
+  ASSERT_NE(input, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(input));
+  const QRect view(main_->MdiArea->viewport()->mapToGlobal(QPoint(0, 0)), main_->MdiArea->viewport()->size());
+  const bool inCorner =
+      QTest::qWaitFor([&] { return input->frameGeometry().bottomRight() == view.bottomRight(); }, 3000);
+  const QRect place = input->frameGeometry();
+  EXPECT_TRUE(inCorner) << text(place) << " in " << text(view);
+  EXPECT_TRUE(view.contains(place)) << text(place) << " in " << text(view);
+  EXPECT_TRUE(screen.contains(place)) << text(place) << " on " << text(screen);
+  input->Cancel_Click();
+}
+
 // The program opens its main window maximised on the whole available screen.
 class MainWindowOnScreen : public zv::test::TopicWorldTest {};
 

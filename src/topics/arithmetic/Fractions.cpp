@@ -205,6 +205,13 @@ void Fractions::WorkedExample(int32_t subTopic) {
 
 // --- Conversion pages ---
 
+namespace {
+
+// In place of a quotient over 0, which has none.
+QString divisionByZeroWords() { return QStringLiteral(" = none: a division by 0 has no value."); }
+
+}  // namespace
+
 void Fractions::ProperAndImproperFractionsPage() {
   setPageCaption(QStringLiteral("Proper and Improper Fractions."));
   const std::optional<DecimalParts> parts =
@@ -248,7 +255,7 @@ void Fractions::ProperAndImproperFractionsPage() {
   ExampleLine(25, 230, QStringLiteral("Decimal Number = 0.25 : 4.625"));
   PrintParagraph(20, 275, 15,
                  {QStringLiteral("Proper Fraction: Numerator less than Denominator."),
-                  QStringLiteral("Improper Fraction: Numerator greater than Denominator.")},
+                  QStringLiteral("Improper Fraction: Numerator equal to or greater than Denominator.")},
                  5, 8, Bold);
 }
 
@@ -302,7 +309,10 @@ void Fractions::FractionsToDecimalsPage() {
   DrawFractionPie(450, 50, n, d, 9, 7);
   PrintFraction(200, 50, 10, QString(), 9, 0, ValueText(n), ValueText(d), Bold);
   PrintText(200, 90, QStringLiteral("= ") + ValueText(n) + DividedBy() + ValueText(d), 12, 10, Bold);
-  if (quotient) PrintText(200, 120, QStringLiteral(" = ") + *quotient, 2, 10, Bold);
+  if (quotient)
+    PrintText(200, 120, QStringLiteral(" = ") + *quotient, 2, 10, Bold);
+  else if (d == 0)
+    PrintText(200, 120, divisionByZeroWords(), 2, 10, Bold);
   PrintFraction(20, 260, 10, QString(), 5, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, Bold);
   ExampleHeading(485, 220, QStringLiteral("Examples."));
@@ -331,6 +341,8 @@ void Fractions::FractionsToPercentagesPage() {
             13, 10, Bold);
   if (percent)
     PrintText(200, 140, QStringLiteral("= ") + ValueText(*percent) + QStringLiteral("%"), 4, 10, Bold);
+  else if (d == 0)
+    PrintText(200, 140, divisionByZeroWords(), 4, 10, Bold);
   PrintFraction(20, 260, 10, QString(), 12, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintText(PenXAfter(10), 260, times100, 12, 10, Bold);
   PrintText(20, 290, QStringLiteral("Divide n by d and multiply by 100."), 12, 10, Bold);

@@ -168,10 +168,10 @@ void drawBinaryFloat(int16_t y, const BinaryFloat& b) {
   }
   const QString exponent = QString::number((b.exponent + 64) % 64, 2).rightJustified(6, QLatin1Char('0'));
   drawRegisterDigits(y, b.mantissaSign, b.mantissaBits, exponent.left(1), exponent.mid(1));
-  PrintSubSup(450, y, QStringLiteral("Holds ") + QString::number(b.mantissa, 'g', 9) + Times() + power, 8, 8,
-              Bold);
+  // In the program's number form: the C form wrote a small value "-9.98973846435547e-05".
+  PrintSubSup(450, y, QStringLiteral("Holds ") + PlainText(b.mantissa) + Times() + power, 8, 8, Bold);
   PrintText(450, static_cast<int16_t>(y + 13),
-            QStringLiteral("= ") + QString::number(std::ldexp(b.mantissa, b.exponent), 'g', 15), 8, 8, Bold);
+            QStringLiteral("= ") + PlainText(std::ldexp(b.mantissa, b.exponent)), 8, 8, Bold);
 }
 
 }  // namespace

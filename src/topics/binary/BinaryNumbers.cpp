@@ -19,6 +19,7 @@
 #include "framework/ToolbarState.h"
 #include "framework/UnitText.h"
 #include "platform/Charset.h"
+#include "platform/Dialogs.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/binary/BaseDigits.h"
@@ -28,7 +29,7 @@ namespace zv {
 
 namespace {
 
-constexpr int32_t SubTopicInteger = 0, SubTopicMixedBinary = 3;
+constexpr int32_t SubTopicInteger = 0, SubTopicMixedBinary = 3, SubTopicOctal = 5;
 // Seven binary digits are the most a single-precision text holds without exponent form.
 constexpr double MixedBinaryLimit = 1111111;
 constexpr double OctalLimit = 1000000;
@@ -131,11 +132,24 @@ const SubTopicTable& BinaryNumbers::SubTopics() const {
 }
 
 void BinaryNumbers::TakeInput(int32_t subTopic, int16_t index, double value) {
+  // The binary and octal pages take apart the number's seven significant digits: a longer one
+  // would be worked as another number (11111.111 as 11111.11, octal 7.7777777 as 7.777778, an 8
+  // among its digits), so it is refused and the value before it kept.
+  double* digits = subTopic == SubTopicMixedBinary ? &MixedBinaryValue
+                   : subTopic == SubTopicOctal     ? &OctalValue
+                                                   : nullptr;
+  const double before = digits ? *digits : 0;
   TopicWindow::TakeInput(subTopic, index, value);
   if (std::isnan(value)) return;
   if (subTopic == SubTopicInteger) IntegerValue = std::floor(IntegerValue);
-  // The value keeps seven significant digits; the label shows what is kept.
-  if (subTopic == SubTopicMixedBinary) {
+  if (digits && Val(SingleText(*digits)) != *digits) {
+    *digits = before;
+    DropHeldValueReport();
+    MsgBox(QStringLiteral("This number has more than seven digits: the page works with seven at most."),
+           MbOkOnly, QStringLiteral("Input range limited."));
+  }
+  // The label shows the value kept.
+  if (digits) {
     const QString kept = Derive<QString>([&] {
                            return SubTopics().input(subTopic, index)->labelText(*this);
                          }).value_or(QString());
@@ -283,9 +297,11 @@ void BinaryNumbers::DecimalToBinaryPage() {
   QString fractionBits;
   int16_t x1 = x0;
   y = static_cast<int16_t>(y + 20);
+  std::size_t shown = 0;
   for (std::size_t i = 0;; ++i) {
     y = static_cast<int16_t>(y + 12);
     if (i >= steps.size()) break;
+    shown = i + 1;
     const DoublingStep& step = steps[i];
     PrintTextRight(95, y, FormatPattern(step.fraction, QStringLiteral("0.00")), 2, 8, Bold);
     PrintText(105, y, Times() + QStringLiteral("2 = "), 12, 8, Bold);
@@ -296,6 +312,8 @@ void BinaryNumbers::DecimalToBinaryPage() {
     fractionBits += step.digit;
     if (y >= 260) break;
   }
+  // Where the doubling goes on past the room, the digits written are not the whole fraction.
+  if (shown < steps.size()) fractionBits += QStringLiteral("...");
   width = Regular;
   PrintText(static_cast<int16_t>(x1 + 10), static_cast<int16_t>(y - 12), QStringLiteral("Fractional Part = "),
             0, 8, width);
@@ -569,12 +587,26 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
 
 namespace {
 
+// A fraction below 1 as `format` writes it, in at most `chars` characters: rounded to the
+// decimals that leave, not cut (8 to the -3, .001953125, is .002, not .0019). A value those
+// decimals round to 0 keeps its first characters.
+QString fractionWithin(double value, int chars, QString (*format)(double)) {
+  const QString text = format(value);
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  if (text.size() <= chars || point < 0 || point + 1 >= chars) return text.left(chars);
+  const double rounded = Round(value, static_cast<int>(chars - point - 1));
+  return rounded == 0 ? text.left(chars) : format(rounded).left(chars);
+}
+
+QString trimmedDigits(double value) { return PlainDigits(value, false).trimmed(); }
+QString signedDigits(double value) { return PlainDigits(value, false); }
+QString plainDigits(double value) { return WithoutExponent(PlainText(value)); }
+
 // A place's weight as the calculation page writes it: a whole weight with every digit, a
-// fraction's cut to `chars`, or with the digits of the terms where `chars` is AllWeightDigits.
+// fraction's rounded to `chars`, or with the digits of the terms where `chars` is AllWeightDigits.
 QString weightText(double weight, int chars) {
   if (weight >= 1) return WholeDigits(weight).trimmed();
-  const QString digits = PlainDigits(weight, false).trimmed();
-  return chars == AllWeightDigits ? digits : digits.left(chars);
+  return chars == AllWeightDigits ? trimmedDigits(weight) : fractionWithin(weight, chars, trimmedDigits);
 }
 
 // The calculation page's sums, colour 9, size 8: "Integer part = ".
@@ -678,8 +710,8 @@ void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const Weighe
     const QChar digit = w.fractionDigits[c - 1];
     PrintText(x, 120, QString(digit), ink, size, Regular);
     QString term;
-    if (binary) term = PlainDigits(Val(QString(digit)) * weight, false).left(6);
-    if (octal) term = WithoutExponent(PlainText(Val(QString(digit)) * weight)).left(5);
+    if (binary) term = fractionWithin(Val(QString(digit)) * weight, 6, signedDigits);
+    if (octal) term = fractionWithin(Val(QString(digit)) * weight, 5, plainDigits);
     if (hex) term = PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false);
     PrintText(static_cast<int16_t>(x - 20), termY(c), term + QStringLiteral(" + "), ink, size, Regular);
   }

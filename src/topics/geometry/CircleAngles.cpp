@@ -227,10 +227,14 @@ void CircleAngles::CircleAreaPage() {
   const std::optional<double> area = Derive([&] { return r * r * Pi; });
   const QString x = MultiplySign(), sq = SquaredSign();
   PrintText(50, 40, QStringLiteral("Radius = ") + LengthText(r), 9, 8, Bold);
-  if (const std::optional<double> d = Derive([&] { return 2 * r; }))
-    PrintText(50, 60, QStringLiteral("Diameter = ") + LengthText(*d), 12, 8, Bold);
+  // A diameter or an area past the largest number a page writes is said in words.
+  const QString tooLarge = QStringLiteral(": too large to write.");
+  const std::optional<double> d = Derive([&] { return 2 * r; });
+  PrintText(50, 60, QStringLiteral("Diameter") + (d ? QStringLiteral(" = ") + LengthText(*d) : tooLarge), 12,
+            8, Bold);
   PrintText(50, 80, QStringLiteral("pi = ") + SingleText(Pi), 2, 8, Bold);
-  if (area) PrintText(50, 100, QStringLiteral("Area = ") + AreaText(*area), 6, 8, Bold);
+  PrintText(50, 100, QStringLiteral("Area") + (area ? QStringLiteral(" = ") + AreaText(*area) : tooLarge), 6,
+            8, Bold);
   PrintParagraph(20, 235, 15,
                  {QStringLiteral("Radius is the distance from the circle centre"),
                   QStringLiteral("to any point on the circumference.")},
@@ -252,7 +256,9 @@ void CircleAngles::CircleAreaPage() {
   beginCalcPage();
   CalcLine(10, 25,
            QStringLiteral("Area = \u03C0") + Times() + TypedValueText(r) + Times() + TypedValueText(r));
-  if (area) CalcLineWithinPage(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedAreaText(*area));
+  CalcLineWithinPage(
+      PenXAfter(10), 25,
+      area ? QStringLiteral(" = ") + WorkedAreaText(*area) : QStringLiteral(" is too large to write."));
 }
 
 void CircleAngles::ChordOfACirclePage() {

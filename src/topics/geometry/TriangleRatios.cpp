@@ -64,11 +64,20 @@ QString RatioGivingAngle(double ratio, double (*inverse)(double), const QString&
   return ValueText(ratio);
 }
 
+// A value past the largest a page writes (about 3.4E+38), said in words.
+const QString TooLargeToWrite = QStringLiteral("too large to write");
+
+// Where the triangle stands on the trigonometry pages, for the words that say there is none.
+constexpr double NoTriangleX = 425, NoTriangleY = 180;
+
 // A line of the grey example column, given by its height.
 struct ExampleRow {
   int16_t y;
   QString text;
 };
+
+// After a ratio of two sides of 0: it has no value.
+QString NoRatioText() { return QStringLiteral(" has no value: a division by 0."); }
 
 void DrawExampleRows(int16_t x, const std::vector<ExampleRow>& rows) {
   for (const ExampleRow& row : rows) {
@@ -365,15 +374,13 @@ void TriangleRatios::PythagoreanTheoremPage() {
   PrintText(30, 45, values[1], AdjacentColour, 8, Bold);
   double valuesRight =
       30 + std::fmax(LabelSize(values[0], 8, Bold).width(), LabelSize(values[1], 8, Bold).width());
-  // A hypotenuse past the single range has no value: its lines are left out and the figure is
-  // a point.
+  // A hypotenuse past the single range is said in words, its working left out.
   const std::optional<double> hypotenuse = Derive([&] { return std::sqrt(a * a + b * b); });
-  if (hypotenuse) {
-    Hypotenuse = *hypotenuse;
-    const QString value = QStringLiteral("hypotenuse = ") + LengthText(Hypotenuse);
-    PrintText(30, 65, value, HypotenuseColour, 8, Bold);
-    valuesRight = std::fmax(valuesRight, 30 + LabelSize(value, 8, Bold).width());
-  }
+  if (hypotenuse) Hypotenuse = *hypotenuse;
+  const QString value = hypotenuse ? QStringLiteral("hypotenuse = ") + LengthText(Hypotenuse)
+                                   : QStringLiteral("hypotenuse: ") + TooLargeToWrite + '.';
+  PrintText(30, 65, value, HypotenuseColour, 8, Bold);
+  valuesRight = std::fmax(valuesRight, 30 + LabelSize(value, 8, Bold).width());
   const double c = hypotenuse.value_or(0);
 
   setAngleFromLegs();
@@ -389,8 +396,12 @@ void TriangleRatios::PythagoreanTheoremPage() {
   drawPythagorasFormulas();
 
   beginCalcPage();
-  if (!hypotenuse) return;
-  drawPythagorasWorking(a, b, c);
+  if (hypotenuse)
+    drawPythagorasWorking(a, b, c);
+  else
+    CalcLine(10, 15,
+             QStringLiteral("c = the root of a") + SquaredSign() + QStringLiteral(" + b") + SquaredSign() +
+                 QStringLiteral(" is ") + TooLargeToWrite + '.');
 }
 
 // --- The angle from two sides ---
@@ -428,7 +439,11 @@ void TriangleRatios::SinePage() {
   PrintText(30, 50, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
   if (const std::optional<double> b = LegFrom(c, a)) Adjacent = *b;
   DrawRightTriangle(5);
-  if (Adjacent == 0.0) {
+  // With no sides there is no triangle and no angle.
+  const bool noSides = a == 0.0 && c == 0.0;
+  if (noSides) {
+    PrintNoFigure(NoTriangleX, NoTriangleY, QStringLiteral("triangle"));
+  } else if (Adjacent == 0.0) {
     // The opposite side stands upright on the hypotenuse: the angle is a right angle.
     AngleX = 90;
     drawUprightFigure(130, QStringLiteral("opposite"), 150, OppositeColour);
@@ -445,7 +460,7 @@ void TriangleRatios::SinePage() {
         {285, QStringLiteral("Equation Editor.")},
         {305, QStringLiteral("adjacent (b) = Sqr(c^2 - a^2)")},
         {325, QStringLiteral("Angle = Atn(a / b) ") + MultiplySign() + QStringLiteral(" 57.3")}}},
-      true);
+      !noSides);
 
   beginCalcPage();
   const std::optional<double> ratio = Derive([&] { return checkedDiv(a, c); });
@@ -453,7 +468,7 @@ void TriangleRatios::SinePage() {
   const QString ratioText = ratio ? RatioGivingAngle(*ratio, arcsine, AngleText(AngleX)) : QString();
   PrintFraction(10, 25, 8, QStringLiteral("Sin ") + x, 9, FlagTrue, TypedValueText(a), TypedValueText(c),
                 Regular);
-  if (ratio) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ratioText);
+  CalcLine(PenXAfter(10), 25, ratio ? QStringLiteral(" = ") + ratioText : NoRatioText());
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio) {
     PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Sinsup(-1)(") + ratioText + ")", 9,
@@ -472,6 +487,7 @@ void TriangleRatios::CosinePage() {
   if (const std::optional<double> a = LegFrom(c, b)) Opposite = *a;
   DrawRightTriangle(6);
   const bool hasAngle = setAngleFromLegs();
+  if (b == 0.0 && c == 0.0) PrintNoFigure(NoTriangleX, NoTriangleY, QStringLiteral("triangle"));
   drawAngleFromSides(
       {6,
        QStringLiteral("Cos ") + x,
@@ -492,7 +508,7 @@ void TriangleRatios::CosinePage() {
   const QString ratioText = ratio ? RatioGivingAngle(*ratio, arccosine, AngleText(AngleX)) : QString();
   PrintFraction(10, 25, 8, QStringLiteral("Cos ") + x, 9, FlagTrue, TypedValueText(b), TypedValueText(c),
                 Regular);
-  if (ratio) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ratioText);
+  CalcLine(PenXAfter(10), 25, ratio ? QStringLiteral(" = ") + ratioText : NoRatioText());
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio && hasAngle) {
     PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Cossup(-1)(") + ratioText + ")", 9,
@@ -511,6 +527,14 @@ void TriangleRatios::TangentPage() {
   if (const std::optional<double> c = Derive([&] { return std::sqrt(b * b + a * a); })) Hypotenuse = *c;
   DrawRightTriangle(3);
   const bool hasAngle = setAngleFromLegs();
+  // Without an adjacent side the opposite side stands upright on the hypotenuse, or, without
+  // either, there is no triangle.
+  if (b == 0.0) {
+    if (a == 0.0)
+      PrintNoFigure(NoTriangleX, NoTriangleY, QStringLiteral("triangle"));
+    else
+      drawUprightFigure(130, QStringLiteral("opposite"), 150, OppositeColour);
+  }
   drawAngleFromSides(
       {3,
        {},
@@ -526,9 +550,18 @@ void TriangleRatios::TangentPage() {
 
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("From trigonometric tables or using calculator."));
-  // Without an adjacent side the ratio a / b has no value: its line and the third angle are left
+  // Without an adjacent side the ratio a / b has no value: said in words, the third angle left
   // out.
-  if (!AngleOfLegs(a, b)) return;
+  if (!AngleOfLegs(a, b)) {
+    CalcLine(10, 50,
+             QStringLiteral("Tan ") + x + QStringLiteral(" = ") + TypedValueText(a) + DividedBy() +
+                 QStringLiteral("0") + NoRatioText());
+    if (hasAngle)
+      CalcLine(10, 75,
+               QStringLiteral("The opposite side stands upright: angle ") + x + QStringLiteral(" = ") +
+                   AngleText(AngleX));
+    return;
+  }
   PrintFraction(10, 50, 8, QStringLiteral("angle ") + x + QStringLiteral(" = tansup(-1) ("), 9, FlagFalse,
                 TypedValueText(a), TypedValueText(b), Regular);
   CalcLine(PenXAfter(10), 50, QStringLiteral(") = ") + AngleText(AngleX));
@@ -561,17 +594,24 @@ struct TriangleRatios::SideFromAngle {
 };
 
 void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
-  // A ratio with no value (Tan 90°, a division by 0) leaves no side to find: said in words.
+  // A ratio with no value (Tan 90°, a division by 0) leaves no side to find, and a side past the
+  // largest number cannot be written: each said in words.
   const QString fx = TypedValueText(page.angle);
+  const std::optional<double> value = Derive<double>([&] { return page.valueAt(page.angle); });
   if (page.result)
     PrintText(30, 70, page.resultName + QStringLiteral(" = ") + LengthText(*page.result), page.resultColour,
               8, Bold);
+  else if (value)
+    PrintText(30, 70, page.resultName + QStringLiteral(": ") + TooLargeToWrite + QLatin1Char('.'),
+              page.resultColour, 8, Bold);
   else
     PrintText(30, 70,
               page.resultName + QStringLiteral(": none, ") + page.function + QLatin1Char(' ') + fx +
                   DegreeSign() + QStringLiteral(" has no value."),
               page.resultColour, 8, Bold);
-  if (page.result) {
+  if (page.result && page.given == 0.0) {
+    PrintNoFigure(NoTriangleX, NoTriangleY, QStringLiteral("triangle"));
+  } else if (page.result) {
     DrawRightTriangle(page.colour);
     // The triangle works its angle from its sides; the angle typed stays as typed.
     AngleX = page.angle;
@@ -584,17 +624,17 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
                        {305, page.expression}});
 
   beginCalcPage();
-  const std::optional<double> value = Derive<double>([&] { return page.valueAt(page.angle); });
   if (value)
     CalcLine(10, 25, page.function + QStringLiteral(" (") + fx + QStringLiteral(") = ") + SignedText(*value));
   else
     CalcLine(10, 25,
              page.function + QStringLiteral(" (") + fx + QStringLiteral(") has no value: a division by 0."));
-  if (page.result)
+  if (value)
     CalcLineWithinPage(10, 60,
                        page.function + QStringLiteral(" (") + fx + QStringLiteral(") ") + MultiplySign() +
-                           QStringLiteral(" ") + TypedValueText(page.given) + QStringLiteral(" = ") +
-                           WorkedLengthText(*page.result));
+                           QStringLiteral(" ") + TypedValueText(page.given) +
+                           (page.result ? QStringLiteral(" = ") + WorkedLengthText(*page.result)
+                                        : QStringLiteral(" is ") + TooLargeToWrite + QLatin1Char('.')));
 }
 
 void TriangleRatios::FindLengthOfOppositeSideUsingSinPage() {
@@ -608,6 +648,8 @@ void TriangleRatios::FindLengthOfOppositeSideUsingSinPage() {
     Opposite = *a;
     // c cos x: the difference of the squares is never below 0.
     Adjacent = std::sqrt(std::fmax(0.0, c * c - *a * *a));
+    // At 90 degrees the opposite side stands upright on the hypotenuse.
+    if (c != 0.0 && Adjacent == 0.0) drawUprightFigure(130, QStringLiteral("opposite"), 150, OppositeColour);
   }
   const QString angle = AngleLetter();
   drawSideFromAngle({QStringLiteral("hypotenuse"), c, x, 5, QStringLiteral("opposite"), a, OppositeColour,
@@ -632,7 +674,8 @@ void TriangleRatios::FindLengthOfAdjacentSideUsingCosPage() {
       AngleX = std::atan(Opposite / *b) / RadiansPerDegree;
     } else {
       AngleX = 90;
-      drawUprightFigure(150, QStringLiteral("adjacent"), 205, AdjacentColour);
+      // A hypotenuse of 0 has no figure (said below); at 90 degrees it stands upright.
+      if (c != 0.0) drawUprightFigure(150, QStringLiteral("adjacent"), 205, AdjacentColour);
     }
   }
   const QString angle = AngleLetter();
@@ -733,10 +776,10 @@ void TriangleRatios::TangentPropertiesPage() {
   PrintText(420, 230, QStringLiteral("Radius = ") + LengthText(r), 2, 8, Bold);
   const std::optional<double> drawn = Derive([&] { return checkedDiv(DrawnRadius, SinDegrees(a)); });
   const std::optional<double> d = Derive([&] { return checkedDiv(r, SinDegrees(a)); });
-  if (d) {
-    Hypotenuse = *d;
-    PrintText(420, 255, QStringLiteral("d = ") + LengthText(*d), 12, 8, Bold);
-  }
+  if (d) Hypotenuse = *d;
+  PrintText(420, 255,
+            d ? QStringLiteral("d = ") + LengthText(*d) : QStringLiteral("d: ") + TooLargeToWrite + '.', 12,
+            8, Bold);
   if (drawn) drawTangentFigure(*drawn, DrawnRadius, angle, x);
   PrintParagraph(20, 345, 15,
                  {QStringLiteral("Two tangent lines are drawn from point C"),
@@ -758,7 +801,8 @@ void TriangleRatios::TangentPropertiesPage() {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("d"), 9, FlagTrue, TypedValueText(r),
                 QStringLiteral("Sin(") + TypedValueText(a) + QStringLiteral(")"), Regular);
-  if (d) CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedLengthText(*d));
+  CalcLine(PenXAfter(10), 25,
+           d ? QStringLiteral(" = ") + WorkedLengthText(*d) : QStringLiteral(" is ") + TooLargeToWrite + '.');
 }
 
 }  // namespace zv

@@ -289,7 +289,10 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
     // A level slope's angle of 0 is taken as a hair's width, not as a whole turn.
     drawSlopeAngle(x0, y0, w, angleDegrees, page.down);
   }
-  const QString gradientLine = n ? page.gradientText + gradient : GradientInWords(ab, hasAngle);
+  // A level slope's gradient of 0 is neither positive nor negative.
+  const QString gradientLine = !n        ? GradientInWords(ab, hasAngle)
+                               : *n == 0 ? QStringLiteral("Level slope: gradient n = 0.")
+                                         : page.gradientText + gradient;
   PrintText(30, 70, gradientLine, page.down ? 12 : 2, 10, Bold);
   PrintParagraph(20, 235, 15,
                  {QStringLiteral("Gradient is the slope of line (AC) expressed as n."), page.slopeNote},

@@ -341,10 +341,13 @@ void printValueColumn(const std::vector<std::pair<QString, int32_t>>& values) {
 void Vectors::VectorParallelogramPage() {
   setPageCaption(QStringLiteral("Vector Parallelogram."));
   // The resultant of the two vectors; its phase is its true direction, -180 to 180 degrees.
+  // Equal and opposite vectors leave a resultant of 0 (not the rounding left of their sines,
+  // 3.55E-15 at 12.345° and -167.655°), which has no direction.
   const double sx = LengthOA * CosDegrees(AngleOA) + LengthOB * CosDegrees(AngleOB);
   const double sy = LengthOA * SinDegrees(AngleOA) + LengthOB * SinDegrees(AngleOB);
-  const double resultant = std::hypot(sx, sy);
-  const double phase = SlopeDegrees(sy, sx);
+  const double rounding = 1e-12 * (std::fabs(LengthOA) + std::fabs(LengthOB));
+  const double resultant = std::hypot(sx, sy) <= rounding ? 0.0 : std::hypot(sx, sy);
+  const double phase = resultant == 0.0 ? 0.0 : SlopeDegrees(sy, sx);
   // Page units per unit of length, so that the three arrows together are 300 long and none is
   // longer than 115, within the axes and clear of their labels; with no length at all the arrows
   // have none.
@@ -370,7 +373,9 @@ void Vectors::VectorParallelogramPage() {
                     {QStringLiteral("O to B = ") + LengthText(LengthOB), 5},
                     {QStringLiteral("O'B angle = ") + AngleText(AngleOB), 5},
                     {QStringLiteral("Resultant line = ") + LengthText(resultant), 9},
-                    {QStringLiteral("Phase = ") + AngleText(phase), 9}});
+                    {resultant == 0.0 ? QStringLiteral("Phase: none, the resultant has no length.")
+                                      : QStringLiteral("Phase = ") + AngleText(phase),
+                     9}});
 
   struct Arrow {
     double length, angle;

@@ -1154,7 +1154,8 @@ void NumberSystems::TemperatureConversionPage() {
                            QStringLiteral("9"), QStringLiteral("5"), QStringLiteral("+ 32 = ") + resultText,
                            6, 470);
   else
-    PrintConversionFormula(25, degree + QStringLiteral("C = ") + degree + QStringLiteral("F - 32 ") + times,
+    // The 32 comes off before the product: without the brackets the line would read F - 160/9.
+    PrintConversionFormula(25, degree + QStringLiteral("C = (") + degree + QStringLiteral("F - 32) ") + times,
                            QStringLiteral("5"), QStringLiteral("9"), QStringLiteral(" = ") + resultText, 5,
                            195);
   beginCalcPage();

@@ -271,6 +271,8 @@ void NumberTypes::PrimeFactorsPage() {
   SetPenX(primesX);
   for (int64_t p : DistinctPrimes(FactorList(ValueN)))
     PrintText(PenXAfter(1), 120, ValueText(p) + QStringLiteral(", "), 12, 8, Bold);
+  // 1's only factor is 1, which is not prime: the list would stand empty.
+  if (ValueN == 1) PrintText(primesX, 120, QStringLiteral("None: 1 has no prime factors."), 12, 8, Bold);
   PrintParagraph(330, 265, 15,
                  {QStringLiteral("A prime factor is a factor that is also a prime number."),
                   QStringLiteral("First find the factors and then test for those which"),

@@ -128,7 +128,8 @@ void MathematicalRules::SignRulesPage() {
 void MathematicalRules::AdditionIdentityPage() {
   setPageCaption(QStringLiteral("Identity Law for Addition."));
   const QString x = TypedValueText(RealX);
-  const QString answer = QStringLiteral(" = ") + AnswerText(RealX, QStringLiteral("x"));
+  // The sum is x itself, as typed: rounded it read -12.345 + 0 = -12.35.
+  const QString answer = QStringLiteral(" = ") + (AnswersShown() ? x : QStringLiteral("x"));
   DrawDivider(60, 14);
   DrawDivider(200, 14);
   PrintText(300, 30, QStringLiteral("Real number x = ") + x, 5, 10, Bold);
@@ -147,7 +148,8 @@ void MathematicalRules::AdditionIdentityPage() {
 void MathematicalRules::MultiplicationIdentityPage() {
   setPageCaption(QStringLiteral("Identity Multiplication Law."));
   const QString n = TypedValueText(RealN);
-  const QString answer = QStringLiteral(" = ") + AnswerText(RealN, QStringLiteral("n"));
+  // The product is n itself, as typed.
+  const QString answer = QStringLiteral(" = ") + (AnswersShown() ? n : QStringLiteral("n"));
   DrawDivider(60, 11);
   DrawDivider(200, 11);
   PrintText(300, 30, QStringLiteral("Real number n = ") + n, 6, 10, Bold);

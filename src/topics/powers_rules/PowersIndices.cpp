@@ -577,11 +577,12 @@ void PowersIndices::IndexNumberProductsPage() {
     p[k] = Derive<double>([&] { return Power(bases[k], indices[k]); });
   }
   // Each evaluation row is one step: a power it cannot compute leaves the whole row out. A power
-  // or product that is not whole is written to 7 significant digits, so that the next row follows
-  // from the figures written (6 to the -3 as 0.00462963: as 0.005 its quotient was 7% off).
+  // or product that is not whole is written with the digits the next row works with, so that the
+  // next row follows from the figures written (6 to the -3 to 7 digits, 0.00462963, made 32768
+  // over it 7077887.4, not the 7077888 written).
   const auto written = [](double value) {
     const double v = checkedWithinSingle(value);
-    return v == std::floor(v) || std::fabs(v) >= 1e7 ? ValueText(v) : SingleText(v);
+    return v == std::floor(v) || std::fabs(v) >= 1e7 ? ValueText(v) : PlainText(v);
   };
   const std::optional<FractionTexts> powers = Derive<FractionTexts>([&] {
     const auto shown = [&](int k) { return written(Need(p[k])); };

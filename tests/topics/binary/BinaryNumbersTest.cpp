@@ -67,7 +67,8 @@ TEST_F(BinaryNumbersTest, DefaultPagesShowTheWorkedResults) {
   const Case cases[] = {
       {"DecimalToByte", 0, {"Binary Equivalent = 01111101"}, {}},
       {"ByteToDecimal", 1, {"=  219", "Decimal Equivalent =  219"}, {}},
-      {"DecimalToBinary", 2, {"Binary Equivalent = 11001", ".011110101110"}, {}},
+      // 0.48's bits run on past the twelve the page has room for.
+      {"DecimalToBinary", 2, {"Binary Equivalent = 11001", ".011110101110..."}, {}},
       {"BinaryToDecimal", 3, {"Decimal Equivalent =  13", ".625"}, {"Decimal =  13.625"}},
       {"DecimalToOctal", 4, {"Octal Equivalent = 31.3651..."}, {}},
       {"OctalToDecimal", 5, {"Decimal Equivalent =  87", ".658203125"}, {"Decimal =  87.658203125"}},
@@ -99,7 +100,7 @@ TEST_F(BinaryNumbersTest, TypedValuesReworkThePage) {
       // The equivalent of a fraction whose bits run on is only begun by its digits.
       {"EighthInOctalEnds", 4, "2.125", {"Octal Equivalent = 2.1"}},
       {"TenthInOctalRunsOn", 4, "2.1", {"Octal Equivalent = 2.06..."}},
-      {"SevenDigitsKept", 3, "111.11111111", {"Binary Number = 111.1111"}},
+      {"SevenDigitsTaken", 3, "1111.111", {"Binary Number = 1111.111", "Added =  .875"}},
       {"TinyBinaryFromDigits", 3, ".00001", {"Binary Number = .00001", "Added =  .03125"}},
       {"OctalBelowOne", 5, ".5", {"Octal Number = .5", ".625"}},
       {"LowerCaseLetterCountsZero", 7, "A.1", {"10", ".0625"}},
@@ -141,6 +142,36 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     EXPECT_EQ(w.MixedBinaryValue, 1111111.0);
     EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent =  127"));
+  }
+  {
+    // Eight digits: worked as seven, binary 11111.111 gave 31.75 (it is 31.875) and octal
+    // 7.7777777 read 7.777778, an 8 among its digits. Refused, the value before it kept.
+    struct Case {
+      const char* name;
+      int subTopic;
+      QString typed, label, page;
+      double BinaryNumbers::*value;
+      double kept;
+      QString worked;
+    };
+    const Case cases[] = {
+        {"Binary", 3, "11111.111", "1101.101", "Binary Number = 1101.101", &BinaryNumbers::MixedBinaryValue,
+         1101.101, "11111.11"},
+        {"Octal", 5, "7.7777777", " 127.521o", "Octal Number = 127.521", &BinaryNumbers::OctalValue, 127.521,
+         "7.777778"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      BinaryNumbers& w = open(c.subTopic);
+      zv::MessageBoxRecorder boxes;
+      type(w, 0, c.typed);
+      EXPECT_EQ(w.*c.value, c.kept);
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(w.InputLabel(0).caption(), c.label);
+      EXPECT_TRUE(pageTexts(w).contains(c.page));
+      EXPECT_TRUE(NoTextContains(pageTexts(w), {c.worked}));
+    }
   }
   {
     BinaryNumbers& w = open(5);
@@ -279,6 +310,33 @@ TEST_F(BinaryNumbersTest, AFractionalHexadecimalWeightKeepsEveryDigit) {
     EXPECT_TRUE(calcTexts(w).contains(weight)) << weight.toStdString();
   }
   EXPECT_FALSE(calcTexts(w).contains(".0039"));
+}
+
+// The octal and binary calculation pages write a fraction's weights and terms in a few
+// characters: rounded to them, not cut (7 x 8^-3 is 0.013671875: 0.014, never 0.013).
+TEST_F(BinaryNumbersTest, ShortWeightsAndTermsAreRoundedNotCut) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QString typed;
+    QStringList shown, cut;
+  };
+  const Case cases[] = {
+      {"Octal",
+       5,
+       "7.7777",
+       {".125", ".0156", ".002", ".0002", "0.875 +", "0.109 +", "0.014 +", "0.002 +"},
+       {".0019", "0.013 +", "0.001 +"}},
+      {"Binary", 3, "1.111111", {".5", ".25", ".125", ".0625", ".03125", ".01562", ".0312 +", ".0156 +"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryNumbers& w = open(c.subTopic);
+    type(w, 0, c.typed);
+    const QStringList calc = calcTexts(w);
+    for (const QString& text : c.shown) EXPECT_TRUE(calc.contains(text)) << text.toStdString();
+    EXPECT_TRUE(NoTextContains(calc, c.cut));
+  }
 }
 
 // Every hexadecimal number the input takes, 1 to 15 digits with and without a point, stands on

@@ -112,11 +112,12 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {},
        {"Radius = 55cm", "Diameter = 1.10m", "pi = 3.141593", "Area = 9503.32cm" + kSquared},
        {"Area = \u03C0 " + kTimes + " 55 " + kTimes + " 55", "= 9503.32cm" + kSquared}},
+      // Past the largest number the diameter and the area are said in words, not left out.
       {"CircleAreaPastTheSingleRange",
        1,
        {{0, "3e38"}},
-       {"pi = 3.141593"},
-       {},
+       {"Diameter: too large to write.", "pi = 3.141593", "Area: too large to write."},
+       {"is too large to write."},
        {"Diameter = ", "m" + kSquared}},
       {"CircleAreaInSquareMetres", 1, {{0, "60"}}, {"Area = 1.13m" + kSquared}},
       // A radius of nine digits is worked as typed (it was written 12345680).

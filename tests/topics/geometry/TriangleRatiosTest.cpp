@@ -181,20 +181,89 @@ TEST_F(TriangleRatiosTest, WorkingHoldsForTheFiguresItWrites) {
   }
 }
 
-// With no adjacent side the tangent's ratio divides by zero: its calculation lines are left out,
-// the inverse and the third angle with it, and nothing is left half written.
-TEST_F(TriangleRatiosTest, TangentWithNoAdjacentSideLeavesOutTheRatioLines) {
+// With no adjacent side the tangent's ratio divides by zero: said in words, the inverse and the
+// third angle left out, and no fraction half written.
+TEST_F(TriangleRatiosTest, TangentWithNoAdjacentSaysTheRatioHasNoValue) {
   struct Case {
     const char* name;
     const char* opposite;
+    QStringList calc;
   };
-  for (const Case& c : {Case{"Upright", "3"}, Case{"NoSides", "0"}}) {
+  const QString from = "From trigonometric tables or using calculator.";
+  const Case cases[] = {
+      {"Upright",
+       "3",
+       {from, "Tan " + kAngle + " = 3 " + kDivide + " 0 has no value: a division by 0.",
+        "The opposite side stands upright: angle " + kAngle + " =  90" + kDeg}},
+      {"NoSides", "0", {from, "Tan " + kAngle + " = 0 " + kDivide + " 0 has no value: a division by 0."}},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TriangleRatios& window = open(3);
     type(window, 0, QString::fromLatin1(c.opposite));
     type(window, 1, "0");
-    EXPECT_EQ(calcTexts(window), QStringList({"From trigonometric tables or using calculator."}));
+    EXPECT_EQ(calcTexts(window), c.calc);
     EXPECT_TRUE(window.Calcbox->picture().calls(zv::DrawKind::Line).empty()) << "a fraction bar";
+  }
+}
+
+// Sides of 0 and results past the largest number: the page says so in words, where it claimed a
+// right angle for no triangle, called Tan 89.999° valueless, or left a result blank.
+TEST_F(TriangleRatiosTest, NoTriangleAndResultsTooLargeAreSaidInWords) {
+  const QString none = "With lengths of 0 there is no triangle to draw.";
+  const QString noValue = "has no value: a division by 0.",
+                largest = "340282300000000000000000000000000000000";
+  const PageCase cases[] = {
+      {"SineWithNoSides", 1, {{0, "0"}, {1, "0"}}, {none}, {noValue}, {kDeg}},
+      {"CosineWithNoSides", 2, {{0, "0"}, {1, "0"}}, {none}, {noValue}, {kDeg}},
+      {"TangentWithNoSides", 3, {{0, "0"}, {1, "0"}}, {none}},
+      {"OppositeBySinOfNoHypotenuse", 4, {{0, "0"}}, {"opposite = 0cm", none}},
+      {"AdjacentByCosOfNoHypotenuse", 5, {{0, "0"}}, {"adjacent = 0cm", none}},
+      {"OppositeByTanOfNoAdjacent", 6, {{0, "0"}}, {"opposite = 0cm", none}},
+      {"OppositeByTanPastTheLargest",
+       6,
+       {{0, largest}, {1, "89.999"}},
+       {"opposite: too large to write."},
+       {"Tan (89.999) =  57295.779506991", "Tan (89.999) " + kTimes + " 3.402823E+38 is too large to write."},
+       {"has no value"}},
+      {"PythagorasPastTheLargest",
+       0,
+       {{0, largest}, {1, largest}},
+       {"hypotenuse: too large to write."},
+       {"c = the root of a" + kSquared + " + b" + kSquared + " is too large to write."}},
+      {"TangentPropertiesPastTheLargest",
+       7,
+       {{0, largest}},
+       {"d: too large to write."},
+       {"is too large to write."}},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(zv::test::RunPageCase<TriangleRatios>(c).empty());
+  }
+}
+
+// A right angle typed stands the hypotenuse upright on "Sin" as on "Cos"; with no sides there is
+// no line at all (a hypotenuse of 0 was drawn 100 units long).
+TEST_F(TriangleRatiosTest, UprightFigureOnlyWhereTheHypotenuseHasALength) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    std::vector<std::pair<int16_t, QString>> typed;
+    bool upright;
+  };
+  const Case cases[] = {
+      {"SineOfAnUprightSide", 1, {{0, "5"}}, true},
+      {"SineWithNoSides", 1, {{0, "0"}, {1, "0"}}, false},
+      {"OppositeBySinAt90", 4, {{1, "90"}}, true},
+      {"AdjacentByCosAt90", 5, {{1, "90"}}, true},
+      {"AdjacentByCosOfNoHypotenuse", 5, {{0, "0"}}, false},
+      {"TangentOfNoAdjacent", 3, {{1, "0"}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TriangleRatios& window = zv::test::OpenTyped<TriangleRatios>({c.name, c.subTopic, c.typed});
+    EXPECT_EQ(HasLine(window.Picture1->picture(), 150, 200, 150, 100), c.upright);
   }
 }
 

@@ -206,7 +206,9 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
        {"No slope: no gradient.", "Angle of slope (elevation): none"},
        {"Gradient: the distance AB and the height BC are 0.", "There is no slope: no gradient and no angle."},
        {"= +", kDeg}},
-      {"Level", 0, {{1, "0"}}, {"Positive Gradient n = +0", "(Gradient) =  0" + kDeg}},
+      // A gradient of 0 is neither positive nor negative (it was "+0" and "negative").
+      {"Level", 0, {{1, "0"}}, {"Level slope: gradient n = 0.", "(Gradient) =  0" + kDeg}, {}, {"Positive"}},
+      {"LevelDepression", 1, {{1, "0"}}, {"Level slope: gradient n = 0."}, {}, {"Negative gradient"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,7 +220,7 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
               QStringList());
     // The angle's arc at A, except where there is no angle or it is 0 degrees.
     const std::vector<DrawCall> arc = arcs(w);
-    EXPECT_EQ(arc.size(), QString(c.name) == "NoLegs" || QString(c.name) == "Level" ? 0u : 1u);
+    EXPECT_EQ(arc.size(), QString(c.name) == "NoLegs" || QString(c.name).startsWith("Level") ? 0u : 1u);
   }
   // The arc of a vertical elevation runs from 1 degree to 90, of a vertical depression from 270 to 0.
   SlopeTranslation& w = open(0);

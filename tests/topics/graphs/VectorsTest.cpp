@@ -201,6 +201,7 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
     std::vector<std::pair<int16_t, QString>> typed;
     QString resultant, phase;
   };
+  const QString noPhase = "Phase: none, the resultant has no length.";
   const Case cases[] = {
       {"Defaults", {}, "Resultant line = 62.99cm", "Phase = 7.47" + kDeg},
       {"SamePhaseAdds",
@@ -209,8 +210,13 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
        "Phase =  12" + kDeg},
       // Both at 120 degrees: the resultant points that way, not the opposite way.
       {"LeftHalf", {{1, "120"}, {3, "120"}}, "Resultant line = 1.75m", "Phase =  120" + kDeg},
-      {"EqualAndOpposite", {{0, "75"}, {1, "0"}, {3, "180"}}, "Resultant line = 0cm", "Phase =  0" + kDeg},
-      {"NoLengths", {{0, "0"}, {2, "0"}}, "Resultant line = 0cm", "Phase =  0" + kDeg},
+      // A resultant of 0 has no direction (it was given 0°, and 90° with 3.55E-15cm left over).
+      {"EqualAndOpposite", {{0, "75"}, {1, "0"}, {3, "180"}}, "Resultant line = 0cm", noPhase},
+      {"EqualAndOppositeAtAThirdDecimal",
+       {{0, "75"}, {1, "12.345"}, {3, "-167.655"}},
+       "Resultant line = 0cm",
+       noPhase},
+      {"NoLengths", {{0, "0"}, {2, "0"}}, "Resultant line = 0cm", noPhase},
       // A resultant past the single range is still worked, and written in exponent form.
       {"LengthsAtTheTopOfTheRange",
        {{0, "3.4e38"}, {2, "3.4e38"}, {3, "56"}},

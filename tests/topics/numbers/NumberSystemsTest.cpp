@@ -372,7 +372,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         PageCase{
             "TemperatureCelsius", 11, {}, {"127.40" + kDeg + "F", "+ 32 = 127.40" + kDeg + "F"}, {}, {}, {1}},
-        PageCase{"TemperatureFreezing", 11, {{0, "32"}}, {"0" + kDeg + "C", "= 0" + kDeg + "C"}, {}, {}, {}}),
+        PageCase{"TemperatureFreezing", 11, {{0, "32"}}, {"0" + kDeg + "C", "= 0" + kDeg + "C"}, {}, {}, {}},
+        // The 32 is taken off before the product, as the flowchart does it.
+        PageCase{"TemperatureFormulaBracketsTheSubtraction",
+                 11,
+                 {},
+                 {kDeg + "C = (" + kDeg + "F - 32) " + kTimes},
+                 {},
+                 {kDeg + "F - 32 " + kTimes},
+                 {}}),
     zv::test::CaseName());
 
 TEST_F(NumberSystemsTest, ColumnAdditionWritesCarriesUnderTheAnswer) {

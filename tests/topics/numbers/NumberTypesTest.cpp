@@ -178,6 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"3,"}},
         PageCase{"PrimeFactorsOf30", 3, {{0, "30"}}, {"Prime Factors", "2,", "3,", "5,"}, {}, {}},
+        // 1 has none: said in words, not an empty list.
+        PageCase{"PrimeFactorsOfOne",
+                 3,
+                 {{0, "1"}},
+                 {"Prime Factors", "None: 1 has no prime factors."},
+                 {},
+                 {"1,"}},
         PageCase{"LowestCommonMultipleOf30And36",
                  4,
                  {},

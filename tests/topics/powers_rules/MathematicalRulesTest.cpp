@@ -14,6 +14,7 @@
 #include "platform/Printer.h"
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
+#include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/MathematicalRules.h"
 
@@ -272,6 +273,30 @@ TEST_F(MathematicalRulesTest, InequalityValuesAreHeldTo100WithTheRangeMessage) {
   type(open(0), 1, QStringLiteral("-250"));  // "Number b": no limit
   EXPECT_EQ(InputType, "Integer No.");
   EXPECT_DOUBLE_EQ(Form<MathematicalRules>().NumberB, -250);
+}
+
+// An identity leaves the number as it is: the answer is the number as typed, never rounded
+// (-12.345 + 0 read -12.35).
+TEST_F(MathematicalRulesTest, IdentityAnswersAreTheNumberAsTyped) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {"Addition", 1, {"(-12.345) + 0", "= (-12.345)", "0 + (-12.345)", "= (-12.345)"}},
+      {"Multiplication",
+       2,
+       {"(-12.345)" + kSpacedTimes + "1", "= (-12.345)", "1" + kSpacedTimes + "(-12.345)", "= (-12.345)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MathematicalRules& w = open(c.subTopic);
+    type(w, 0, QStringLiteral("-12.345"));
+    ToolbarCommand(kCalculations);
+    EXPECT_TRUE(test::InOrder(pageTexts(w), c.shown));
+    EXPECT_TRUE(test::NoTextContains(pageTexts(w), {"12.35"}));
+  }
 }
 
 // --- Inequalities ---

@@ -279,7 +279,7 @@ TEST_F(PowersIndicesTest, ProductsLeaveOutEachRowThatCannotBeComputed) {
   window.Index3 = 2;
   window.results();
   EXPECT_TRUE(
-      InOrder(pageTexts(window), {"81" + kSpacedTimes + "25", "0 \u00F7 0.00462963", "2025", "0",
+      InOrder(pageTexts(window), {"81" + kSpacedTimes + "25", "0 \u00F7 0.00462962962962963", "2025", "0",
                                   "First calculate the value of each base to the power of the index."}));
   for (const zv::DrawCall& call : window.Picture1->picture().calls(zv::DrawKind::Text))
     EXPECT_FALSE(call.text.startsWith(" = ")) << call.text.toStdString();  // the last row
@@ -458,21 +458,34 @@ TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndB
   EXPECT_EQ(reopened.Trigger(1).text(), "Base Values");
 }
 
+// Half a unit in the last place a number text writes: 0.5 for "7077888", 0.0005 for "2.125",
+// 5E-12 for "2.867972E-05".
+static double halfLastPlace(const QString& text) {
+  const qsizetype e = text.indexOf(QLatin1Char('E'));
+  const QString mantissa = e < 0 ? text : text.left(e);
+  const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
+  const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+  const auto decimals = static_cast<int>(point < 0 ? 0 : mantissa.size() - point - 1);
+  return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
 // The standard form page as the learner types its bases: each base written as typed, and each
-// evaluation row following from the figures written in the row above, to their last digit (6 to
-// the -3 written as 0.005 made 32768 divided by it read 7077888).
+// evaluation row following from the figures written in the row above, to the last digit of its
+// result (6 to the -3 written as 0.005 made 32768 divided by it read 7077888; written as
+// 0.00462963 it made 7077887.4, still written 7077888).
 TEST_F(PowersIndicesTest, EachStandardFormRowFollowsFromTheFiguresWrittenAbove) {
   struct Case {
     const char* name;
     std::vector<std::pair<int16_t, const char*>> bases;
     const char* denominator;
   };
-  const Case cases[] = {{"Defaults", {}, "32768 \u00F7 0.00462963"},
-                        {"TypedDecimals", {{1, "2.125"}, {2, "1.25"}}, "3.051758 \u00F7 0.00462963"},
-                        {"SmallPowers", {{0, "0.5"}, {3, "7"}}, "32768 \u00F7 0.002915452"},
-                        {"LongBases",
-                         {{0, "0.123456789"}, {1, "0.123456789"}, {2, "0.123456789"}, {3, "0.123456789"}},
-                         "2.867972E-05 \u00F7 531.441"}};
+  const Case cases[] = {
+      {"Defaults", {}, "32768 \u00F7 0.00462962962962963"},
+      {"TypedDecimals", {{1, "2.125"}, {2, "1.25"}}, "3.0517578125 \u00F7 0.00462962962962963"},
+      {"SmallPowers", {{0, "0.5"}, {3, "7"}}, "32768 \u00F7 0.00291545189504373"},
+      {"LongBases",
+       {{0, "0.123456789"}, {1, "0.123456789"}, {2, "0.123456789"}, {3, "0.123456789"}},
+       "2.86797186029972E-05 \u00F7 531.44101450834"}};
   static const QRegularExpression twoFigures(QStringLiteral("^(\\S+) [\u00D7\u00F7] (\\S+)$"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -502,7 +515,7 @@ TEST_F(PowersIndicesTest, EachStandardFormRowFollowsFromTheFiguresWrittenAbove) 
       const double a = zv::ShownNumber(figures.captured(1)), b = zv::ShownNumber(figures.captured(2));
       const double worked = k == 0 ? a * b : a / b;
       const double written = zv::ShownNumber(shown[products + k]);
-      EXPECT_NEAR(worked, written, 1e-6 * written)
+      EXPECT_NEAR(worked, written, halfLastPlace(shown[products + k]))
           << rows[k].toStdString() << " gives " << shown[products + k].toStdString();
     }
   }
