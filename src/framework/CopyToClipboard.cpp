@@ -31,7 +31,7 @@ QString textCopy(const QString& body) {
 
 // The page's image with its texts beside it.
 void copyPage(const Picture& picture) {
-  ClipboardSetImageAndText(picture.image(), PageTextInReadingOrder(picture));
+  ClipboardSetImageAndText(picture.image(), PageTextInReadingOrder(picture, CopyNotice()));
 }
 
 // The chart's image with what it shows beside it, as a reader is given it.
@@ -44,6 +44,9 @@ void copyChart(ChartControl& chart) {
 }
 
 }  // namespace
+
+// Short enough to stand whole between x 620 and the page's right edge (701) at size 7.
+QString CopyNotice() { return QStringLiteral("\u00A9 Zalvetta"); }
 
 PictureBox& WindowPicture(FormWindow* window, const QString& name) {
   PictureBox* box = nullptr;

@@ -13,6 +13,10 @@ namespace zv {
 class FormWindow;
 class PictureBox;
 
+// The notice the copy command draws on a topic's page for its copy; the copied text reads it first,
+// on a line of its own.
+QString CopyNotice();
+
 // Clears the clipboard, then copies. A failing step (no current window, a window without the
 // picture asked for) fails with StepFailed; the clipboard stays cleared and CopySource keeps
 // its value.

@@ -151,7 +151,7 @@ void addSummationSigns(const std::vector<DrawCall>& log, std::vector<Item>& item
 
 // The texts of the picture's log, a piece's texts as one item: as wide as its texts and one line tall about
 // their middle (a fraction's bar, a column of digits' row).
-std::vector<Item> items(const Picture& picture) {
+std::vector<Item> items(const Picture& picture, const QString& notice) {
   const std::vector<DrawCall>& log = picture.log();
   // Each text's piece, by its place in the log (none: -1).
   std::vector<int> pieceOf(log.size(), -1);
@@ -167,7 +167,7 @@ std::vector<Item> items(const Picture& picture) {
     if (call.kind != DrawKind::Text) continue;
     const int piece = pieceOf[i];
     if (piece < 0) {
-      if (!call.text.trimmed().isEmpty())
+      if (!call.text.trimmed().isEmpty() && (notice.isEmpty() || call.text != notice))
         out.push_back({call.text, call.px, call.py, call.px2, call.py2, call.fontSize, false, call.py});
       continue;
     }
@@ -227,13 +227,25 @@ std::vector<Row> rowsOf(std::vector<const Item*> texts) {
   return rows;
 }
 
+// A fraction written on one line ("a/b") after a division or a function ("\u00F7", "tan\u207B\u00B9")
+// is written in brackets: "4/2 \u00F7 (18/4)", "tan\u207B\u00B9 (4/2.70)", as the page sets it over its
+// bar, not "(4/2 \u00F7 18)/4".
+QString afterItsOperator(const QString& line, const Item& text) {
+  static const QRegularExpression operatorAtEnd(
+      QStringLiteral("(\u00F7|/|\u207B\u00B9|\\b[Ss]in|\\b[Cc]os|\\b[Tt]an|\u221A)\\s*$"));
+  const bool fraction =
+      text.piece && !text.text.startsWith(QChar(0x221A)) && text.text.contains(QLatin1Char('/'));
+  if (!fraction || !operatorAtEnd.match(line).hasMatch()) return text.text;
+  return QLatin1Char('(') + text.text + QLatin1Char(')');
+}
+
 QString rowText(Row row) {
   std::stable_sort(row.begin(), row.end(), [](const Item* a, const Item* b) { return a->left < b->left; });
   QString line;
   double end = 0;
   for (const Item* text : row) {
     if (!line.isEmpty() && std::fabs(text->left - end) > TextGap) line += QLatin1Char(' ');
-    line += text->text;
+    line += afterItsOperator(line, *text);
     end = text->right;
   }
   return line.trimmed();
@@ -401,21 +413,85 @@ std::vector<std::vector<Block>> partedAt(std::vector<Block> blocks, bool across,
   return parts;
 }
 
-// The blocks in the order a person reads them: by their first line, then from the left.
+// Of parts in order from the left, the one read first: the leftmost of those that start within
+// half a line of the highest.
+std::size_t firstRead(const std::vector<Extent>& parts) {
+  std::size_t highest = 0;
+  for (std::size_t k = 1; k < parts.size(); ++k)
+    if (parts[k].inkTop < parts[highest].inkTop) highest = k;
+  std::size_t next = 0;
+  while (parts[next].inkTop > parts[highest].inkTop + parts[highest].line / 2) ++next;
+  return next;
+}
+
+// The blocks of one part of the page in the order a person reads them. Columns side by side, each
+// whole: left to right, but a column that starts half a line or more higher than those left of it
+// first (a column of examples beside working that starts lower). Bands down the part top to
+// bottom, and what stands neither side by side nor in bands likewise, the highest first but the
+// leftmost of those within half a line of it.
 std::vector<Block> inReadingOrder(std::vector<Block> blocks) {
-  const auto topLeft = [](const Block& block) {
-    const Item* first = *std::min_element(block.begin(), block.end(), [](const Item* a, const Item* b) {
-      return a->top < b->top || (a->top == b->top && a->left < b->left);
-    });
-    return std::make_pair(first->top, first->left);
+  if (blocks.size() <= 1) return blocks;
+  std::vector<Block> out;
+  const auto readEach = [&](std::vector<std::vector<Block>> parts) {
+    while (!parts.empty()) {
+      std::vector<Extent> extents;
+      for (const std::vector<Block>& part : parts) extents.push_back(extentOf(part));
+      const std::size_t next = firstRead(extents);
+      for (Block& block : inReadingOrder(std::move(parts[next]))) out.push_back(std::move(block));
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(next));
+    }
   };
-  std::stable_sort(blocks.begin(), blocks.end(),
-                   [&](const Block& a, const Block& b) { return topLeft(a) < topLeft(b); });
-  return blocks;
+  std::vector<std::vector<Block>> columns = partedAt(blocks, true);
+  if (columns.size() > 1) {
+    readEach(std::move(columns));
+    return out;
+  }
+  std::vector<std::vector<Block>> bands = partedAt(std::move(blocks), false);
+  if (bands.size() > 1) {
+    for (std::vector<Block>& band : bands)
+      for (Block& block : inReadingOrder(std::move(band))) out.push_back(std::move(block));
+    return out;
+  }
+  std::vector<std::vector<Block>> rest;
+  for (Block& block : bands.front()) rest.push_back({std::move(block)});
+  std::stable_sort(rest.begin(), rest.end(),
+                   [](const auto& a, const auto& b) { return extentOf(a).left < extentOf(b).left; });
+  readEach(std::move(rest));
+  return out;
+}
+
+// The heights of the rules drawn across the page (level lines at least half its width long): the
+// sections a page parts its working into, read one after the other, whatever stands beside a
+// section's texts in the next.
+std::vector<double> pageRules(const Picture& picture) {
+  std::vector<double> rules;
+  const double width = picture.pixelSize().width();
+  for (const DrawCall& call : picture.log())
+    if (call.kind == DrawKind::Line && std::fabs(call.py2 - call.py) <= 0.5 &&
+        std::fabs(call.px2 - call.px) >= width / 2)
+      rules.push_back(call.py);
+  std::sort(rules.begin(), rules.end());
+  return rules;
+}
+
+// The blocks in reading order: section by section between the page's rules (a block in the
+// section its first line stands in), each section as inReadingOrder reads it.
+std::vector<Block> inReadingOrder(std::vector<Block> blocks, const std::vector<double>& rules) {
+  std::vector<Block> out;
+  std::vector<std::vector<Block>> sections(rules.size() + 1);
+  for (Block& block : blocks) {
+    const double top = extentOf({block}).top;
+    const auto section = std::upper_bound(rules.begin(), rules.end(), top) - rules.begin();
+    sections[static_cast<std::size_t>(section)].push_back(std::move(block));
+  }
+  for (std::vector<Block>& section : sections)
+    for (Block& block : inReadingOrder(std::move(section))) out.push_back(std::move(block));
+  return out;
 }
 
 // The items gathered into blocks of texts that stand together.
-std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts) {
+std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts,
+                                             const std::vector<double>& rules) {
   std::vector<std::size_t> parent(texts.size());
   std::iota(parent.begin(), parent.end(), std::size_t{0});
   const auto root = [&](std::size_t i) {
@@ -478,7 +554,7 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts) {
       }
     }
   }
-  return inReadingOrder(std::move(out));
+  return inReadingOrder(std::move(out), rules);
 }
 
 bool isSuperscript(QChar c) {
@@ -531,12 +607,33 @@ std::vector<Heading> tableHeadings(const std::vector<Row>& rows) {
   return r < rows.size() ? headings : std::vector<Heading>{};
 }
 
-// A row of a table: as it stands, but where a sign stands alone between its cells (a mark beside
-// the table's column, not a sum of its row), each cell after the heading of its column, the sign
-// before the cell it leads to ("Week 5, Data 7.71, Sum = 63.2"), so that the row is no false sum.
+// The heading a text of a table stands most under, else the nearest.
+const Heading& columnOf(const Item* text, const std::vector<Heading>& headings) {
+  const Heading* column = &headings.front();
+  double best = -std::numeric_limits<double>::infinity();
+  for (const Heading& h : headings) {
+    const double overlap = std::min(h.right, text->right) - std::max(h.left, text->left);
+    if (overlap > best) {
+      best = overlap;
+      column = &h;
+    }
+  }
+  return *column;
+}
+
+// A row of a table: as it stands, but where a sign stands alone between cells of two columns (a
+// mark beside the table's column, not a sum of its row), each cell after the heading of its
+// column, the sign before the cell it leads to ("Week 5, Data 7.71, Sum = 63.2"), so that the row
+// is no false sum. A sign between two texts of one column is that cell's own sum ("33 + 0 = 33").
 QString tableRowText(Row row, const std::vector<Heading>& headings) {
   if (std::none_of(row.begin(), row.end(), isSign) || row.size() < 3) return rowText(row);
   std::stable_sort(row.begin(), row.end(), [](const Item* a, const Item* b) { return a->left < b->left; });
+  bool betweenColumns = false;
+  for (std::size_t k = 1; k + 1 < row.size(); ++k)
+    if (isSign(row[k]) && !isSign(row[k - 1]) && !isSign(row[k + 1]) &&
+        &columnOf(row[k - 1], headings) != &columnOf(row[k + 1], headings))
+      betweenColumns = true;
+  if (!betweenColumns) return rowText(row);
   QStringList cells;
   QString sign;
   for (const Item* text : row) {
@@ -546,18 +643,8 @@ QString tableRowText(Row row, const std::vector<Heading>& headings) {
     }
     if (std::any_of(headings.begin(), headings.end(), [&](const Heading& h) { return h.first == text; }))
       return rowText(row);
-    // Its column: the heading it stands most under, else the nearest.
-    const Heading* column = &headings.front();
-    double best = -std::numeric_limits<double>::infinity();
-    for (const Heading& h : headings) {
-      const double overlap = std::min(h.right, text->right) - std::max(h.left, text->left);
-      if (overlap > best) {
-        best = overlap;
-        column = &h;
-      }
-    }
-    cells << column->text + QLatin1Char(' ') + (sign.isEmpty() ? QString() : sign + QLatin1Char(' ')) +
-                 text->text.trimmed();
+    cells << columnOf(text, headings).text + QLatin1Char(' ') +
+                 (sign.isEmpty() ? QString() : sign + QLatin1Char(' ')) + text->text.trimmed();
     sign.clear();
   }
   return cells.join(QStringLiteral(", "));
@@ -565,11 +652,16 @@ QString tableRowText(Row row, const std::vector<Heading>& headings) {
 
 }  // namespace
 
-QStringList PageLines(const Picture& picture) {
-  std::vector<Item> texts = items(picture);
+QStringList PageLines(const Picture& picture, const QString& notice) {
+  std::vector<Item> texts = items(picture, notice);
   joinEvenRuns(texts);
   QStringList lines;
-  for (const auto& block : blocks(texts)) {
+  const std::vector<DrawCall>& log = picture.log();
+  if (!notice.isEmpty() && std::any_of(log.begin(), log.end(), [&](const DrawCall& call) {
+        return call.kind == DrawKind::Text && call.text == notice;
+      }))
+    lines.append(notice);
+  for (const auto& block : blocks(texts, pageRules(picture))) {
     const std::vector<Row> rows = rowsOf(block);
     const std::vector<Heading> headings = tableHeadings(rows);
     for (const Row& row : rows) lines.append(headings.empty() ? rowText(row) : tableRowText(row, headings));
@@ -577,9 +669,9 @@ QStringList PageLines(const Picture& picture) {
   return lines;
 }
 
-QString PageTextInReadingOrder(const Picture& picture) {
+QString PageTextInReadingOrder(const Picture& picture, const QString& notice) {
   QString out;
-  for (const QString& line : PageLines(picture)) out += line + QLatin1Char('\n');
+  for (const QString& line : PageLines(picture, notice)) out += line + QLatin1Char('\n');
   return out;
 }
 

@@ -17,11 +17,12 @@ class ChartControl;
 class Picture;
 
 // The lines, in reading order, of the texts a page drew (its log and its pieces, PagePieces.h); a line's
-// texts are parted by a blank where they stand apart.
-QStringList PageLines(const Picture& picture);
+// texts are parted by a blank where they stand apart. A `notice` drawn over the page (the copy's)
+// is read first, on a line of its own, and takes no part in the reading of the rest.
+QStringList PageLines(const Picture& picture, const QString& notice = QString());
 
 // PageLines, each line ended by a line feed.
-QString PageTextInReadingOrder(const Picture& picture);
+QString PageTextInReadingOrder(const Picture& picture, const QString& notice = QString());
 
 // What a chart shows, as lines a person reads: its titles; the range of its x axis (its rows'
 // labels) and of its values; for each line of values (named "Line n" where there are more) its

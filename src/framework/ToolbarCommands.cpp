@@ -58,9 +58,6 @@ void storeSize() {
   Step([] { SavedHeight = toInt16(currentWindow().heightTwips()); });
 }
 
-// Short enough to stand whole between x 620 and the page's right edge (701) at size 7.
-QString CopyNotice() { return QStringLiteral("\u00A9 Zalvetta"); }
-
 class WaitCursor {
  public:
   WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -188,6 +188,23 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
        },
        {"Week Data Sum Moving", "average", "1 1.31", "2 16.93",
         "Week 3, Data 12.67, Sum = 30.91, Moving average 10.3"}},
+      {"a sum within one column of a table is its cell's own, read as it stands",
+       [] {
+         PrintText(20, 5, "Class", 0, 8, Bold);
+         PrintText(80, 5, "Frequency.", 0, 8, Bold);
+         PrintText(160, 5, "Cumulative Frequency.", 0, 8, Bold);
+         const char* rows[][4] = {{"0  to 48", "33", "33 +", "0"}, {"49  to 96", "63", "63 +", "33"}};
+         for (int r = 0; r < 2; ++r) {
+           const auto y = static_cast<int16_t>(25 + 15 * r);
+           PrintText(20, y, rows[r][0], 0, 8, Regular);
+           PrintText(90, y, rows[r][1], 0, 8, Regular);
+           PrintText(160, y, rows[r][2], 0, 8, Regular);
+           PrintText(196, y, rows[r][3], 0, 8, Regular);
+           PrintText(214, y, "=", 0, 8, Regular);
+           PrintText(228, y, r == 0 ? "33" : "96", 0, 8, Regular);
+         }
+       },
+       {"Class Frequency. Cumulative Frequency.", "0  to 48 33 33 + 0 = 33", "49  to 96 63 63 + 33 = 96"}},
       {"the copy notice on its own line",
        [] {
          PrintText(620, 1, "\u00A9 Zalvetta", 0, 7, Regular);

@@ -186,8 +186,8 @@ TEST_F(ToolbarCommandsTest, CopyAfterTheNotesWindowCopiesTheNotesThenThePage) {
 
   ToolbarCommand(2);
   const QImage copied = ClipboardImage();
-  // The page's texts beside its image, the copy's notice on the top row with its first text.
-  EXPECT_EQ(ClipboardText(), QStringLiteral("a = 2.5 \u00A9 Zalvetta\n"));
+  // The page's texts beside its image, the copy's notice first on a line of its own.
+  EXPECT_EQ(ClipboardText(), QStringLiteral("\u00A9 Zalvetta\na = 2.5\n"));
   ASSERT_FALSE(copied.isNull());
   EXPECT_EQ(copied.size(), window.Picture1->picture().image().size());
   // The notice drawn for the copy is gone from the page on screen.

@@ -1,8 +1,9 @@
 // The page check's rules on small pictures: a text standing on a ground; an arc drawn whole where
 // an angle is marked; a row ending in "="; a column of a table with a row missing; a rounding
 // leftover of 0; a dimension mark without its label; frequencies off their stated total; working
-// that is false for every value its figures round from.
+// that is false for every value its figures round from; a page read otherwise than it shows.
 #include <QColor>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "framework/TextPrimitives.h"
 #include "framework/VectorMarks.h"
 #include "pagefit/PageFit.h"
+#include "pagefit/PageReadingRule.h"
 #include "platform/Picture.h"
 #include "support/OutputPageTest.h"
 
@@ -448,4 +450,66 @@ TEST(PageFitRules, ATextThatDoesNotReadOnItsGroundIsFound) {
     const QStringList findings = zv::test::ContrastFindings(text, 1, ink, fills, QColor(Qt::white));
     EXPECT_EQ(findings.size(), c.found ? 1 : 0) << findings.join(QLatin1Char('\n')).toStdString();
   }
+}
+
+using ReadingRule = zv::test::OutputPageTest;
+
+struct ReadingCase {
+  const char* name;
+  QStringList written;  // the lines copy writes
+  QStringList spoken;   // the lines the reader is given
+  const char* finding;  // the start of a finding it gives, or none where the reading holds
+};
+
+// A page of working with a stacked fraction and a raised index: its true reading gives no
+// finding, and each fault of a reading gives its own.
+TEST_F(ReadingRule, EachFaultOfAReadingIsFound) {
+  zv::PrintFraction(20, 60, 10, QStringLiteral("Fraction"), 1, zv::FlagTrue, QStringLiteral("2"),
+                    QStringLiteral("5"), zv::Bold);
+  zv::PrintText(20, 120, QStringLiteral("n = 7"), 12, 10, zv::Bold);
+  zv::PrintText(zv::PenXAfter(), 116, QStringLiteral("4"), 9, 8, zv::Bold);
+  zv::PrintText(zv::PenXAfter(6), 120, QStringLiteral("= 7 \u00D7 7 \u00D7 7 \u00D7 7 = 2401"), 12, 10,
+                zv::Bold);
+  ASSERT_EQ(zv::PageLines(pic).join(QLatin1Char('|')).toStdString(),
+            "Fraction = 2/5|n = 7\u2074 = 7 \u00D7 7 \u00D7 7 \u00D7 7 = 2401");
+  const ReadingCase cases[] = {
+      {"the page read as it shows",
+       {"Fraction = 2/5", "n = 7\u2074 = 7 \u00D7 7 \u00D7 7 \u00D7 7 = 2401"},
+       {"Fraction = 2 over 5", "n = 7 to the power 4 = 7 times 7 times 7 times 7 = 2401"},
+       nullptr},
+      {"a text left out", {"Fraction = 2/5"}, {"Fraction = 2 over 5"}, "lost: \"7\""},
+      {"a line read twice",
+       {"Fraction = 2/5", "Fraction = 2/5", "n = 7\u2074 = 7 \u00D7 7 \u00D7 7 \u00D7 7 = 2401"},
+       {"Fraction = 2 over 5", "Fraction = 2 over 5",
+        "n = 7 to the power 4 = 7 times 7 times 7 times 7 = 2401"},
+       "doubled: \"2\""},
+      {"a figure the page does not show",
+       {"Fraction = 2/5", "n = 7\u2074 = 7 \u00D7 7 \u00D7 7 \u00D7 7 = 2401", "9"},
+       {"Fraction = 2 over 5", "n = 7 to the power 4 = 7 times 7 times 7 times 7 = 2401", "9"},
+       "never drawn: \"9\""},
+      {"a fraction spoken as its digits side by side",
+       {"Fraction = 2/5", "n = 7\u2074 = 7 \u00D7 7 \u00D7 7 \u00D7 7 = 2401"},
+       {"Fraction = 2 5", "n = 7 to the power 4 = 7 times 7 times 7 times 7 = 2401"},
+       "spoken apart: \"Fraction = 2/5\""},
+      {"a line the reader is not given",
+       {"Fraction = 2/5", "n = 7\u2074 = 7 \u00D7 7 \u00D7 7 \u00D7 7 = 2401"},
+       {"n = 7 to the power 4 = 7 times 7 times 7 times 7 = 2401"},
+       "spoken apart: 1 lines spoken, 2 written"},
+      {"a raised index read as a digit",
+       {"Fraction = 2/5", "n = 74 = 7 \u00D7 7 \u00D7 7 \u00D7 7 = 2401"},
+       {"Fraction = 2 over 5", "n = 74 = 7 \u00D7 7 \u00D7 7 \u00D7 7 = 2401"},
+       "false line: \"n = 74 = 7"},
+  };
+  for (const ReadingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList findings = zv::test::ReadingFindings(pic, c.written, c.spoken);
+    if (c.finding == nullptr) {
+      EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+      continue;
+    }
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [&](const QString& f) {
+      return f.startsWith(QString::fromUtf8(c.finding));
+    })) << findings.join(QLatin1Char('\n')).toStdString();
+  }
+  EXPECT_TRUE(zv::test::ReadingFindings(pic).isEmpty());
 }

@@ -18,10 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/CopyToClipboard.h"
+#include "framework/PageAccessible.h"
 #include "framework/SubTopicTable.h"
 #include "framework/ValueTypeKeys.h"
 #include "pagefit/ChartTexts.h"
 #include "pagefit/PageFit.h"
+#include "pagefit/PageReadingRule.h"
+#include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionTypes.h"
@@ -180,7 +184,12 @@ const ByDesignFinding ByDesignFindings[] = {
 // it is listed so that the sweeps keep every other page in check until it is mended.
 // Working that holds only for digits it does not write, found once every line was held to the
 // figures it writes:
-const std::vector<ByDesignFinding> NotYetMended = {};
+const std::vector<ByDesignFinding> NotYetMended = {
+    // A power set at a bracket's end in the page's own size, the brackets drawn as arcs: read on
+    // a line of its own, so that the line of working reads without it.
+    {72, R"(^false line: "Value after n years)", "the power of the bracketed growth factor is read apart"},
+    {73, R"(^false line: "Value after n years)", "the power of the bracketed decay factor is read apart"},
+};
 
 bool ByDesign(int node, const QString& finding) {
   const auto matches = [&](const ByDesignFinding& d) {
@@ -254,6 +263,23 @@ class PageFitTest : public zvtest::StartedMainWindowTest {
   }
   static QRectF whole(const zv::Picture& picture) {
     return QRectF(QPointF(0, 0), QSizeF(picture.pixelSize()));
+  }
+  // The page `view` shows reads as it is drawn (PageReadingRule.h): `picture` against the lines
+  // the view gives a screen reader.
+  static void expectReads(const zv::Picture& picture, QWidget* view, const QString& where, int node = 0) {
+    for (const QString& finding :
+         zv::test::ReadingFindings(picture, zv::WrittenPageLines(view), zv::SpokenPageLines(view)))
+      if (!ByDesign(node, finding))
+        ADD_FAILURE() << "READ " << (where + QStringLiteral(": ") + finding).toStdString();
+  }
+  // Copy Page puts beside the page's image its notice, then the lines the reader is given.
+  void expectCopiedAsRead(QWidget* view, const QString& where) {
+    const QStringList read = zv::WrittenPageLines(view);
+    main_->Toolbar1_ButtonClick(2);
+    const QStringList copied = zv::ClipboardText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (copied != QStringList{zv::CopyNotice()} + read)
+      ADD_FAILURE() << "READ " << where.toStdString() << ": copied \"" << copied.join('|').toStdString()
+                    << "\", read \"" << read.join('|').toStdString() << '"';
   }
 };
 
@@ -337,6 +363,17 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
             << (page + QStringLiteral(" chart") + state + QStringLiteral(": ") + finding).toStdString();
     expectFrequenciesAddUp(window, node, state);
   }
+  // The window's page and calculation page read as they show, and the page is copied as read
+  // (a page that shows a chart: its calculation page).
+  void expectPagesRead(TopicWindow& window, int node) {
+    const QString page = pageName(node, window);
+    if (window.MSChart1 == nullptr || window.MSChart1->isHidden()) {
+      expectReads(window.Picture1->picture(), window.Picture1, page, node);
+      expectCopiedAsRead(window.Picture1, page);
+    }
+    if (!window.Calcbox->picture().log().empty())
+      expectReads(window.Calcbox->picture(), window.Calcbox, page + QStringLiteral(" calculation"), node);
+  }
   // A table of frequencies adds up to the total its page states.
   static void expectFrequenciesAddUp(const TopicWindow& window, int node, const QString& state) {
     for (const QString& finding :
@@ -383,9 +420,10 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
 TEST_P(TopicPageFitTest, EveryTextFitsItsPageAtTheDefaultsAndAtEachLimit) {
   zv::MessageBoxRecorder boxes;
   for (const int node : nodes(GetParam())) {
-    const TopicWindow* window = openTopic(node);
+    TopicWindow* window = openTopic(node);
     ASSERT_NE(window, nullptr) << node;
     expectPagesFit(*window, node, QStringLiteral(" at its defaults"));
+    expectPagesRead(*window, node);
     eachInputAlone(node, [](const TopicWindow& at, const zv::InputRow& input) {
       std::vector<double> values = LimitValues(at, input);
       for (const double value : OrdinaryValues(input.value.read(at))) values.push_back(value);
@@ -571,6 +609,8 @@ class QuizPageFitTest : public PageFitTest, public ::testing::WithParamInterface
     const QRectF frame(0, 0, std::min<double>(quiz->Picture2->width(), solution.pixelSize().width()),
                        std::min<double>(quiz->Picture2->height(), solution.pixelSize().height()));
     ExpectFits(solution, frame, where + QStringLiteral(" solution"));
+    expectReads(question, quiz->Picture1, where + QStringLiteral(" question"));
+    expectReads(solution, quiz->Calcbox, where + QStringLiteral(" solution"));
   }
 };
 

@@ -173,29 +173,48 @@ TEST_F(ReadingTheWorkingTest, TheSubtractionsColumnsAreEachWhole) {
   EXPECT_EQ(at("a - b"), at("Equation Editor.") + 1);
 }
 
-// A line is read whole, left to right, and a paragraph beside a column whole: an axis's labels
-// however near another text one of them stands, a paragraph beside a list of rules.
+// A line is read whole, left to right, and columns side by side one after the other: an axis's
+// labels however near another text one of them stands, a paragraph beside a list of rules, working
+// beside a column of examples (whether that column starts as high, or higher, than the working),
+// each read whole, as Copy Page writes them with its notice on the page.
 TEST_F(ReadingTheWorkingTest, ALineIsReadWholeAndColumnsOneAfterTheOther) {
   struct Case {
     const char* name;
     int node;
-    QStringList together;  // lines copied one after the other
+    QStringList values;
+    std::vector<QStringList> together;  // each: lines copied one after the other
   };
   const Case cases[] = {
-      {"an axis", HorizontalGraphNode, {"0 100 200 300 400 500 600 700 800", "Values of x"}},
+      {"an axis", HorizontalGraphNode, {}, {{"0 100 200 300 400 500 600 700 800", "Values of x"}}},
       {"a paragraph beside rules",
        RemovingBrackets1Node,
-       {"Rules for removing brackets.", "A minus sign in front of an open",
-        "bracket reverses the signs between", "the brackets when they are removed.",
-        "a + (b + c) = a + b + c"}},
+       {},
+       {{"Rules for removing brackets.", "A minus sign in front of an open",
+         "bracket reverses the signs between", "the brackets when they are removed.",
+         "a + (b + c) = a + b + c"}}},
+      {"working beside examples that start as high",
+       AdditionOfFractionsNode,
+       {},
+       {{"2/5 + 1/8", "16/40 + 5/40", "n1 = n1 \u00D7 8 : n2 = n2 \u00D7 5", "Find LCM of 5 and 8.",
+         "= 21/40"},
+        {"Examples.", "7/8 + 1/4 : 23/5 + 5/16 + 2/32", "Equation Editor.",
+         "(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)"}}},
+      {"working beside an example that starts higher",
+       SquareRootsNode,
+       {"27"},
+       {{"Number ...  27", "= \u221A27", "Square root =  5.196152"},
+        {"Example.", "5.196 = \u221A27", "Equation Editor.", "Sqr(27)"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    open(c.node, {});
+    open(c.node, c.values);
     const QStringList lines = copied();
-    const qsizetype first = lines.indexOf(c.together.front());
-    ASSERT_GE(first, 0) << lines.join('|').toStdString();
-    EXPECT_EQ(lines.mid(first, c.together.size()), c.together) << lines.join('|').toStdString();
+    for (const QStringList& together : c.together) {
+      const qsizetype first = lines.indexOf(together.front());
+      ASSERT_GE(first, 0) << lines.join('|').toStdString();
+      EXPECT_EQ(lines.mid(first, together.size()).join('|').toStdString(), together.join('|').toStdString())
+          << lines.join('|').toStdString();
+    }
   }
 }
 

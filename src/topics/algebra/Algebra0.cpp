@@ -3,6 +3,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "framework/DrawMacro.h"
@@ -428,11 +429,16 @@ void Algebra0::BalancingEquationPage() {
       return;
     }
     if (!cancels) {
-      PrintText(x0, resultY, QStringLiteral("Result = ") + SingleText(*value), colour, 10, Bold);
+      // Seven digits, but every whole digit from 1E+07 on, where the seven-digit text cuts them.
+      const QString shown = std::fabs(*value) < 1e7 ? SingleText(*value) : ValueText(*value);
+      PrintText(x0, resultY, QStringLiteral("Result = ") + shown, colour, 10, Bold);
       return;
     }
-    const QString sum =
-        TypedValueText(first) + plus + TypedValueText(second) + QStringLiteral(" = ") + SingleText(*value);
+    // The sum of the two values as typed, to every place they hold: its seven-digit text wrote
+    // 999999999 + 999999999 as "2E+09".
+    const int places = std::max(TypedPlaces(first), TypedPlaces(second));
+    const QString sum = TypedValueText(first) + plus + TypedValueText(second) + QStringLiteral(" = ") +
+                        TypedValueText(Round(first + second, std::min(places, 15)));
     const auto sumAt = static_cast<int16_t>(
         std::max<int>(x0, std::min<int>(sumX, static_cast<int>(right) - SubSupWidth(sum, 10, Bold))));
     PrintText(sumAt, 250, sum, colour, FittingSize(sum, right - sumAt, 10, 7, Bold), Bold);

@@ -67,6 +67,9 @@ std::vector<WorkedLine> OrderOfOperationsLines(const OperationOperands& r) {
   const double u = q + h + 6;                      // the sum
   const double answer = u - 7;
   const QString x = Times();
+  // The quotient, what follows from it and the answer with the digits they hold (up to eight
+  // decimals), so that each row holds as written: 40 / 7 written 5.71 made "5.71 × 7" give 40.
+  const auto held = [](double v) { return NumberText(v, 0); };
   const QString power = ValueText(r.r4) + QStringLiteral("^") + ValueText(r.exponent);
   const QString product = ValueText(r.r5) + x + ValueText(s);
   const QString beforeBracket = product + QStringLiteral(" / ") + ValueText(r.r3) + x + ValueText(r.r1);
@@ -97,13 +100,13 @@ std::vector<WorkedLine> OrderOfOperationsLines(const OperationOperands& r) {
         {MultiplySign() + " " + ValueText(r.r1) + rest, 0, 5}},
        QStringLiteral("Left to right carry out division.")},
       {160,
-       {{ValueText(g) + x + ValueText(r.r1), 12, 0}, {rest, 0, 5}},
+       {{held(g) + x + ValueText(r.r1), 12, 0}, {rest, 0, 5}},
        QStringLiteral("Complete multiplication.")},
       {185,
-       {{ValueText(h) + QStringLiteral(" + ") + ValueText(t), 12, 0}, {QStringLiteral(" - 7"), 0, 5}},
+       {{held(h) + QStringLiteral(" + ") + ValueText(t), 12, 0}, {QStringLiteral(" - 7"), 0, 5}},
        QStringLiteral("Complete addition.")},
-      {210, {{ValueText(u) + QStringLiteral(" - 7"), 12, 0}}, QStringLiteral("Complete subtraction.")},
-      {235, {{ValueText(answer), 0, 0}}, QStringLiteral("Answer.")},
+      {210, {{held(u) + QStringLiteral(" - 7"), 12, 0}}, QStringLiteral("Complete subtraction.")},
+      {235, {{held(answer), 0, 0}}, QStringLiteral("Answer.")},
   };
 }
 

@@ -135,11 +135,11 @@ void Algebra1Maths::LikeTermsPage() {
   CalcLineIf(
       10, 95,
       ValueLine(QStringLiteral("(-20) ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), negative));
-  // The second group's sum as its plain text (at most seven digits, no brackets), inside the
-  // line's own brackets.
+  // The second group's sum as the line above writes it: its seven-digit text wrote -19999999980
+  // as "-2E+10".
   if (positive && negative && total)
     CalcLine(10, 120,
-             ValueText(*positive) + QStringLiteral(" + (") + SingleText(*negative) + QStringLiteral(") = ") +
+             ValueText(*positive) + QStringLiteral(" + ") + ValueText(*negative) + QStringLiteral(" = ") +
                  ValueText(*total));
 }
 

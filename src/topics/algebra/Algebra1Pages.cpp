@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/CalcForm.h"
 #include "framework/DrawMacro.h"
@@ -14,7 +16,6 @@
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
 #include "framework/ToolbarState.h"
-#include "framework/UnitText.h"
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -61,12 +62,16 @@ void Algebra1Pages::FormulaTransformationPage() {
   Form<CalcForm>().setCaption(caption());
   Form<Theory>().setCaption(caption());
   Calcbox->setHeightPx(300);
-  // Both sides are at most 9cm, so the area is at most 81cm and the texts stay in centimetres.
+  // Both sides are at most 9cm, so the area is at most 81cm and the texts stay in centimetres: the
+  // sides as typed and the area exact, so that c = a × b holds for the three figures written
+  // (2.345 and 7.125 read "16.71cm²", "2.35cm" and "7.13cm").
   const double sideA = a, sideB = b, area = sideA * sideB;
-  const QString x = MultiplySign();
-  const QString areaLine = QStringLiteral("Area c = ") + LengthText(area) + SquaredSign();
-  const QString sideALine = QStringLiteral("Side a = ") + LengthText(sideA);
-  const QString sideBLine = QStringLiteral("Side b = ") + LengthText(sideB);
+  const QString x = MultiplySign(), cm = QStringLiteral("cm");
+  const QString areaLine =
+      QStringLiteral("Area c = ") +
+      TypedValueText(Round(area, std::min(TypedPlaces(sideA) + TypedPlaces(sideB), 15))) + cm + SquaredSign();
+  const QString sideALine = QStringLiteral("Side a = ") + TypedValueText(sideA) + cm;
+  const QString sideBLine = QStringLiteral("Side b = ") + TypedValueText(sideB) + cm;
 
   PrintText(270, 25,
             QStringLiteral("Area of rectangle c = length side a ") + x + QStringLiteral(" length side b"), 0,
@@ -91,9 +96,19 @@ void Algebra1Pages::FormulaTransformationPage() {
   PrintText(100, 120, QStringLiteral("a ") + x + QStringLiteral(" b = c"), 5, 10, Bold);
   PrintText(275, 120, QStringLiteral("Rewrite with the subject on the L.H.S."), 0, 8, Regular);
   PrintText(100, 150, QStringLiteral("c = a ") + x + QStringLiteral(" b"), 1, 10, Bold);
-  PrintText(275, 150, areaLine, 1, 8, Regular);
-  PrintText(PenXAfter(20), 150, sideALine, 8, 8, Regular);
-  PrintText(PenXAfter(20), 150, sideBLine, 8, 8, Regular);
+  // The three values in a row from x 275, a size smaller where long typed values would pass the page.
+  const auto valuesRow = [](int16_t y, const std::vector<std::pair<QString, int32_t>>& values) {
+    const auto width = [&values](int16_t size) {
+      double w = 20.0 * static_cast<double>(values.size() - 1);
+      for (const auto& value : values) w += SubSupWidth(value.first, size, Regular);
+      return w;
+    };
+    const int16_t size = FittingSize(width, PageRight() - 275, 8, 5);
+    PrintText(275, y, values.front().first, values.front().second, size, Regular);
+    for (std::size_t i = 1; i < values.size(); ++i)
+      PrintText(PenXAfter(20), y, values[i].first, values[i].second, size, Regular);
+  };
+  valuesRow(150, {{areaLine, 1}, {sideALine, 8}, {sideBLine, 8}});
   DrawDivider(170, 2);
 
   numberLines({210, 240, 270});
@@ -107,9 +122,7 @@ void Algebra1Pages::FormulaTransformationPage() {
   PrintText(275, 240, QStringLiteral("Divide L.H.S and R.H.S by a and cancel."), 0, 8, Regular);
   PrintFraction(100, 270, 10, QStringLiteral("b"), 4, FlagTrue, QStringLiteral("c"), QStringLiteral("a"),
                 Bold);
-  PrintText(275, 270, sideBLine, 4, 8, Regular);
-  PrintText(PenXAfter(20), 270, areaLine, 8, 8, Regular);
-  PrintText(PenXAfter(20), 270, sideALine, 8, 8, Regular);
+  valuesRow(270, {{sideBLine, 4}, {areaLine, 8}, {sideALine, 8}});
 
   beginCalcPage();
   drawFormulaCalculations(sideA, sideB, area);

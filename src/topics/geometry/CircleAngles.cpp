@@ -274,7 +274,10 @@ void CircleAngles::ChordOfACirclePage() {
   const PagePoint second = DrawVectorTo(2, 500, 150, 100, 0, 11);
   DrawLine(12, first.x, first.y, -1, second.x, second.y, 13, BoxKind::Line);
   PrintText(20, 50, QStringLiteral("angle ") + sign + QStringLiteral(" = ") + AngleText(angle), 9, 8, Bold);
-  if (chord) PrintText(20, 230, QStringLiteral("Length of chord = ") + LengthText(*chord), 5, 8, Bold);
+  PrintText(20, 230,
+            chord ? QStringLiteral("Length of chord = ") + LengthText(*chord)
+                  : QStringLiteral("Length of chord: too large to write."),
+            5, 8, Bold);
   const PagePoint label = DrawVectorTo(0, 500, 150, 5, 173, 3);
   PrintText(label.x, label.y, sign, 11, 8, Regular);
 
@@ -297,10 +300,10 @@ void CircleAngles::ChordOfACirclePage() {
   CalcLine(10, 25, QStringLiteral("Length of Chord = Sin("));
   PrintFraction(PenXAfter(-1), 25, 8, QString(), 9, FlagFalse, SingleText(angle), QStringLiteral("2"),
                 Regular);
-  if (chord)
-    CalcLineWithinPage(PenXAfter(5), 25,
-                       QStringLiteral(") ") + x + SingleText(r) + QStringLiteral(" ") + x +
-                           QStringLiteral(" 2 = ") + WorkedLengthText(*chord));
+  CalcLineWithinPage(PenXAfter(5), 25,
+                     QStringLiteral(") ") + x + SingleText(r) + QStringLiteral(" ") + x +
+                         (chord ? QStringLiteral(" 2 = ") + WorkedLengthText(*chord)
+                                : QStringLiteral(" 2 is too large to write.")));
 }
 
 void CircleAngles::TangentOfACirclePage() {

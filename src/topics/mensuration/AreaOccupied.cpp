@@ -659,6 +659,10 @@ double triangleScale(double baseCm, double sideCm, int16_t a) {
 // names and the height mark.
 void drawTriangleFigure(double baseCm, double sideCm, int16_t a) {
   const double k = triangleScale(baseCm, sideCm, a);
+  if (k == 0) {  // every length 0: no triangle
+    PrintNoFigure(350, 160, QStringLiteral("triangle"));
+    return;
+  }
   const double base = k * baseCm, side = k * sideCm;
   const double left = TriangleLeft - std::min(0.0, side * CosDegrees(a));
   const auto ax = static_cast<int16_t>(left), ay = static_cast<int16_t>(TriangleFoot);
@@ -793,6 +797,10 @@ void drawCylinderFigure(double r, double length) {
                      const double fit = FitScale(150, r, length);
                      return CappedFitScale(fit, widestEnd, r);
                    }).value_or(0.0);
+  if (k == 0) {  // every length 0: no cylinder
+    PrintNoFigure(400, 175, QStringLiteral("cylinder"));
+    return;
+  }
   const double drawnR = k * r, drawnL = k * length / ScaleY;
   for (int i = 1; i <= 150 && static_cast<double>(i) <= drawnL; ++i)
     DrawCircle(-2, 400, static_cast<double>(250 - i), drawnR, 11, 0, 0, 0.5);

@@ -51,9 +51,8 @@ CylinderSurfaceValues CylinderSurface(double radius, double length) {
 PyramidNetValues PyramidNet(double side, double height) {
   const double base = checkedWithinSingle(square(side));
   const double triangle = checkedWithinSingle(static_cast<double>(checkedWithinSingle(side / 2.0)) * height);
-  // The total is written to two decimals and read back, so it carries that text's rounding.
-  const double sum = checkedWithinSingle(square(side) + side / 2.0 * height * 4.0);
-  return {base, triangle, checkedWithinSingle(Val(ValueText(sum)))};
+  // The total itself, not its text read back: past fifteen digits that text keeps only seven.
+  return {base, triangle, checkedWithinSingle(square(side) + side / 2.0 * height * 4.0)};
 }
 
 ConeSurfaceValues ConeSurface(double diameter, double slantHeight) {

@@ -46,7 +46,7 @@ CylinderSurfaceValues CylinderSurface(double radius, double length);
 struct PyramidNetValues {
   double base;      // side²
   double triangle;  // side / 2 × height
-  double surface;   // base + 4 triangles, carrying the rounding of its two-decimal text
+  double surface;   // base + 4 triangles
 };
 PyramidNetValues PyramidNet(double side, double height);
 

@@ -259,10 +259,18 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   if (v && !possible)
     PrintText(-25, 160, QStringLiteral("No cone: the slant height must be longer than the radius."), 12, 8,
               Bold);
+  // Where there is no cone it has no curved or total surface: its base, a circle, has an area.
+  const QString noCone = QStringLiteral(": none, as there is no cone.");
   if (v) {
-    PrintText(-25, 180, QStringLiteral("Curved Surface Area  = ") + AreaText(v->curved), 9, 8, Bold);
+    PrintText(-25, 180,
+              QStringLiteral("Curved Surface Area") +
+                  (possible ? QStringLiteral("  = ") + AreaText(v->curved) : noCone),
+              9, 8, Bold);
     PrintText(-25, 200, QStringLiteral("base area  = ") + AreaText(v->base), 5, 8, Bold);
-    PrintText(-25, 220, QStringLiteral("Total Surface Area  = ") + AreaText(v->total), 1, 8, Bold);
+    PrintText(-25, 220,
+              QStringLiteral("Total Surface Area") +
+                  (possible ? QStringLiteral("  = ") + AreaText(v->total) : noCone),
+              1, 8, Bold);
   }
   drawConeFormulas();
 
@@ -276,12 +284,17 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   }
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 40,
-                                 QStringLiteral("Curved Surface Area = \u03C0") + Times() +
-                                     TypedValueText(radius) + Times() + TypedValueText(slant) +
-                                     QStringLiteral(" = ") + WorkedAreaText(v->curved));
+                                 possible ? QStringLiteral("Curved Surface Area = \u03C0") + Times() +
+                                                TypedValueText(radius) + Times() + TypedValueText(slant) +
+                                                QStringLiteral(" = ") + WorkedAreaText(v->curved)
+                                          : QStringLiteral("Curved Surface Area") + noCone);
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Area of Base = \u03C0") + Times() + TypedValueText(radius) +
                              SquaredSign() + QStringLiteral(" = ") + WorkedAreaText(v->base));
+  if (!possible) {
+    CalcLine(10, static_cast<int16_t>(y + 25), QStringLiteral("Total Surface Area") + noCone);
+    return;
+  }
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      // The two areas as worked, with π: their two-decimal figures would not add up to it.
                      QStringLiteral("Total Surface Area = \u03C0") + Times() + TypedValueText(radius) +

@@ -106,33 +106,37 @@ void Volume::CylinderVolumePage() {
   constexpr double x0 = 450, y0 = 200;
   const double k = Derive([&] { return FitScale(150, r, length); }).value_or(0.0);
   const double drawnR = k * r, h = k * length / ScaleY;
-  DrawLine(0, x0 - drawnR, y0, 0, 0, -h, 8, QString());
-  DrawLine(0, x0 + drawnR, y0, 0, 0, -h, 8, QString());
-  DrawCircle(0, x0, y0, drawnR, 8, 0, 0, 0.5);
-  DrawCircle(0, x0, y0 - h, drawnR, 8, 0, 0, 0.5);
-  // White gaps dash the base's back half; an arc from 0 starts just above it (0 draws it whole).
-  for (int a = 0; a <= 180; a += 10)
-    DrawCircle(0, x0, y0, drawnR, 15, a == 0 ? 0.0001 : Radians(a), Radians(a + 5), 0.5);
-  DrawCircle(0, x0, y0 - 2, drawnR, 8, Radians(180), Radians(360), 0.5);
-  // The radius's arrow runs within the top from its middle, 15 units short of its rim. An arrow
-  // shorter than 20 units leaves no room by its tip for the label clear of the rim and the length
-  // mark: the label then stands left of the top, and an arrow under 5 units is left out.
-  const std::optional<int16_t> top = Whole(y0 - h), arrow = Whole(drawnR - 15);
-  const bool labelByTip = arrow && *arrow >= 20;
-  if (top && arrow && *arrow >= 5) {
-    DrawVector(0, static_cast<int16_t>(x0), *top, *arrow, 30, 1, -1);
-    // DrawVector leaves the pen's y at the tip's page y divided by ScaleY once more: it is
-    // multiplied back, so the label stands 10 page units above the tip.
-    const PenPoint tip = PenPosition();
-    const auto tx = Whole(tip.x), y = Whole(tip.y * ScaleY - 10);
-    if (tx && y && labelByTip)
-      PrintText(static_cast<int16_t>(*tx + 10), *y, QStringLiteral("radius"), 9, 8, Regular);
+  // Every length 0 (the scale 0): no cylinder, said in words.
+  if (k == 0) PrintNoFigure(450, 150, QStringLiteral("cylinder"));
+  if (k > 0) {
+    DrawLine(0, x0 - drawnR, y0, 0, 0, -h, 8, QString());
+    DrawLine(0, x0 + drawnR, y0, 0, 0, -h, 8, QString());
+    DrawCircle(0, x0, y0, drawnR, 8, 0, 0, 0.5);
+    DrawCircle(0, x0, y0 - h, drawnR, 8, 0, 0, 0.5);
+    // White gaps dash the base's back half; an arc from 0 starts just above it (0 draws it whole).
+    for (int a = 0; a <= 180; a += 10)
+      DrawCircle(0, x0, y0, drawnR, 15, a == 0 ? 0.0001 : Radians(a), Radians(a + 5), 0.5);
+    DrawCircle(0, x0, y0 - 2, drawnR, 8, Radians(180), Radians(360), 0.5);
+    // The radius's arrow runs within the top from its middle, 15 units short of its rim. An arrow
+    // shorter than 20 units leaves no room by its tip for the label clear of the rim and the length
+    // mark: the label then stands left of the top, and an arrow under 5 units is left out.
+    const std::optional<int16_t> top = Whole(y0 - h), arrow = Whole(drawnR - 15);
+    const bool labelByTip = arrow && *arrow >= 20;
+    if (top && arrow && *arrow >= 5) {
+      DrawVector(0, static_cast<int16_t>(x0), *top, *arrow, 30, 1, -1);
+      // DrawVector leaves the pen's y at the tip's page y divided by ScaleY once more: it is
+      // multiplied back, so the label stands 10 page units above the tip.
+      const PenPoint tip = PenPosition();
+      const auto tx = Whole(tip.x), y = Whole(tip.y * ScaleY - 10);
+      if (tx && y && labelByTip)
+        PrintText(static_cast<int16_t>(*tx + 10), *y, QStringLiteral("radius"), 9, 8, Regular);
+    }
+    if (const auto x = Whole(x0 - drawnR - 6), y = Whole(y0 - h - 7 / ScaleY); x && y && !labelByTip)
+      PrintTextRight(*x, *y, QStringLiteral("radius"), 9, 8, Regular);
+    // A mark too short for its label has the label to its right.
+    DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0,
+                   MarkLabel{QStringLiteral("length"), MarkAside::Right}, -1, -1);
   }
-  if (const auto x = Whole(x0 - drawnR - 6), y = Whole(y0 - h - 7 / ScaleY); x && y && !labelByTip)
-    PrintTextRight(*x, *y, QStringLiteral("radius"), 9, 8, Regular);
-  // A mark too short for its label has the label to its right.
-  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0, MarkLabel{QStringLiteral("length"), MarkAside::Right},
-                 -1, -1);
 
   valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), 6);
   valueLine(20, 278,
@@ -238,29 +242,33 @@ void Volume::PyramidVolumePage() {
                      const double fit = FitScale(280, b, height);
                      return CappedFitScale(fit, longestBase, b);
                    }).value_or(0.0);
-  const double s = k * b, h = k * height;
-  DrawLine(0, x0, y0, 0, -0.66 * s, h, 0, QString());
-  PenPoint p1 = PenPosition();
-  p1 = {static_cast<double>(Whole(p1.x).value_or(0)), static_cast<double>(Whole(p1.y).value_or(0))};
-  DrawLine(-2, 0, 0, 0, s, 0, 0, QString());
-  const PenPoint p2 = PenPosition();
-  DrawLine(-3, 0, 0, 0, x0, y0, 0, QString());
-  DrawLine(2, p1.x, p1.y, 0, 0.33 * s, -0.2 * s, 0, QString());
-  const PenPoint p4 = PenPosition();
-  DrawLine(2, p4.x, p4.y, 0, s, 0, 0, QString());
-  const PenPoint p3 = PenPosition();
-  DrawLine(-3, 0, 0, 0, p2.x, p1.y, 0, QString());
-  DrawLine(2, x0, y0, -1, p4.x, p4.y, 0, QString());
-  DrawLine(0, x0, y0, -1, p3.x, p4.y, 0, QString());
-  // A mark too short for its label has the label beside it: "base" left of the base's mark,
-  // "vertical height" right of the height's, halfway up.
-  const QString baseLabel = QStringLiteral("base"), heightLabel = QStringLiteral("vertical height");
-  if (const auto half = Whole(s / 2 - 2))
-    DrawWidthMark(p1.x, y0 + h + 10, *half, 1, MarkLabel{baseLabel, MarkAside::Left}, -1, -1);
-  // The height mark stands right of the back right corner, the figure's rightmost point, so that
-  // no edge runs through its label.
-  const double markX = p3.x + 10;
-  DrawHeightMark(markX, y0 + h, h / 2.2, 12, 0, MarkLabel{heightLabel, MarkAside::Right}, -1, -1);
+  // Every length 0 (the scale 0): no pyramid, said in words.
+  if (k == 0) PrintNoFigure(420, 150, QStringLiteral("pyramid"));
+  if (k > 0) {
+    const double s = k * b, h = k * height;
+    DrawLine(0, x0, y0, 0, -0.66 * s, h, 0, QString());
+    PenPoint p1 = PenPosition();
+    p1 = {static_cast<double>(Whole(p1.x).value_or(0)), static_cast<double>(Whole(p1.y).value_or(0))};
+    DrawLine(-2, 0, 0, 0, s, 0, 0, QString());
+    const PenPoint p2 = PenPosition();
+    DrawLine(-3, 0, 0, 0, x0, y0, 0, QString());
+    DrawLine(2, p1.x, p1.y, 0, 0.33 * s, -0.2 * s, 0, QString());
+    const PenPoint p4 = PenPosition();
+    DrawLine(2, p4.x, p4.y, 0, s, 0, 0, QString());
+    const PenPoint p3 = PenPosition();
+    DrawLine(-3, 0, 0, 0, p2.x, p1.y, 0, QString());
+    DrawLine(2, x0, y0, -1, p4.x, p4.y, 0, QString());
+    DrawLine(0, x0, y0, -1, p3.x, p4.y, 0, QString());
+    // A mark too short for its label has the label beside it: "base" left of the base's mark,
+    // "vertical height" right of the height's, halfway up.
+    const QString baseLabel = QStringLiteral("base"), heightLabel = QStringLiteral("vertical height");
+    if (const auto half = Whole(s / 2 - 2))
+      DrawWidthMark(p1.x, y0 + h + 10, *half, 1, MarkLabel{baseLabel, MarkAside::Left}, -1, -1);
+    // The height mark stands right of the back right corner, the figure's rightmost point, so that
+    // no edge runs through its label.
+    const double markX = p3.x + 10;
+    DrawHeightMark(markX, y0 + h, h / 2.2, 12, 0, MarkLabel{heightLabel, MarkAside::Right}, -1, -1);
+  }
 
   valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5);
   const int16_t end = PrintFractionEnd(20, 370, 9, QStringLiteral("Volume"), 5, true, QStringLiteral("1"),
@@ -302,20 +310,24 @@ void Volume::ConeVolumePage() {
                      const double fit = FitScale(220, r, height);
                      return CappedFitScale(fit, widestBase, r);
                    }).value_or(0.0);
-  const double drawnR = k * r, h = k * height;
-  DrawCircle(0, x0, y0, drawnR, 0, Radians(180), Radians(360), 0.5);
-  DrawCircle(2, x0, y0, drawnR, 8, Radians(1), Radians(180), 0.5);
-  DrawCircle(0, x0, y0, drawnR, 0, Radians(180), 0, 0.5);
-  DrawLine(0, x0 - drawnR, y0, -1, x0, y0 - h, 0, QString());
-  DrawLine(0, x0 + drawnR, y0, -1, x0 - 1, y0 - h, 0, QString());
-  DrawLine(0, x0, y0, 0, -drawnR, 0, 1, QString());
-  if (const auto x = Whole(PenPosition().x + 2)) DrawWedgeRight(*x, static_cast<int16_t>(y0), 1, 7);
-  if (const auto x = Whole(x0 - drawnR - 5))
-    PrintTextRight(*x, static_cast<int16_t>(y0 - 5), QStringLiteral("radius."), 1, 8, Regular);
-  // A mark too short for its label has the label to its right.
-  DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 8, 12, 0,
-                 MarkLabel{QStringLiteral("vertical height"), MarkAside::Right}, -1, -1);
-  DrawLine(2, x0 + drawnR + 10, y0 - h, 0, -drawnR, 0, 8, QString());
+  // Every length 0 (the scale 0): no cone, said in words.
+  if (k == 0) PrintNoFigure(450, 180, QStringLiteral("cone"));
+  if (k > 0) {
+    const double drawnR = k * r, h = k * height;
+    DrawCircle(0, x0, y0, drawnR, 0, Radians(180), Radians(360), 0.5);
+    DrawCircle(2, x0, y0, drawnR, 8, Radians(1), Radians(180), 0.5);
+    DrawCircle(0, x0, y0, drawnR, 0, Radians(180), 0, 0.5);
+    DrawLine(0, x0 - drawnR, y0, -1, x0, y0 - h, 0, QString());
+    DrawLine(0, x0 + drawnR, y0, -1, x0 - 1, y0 - h, 0, QString());
+    DrawLine(0, x0, y0, 0, -drawnR, 0, 1, QString());
+    if (const auto x = Whole(PenPosition().x + 2)) DrawWedgeRight(*x, static_cast<int16_t>(y0), 1, 7);
+    if (const auto x = Whole(x0 - drawnR - 5))
+      PrintTextRight(*x, static_cast<int16_t>(y0 - 5), QStringLiteral("radius."), 1, 8, Regular);
+    // A mark too short for its label has the label to its right.
+    DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 8, 12, 0,
+                   MarkLabel{QStringLiteral("vertical height"), MarkAside::Right}, -1, -1);
+    DrawLine(2, x0 + drawnR + 10, y0 - h, 0, -drawnR, 0, 8, QString());
+  }
 
   valueLine(20, 295, QStringLiteral("Volume is the space occupied by a solid cone."), 8);
   valueLine(20, 335,

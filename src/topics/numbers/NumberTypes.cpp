@@ -330,6 +330,12 @@ void NumberTypes::LowestCommonMultiplePage() {
   if (!n1 || !n2) return;  // a fraction has no common multiple to search for
   if (!lcm) {
     tellNoCommonMultiple();
+    // The page says why, where the multiple would stand.
+    PrintText(150, 250,
+              QStringLiteral("Lowest Common Multiple: ") +
+                  (*n1 == 0 || *n2 == 0 ? QStringLiteral("none, as the only multiple of 0 is 0.")
+                                        : QStringLiteral("none: it is found for whole numbers from 1.")),
+              9, 8, Bold);
     return;
   }
   const auto check = [&](int64_t n, int16_t y) {

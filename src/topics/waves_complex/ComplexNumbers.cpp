@@ -33,6 +33,13 @@ const QString kInputChanged = QStringLiteral("Input changed.");
 QString realText(double value) { return JNotationText(value, kReal); }
 QString jText(double value) { return JNotationText(value, kImaginary); }
 
+// A result in its base unit, written before the same result in the unit its text picks: below 1
+// (where that text is in milli or micro units) with the digits the working holds, so that the two
+// agree ("0.072 = 71.62mH" did not).
+QString baseUnitFigure(double value) {
+  return std::fabs(value) < 1 ? WorkedDigitsText(value) : ValueText(value);
+}
+
 // A page text at size 8: bold on the page, regular on the calculations page.
 void pageLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
   PrintText(x, y, text, colour, 8, Bold);
@@ -504,30 +511,31 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
                 QStringLiteral("2") + Times() + QStringLiteral("\u03C0") + Times() + TypedValueText(f) +
                     Times() + TypedValueText(c),
                 Regular);
-  CalcLine(
-      PenXAfter(10), 25,
-      QStringLiteral(" = ") + ValueText(s.reactance) + QStringLiteral(" = ") + ResistanceText(s.reactance));
+  CalcLine(PenXAfter(10), 25,
+           QStringLiteral(" = ") + baseUnitFigure(s.reactance) + QStringLiteral(" = ") +
+               ResistanceText(s.reactance));
   // Each later line is worked from the reactance, impedance and current to the digits they are worked
   // with: from their two decimals "Vr = 1.41 × 60 = 84.55" did not hold.
   const QString xc = WorkedDigitsText(s.reactance), z = WorkedDigitsText(s.impedance),
                 current = WorkedDigitsText(s.current);
   PrintRoot(10, 55, 8, QStringLiteral("Z = "), 9, 0,
             xc + SquaredSign() + QStringLiteral(" + ") + TypedValueText(r) + SquaredSign(), Regular);
-  CalcLine(
-      PenXAfter(10), 55,
-      QStringLiteral(" = ") + ValueText(s.impedance) + QStringLiteral(" = ") + ResistanceText(s.impedance));
+  CalcLine(PenXAfter(10), 55,
+           QStringLiteral(" = ") + baseUnitFigure(s.impedance) + QStringLiteral(" = ") +
+               ResistanceText(s.impedance));
   CalcLine(10, 85, AngleLetter() + QStringLiteral(" = "));
   PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, xc, TypedValueText(r), Regular);
   CalcLine(PenXAfter(10), 85, QStringLiteral(" ) = ") + AngleText(phase));
   PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), z, Regular);
-  CalcLine(PenXAfter(10), 115,
-           QStringLiteral(" = ") + ValueText(s.current) + QStringLiteral(" = ") + CurrentText(s.current));
+  CalcLine(
+      PenXAfter(10), 115,
+      QStringLiteral(" = ") + baseUnitFigure(s.current) + QStringLiteral(" = ") + CurrentText(s.current));
   CalcLine(10, 145,
            QStringLiteral("Vr = ") + current + Times() + TypedValueText(r) + QStringLiteral(" = ") +
-               ValueText(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
+               baseUnitFigure(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
   CalcLine(10, 180,
            QStringLiteral("Vc = ") + current + Times() + xc + QStringLiteral(" = ") +
-               ValueText(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
+               baseUnitFigure(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
 }
 
 void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
@@ -587,23 +595,24 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
     PrintFraction(10, 25, 8, QStringLiteral("C"), 9, FlagTrue, QStringLiteral("1"),
                   twoPi + Times() + reactance, Regular);
     CalcLine(PenXAfter(10), 25,
-             QStringLiteral(" = ") + ValueText(c.capacitance) + QStringLiteral(" = ") +
+             QStringLiteral(" = ") + baseUnitFigure(c.capacitance) + QStringLiteral(" = ") +
                  CapacitanceText(c.capacitance));
   } else {
     PrintFraction(10, 25, 8, QStringLiteral("L"), 9, FlagTrue, reactance, twoPi, Regular);
     CalcLine(PenXAfter(10), 25,
-             QStringLiteral(" = ") + ValueText(c.inductance) + QStringLiteral(" = ") +
+             QStringLiteral(" = ") + baseUnitFigure(c.inductance) + QStringLiteral(" = ") +
                  InductanceText(c.inductance));
   }
   PrintRoot(10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
             TypedValueText(r) + SquaredSign() + QStringLiteral(" + ") + reactance + SquaredSign(), Regular);
-  CalcLine(
-      PenXAfter(10), 55,
-      QStringLiteral(" = ") + ValueText(c.impedance) + QStringLiteral(" = ") + ResistanceText(c.impedance));
+  CalcLine(PenXAfter(10), 55,
+           QStringLiteral(" = ") + baseUnitFigure(c.impedance) + QStringLiteral(" = ") +
+               ResistanceText(c.impedance));
   PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), WorkedDigitsText(c.impedance),
                 Regular);
-  CalcLine(PenXAfter(10), 85,
-           QStringLiteral(" = ") + ValueText(c.current) + QStringLiteral(" = ") + CurrentText(c.current));
+  CalcLine(
+      PenXAfter(10), 85,
+      QStringLiteral(" = ") + baseUnitFigure(c.current) + QStringLiteral(" = ") + CurrentText(c.current));
 }
 
 }  // namespace zv

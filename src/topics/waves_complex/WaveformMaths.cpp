@@ -109,7 +109,10 @@ ImpedanceCircuit SolveImpedance(double volts, double hertz, double real, double 
 QString WorkedDigitsText(double value) {
   if (value == 0 || !std::isfinite(value)) return TypedValueText(value);
   const int places = 9 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  return places > 15 ? TypedValueText(value) : TypedValueText(Round(value, std::max(places, 0)));
+  // Past nine whole digits ten digits leave under two decimals, which the text would pad with a
+  // false 0 ("213797690.10" for 213797690.078): there the value to its two decimals.
+  if (places < 2) return ValueText(value);
+  return places > 15 ? TypedValueText(value) : TypedValueText(Round(value, places));
 }
 
 }  // namespace zv

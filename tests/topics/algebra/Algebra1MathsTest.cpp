@@ -96,10 +96,13 @@ TEST_F(Algebra1MathsTest, TermsPagesWorkTheirDefaults) {
 TEST_F(Algebra1MathsTest, TypedValuesShowInBracketsAndTheirResults) {
   Algebra1Maths& like = open(0);
   type(like, 0, "-2");
-  EXPECT_TRUE(calcTexts(like).contains("(-60) + (40) = (-20)"));
+  EXPECT_TRUE(calcTexts(like).contains("(-60) + 40 = (-20)"));
   type(like, 0, "7.3");
   EXPECT_TRUE(pageTexts(like).contains("Result when a is '7.30' = 73"));
   EXPECT_TRUE(calcTexts(like).contains("219 + (-146) = 73"));
+  // The second group's sum in the digits of the line above it, not cut to seven ("(-2E+10)").
+  type(like, 0, "999999999");
+  EXPECT_TRUE(calcTexts(like).contains("29999999970 + (-19999999980) = 9999999990"));
 
   Algebra1Maths& signs = open(2);
   for (auto [index, value] : {std::pair<int16_t, const char*>{0, "5"}, {1, "-2"}, {2, "-7"}, {3, "3"}})
@@ -238,6 +241,12 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageAndItsLimit) {
     EXPECT_TRUE(boxes.calls().empty());
   }
   EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("Area c = 22.50cm\u00B2")));
+  // Sides with a third decimal as typed and their area exact: "16.71cm²", "2.35cm" and "7.13cm"
+  // were no product of one another.
+  type(w, 0, "2.345");
+  type(w, 1, "7.125");
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(w), {QString::fromUtf8("Area c = 16.708125cm\u00B2"),
+                                               "Side a = 2.345cm", "Side b = 7.125cm"}));
 }
 
 // A side of 0 is never divided by: "9 = 0 over 0" gave a division by 0 a value. The steps that

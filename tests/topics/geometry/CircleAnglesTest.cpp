@@ -133,6 +133,12 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
         "length of which is usually less than the diameter."},
        {"35", "2", ") " + kTimes + "25 " + kTimes + " 2 = 15.04cm"}},
       {"ChordOfSixtyIsTheRadius", 2, {{1, "60"}}, {"Length of chord = 25cm"}},
+      // Past the largest number the chord is said in words, not left out.
+      {"ChordPastTheSingleRange",
+       2,
+       {{0, "340282300000000000000000000000000000000"}, {1, "90"}},
+       {"Length of chord: too large to write."},
+       {") " + kTimes + "3.402823E+38 " + kTimes + " 2 is too large to write."}},
       {"ChordOfNegativeAngle", 2, {{1, "-180"}}, {"Length of chord = 50cm"}},
       {"CircleTheorem",
        9,

@@ -304,6 +304,12 @@ TEST_F(AreaOccupiedTest, LargeValuesShowMetresOnThePageAndCentimetresInTheCalcul
   // The working's figures are in centimetres: its result too, then in metres.
   EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("22500 + (15000 × 4) = 82500cm² = 8.25m²")));
   EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("Area base = 150 × 150 = 22500cm² = 2.25m²")));
+  // At the largest lengths the total is the true sum, 2999999994000000003cm², not its seven-digit
+  // text "3E+18" read back (300000000000000m²).
+  type(net, 0, QStringLiteral("999999999"));
+  type(net, 1, QStringLiteral("999999999"));
+  EXPECT_TRUE(HasTextWith(page(net), QStringLiteral("Surface area = 299999999400000m²")));
+  EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("= 299999999400000m²")));
 }
 
 // The cylinder's calculation lines go on a row lower where they would pass the page, the lines
@@ -826,6 +832,8 @@ TEST_F(AreaOccupiedTest, AFigureOfLengthsZeroIsSaidInWords) {
   const zv::test::PageCase cases[] = {
       {"Parallelogram", 0, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no parallelogram to draw."}},
       {"Trapezium", 1, {{0, "0"}, {1, "0"}, {2, "0"}}, {"With lengths of 0 there is no trapezium to draw."}},
+      {"Triangle", 2, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no triangle to draw."}},
+      {"Cylinder", 4, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no cylinder to draw."}},
       {"PyramidNet", 5, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no net to draw."}},
   };
   for (const zv::test::PageCase& c : cases) {
@@ -833,7 +841,8 @@ TEST_F(AreaOccupiedTest, AFigureOfLengthsZeroIsSaidInWords) {
     AreaOccupied& w = zv::test::OpenTyped<AreaOccupied>(c);
     const QStringList texts = zv::test::PageTexts(w);
     EXPECT_TRUE(texts.contains(c.page.front()));
-    for (const char* letter : {"a", "b", "c", "d", "base", "height", "top"})
+    for (const char* letter :
+         {"a", "b", "c", "d", "base", "height", "top", "side 1.", "radius", "circumference", "length"})
       EXPECT_FALSE(texts.contains(QLatin1String(letter))) << letter;
   }
 }

@@ -132,11 +132,13 @@ TEST_F(SurfaceAreaSymmetryTest, ZeroSlantHeightLeavesTheSectorAngleOut) {
   EXPECT_TRUE(boxes.calls().empty());
   EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle =")));
   EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("360 =")));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Curved Surface Area  = 0cm²")));
+  // No slant height makes no cone: it has no curved surface to measure.
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Curved Surface Area: none, as there is no cone.")));
   EXPECT_TRUE(NoNumberFaults(window));
-  // Both zero: zero results, the cone shrunk to its apex.
+  // Both zero: a base of area 0, and still no cone.
   type(window, 1, QStringLiteral("0"));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Total Surface Area  = 0cm²")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base area  = 0cm²")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Total Surface Area: none, as there is no cone.")));
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
@@ -252,7 +254,8 @@ TEST_F(SurfaceAreaSymmetryTest, PyramidAndCubePagesHoldWhatTheyDraw) {
 }
 
 // A slant height not longer than the radius makes no cone: the page says so and draws no cone,
-// sector or sector angle; the areas of the formulas stay.
+// sector or sector angle, and gives no curved or total surface area of it (it gave a slant height
+// of 10 and a radius of 37.5 "Curved Surface Area = 1178.10cm²"); its base's area stays.
 TEST_F(SurfaceAreaSymmetryTest, AnImpossibleConeShowsNoSector) {
   SurfaceAreaSymmetry& window = open(0);
   type(window, 0, QStringLiteral("10"));  // slant height 10, radius 37.5
@@ -260,7 +263,11 @@ TEST_F(SurfaceAreaSymmetryTest, AnImpossibleConeShowsNoSector) {
   EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
   for (const DrawCall& c : page(window).calls(DrawKind::Circle))
     EXPECT_FALSE(c.x == 195 && std::abs(c.y - 135 * 1.28) < 0.5) << "a sector at (120, 135)";
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Curved Surface Area  = ")));
+  for (const zv::Picture* p : {&page(window), &calc(window)}) {
+    EXPECT_TRUE(HasTextWith(*p, QStringLiteral("Curved Surface Area: none, as there is no cone.")));
+    EXPECT_TRUE(HasTextWith(*p, QStringLiteral("Total Surface Area: none, as there is no cone.")));
+  }
+  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("Area of Base = π × 37.50² = 4417.86cm²")));
   EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("360 = ")));
   // Nor a cone: one drawn flat had its base's mark through the message.
   for (const char* slant : {"10", "20"}) {

@@ -234,13 +234,24 @@ TEST_F(VolumeTest, CylinderLengthMarkKeepsClearOfItsLabel) {
   }
 }
 
-// A prism of lengths 0 is a point: the page says so instead of piling its names on one another.
-TEST_F(VolumeTest, APrismOfLengthsZeroIsSaidInWords) {
-  Volume& w = zv::test::OpenTyped<Volume>({"NoLengths", 1, {{0, "0"}, {1, "0"}}});
-  const QStringList texts = zv::test::PageTexts(w);
-  EXPECT_TRUE(texts.contains(QStringLiteral("With lengths of 0 there is no prism to draw.")));
-  for (const char* name : {"base", "height", "length"})
-    EXPECT_FALSE(texts.contains(QLatin1String(name))) << name;
+// A solid of lengths 0 is a point: the page says so instead of piling its names on one another.
+TEST_F(VolumeTest, ASolidOfLengthsZeroIsSaidInWords) {
+  const zv::test::PageCase cases[] = {
+      {"Cylinder", 0, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no cylinder to draw."}},
+      {"Prism", 1, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no prism to draw."}},
+      {"Pyramid", 2, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no pyramid to draw."}},
+      {"Cone", 3, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no cone to draw."}},
+  };
+  for (const zv::test::PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Volume& w = zv::test::OpenTyped<Volume>(c);
+    const QStringList texts = zv::test::PageTexts(w);
+    EXPECT_TRUE(texts.contains(c.page.front()));
+    // ("vertical height" alone is also the cone formula's numerator.)
+    for (const char* name : {"base", "height", "length", "radius", "radius."})
+      EXPECT_FALSE(texts.contains(QLatin1String(name))) << name;
+    EXPECT_LE(texts.count(QStringLiteral("vertical height")), 1);
+  }
 }
 }  // namespace
 

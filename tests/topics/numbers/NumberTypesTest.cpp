@@ -365,7 +365,8 @@ TEST_F(NumberTypesTest, ZeroHasNoCommonMultipleAndIsToldOnce) {
             "Cannot continue. Problem with relationship between the selected numbers.");
   EXPECT_EQ(boxes.calls()[0].style, zv::MbOkOnly | zv::MbInformation);
   const QStringList shown = pageTexts(window);
-  EXPECT_TRUE(InOrder(shown, {"N1 = 0", "Prime factors of 0", "N2 = 36", "Prime factors of 36"}));
+  EXPECT_TRUE(InOrder(shown, {"N1 = 0", "Prime factors of 0", "N2 = 36", "Prime factors of 36",
+                              "Lowest Common Multiple: none, as the only multiple of 0 is 0."}));
   EXPECT_FALSE(shown.contains("Check."));
   EXPECT_FALSE(shown.contains("Lowest Common Multiple = 0"));
   window.Form_Resize();  // a repaint draws the same page silently

@@ -205,12 +205,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {"37.89403407" + kSquared + " + 60" + kSquared, "37.89403407", ") = -32.28" + kDeg,
                   "70.96448279", "Vr = 1.409155624" + kSpacedTimes + "60 = 84.55 = 84.55V",
                   "Vc = 1.409155624" + kSpacedTimes + "37.89403407 = 53.40 = 53.40V"}},
+        // A current below an amp in amps to the digits its milliamps show: "0.22 = 218.02mA".
+        PageCase{"RCSeriesMilliamps",
+                 6,
+                 {{3, "1"}},
+                 {},
+                 {"= 0.2180217973 = 218.02mA", "Vr = 0.2180217973" + kSpacedTimes + "60 = 13.08 = 13.08V"},
+                 {"0.22 = "}},
         PageCase{"CircuitValuesDefaults",
                  7,
                  {},
                  {"Rectangular form 2.6+j5.4", "L", "71.62mH", "64.29" + kDeg, "Resistance R = 2.6",
                   "Reactance XL = +j5.4"},
-                 {"= 5.99 = 5.99R", "5.993329626", "= 16.69 = 16.69A"}},
+                 // The inductance in henries to the digits its millihenries show: "0.072 = 71.62mH".
+                 {"= 0.07161972439 = 71.62mH", "= 5.99 = 5.99R", "5.993329626", "= 16.69 = 16.69A"},
+                 {"0.072 = "}},
         // The reactance is the typed j, as typed.
         PageCase{"CircuitValuesTypedReactance",
                  7,

@@ -171,6 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "5 = 3.535533906",
              "Instantaneous Amplitude b = (Cos(45)" + kSpacedTimes + "5 ) + 10 = 13.53553391",
              "3.535533906² + 13.53553391²", "= 13.99cm", "3.535533906", "13.53553391", ") = 14.64" + kDeg}},
+        // Past nine whole digits a and b to their two true decimals: ten digits padded with a 0
+        // wrote 213797690.078 as "213797690.10".
+        PageCase{"CombinedLargestAmplitude",
+                 1,
+                 {{0, "999999999"}, {1, "12.345"}, {2, "12.345"}},
+                 {},
+                 {"= 213797690.08", "= 976877970.80", "213797690.08² + 976877970.80²",
+                  "= 1000000011.06cm = 10000km"},
+                 {"213797690.10"}},
         PageCase{"CombinedInPhase",
                  1,
                  {{2, "0"}},
