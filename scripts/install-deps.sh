@@ -19,7 +19,7 @@ run=(
   fonts-dejavu-core fonts-liberation qt6-translations-l10n qt6-wayland
 )
 test=(
-  libgtest-dev libgmock-dev clang-format ccache
+  libgtest-dev libgmock-dev clang-format ccache lld
   xvfb xauth weston poppler-utils librsvg2-bin
   dbus-daemon at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream dpkg-dev file locales
