@@ -21,7 +21,7 @@ run=(
 test=(
   libgtest-dev libgmock-dev clang-format ccache lld
   xvfb xauth weston poppler-utils librsvg2-bin
-  dbus-daemon at-spi2-core python3-pyatspi xdotool
+  dbus-daemon at-spi2-core python3-pyatspi xdotool openbox x11-utils
   desktop-file-utils appstream dpkg-dev file locales
 )
 packages=()

@@ -3,18 +3,22 @@
 // and so do unexpected input dialogs; file and print dialogs are cancelled.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "platform/AppSetup.h"
 #include "platform/Dialogs.h"
 
 int main(int argc, char** argv) {
-  // A run on a display of its own (scripts/check-without-wm.sh) keeps the platform it was given.
+  // A run on a display of its own (scripts/check-on-display.sh) keeps the platform it was given.
   if (qEnvironmentVariableIsSet("ZV_TEST_ON_DISPLAY"))
     zv::prepareRun();
   else
     zv::prepareHeadlessRun();
   QApplication app(argc, argv);
   zv::setUpApplication();
+  // A run on a display keeps away from the learner's own settings too (a remembered window
+  // state would change what the tests see), as a headless run does.
+  QStandardPaths::setTestModeEnabled(true);
   zv::setMessageBoxResponder([](const zv::MessageBoxCall& call) {
     ADD_FAILURE() << "unexpected message box \"" << call.title.toStdString()
                   << "\": " << call.text.toStdString();

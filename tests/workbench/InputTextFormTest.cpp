@@ -114,7 +114,7 @@ TEST_F(InputTextFormTest, CancelAndAnEmptyOkCloseWithoutChangingTheProgram) {
 
 // The keyboard opens with the keyboard focus, so that Escape and typed keys reach it at once.
 // Only a display without a window manager shows the fault (nothing there activates a new
-// window): the test runs on one under an X server of its own (scripts/check-without-wm.sh).
+// window): the test runs on one under an X server of its own (scripts/check-on-display.sh).
 TEST_F(InputTextFormTest, TheKeyboardOpensWithTheKeyboardFocus) {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     GTEST_SKIP() << "the platform activates every window it shows";

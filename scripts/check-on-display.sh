@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs a test binary's cases on a virtual X display of its own, with no window manager (where
+# nothing but the program itself gives a new window the keyboard) or under the one named, whose
+# frames and placing the offscreen platform does not have.
+#   scripts/check-on-display.sh BINARY GTEST_FILTER [WINDOW_MANAGER]
+# Exits 77 (skipped) where Xvfb or the window manager is not installed.
+set -euo pipefail
+binary=$(realpath "$1")
+filter=$2
+manager=${3:-}
+command -v Xvfb >/dev/null || { echo "check-on-display: Xvfb is not installed"; exit 77; }
+if [ -n "$manager" ]; then
+  command -v "$manager" >/dev/null && command -v xprop >/dev/null ||
+    { echo "check-on-display: $manager or xprop is not installed"; exit 77; }
+fi
+work=$(mktemp -d "${TMPDIR:-/tmp}/zalvetta-display.XXXXXX")
+server=
+wm=
+cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  [ -n "$wm" ] && wait "$wm" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  [ -n "$server" ] && wait "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+server=$!
+read -r -t 30 number <"$work/display" || { echo "check-on-display: Xvfb did not start" >&2; exit 1; }
+mkdir -m 0700 "$work/runtime"
+export DISPLAY=:$number XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb ZV_TEST_ON_DISPLAY=1
+unset WAYLAND_DISPLAY
+if [ -n "$manager" ]; then
+  "$manager" >/dev/null 2>&1 &
+  wm=$!
+  # The window manager is ready once it has named itself on the root window.
+  wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true) == *"window id"* ]]; }
+  for _ in $(seq 100); do
+    wm_ready && break
+    sleep 0.1
+  done
+  wm_ready || { echo "check-on-display: $manager did not start" >&2; exit 1; }
+fi
+"$binary" --gtest_filter="$filter"
