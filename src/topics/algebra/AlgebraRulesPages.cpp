@@ -87,6 +87,20 @@ std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
   }};
 }
 
+// A rule's working from (x, y), a size smaller where that keeps it on the page; longer still, it
+// goes on in rows under it from `rowsX` (each row measured from there).
+void PrintWorkingWithinPage(int16_t x, int16_t rowsX, int16_t y, const QString& working) {
+  const double room = PageRight() - x;
+  const int16_t size = FittingSize(working, room, 8, 7);
+  if (SubSupWidth(working, size, Regular) <= room) {
+    PrintText(x, y, working, 12, size, Regular);
+    return;
+  }
+  const QStringList rows = CalcRowsWithinPage(std::max(x, rowsX), working);
+  for (qsizetype i = 0; i < rows.size(); ++i)
+    PrintText(i == 0 ? x : rowsX, static_cast<int16_t>(y + 11 * i), rows[i], 12, 8, Regular);
+}
+
 }  // namespace
 
 SubTopicRow AlgebraRulesPages::RulesRow(InputField a, InputField b, const QString& editor, InputLimit limit) {
@@ -147,10 +161,12 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
     if (!rule.expression.isEmpty()) PrintText(PenXAfter(10), rule.y, rule.expression, 5, 10, Bold);
     if (!working) continue;
     if (k == 12) {
-      PrintText(270, 275, rule.working, 12, 8, Regular);
+      // Under its rule; its further rows clear of the definitions left of them.
+      PrintWorkingWithinPage(270, 320, 275, rule.working);
       continue;
     }
-    PrintText(PenXAfter(workingGap), rule.y, rule.working, 12, 8, Regular);
+    const int16_t x = PenXAfter(workingGap);
+    PrintWorkingWithinPage(x, x, rule.y, rule.working);
     if (k == 1) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = ") + ta, 12, 8, Regular);
     if (k == 2) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = -") + ta, 12, 8, Regular);
   }
