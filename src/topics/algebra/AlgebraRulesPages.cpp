@@ -41,6 +41,11 @@ std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
     const QString& ta, const QString& tb, const std::array<std::optional<double>, 13>& results) {
   const QString x = Times(), sq = SquaredSign();
   const QString ab = ta + x + tb;
+  // A value in exponent form is bracketed under a square: "1E+20²" reads as 1 times ten to the 400.
+  const QString squared = (ta.contains(QLatin1Char('E')) && !ta.startsWith(QLatin1Char('('))
+                               ? QLatin1Char('(') + ta + QLatin1Char(')')
+                               : ta) +
+                          sq;
   // " = " and the rule's value, or in words why it has none: the fourth root of a negative a is
   // no real number, and another rule's value past the single range is too large to write.
   const auto equalsResult = [&](int k) {
@@ -78,7 +83,7 @@ std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
        QStringLiteral("3a") + sq + QStringLiteral(" = 3") + x + QStringLiteral("a") + sq +
            QStringLiteral(" = 3") + x + QStringLiteral("a") + x + QStringLiteral("a = a") + sq +
            QStringLiteral(" + a") + sq + QStringLiteral(" + a") + sq,
-       QStringLiteral("= ") + ta + sq + QStringLiteral(" + ") + ta + sq + QStringLiteral(" + ") + ta + sq +
+       QStringLiteral("= ") + squared + QStringLiteral(" + ") + squared + QStringLiteral(" + ") + squared +
            equalsResult(11)},
       {10, 260,
        QStringLiteral("5ab = 5") + x + QStringLiteral("a") + x + QStringLiteral("b = ab + ab + ab + ab + ab"),

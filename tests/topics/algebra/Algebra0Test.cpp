@@ -544,7 +544,8 @@ TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
       {"FourthPower", "= " + shown + x + shown + x + shown + x + shown + ", too large to write."},
       {"Square", "= " + shown + x + shown + ", too large to write."},
       {"TwiceSquared", "= 2" + x + "2" + x + shown + x + shown + ", too large to write."},
-      {"ThreeSquares", "= " + shown + "² + " + shown + "² + " + shown + "², too large to write."},
+      // A value in exponent form bracketed under its square ("1E+20²" reads as ten to the 400).
+      {"ThreeSquares", "= (" + shown + ")² + (" + shown + ")² + (" + shown + ")², too large to write."},
       // Those within the range keep their value.
       {"Half", "= .5" + x + shown + " = 5E+19"},
       {"FourthRoot", "= 100000"},
