@@ -148,7 +148,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, CircleSlopeAndGraphPages) {
                     2,
                     perInput({{{-5, 5, 2}}, {{-20, 20, 2}}}),
                     {{"0.45", "-4"}, {"-2.5", "3.3"}},
-                    QStringLiteral("= ("),
+                    QStringLiteral("(x , y) = ("),
                     [](const V& v) { return some(v[1] / (v[0] + Q::whole(1))); }}
               .onPage(QStringLiteral("calc"))
               .answerAfter(QStringLiteral(",")),
