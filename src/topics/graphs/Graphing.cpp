@@ -518,7 +518,9 @@ void Graphing::SimultaneousGraphPage() {
   PrintText(PenXAfter(10), 125, xt ? QStringLiteral(" = ") + *xt : QStringLiteral(": too large to work."), 9,
             8, Regular);
   // y is a number and the point a pair: each is written as what it is.
-  CalcLine(10, 150, QStringLiteral("y = -x") + (yt ? QStringLiteral(" = ") + *yt : QString()));
+  CalcLine(
+      10, 150,
+      QStringLiteral("y = -x") + (yt ? QStringLiteral(" = ") + *yt : QStringLiteral(": too large to work.")));
   if (xt && yt)
     CalcLine(10, 175, QStringLiteral("(x , y) = (") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));
 }

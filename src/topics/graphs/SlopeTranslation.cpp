@@ -440,9 +440,11 @@ void SlopeTranslation::LineSlopePage() {
     PrintText(430, 275, QStringLiteral("Slope of line = ") + sign + slope, 12, 10, Bold);
   PrintText(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, 8,
             Bold);
+  // The distances have no sign: the slope's is said with them.
   PrintText(20, 295,
-            QStringLiteral("Slope = distances y1 to y2 ") + DivideSign() + QStringLiteral(" x1 to x2"), 6, 8,
-            Bold);
+            QStringLiteral("Slope = distances y1 to y2 ") + DivideSign() +
+                QStringLiteral(" x1 to x2, negative where the line falls left to right."),
+            6, 8, Bold);
 
   beginCalcPage();
   CalcLine(10, 25,

@@ -350,6 +350,16 @@ TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone
                                      "0.45 + 1", "= 2.76", "y = -x = -2.76", "(x , y) = (2.76,-2.76)"}));
   // y is a number, the point a pair: "y = -x" then "= (2.76,-2.76)" made y the point.
   EXPECT_FALSE(calcTexts(w).contains("= (2.76,-2.76)"));
+  // A point past the single range: x and y each said in words, and no point written.
+  {
+    zv::MessageBoxRecorder held;
+    type(w, 1, QStringLiteral("34") + QString(38, QLatin1Char('0')));
+    type(w, 0, "-0.9999999");
+  }
+  EXPECT_TRUE(InOrder(calcTexts(w), {": too large to work.", "y = -x: too large to work."}));
+  for (const QString& t : calcTexts(w)) EXPECT_FALSE(t.startsWith("(x , y) =")) << t.toStdString();
+  type(w, 1, "-4");
+  type(w, 0, "0.45");
   ASSERT_EQ(w.MSChart1->columnCount(), 2);
   EXPECT_EQ(w.MSChart1->value(1, 2), 100);  // y = -x at x = -100
 

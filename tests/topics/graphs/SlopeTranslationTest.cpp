@@ -341,7 +341,9 @@ TEST_F(SlopeTranslationTest, ThePointsAndTheSlopeOfTheirLine) {
        {},
        {"x1 = 5", "y1 = (-6)", "x2 = (-3)", "y2 = 6", "5,(-6)", "(-3),6", "Slope of line = -1.50",
         "Slope is found from the vertical to horizontal relationship.",
-        "Slope = distances y1 to y2 \u00F7 x1 to x2"},
+        // The distances have no sign; the slope's is said with them ("-1.50" beside a formula of
+        // distances alone).
+        "Slope = distances y1 to y2 \u00F7 x1 to x2, negative where the line falls left to right."},
        {"Vertical distance = 6 to (-6) = 12", "Horizontal distance = (-3) to 5 = 8", "Slope = -", "12", "8",
         "= -1.50"}},
       // A vertical line runs no distance across: it has no slope, said in words on both pages.
