@@ -41,9 +41,12 @@ std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
     const QString& ta, const QString& tb, const std::array<std::optional<double>, 13>& results) {
   const QString x = Times(), sq = SquaredSign();
   const QString ab = ta + x + tb;
-  // " = " and the rule's value; empty when it has none.
+  // " = " and the rule's value, or in words why it has none: the fourth root of a negative a is
+  // no real number, and another rule's value past the single range is too large to write.
   const auto equalsResult = [&](int k) {
-    return results[k] ? QStringLiteral(" = ") + ValueText(*results[k]) : QString();
+    if (results[k]) return QStringLiteral(" = ") + ValueText(*results[k]);
+    return k == 9 ? QStringLiteral(": a is negative, and a negative number has no real fourth root.")
+                  : QStringLiteral(", too large to write.");
   };
   return {{
       {20, 20, QStringLiteral("a = 1") + x + QStringLiteral("a = 1a"), QStringLiteral(" = 1") + x + ta},
@@ -142,9 +145,7 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
         break;
     }
     if (!rule.expression.isEmpty()) PrintText(PenXAfter(10), rule.y, rule.expression, 5, 10, Bold);
-    // A rule without its value (rule 9 for a negative a, a result past the single range) shows
-    // no working.
-    if (!working || (k >= 3 && !results[k])) continue;
+    if (!working) continue;
     if (k == 12) {
       PrintText(270, 275, rule.working, 12, 8, Regular);
       continue;

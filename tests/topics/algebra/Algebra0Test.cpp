@@ -497,8 +497,41 @@ TEST_F(Algebra0Test, ANegativeAHasNoFourthRoot) {
   type(w, 0, "-1.3");
   ToolbarCommand(kCalculations);
   EXPECT_TRUE(pageTexts(w).contains("Variable a = (-1.30)"));
-  EXPECT_EQ(working(w).size(), 13);
+  // Said in words where its value would stand (the line was left blank).
+  EXPECT_EQ(working(w).size(), 14);
+  EXPECT_EQ(working(w)[10], ": a is negative, and a negative number has no real fourth root.");
   EXPECT_FALSE(working(w).contains("= 1.07"));
+  EXPECT_TRUE(test::NoNumberFaults(w));
+}
+
+// A rule whose value passes the single range says so after its working, not a blank line.
+TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
+  Algebra0& w = open(2);
+  for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
+  const QString shown = "1E+20";
+  type(w, 0, "100000000000000000000");
+  type(w, 1, "200000000000000000000");
+  ToolbarCommand(kCalculations);
+  const QStringList shownWorking = working(w);
+  ASSERT_EQ(shownWorking.size(), 14);
+  const QString x = kSpacedTimes;
+  const struct {
+    const char* rule;
+    QString line;
+  } cases[] = {
+      {"ab", "= " + shown + x + "2E+20, too large to write."},
+      {"FourthPower", "= " + shown + x + shown + x + shown + x + shown + ", too large to write."},
+      {"Square", "= " + shown + x + shown + ", too large to write."},
+      {"TwiceSquared", "= 2" + x + "2" + x + shown + x + shown + ", too large to write."},
+      {"ThreeSquares", "= " + shown + "² + " + shown + "² + " + shown + "², too large to write."},
+      // Those within the range keep their value.
+      {"Half", "= .5" + x + shown + " = 5E+19"},
+      {"FourthRoot", "= 100000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    EXPECT_TRUE(shownWorking.contains(c.line)) << shownWorking.join(" | ").toStdString();
+  }
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
