@@ -69,12 +69,15 @@ thread_local bool writingTyped = false;
 
 // A typed value in a unit a power of ten larger or smaller: its decimal point moved, so that it
 // keeps the digits it was typed with; none for another factor (60 seconds to the minute), whose
-// quotient was never typed.
+// quotient was never typed. The value is taken as its 15 significant digits state it, which a
+// typed value fills at most: a value the input converted (microfarads typed, held in farads)
+// sheds the binary tail of the conversion.
 std::optional<double> scaledAsTyped(double m, Scale scale, double factor) {
-  if (factor == 1.0) return m;
+  const double stated = Val(PlainText(m));
+  if (factor == 1.0) return stated;
   const int power = static_cast<int>(std::lround(std::log10(factor)));
   if (std::pow(10.0, power) != factor) return std::nullopt;
-  return checkedWithinSingle(ShiftedDecimal(m, scale == Scale::Times ? power : -power));
+  return checkedWithinSingle(ShiftedDecimal(stated, scale == Scale::Times ? power : -power));
 }
 
 void writeScaled(const ScaledUnit& u, double value, QString& text) {

@@ -314,6 +314,8 @@ TEST(TypedUnitTexts, WrittenAsTypedInTheUnitTheRoundedTextPicks) {
       {"fifteen decimals kept", TypedLengthText(0.000000000000001), "0.000000000000001cm"},
       {"any scaled writer: kilograms", TypedUnitText(WeightText, 12345.678), "12.345678kg"},
       {"any scaled writer: microfarads", TypedUnitText(CapacitanceText, 0.000012345), "12.345µF"},
+      {"microfarads typed, held in farads", TypedUnitText(CapacitanceText, 12.345 * 1e-6), "12.345µF"},
+      {"picofarads typed, held in farads", TypedUnitText(CapacitanceText, 1e-5 * 1e-6), "10pF"},
       {"unscaled unit", TypedUnitText(DensityText, 12.345), "12.345g/cm³"},
       {"minutes are no power of ten: rounded", TypedUnitText(TimeText, 90.125), "1.50mins"},
       {"a writer that is not scaled writes as ever", TypedUnitText(MoneyText, 2.125), "£2.13"},

@@ -244,6 +244,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   // The curved surface laid flat: a sector of the cone's slant height and the sector angle, clear
   // of "Shape of cone" and the results.
   const QSizeF labelSize = LabelSize(QStringLiteral("when folded flat."), 7);
+  const QString slantText = TypedLengthText(slant);
   const SectorPlace at =
       placeSector(l, sectorAngle, QRectF(-52, 128, labelSize.width() + 4, 2 * labelSize.height() + 6));
   const double r = at.radius;
@@ -253,7 +254,8 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
     if (sectorAngle >= 1.0) DrawCircle(0, at.cx, at.cy, r * 0.3, 12, Radians(1), Radians(sectorAngle), 0.0);
   }
   if (const auto half = Whole(r / 2); half && possible)
-    DrawWidthMark(at.cx, at.markY, *half, 2, TypedLengthText(slant), -1, -1);
+    // On a ground of its own: a long slant height's label reaches over the sector's edge.
+    DrawWidthMark(at.cx, at.markY, *half, 2, MarkLabel{slantText, MarkAside::Below, true}, -1, -1);
 
   if (hasSector) PrintText(-25, 160, QStringLiteral("Sector angle = ") + AngleText(sectorAngle), 12, 8, Bold);
   if (v && !possible)
