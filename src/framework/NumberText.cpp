@@ -60,6 +60,14 @@ int TypedPlaces(double value) {
   return point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
 }
 
+double ShiftedDecimal(double value, int shift) {
+  if (!std::isfinite(value) || value == 0.0 || shift == 0) return value;
+  const QString shortest = QString::number(value, 'e', QLocale::FloatingPointShortest);
+  const qsizetype e = shortest.indexOf(QLatin1Char('e'));
+  const long long exponent = shortest.mid(e + 1).toLongLong() + shift;
+  return (shortest.left(e) + QLatin1Char('e') + QString::number(exponent)).toDouble();
+}
+
 QString TypedValueText(double value) {
   if (!std::isfinite(value)) return NonFiniteText;
   const double v = std::fabs(value);
@@ -116,6 +124,13 @@ QString AngleText(double degrees) {
 }
 
 void AngleText(double degrees, QString& text) { text = AngleText(degrees); }
+
+QString TypedAngleText(double degrees) {
+  // Typed with more decimals than a double's fifteen digits fill, the exponent form ("1E-30°").
+  const int places = TypedPlaces(degrees);
+  if (!std::isfinite(degrees) || places <= 2 || places > 15) return AngleText(degrees);
+  return QString::number(degrees, 'f', QLocale::FloatingPointShortest) + DegreeSign();
+}
 
 QString JNotationText(double value, int16_t withJ) {
   if (withJ != -1 && withJ != 0) return QString();

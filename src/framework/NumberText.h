@@ -34,6 +34,9 @@ QString ValueText(double value);
 QString TypedValueText(double value);
 // The decimal places a value was typed with: those of its shortest digits that read back as it.
 int TypedPlaces(double value);
+// A typed value times 10^shift as the decimal it was typed as with its point moved: the double
+// nearest 12.345 for 1234.5 and shift -2, where a division by 100 may land a double away.
+double ShiftedDecimal(double value, int shift);
 // A whole number of any integer type, with all its digits, as ValueText shows a whole number:
 // "640", "(-22)".
 QString ValueText(long long value);
@@ -77,6 +80,10 @@ double WholePartAsShown(double value);
 // decimals ("45.50°", "-12.25°"); an angle too small for two decimals in exponent form.
 void AngleText(double degrees, QString& text);
 QString AngleText(double degrees);
+// An angle the learner typed, written as typed: AngleText where that shows it exactly (" 45°",
+// "45.50°"), else with every decimal it holds ("12.345°", "-0.125°"); one typed with more than
+// fifteen decimals as AngleText writes it ("1E-30°").
+QString TypedAngleText(double degrees);
 
 // One part of a complex number in j notation, its magnitude by the pattern "#.0#" (".67",
 // "45.0", "6.2"). withJ -1, the imaginary part: "+j5.4", "-j2.5", "+j.0"; withJ 0, the real

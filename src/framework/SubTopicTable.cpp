@@ -86,19 +86,19 @@ QString LabelText(LabelForm form, double value, const QString& key) {
   const double v = HeldSingle(value);
   switch (form) {
     case LabelForm::Value:
-      return ValueText(v);
+      return TypedValueText(v);
     case LabelForm::Decimals:
       return NumberText(v, int16_t{0});
     case LabelForm::Money:
       return MoneyText(v);
     case LabelForm::Length:
-      return LengthText(v);
+      return TypedLengthText(v);
     case LabelForm::Percent:
-      return ValueText(v) + QStringLiteral("%");
+      return TypedValueText(v) + QStringLiteral("%");
     case LabelForm::Unit:
       return ValueUnitText(key, value);
     case LabelForm::Angle:
-      return AngleText(v);
+      return TypedAngleText(v);
     case LabelForm::Signed:
       return SignedText(v).trimmed();
     case LabelForm::Text:

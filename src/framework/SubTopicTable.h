@@ -65,13 +65,13 @@ struct InputDefault {
 
 // How an input label shows its value.
 enum class LabelForm {
-  Value,     // ValueText: two decimals, whole numbers without
+  Value,     // TypedValueText: two decimals, whole numbers without, a third typed decimal kept
   Decimals,  // NumberText(value, 0): up to eight decimals
   Money,     // MoneyText
-  Length,    // LengthText
-  Percent,   // ValueText and "%"
+  Length,    // TypedLengthText
+  Percent,   // TypedValueText and "%"
   Unit,      // the unit text of the pair's value-type key (ValueUnitText; a text: TextUnitText)
-  Angle,     // AngleText
+  Angle,     // TypedAngleText
   Signed,    // the trimmed signed text of the value: ".5", "1.2345", "129.85"
   Text,      // a text member's text as it is
 };

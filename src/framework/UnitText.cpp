@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,22 @@ double scaled(double m, Scale scale, double factor) {
   return checkedWithinSingle(scale == Scale::Times ? m * factor : m / factor);
 }
 
+// Set while TypedUnitText writes: the scaled texts then write their number as typed.
+thread_local bool writingTyped = false;
+
+// A typed value in a unit a power of ten larger or smaller: its decimal point moved, so that it
+// keeps the digits it was typed with; none for another factor (60 seconds to the minute), whose
+// quotient was never typed. The value is taken as its 15 significant digits state it, which a
+// typed value fills at most: a value the input converted (microfarads typed, held in farads)
+// sheds the binary tail of the conversion.
+std::optional<double> scaledAsTyped(double m, Scale scale, double factor) {
+  const double stated = Val(PlainText(m));
+  if (factor == 1.0) return stated;
+  const int power = static_cast<int>(std::lround(std::log10(factor)));
+  if (std::pow(10.0, power) != factor) return std::nullopt;
+  return checkedWithinSingle(ShiftedDecimal(stated, scale == Scale::Times ? power : -power));
+}
+
 void writeScaled(const ScaledUnit& u, double value, QString& text) {
   if (!std::isfinite(value)) {
     text = NonFiniteText;
@@ -77,11 +94,20 @@ void writeScaled(const ScaledUnit& u, double value, QString& text) {
   const Band* chosen = nullptr;
   for (const Band& band : u.bands)
     if (holds(band, m)) chosen = &band;
-  const double shown = chosen                ? scaled(m, chosen->scale, chosen->factor)
-                       : u.baseFactor != 1.0 ? scaled(m, Scale::Times, u.baseFactor)
-                                             : m;
-  const QString* unit = chosen ? &chosen->unit : &u.baseUnit;
-  text = prefix + ValueText(shown) + *unit;
+  const Scale scale = chosen ? chosen->scale : Scale::Times;
+  const double factor = chosen ? chosen->factor : u.baseFactor;
+  const QString& unit = chosen ? chosen->unit : u.baseUnit;
+  if (writingTyped) {
+    // Typed with more decimals than a double's fifteen digits fill (1E-38), the exponent form
+    // below states the value as exactly, in a width the page has.
+    const std::optional<double> shown = scaledAsTyped(m, scale, factor);
+    if (shown && TypedPlaces(*shown) <= 15) {
+      text = prefix + TypedValueText(*shown) + unit;
+      return;
+    }
+  }
+  const double shown = factor != 1.0 ? scaled(m, scale, factor) : m;
+  text = prefix + ValueText(shown) + unit;
 }
 
 // The common metric bands below the base unit: milli below 1, micro below 0.001.
@@ -224,16 +250,29 @@ void ForceText(double newtons, QString& text) {
 
 // ---- Measurement -----------------------------------------------------------------------
 
-void AreaText(double squareCm, QString& text) {
+namespace {
+
+const ScaledUnit& areaUnit() {
   static const ScaledUnit u = multiples(SignRule::Signed, squared("cm"), {{1e4, squared("m")}});
-  writeScaled(u, squareCm, text);
+  return u;
 }
 
-void LengthText(double cm, QString& text) {
+const ScaledUnit& lengthUnit() {
   static const ScaledUnit u = multiples(SignRule::Signed, QStringLiteral("cm"),
                                         {{1e2, QStringLiteral("m")}, {1e5, QStringLiteral("km")}});
-  writeScaled(u, cm, text);
+  return u;
 }
+
+const ScaledUnit& volumeUnit() {
+  static const ScaledUnit u{SignRule::Signed, cubed("cm"), {}};
+  return u;
+}
+
+}  // namespace
+
+void AreaText(double squareCm, QString& text) { writeScaled(areaUnit(), squareCm, text); }
+
+void LengthText(double cm, QString& text) { writeScaled(lengthUnit(), cm, text); }
 
 void VelocityText(double cmPerSecond, QString& text) {
   static const ScaledUnit u = multiples(SignRule::Signed, QStringLiteral("cm/s"),
@@ -241,10 +280,7 @@ void VelocityText(double cmPerSecond, QString& text) {
   writeScaled(u, cmPerSecond, text);
 }
 
-void VolumeText(double cubicCm, QString& text) {
-  static const ScaledUnit u{SignRule::Signed, cubed("cm"), {}};
-  writeScaled(u, cubicCm, text);
-}
+void VolumeText(double cubicCm, QString& text) { writeScaled(volumeUnit(), cubicCm, text); }
 
 void DensityText(double gramsPerCubicCm, QString& text) {
   static const ScaledUnit u{SignRule::Signed, cubed("g/cm"), {}};
@@ -312,6 +348,19 @@ QString textOf(void (*write)(double, QString&), double value) {
 QString LengthText(double cm) { return textOf(LengthText, cm); }
 QString AreaText(double squareCm) { return textOf(AreaText, squareCm); }
 QString VolumeText(double cubicCm) { return textOf(VolumeText, cubicCm); }
+QString TypedUnitText(void (*write)(double, QString&), double value) {
+  // The flag is cleared however the writer ends, a failure included.
+  struct TypedScope {
+    TypedScope() { writingTyped = true; }
+    ~TypedScope() { writingTyped = false; }
+  } scope;
+  QString text;
+  write(value, text);
+  return text;
+}
+QString TypedLengthText(double cm) { return TypedUnitText(LengthText, cm); }
+QString TypedAreaText(double squareCm) { return TypedUnitText(AreaText, squareCm); }
+QString TypedVolumeText(double cubicCm) { return TypedUnitText(VolumeText, cubicCm); }
 QString WorkedLengthText(double cm) {
   const QString inCm = std::isfinite(cm) ? ValueText(cm) + QStringLiteral("cm") : NonFiniteText;
   const QString shown = LengthText(cm);

@@ -64,6 +64,17 @@ QString FrequencyText(double hertz);
 QString InductanceText(double henries);
 QString CapacitanceText(double farads);
 
+// A value the learner typed, in the unit `write` picks for it and with every decimal it was typed
+// with, as TypedValueText writes it: a change of unit by a power of ten moves the decimal point
+// rather than dividing, so LengthText's 1234.5cm is "12.345m" and 12.345cm stays "12.345cm"; by
+// another factor (TimeText's minutes), or typed with more than fifteen decimals (1E-38), the number
+// is the rounded text's. Writers that are not
+// scaled (MoneyText, TemperatureText) write as they always do.
+QString TypedUnitText(void (*write)(double, QString&), double value);
+QString TypedLengthText(double cm);
+QString TypedAreaText(double squareCm);
+QString TypedVolumeText(double cubicCm);
+
 // A calculation line's result worked from lengths in centimetres: in the unit its operands are
 // in ("1220.35cm", "9999800001cm²"), and where LengthText or AreaText writes it in a larger
 // unit, that after it ("1220.35cm = 12.20m"), so that every figure of the line is in the unit it

@@ -181,8 +181,9 @@ const MeasureRule MeasureRules[] = {
     {UnitRule::Volume, VolumeText},
     {UnitRule::Force, ForceText},
     {UnitRule::Money, MoneyText},
-    {UnitRule::Angle, AngleText},
-    {UnitRule::PositiveAngle, AngleText},
+    {UnitRule::Angle, [](double v, QString& text) { text = TypedAngleText(v); }},
+    {UnitRule::PositiveAngle, [](double v, QString& text) { text = TypedAngleText(v); }},
+    {UnitRule::Frequency, [](double v, QString& text) { FrequencyText(v, text, 0); }},
     {UnitRule::Octal, OctalText},
     {UnitRule::Scientific, ScientificText},
     {UnitRule::Resistance, ResistanceText},
@@ -204,15 +205,13 @@ const MeasureRule MeasureRules[] = {
     {UnitRule::Miles, MilesText},
 };
 
-// The unit text of a value by a rule; `digits` is the text the digit-field rules show.
+// The unit text of a value by a rule; `digits` is the text the digit-field rules show. A value in
+// a label was typed: a measure shows it with every decimal it was typed with.
 QString unitText(UnitRule rule, double value, const QString& digits) {
   const double v = HeldSingle(value);
+  for (const MeasureRule& measure : MeasureRules)
+    if (measure.rule == rule) return TypedUnitText(measure.write, v);
   QString text;
-  for (const MeasureRule& measure : MeasureRules) {
-    if (measure.rule != rule) continue;
-    measure.write(v, text);
-    return text;
-  }
   switch (rule) {
     case UnitRule::Number:
       NumberText(v, text, 0);
@@ -225,9 +224,6 @@ QString unitText(UnitRule rule, double value, const QString& digits) {
       break;
     case UnitRule::TemperatureF:
       TemperatureText(v, text, 0);
-      break;
-    case UnitRule::Frequency:
-      FrequencyText(v, text, 0);
       break;
     case UnitRule::ByteField:
       ByteFieldText(heldInt32(value), text);

@@ -282,6 +282,48 @@ TEST(UnitTexts, ResultFormsGiveTheSameTexts) {
   EXPECT_EQ(u8(AngleText(96.92308)), "96.92°");
 }
 
+// A typed value keeps every decimal it was typed with, in the unit the rounded text picks; a
+// change of unit moves the decimal point, where a division by 100 would land a double whose
+// shortest digits are not the typed ones (99999.999 / 100 is 999.9999899999999).
+TEST(TypedUnitTexts, WrittenAsTypedInTheUnitTheRoundedTextPicks) {
+  const struct {
+    const char* name;
+    QString text;
+    const char* expected;
+  } cases[] = {
+      {"third decimal kept", TypedLengthText(12.345), "12.345cm"},
+      {"small length", TypedLengthText(0.001), "0.001cm"},
+      {"two decimals as the rounded text", TypedLengthText(12.5), "12.50cm"},
+      {"whole length", TypedLengthText(28), "28cm"},
+      {"metres moved, not divided", TypedLengthText(1234.5), "12.345m"},
+      {"largest three-decimal length in metres", TypedLengthText(99999.999), "999.99999m"},
+      {"metres whose quotient has a tail", TypedLengthText(100.7), "1.007m"},
+      {"whole metres as the rounded text", TypedLengthText(250), "2.50m"},
+      {"kilometres", TypedLengthText(123456.7), "1.234567km"},
+      {"negative length in brackets", TypedLengthText(-12.345), "(-12.345)cm"},
+      {"square metres", TypedAreaText(12345.6), "1.23456m²"},
+      {"square centimetres", TypedAreaText(0.125), "0.125cm²"},
+      {"volume", TypedVolumeText(99999.999), "99999.999cm³"},
+      {"angle", TypedAngleText(12.345), "12.345°"},
+      {"negative angle", TypedAngleText(-0.125), "-0.125°"},
+      {"whole angle keeps its blank", TypedAngleText(45), " 45°"},
+      {"angle with two decimals", TypedAngleText(45.5), "45.50°"},
+      {"tiny angle already exact", TypedAngleText(1e-30), "1E-30°"},
+      {"past fifteen digits as the rounded text", TypedLengthText(3.4e38), "3.4E+33km"},
+      {"past fifteen decimals as the rounded text", TypedLengthText(1e-38), "1E-38cm"},
+      {"fifteen decimals kept", TypedLengthText(0.000000000000001), "0.000000000000001cm"},
+      {"any scaled writer: kilograms", TypedUnitText(WeightText, 12345.678), "12.345678kg"},
+      {"any scaled writer: microfarads", TypedUnitText(CapacitanceText, 0.000012345), "12.345µF"},
+      {"microfarads typed, held in farads", TypedUnitText(CapacitanceText, 12.345 * 1e-6), "12.345µF"},
+      {"picofarads typed, held in farads", TypedUnitText(CapacitanceText, 1e-5 * 1e-6), "10pF"},
+      {"unscaled unit", TypedUnitText(DensityText, 12.345), "12.345g/cm³"},
+      {"minutes are no power of ten: rounded", TypedUnitText(TimeText, 90.125), "1.50mins"},
+      {"a writer that is not scaled writes as ever", TypedUnitText(MoneyText, 2.125), "£2.13"},
+      {"not finite", TypedLengthText(std::numeric_limits<double>::infinity()), "Error"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(u8(c.text), c.expected) << c.name;
+}
+
 TEST(UnitTexts, NonFiniteValuesShowTheFixedText) {
   const Formatter formatters[] = {
       CurrentText, AmpsPerVoltText, AmpHourText,     VoltageText,    VoltAmpText,  PowerText,  EnergyText,

@@ -339,11 +339,11 @@ void Algebra0::SimplestOfAlgebraPage() {
     DrawBox(250, 25, r.width, r.height, 12, BoxKind::Filled);
     DrawLine(12, 250, 25, 0, r.width, r.height, 2, BoxKind::Outline);
     // The width's label in the mark's gap, or right of a mark too short to hold it.
-    const QString widthLabel = QStringLiteral("a = ") + LengthText(WidthA);
+    const QString widthLabel = QStringLiteral("a = ") + TypedLengthText(WidthA);
     DrawWidthMark(250, 25 + static_cast<float>(r.height) + 10, r.halfWidthMark, 2,
                   MarkLabel{widthLabel, MarkAside::Right}, FlagTrue, FlagTrue);
     DrawHeightMark(250 + r.width + 10, 25 + r.height, r.height / 2 - 8, 2, 0,
-                   MarkLabel{QStringLiteral("b = ") + LengthText(HeightB), MarkAside::Right}, FlagTrue,
+                   MarkLabel{QStringLiteral("b = ") + TypedLengthText(HeightB), MarkAside::Right}, FlagTrue,
                    FlagTrue);
   }
   const QString plus = QStringLiteral(" + ");

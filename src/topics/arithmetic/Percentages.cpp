@@ -209,15 +209,16 @@ void Percentages::MeasurementPercentagePage() {
 
   DrawDivider(50, 6);
   DrawDivider(235, 6);
-  PrintTextWidth(150, 10, QStringLiteral("Measurement 1. = ") + LengthText(m1), 1, 10, Bold);
-  PrintTextWidth(150, 30, QStringLiteral("Measurement 2. = ") + LengthText(m2), 9, 10, Bold);
-  int end = PrintFractionEnd(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true, LengthText(m1),
-                             LengthText(m2), Bold);
+  PrintTextWidth(150, 10, QStringLiteral("Measurement 1. = ") + TypedLengthText(m1), 1, 10, Bold);
+  PrintTextWidth(150, 30, QStringLiteral("Measurement 2. = ") + TypedLengthText(m2), 9, 10, Bold);
+  int end = PrintFractionEnd(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true,
+                             TypedLengthText(m1), TypedLengthText(m2), Bold);
   PrintTextWidth(end + 10, 70, times100, 4, 10, Bold);
-  PrintTextWidth(150, 110,
-                 QStringLiteral("=  (") + SingleSignedText(m1) + DividedBy() + SingleSignedText(m2) +
-                     QStringLiteral(")") + times100,
-                 12, 10, Bold);
+  // The measurements with every digit typed, as the fraction above writes them.
+  PrintTextWidth(
+      150, 110,
+      QStringLiteral("=  (") + SignedText(m1) + DividedBy() + SignedText(m2) + QStringLiteral(")") + times100,
+      12, 10, Bold);
   if (ratio) {
     const QString ratioText = ValueText(*ratio);
     const int width = PrintTextWidth(150, 150, ratioText + QStringLiteral("%"), 2, 10, Bold);
@@ -312,10 +313,11 @@ void Percentages::PercentageErrorPage() {
 
   DrawDivider(60, 13);
   DrawDivider(220, 13);
-  PrintTextWidth(150, 15, QStringLiteral("Actual Measurement. = ") + LengthText(a), 1, 10, Bold);
-  PrintTextWidth(150, 35, QStringLiteral("Correct Measurement. = ") + LengthText(b), 5, 10, Bold);
+  PrintTextWidth(150, 15, QStringLiteral("Actual Measurement. = ") + TypedLengthText(a), 1, 10, Bold);
+  PrintTextWidth(150, 35, QStringLiteral("Correct Measurement. = ") + TypedLengthText(b), 5, 10, Bold);
   int end = PrintFractionEnd(50, 90, 10, QStringLiteral("Expressed as a fraction"), 9, true,
-                             LengthText(a) + QStringLiteral(" - ") + LengthText(b), LengthText(b), Bold);
+                             TypedLengthText(a) + QStringLiteral(" - ") + TypedLengthText(b),
+                             TypedLengthText(b), Bold);
   PrintTextWidth(end + 10, 90, times100, 9, 10, Bold);
   if (error)
     PrintTextWidth(150, 130,

@@ -199,7 +199,7 @@ void CircleAngles::RadiusOfACirclePage() {
   DrawVector(0, 500, 150, 100, static_cast<float>(theta + 180), 10, 1);
   DrawVector(0, 500, 150, 100, static_cast<float>(theta + 30), 12, 1);
 
-  PrintText(50, 40, QStringLiteral("Diameter = ") + LengthText(d), 2, 8, Bold);
+  PrintText(50, 40, QStringLiteral("Diameter = ") + TypedLengthText(d), 2, 8, Bold);
   PrintText(50, 60, QStringLiteral("Radius = ") + LengthText(d / 2), 12, 8, Bold);
   PrintParagraph(20, 255, 15,
                  {QStringLiteral("Diameter is a line drawn across a circle"),
@@ -226,7 +226,7 @@ void CircleAngles::CircleAreaPage() {
 
   const std::optional<double> area = Derive([&] { return r * r * Pi; });
   const QString x = MultiplySign(), sq = SquaredSign();
-  PrintText(50, 40, QStringLiteral("Radius = ") + LengthText(r), 9, 8, Bold);
+  PrintText(50, 40, QStringLiteral("Radius = ") + TypedLengthText(r), 9, 8, Bold);
   // A diameter or an area past the largest number a page writes is said in words.
   const QString tooLarge = QStringLiteral(": too large to write.");
   const std::optional<double> d = Derive([&] { return 2 * r; });
@@ -268,12 +268,13 @@ void CircleAngles::ChordOfACirclePage() {
   const QString x = MultiplySign(), sign = AngleLetter();
   const std::optional<double> chord = Derive([&] { return 2 * r * SinDegrees(angle / 2); });
 
-  PrintText(20, 30, QStringLiteral("Radius = ") + LengthText(r), 12, 8, Bold);
+  PrintText(20, 30, QStringLiteral("Radius = ") + TypedLengthText(r), 12, 8, Bold);
   DrawFilledCircle(500, 150, 100, 3, 3);
   const PagePoint first = DrawVectorTo(2, 500, 150, 100, angle, 11);
   const PagePoint second = DrawVectorTo(2, 500, 150, 100, 0, 11);
   DrawLine(12, first.x, first.y, -1, second.x, second.y, 13, BoxKind::Line);
-  PrintText(20, 50, QStringLiteral("angle ") + sign + QStringLiteral(" = ") + AngleText(angle), 9, 8, Bold);
+  PrintText(20, 50, QStringLiteral("angle ") + sign + QStringLiteral(" = ") + TypedAngleText(angle), 9, 8,
+            Bold);
   PrintText(20, 230,
             chord ? QStringLiteral("Length of chord = ") + LengthText(*chord)
                   : QStringLiteral("Length of chord: too large to write."),
@@ -575,7 +576,7 @@ void CircleAngles::CircleTheoremPage() {
 
   // At a = 0 the chord is the diameter: the triangle, and its angles b and c, do not exist.
   const bool triangle = a != 0;
-  PrintText(20, 50, QStringLiteral("angle a = ") + AngleText(a), 12, 8, Bold);
+  PrintText(20, 50, QStringLiteral("angle a = ") + TypedAngleText(a), 12, 8, Bold);
   if (triangle) {
     PrintText(20, 75, QStringLiteral("angle b = 90") + deg, 9, 8, Bold);
     PrintText(20, 100, QStringLiteral("angle c = ") + SingleText(c) + deg, 5, 8, Bold);

@@ -368,8 +368,8 @@ void TriangleRatios::PythagoreanTheoremPage() {
   Calcbox->setHeightPx(200);
   const double a = Opposite, b = Adjacent;
 
-  const QString values[] = {QStringLiteral("opposite = ") + LengthText(a),
-                            QStringLiteral("adjacent = ") + LengthText(b)};
+  const QString values[] = {QStringLiteral("opposite = ") + TypedLengthText(a),
+                            QStringLiteral("adjacent = ") + TypedLengthText(b)};
   PrintText(30, 25, values[0], OppositeColour, 8, Bold);
   PrintText(30, 45, values[1], AdjacentColour, 8, Bold);
   double valuesRight =
@@ -435,8 +435,8 @@ void TriangleRatios::SinePage() {
   Calcbox->setHeightPx(148);
   const double a = Opposite, c = Hypotenuse;
   const QString x = AngleLetter();
-  PrintText(30, 30, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
-  PrintText(30, 50, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
+  PrintText(30, 30, QStringLiteral("opposite = ") + TypedLengthText(a), OppositeColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour, 8, Bold);
   if (const std::optional<double> b = LegFrom(c, a)) Adjacent = *b;
   DrawRightTriangle(5);
   // With no sides there is no triangle and no angle.
@@ -482,8 +482,8 @@ void TriangleRatios::CosinePage() {
   Calcbox->setHeightPx(148);
   const double b = Adjacent, c = Hypotenuse;
   const QString x = AngleLetter();
-  PrintText(30, 30, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
-  PrintText(30, 50, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
+  PrintText(30, 30, QStringLiteral("adjacent = ") + TypedLengthText(b), AdjacentColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour, 8, Bold);
   if (const std::optional<double> a = LegFrom(c, b)) Opposite = *a;
   DrawRightTriangle(6);
   const bool hasAngle = setAngleFromLegs();
@@ -522,8 +522,8 @@ void TriangleRatios::TangentPage() {
   Calcbox->setHeightPx(148);
   const double a = Opposite, b = Adjacent;
   const QString x = AngleLetter();
-  PrintText(30, 30, QStringLiteral("opposite = ") + LengthText(a), OppositeColour, 8, Bold);
-  PrintText(30, 50, QStringLiteral("adjacent = ") + LengthText(b), AdjacentColour, 8, Bold);
+  PrintText(30, 30, QStringLiteral("opposite = ") + TypedLengthText(a), OppositeColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("adjacent = ") + TypedLengthText(b), AdjacentColour, 8, Bold);
   if (const std::optional<double> c = Derive([&] { return std::sqrt(b * b + a * a); })) Hypotenuse = *c;
   DrawRightTriangle(3);
   const bool hasAngle = setAngleFromLegs();
@@ -641,8 +641,8 @@ void TriangleRatios::FindLengthOfOppositeSideUsingSinPage() {
   setPageCaption(QStringLiteral("Find Length of Opposite Side using Sin."));
   Calcbox->setHeightPx(148);
   const double c = Hypotenuse, x = AngleX;
-  PrintText(30, 30, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
-  PrintText(30, 50, QStringLiteral("angle = ") + AngleText(x), 5, 8, Bold);
+  PrintText(30, 30, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x), 5, 8, Bold);
   const std::optional<double> a = Derive([&] { return c * SinDegrees(x); });
   if (a) {
     Opposite = *a;
@@ -664,8 +664,8 @@ void TriangleRatios::FindLengthOfAdjacentSideUsingCosPage() {
   setPageCaption(QStringLiteral("Find Length of Adjacent Side using Cos."));
   Calcbox->setHeightPx(148);
   const double c = Hypotenuse, x = AngleX;
-  PrintText(30, 30, QStringLiteral("hypotenuse = ") + LengthText(c), HypotenuseColour, 8, Bold);
-  PrintText(30, 50, QStringLiteral("angle = ") + AngleText(x), 6, 8, Bold);
+  PrintText(30, 30, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x), 6, 8, Bold);
   const std::optional<double> b = Derive([&] { return c * CosDegrees(x); });
   if (b) {
     Adjacent = *b;
@@ -692,8 +692,8 @@ void TriangleRatios::FindLengthOfOppositeSideUsingTanPage() {
   setPageCaption(QStringLiteral("Find Length of Opposite side using Tan."));
   Calcbox->setHeightPx(148);
   const double b = Adjacent, x = AngleX;
-  PrintText(30, 30, QStringLiteral("adjacent = ") + LengthText(b), HypotenuseColour, 8, Bold);
-  PrintText(30, 50, QStringLiteral("angle = ") + AngleText(x), 3, 8, Bold);
+  PrintText(30, 30, QStringLiteral("adjacent = ") + TypedLengthText(b), HypotenuseColour, 8, Bold);
+  PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x), 3, 8, Bold);
   // At 90 degrees the tangent has no value: the side, the triangle and the sums are left out.
   const std::optional<double> a = Derive([&] { return b * TanDegrees(x); });
   if (a) Opposite = *a;
@@ -773,7 +773,7 @@ void TriangleRatios::TangentPropertiesPage() {
   DrawCircle(0, 150, 150, DrawnRadius, 3, 0, 0, 1.0f);
   PrintText(420, 20, x + QStringLiteral(" = ") + TypedValueText(angle) + deg, 4, 8, Bold);
   PrintText(420, 40, QStringLiteral("a = ") + TypedValueText(a) + deg, 1, 8, Bold);
-  PrintText(420, 230, QStringLiteral("Radius = ") + LengthText(r), 2, 8, Bold);
+  PrintText(420, 230, QStringLiteral("Radius = ") + TypedLengthText(r), 2, 8, Bold);
   const std::optional<double> drawn = Derive([&] { return checkedDiv(DrawnRadius, SinDegrees(a)); });
   const std::optional<double> d = Derive([&] { return checkedDiv(r, SinDegrees(a)); });
   if (d) Hypotenuse = *d;

@@ -259,8 +259,8 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   const double w = k * ab, h = k * bc, scale = ScaleY;
   const int16_t x0 = 350, y0 = page.y0;
 
-  PrintText(30, 30, QStringLiteral("distance AB = ") + LengthText(ab), page.distanceColour, 10, Bold);
-  PrintText(30, 50, QStringLiteral("height BC = ") + LengthText(bc), page.heightColour, 10, Bold);
+  PrintText(30, 30, QStringLiteral("distance AB = ") + TypedLengthText(ab), page.distanceColour, 10, Bold);
+  PrintText(30, 50, QStringLiteral("height BC = ") + TypedLengthText(bc), page.heightColour, 10, Bold);
   PrintText(x0 - 15, y0 - 10, QStringLiteral("A"), 4, 8, Bold);
   DrawLine(0, x0, y0, 0, F(w), 0, page.baseColour, BoxKind::Line);
   // A base too short for its label has the label beside the mark, on the side away from the slope.

@@ -368,10 +368,10 @@ void Vectors::VectorParallelogramPage() {
   PrintText(355, 139, QStringLiteral("0") + degree, 0, 8, Regular);
   PrintText(75, 129, QStringLiteral("180") + degree, 0, 8, Regular);
   PrintText(215, 270, QStringLiteral("-90") + degree, 0, 8, Regular);
-  printValueColumn({{QStringLiteral("O to A = ") + LengthText(LengthOA), 12},
-                    {QStringLiteral("O'A angle = ") + AngleText(AngleOA), 12},
-                    {QStringLiteral("O to B = ") + LengthText(LengthOB), 5},
-                    {QStringLiteral("O'B angle = ") + AngleText(AngleOB), 5},
+  printValueColumn({{QStringLiteral("O to A = ") + TypedLengthText(LengthOA), 12},
+                    {QStringLiteral("O'A angle = ") + TypedAngleText(AngleOA), 12},
+                    {QStringLiteral("O to B = ") + TypedLengthText(LengthOB), 5},
+                    {QStringLiteral("O'B angle = ") + TypedAngleText(AngleOB), 5},
                     {QStringLiteral("Resultant line = ") + LengthText(resultant), 9},
                     {resultant == 0.0 ? QStringLiteral("Phase: none, the resultant has no length.")
                                       : QStringLiteral("Phase = ") + AngleText(phase),

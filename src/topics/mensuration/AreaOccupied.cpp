@@ -314,7 +314,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   // The height does not depend on the base: an area too large to hold takes only its own lines.
   const std::optional<double> height = Derive([&] { return ParallelogramHeight(ShapeSide, a); });
   const double h = height.value_or(0.0);
-  PrintText(20, 110, QStringLiteral("base = ") + LengthText(ShapeBase), 6, 8, Bold);
+  PrintText(20, 110, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 6, 8, Bold);
   if (v) PrintText(20, 130, QStringLiteral("Area = ") + AreaText(v->area), 8, 8, Bold);
   if (height) {
     PrintParagraph(20, 180, 20,
@@ -564,9 +564,9 @@ void AreaOccupied::TrapeziumAreaPage() {
   const auto next = [](int16_t place) {
     return std::max(place, Derive<int16_t>([] { return PenXAfter(20); }).value_or(place));
   };
-  PrintText(100, 10, QStringLiteral("base = ") + LengthText(ShapeBase), 9, 8, Bold);
-  PrintText(next(250), 10, QStringLiteral("height = ") + LengthText(ShapeHeight), 6, 8, Bold);
-  PrintText(next(370), 10, QStringLiteral("top = ") + LengthText(ShapeTop), 4, 8, Bold);
+  PrintText(100, 10, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 9, 8, Bold);
+  PrintText(next(250), 10, QStringLiteral("height = ") + TypedLengthText(ShapeHeight), 6, 8, Bold);
+  PrintText(next(370), 10, QStringLiteral("top = ") + TypedLengthText(ShapeTop), 4, 8, Bold);
   if (area) PrintText(420, 40, QStringLiteral("Area = ") + AreaText(*area), 8, 8, Bold);
 
   const double k = trapeziumScale(ShapeBase, ShapeTop, ShapeHeight, a);
@@ -701,8 +701,8 @@ void AreaOccupied::TriangleAreaPage() {
   const std::optional<TriangleValues> v =
       Derive<TriangleValues>([&] { return Triangle(ShapeBase, ShapeSide, a); });
   if (v) ShapeHeight = v->height;
-  PrintText(30, 40, QStringLiteral("base = ") + LengthText(ShapeBase), 2, 8, Bold);
-  PrintText(30, 60, QStringLiteral("side 1. = ") + LengthText(ShapeSide), 1, 8, Bold);
+  PrintText(30, 40, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 2, 8, Bold);
+  PrintText(30, 60, QStringLiteral("side 1. = ") + TypedLengthText(ShapeSide), 1, 8, Bold);
   PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + AngleText(a), 4, 8,
             Bold);
   if (v) {
@@ -735,8 +735,8 @@ void AreaOccupied::AnnulusAreaPage() {
   Calcbox->setHeightPx(148);
   const double ra = OuterRadius, rb = InnerRadius;
   const std::optional<AnnulusValues> v = Derive<AnnulusValues>([&] { return Annulus(ra, rb); });
-  PrintText(20, 40, QStringLiteral("Outer radius Ra = ") + LengthText(ra), 9, 8, Bold);
-  PrintText(20, 60, QStringLiteral("Inner radius Rb = ") + LengthText(rb), 12, 8, Bold);
+  PrintText(20, 40, QStringLiteral("Outer radius Ra = ") + TypedLengthText(ra), 9, 8, Bold);
+  PrintText(20, 60, QStringLiteral("Inner radius Rb = ") + TypedLengthText(rb), 12, 8, Bold);
   if (v) {
     PrintText(20, 80, QStringLiteral("Area within A = ") + AreaText(v->outer), 2, 8, Bold);
     PrintText(20, 100, QStringLiteral("Area within B = ") + AreaText(v->inner), 3, 8, Bold);
@@ -828,8 +828,8 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   const double r = CylinderRadius, length = CylinderLength;
   const std::optional<CylinderSurfaceValues> v =
       Derive<CylinderSurfaceValues>([&] { return CylinderSurface(r, length); });
-  PrintText(20, 40, QStringLiteral("radius = ") + LengthText(r), 12, 8, Bold);
-  PrintText(20, 60, QStringLiteral("length = ") + LengthText(length), 9, 8, Bold);
+  PrintText(20, 40, QStringLiteral("radius = ") + TypedLengthText(r), 12, 8, Bold);
+  PrintText(20, 60, QStringLiteral("length = ") + TypedLengthText(length), 9, 8, Bold);
   if (v) {
     PrintText(20, 100, QStringLiteral("End Area = ") + AreaText(v->end), 3, 8, Bold);
     PrintText(20, 120, QStringLiteral("Curved area = ") + AreaText(v->curved), 6, 8, Bold);
@@ -940,8 +940,8 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
   // The height worked is each side triangle's own, as the net draws it, not the pyramid's vertical
   // height from its apex to its base.
-  PrintText(20, 30, QStringLiteral("base side = ") + LengthText(b), 1, 8, Bold);
-  PrintText(20, 50, QStringLiteral("triangle height = ") + LengthText(h), 4, 8, Bold);
+  PrintText(20, 30, QStringLiteral("base side = ") + TypedLengthText(b), 1, 8, Bold);
+  PrintText(20, 50, QStringLiteral("triangle height = ") + TypedLengthText(h), 4, 8, Bold);
   if (v) {
     PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
     PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,

@@ -234,9 +234,9 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
 
   PrintParagraph(-50, 130, 10, {QStringLiteral("Shape of cone"), QStringLiteral("when folded flat.")}, 9, 7,
                  Regular);
-  PrintText(300, 20, QStringLiteral("Diameter = ") + LengthText(Diameter), 5, 8, Bold);
+  PrintText(300, 20, QStringLiteral("Diameter = ") + TypedLengthText(Diameter), 5, 8, Bold);
   if (v) PrintText(300, 35, QStringLiteral("Radius = ") + LengthText(radius), 4, 8, Bold);
-  PrintText(300, 50, QStringLiteral("Slant height = ") + LengthText(slant), 2, 8, Bold);
+  PrintText(300, 50, QStringLiteral("Slant height = ") + TypedLengthText(slant), 2, 8, Bold);
 
   // No cone is drawn where none can be made: drawn flat, its base ran through the message.
   const double l = possible ? drawCone(radius, slant) : 0.0;
@@ -244,6 +244,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   // The curved surface laid flat: a sector of the cone's slant height and the sector angle, clear
   // of "Shape of cone" and the results.
   const QSizeF labelSize = LabelSize(QStringLiteral("when folded flat."), 7);
+  const QString slantText = TypedLengthText(slant);
   const SectorPlace at =
       placeSector(l, sectorAngle, QRectF(-52, 128, labelSize.width() + 4, 2 * labelSize.height() + 6));
   const double r = at.radius;
@@ -253,7 +254,8 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
     if (sectorAngle >= 1.0) DrawCircle(0, at.cx, at.cy, r * 0.3, 12, Radians(1), Radians(sectorAngle), 0.0);
   }
   if (const auto half = Whole(r / 2); half && possible)
-    DrawWidthMark(at.cx, at.markY, *half, 2, LengthText(slant), -1, -1);
+    // On a ground of its own: a long slant height's label reaches over the sector's edge.
+    DrawWidthMark(at.cx, at.markY, *half, 2, MarkLabel{slantText, MarkAside::Below, true}, -1, -1);
 
   if (hasSector) PrintText(-25, 160, QStringLiteral("Sector angle = ") + AngleText(sectorAngle), 12, 8, Bold);
   if (v && !possible)
@@ -316,7 +318,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   Calcbox->setHeightPx(148);
   const std::optional<double> radius = Derive([&] { return Diameter / 2.0; });
   const std::optional<double> area = Derive([&] { return SphereSurfaceArea(Diameter); });
-  PrintText(20, 40, QStringLiteral("Sphere diameter = ") + LengthText(Diameter), 5, 8, Bold);
+  PrintText(20, 40, QStringLiteral("Sphere diameter = ") + TypedLengthText(Diameter), 5, 8, Bold);
   if (radius) PrintText(20, 70, QStringLiteral("Sphere radius = ") + LengthText(*radius), 2, 8, Bold);
   if (area) PrintText(20, 100, QStringLiteral("Surface Area = ") + AreaText(*area), 1, 8, Bold);
 

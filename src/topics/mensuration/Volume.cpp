@@ -94,8 +94,8 @@ void Volume::CylinderVolumePage() {
   Calcbox->setHeightPx(148);
   const double r = Radius, length = SolidLength;
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return CylinderVolume(r, length); });
-  valueLine(50, 40, QStringLiteral("radius = ") + LengthText(r), 1);
-  valueLine(50, 60, QStringLiteral("length = ") + LengthText(length), 4);
+  valueLine(50, 40, QStringLiteral("radius = ") + TypedLengthText(r), 1);
+  valueLine(50, 60, QStringLiteral("length = ") + TypedLengthText(length), 4);
   if (v) {
     valueLine(50, 80, QStringLiteral("End area = ") + AreaText(v->section), 9);
     valueLine(50, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 12);
@@ -166,9 +166,9 @@ void Volume::TriangularPrismVolumePage() {
   Calcbox->setHeightPx(148);
   const double b = BaseSide, length = SolidLength;
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return PrismVolume(b, length); });
-  valueLine(30, 40, QStringLiteral("base = ") + LengthText(b), 1);
-  valueLine(30, 60, QStringLiteral("height = ") + LengthText(b), 2);
-  valueLine(30, 80, QStringLiteral("length = ") + LengthText(length), 4);
+  valueLine(30, 40, QStringLiteral("base = ") + TypedLengthText(b), 1);
+  valueLine(30, 60, QStringLiteral("height = ") + TypedLengthText(b), 2);
+  valueLine(30, 80, QStringLiteral("length = ") + TypedLengthText(length), 4);
   if (v) {
     valueLine(30, 100, QStringLiteral("End Area = ") + AreaText(v->section), 9);
     valueLine(30, 120, QStringLiteral("Volume = ") + VolumeText(v->volume), 6);
@@ -229,8 +229,8 @@ void Volume::PyramidVolumePage() {
   Calcbox->setHeightPx(148);
   const double b = BaseSide, height = VerticalHeight;
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return PyramidVolume(b, height); });
-  valueLine(30, 40, QStringLiteral("base = ") + LengthText(b), 1);
-  valueLine(30, 60, QStringLiteral("vertical height = ") + LengthText(height), 12);
+  valueLine(30, 40, QStringLiteral("base = ") + TypedLengthText(b), 1);
+  valueLine(30, 60, QStringLiteral("vertical height = ") + TypedLengthText(height), 12);
   if (v) valueLine(30, 80, QStringLiteral("Volume = ") + VolumeText(v->volume), 5);
 
   // Oblique view with the apex at P0; hidden edges dotted. Corners are read back from the pen.
@@ -295,8 +295,8 @@ void Volume::ConeVolumePage() {
   Calcbox->setHeightPx(148);
   const double r = Radius, height = VerticalHeight;
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return ConeVolume(r, height); });
-  valueLine(30, 40, QStringLiteral("base radius = ") + LengthText(r), 1);
-  valueLine(30, 60, QStringLiteral("vertical height = ") + LengthText(height), 12);
+  valueLine(30, 40, QStringLiteral("base radius = ") + TypedLengthText(r), 1);
+  valueLine(30, 60, QStringLiteral("vertical height = ") + TypedLengthText(height), 12);
   if (v) {
     valueLine(30, 80, QStringLiteral("base area = ") + AreaText(v->section), 6);
     valueLine(30, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 9);
@@ -358,7 +358,7 @@ void Volume::SphereVolumePage() {
   Calcbox->setHeightPx(148);
   const double d = Diameter;
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return SphereVolume(d); });
-  valueLine(20, 40, QStringLiteral("sphere diameter = ") + LengthText(d), 5);
+  valueLine(20, 40, QStringLiteral("sphere diameter = ") + TypedLengthText(d), 5);
   if (v) {
     valueLine(20, 70, QStringLiteral("sphere radius = ") + LengthText(v->section), 4);
     valueLine(20, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 1);
@@ -374,7 +374,7 @@ void Volume::SphereVolumePage() {
   const PenPoint tip = PenPosition();
   if (const auto x = Whole(tip.x - 10), y = Whole(tip.y - 10); x && y)
     PrintTextRight(*x, *y, QStringLiteral("radius."), 2, 8, Regular);
-  DrawWidthMark(x0 - 75, y0 - 75 * 1.25, 74, 4, LengthText(d), -1, -1);
+  DrawWidthMark(x0 - 75, y0 - 75 * 1.25, 74, 4, TypedLengthText(d), -1, -1);
   DrawLine(0, x0 - 75, y0, 0, 0, -75 * 1.25, 5, QString());
   DrawLine(0, x0 + 75, y0, 0, 0, -75 * 1.25, 5, QString());
 

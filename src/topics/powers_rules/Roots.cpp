@@ -186,8 +186,7 @@ void Roots::SquareRootOfProductPage() {
 void Roots::CubeRootsPage() {
   setPageCaption(QStringLiteral("Cube Roots."));
   const QString fN = TypedValueText(RootNumber);
-  QString volume;
-  VolumeText(RootNumber, volume);
+  const QString volume = TypedVolumeText(RootNumber);
   ShowInLabel(InputLabel(0), volume);
   const std::optional<double> r = Derive([&] { return std::cbrt(RootNumber); });
 

@@ -65,14 +65,15 @@ void drawCircuitAxes() {
 
 }  // namespace
 
-void PrintPolarForm(int16_t x, int16_t y, const QString& text, double angle, int32_t colour, int16_t bold) {
+void PrintPolarForm(int16_t x, int16_t y, const QString& text, const QString& angleText, int32_t colour,
+                    int16_t bold) {
   int16_t width = bold;  // the drawn width comes back
   PrintText(x, y, QStringLiteral("Polar form = ") + text, colour, 8, width);
   const double end = static_cast<double>(x) + width;
   DrawMacro(static_cast<double>(end + 6), y,
             QStringLiteral("c") + IntText(colour) + QStringLiteral(" m-5,15 r20"));
   if (const std::optional<int16_t> angleX = Derive<int16_t>([&] { return toInt16(end + 8); }))
-    PrintText(*angleX, y, AngleText(angle), colour, 8, bold);
+    PrintText(*angleX, y, angleText, colour, 8, bold);
 }
 
 void DrawArgandAxes() {
@@ -208,8 +209,8 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
 
   DrawArgandAxes();
   pageLine(400, 60, QStringLiteral("Polar Amplitude = ") + at, 1);
-  pageLine(400, 80, QStringLiteral("Phase Angle = ") + AngleText(angle), 9);
-  PrintPolarForm(400, 100, at, angle, 6, Bold);
+  pageLine(400, 80, QStringLiteral("Phase Angle = ") + TypedAngleText(angle), 9);
+  PrintPolarForm(400, 100, at, TypedAngleText(angle), 6, Bold);
   if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
   pageLine(280, 240, QStringLiteral("Rectangular form = ") + rt + QStringLiteral(" ") + jt, 12);
@@ -249,7 +250,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   DrawLine(2, 400, 116, 0, 175, 0, 8, QString());
   pageLine(400, 120, QStringLiteral("Amplitude = ") + at, 1);
   pageLine(400, 140, QStringLiteral("Phase Angle = ") + angleText, 6);
-  PrintPolarForm(400, 160, at, angle, 4, Bold);
+  PrintPolarForm(400, 160, at, AngleText(angle), 4, Bold);
   if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
   pageLine(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + DegreeSign(), 0);
@@ -285,7 +286,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
     if (r < 0) working += QLatin1Char(' ') + turn + QStringLiteral(" = ") + angleText;
     CalcLine(PenXAfter(10), 55, working);
   }
-  PrintPolarForm(10, 90, at, angle, 9, Regular);
+  PrintPolarForm(10, 90, at, AngleText(angle), 9, Regular);
 }
 
 // --- Addition and subtraction ---
@@ -334,7 +335,7 @@ void ComplexNumbers::drawSumOrDifference(bool subtract) {
     DrawPhasor(200, 140, *scale, a, angle, rt, jt, c3);
   }
   pageLine(400, 160, QStringLiteral("Result = ") + rt + QStringLiteral(" ") + jt, c3);
-  PrintPolarForm(400, 180, at, angle, c4, Bold);
+  PrintPolarForm(400, 180, at, AngleText(angle), c4, Bold);
   pageLine(-20, 280,
            subtract ? QStringLiteral("Resultant real value = 1st real No - 2nd real No.")
                     : QStringLiteral("Resultant real value = 1st real No. + 2nd real No."),
@@ -349,7 +350,7 @@ void ComplexNumbers::drawSumOrDifference(bool subtract) {
   CalcLine(10, 50,
            QStringLiteral("Resultant imaginary value = ") + j1t + op + j2t + QStringLiteral(" = ") + jt);
   CalcLine(10, 75, QStringLiteral("Rectangular Result = ") + rt + QStringLiteral(" ") + jt);
-  PrintPolarForm(10, 100, at, angle, 9, Regular);
+  PrintPolarForm(10, 100, at, AngleText(angle), 9, Regular);
 }
 
 // --- Multiplication and division ---
@@ -392,20 +393,20 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
 
   DrawArgandAxes();
   pageLine(400, 20, QStringLiteral("Polar Amplitude A = ") + at, a1);
-  pageLine(400, 40, QStringLiteral("Phase Angle A = ") + AngleText(angleA), a2);
-  PrintPolarForm(400, 60, at, angleA, 6, Bold);
+  pageLine(400, 40, QStringLiteral("Phase Angle A = ") + TypedAngleText(angleA), a2);
+  PrintPolarForm(400, 60, at, TypedAngleText(angleA), 6, Bold);
   pageLine(400, 80, QStringLiteral("Rectangular form ") + pa.realText + pa.jText, a1);
   DrawLine(2, 400, 96, 0, 175, 0, 8, QString());
   DrawPhasor(200, 140, scale, ampA, angleA, pa.realText, pa.jText, a1);
   pageLine(400, 100, QStringLiteral("Polar Amplitude B = ") + bt, b1);
-  pageLine(400, 120, QStringLiteral("Phase Angle B = ") + AngleText(angleB), b2);
-  PrintPolarForm(400, 140, bt, angleB, 6, Bold);
+  pageLine(400, 120, QStringLiteral("Phase Angle B = ") + TypedAngleText(angleB), b2);
+  PrintPolarForm(400, 140, bt, TypedAngleText(angleB), 6, Bold);
   pageLine(400, 160, QStringLiteral("Rectangular form ") + pb.realText + pb.jText, b1);
   DrawLine(2, 400, 176, 0, 175, 0, 8, QString());
   DrawPhasor(200, 140, scale, ampB, angleB, pb.realText, pb.jText, b1);
   pageLine(400, 180, QStringLiteral("Resultant Amplitude = ") + mt, m1);
   pageLine(400, 200, QStringLiteral("Resultant Phase = ") + AngleText(theta), m2);
-  PrintPolarForm(400, 220, mt, theta, 6, Bold);
+  PrintPolarForm(400, 220, mt, AngleText(theta), 6, Bold);
   pageLine(400, 240, QStringLiteral("Rectangular form ") + pm.realText + pm.jText, m1);
   DrawPhasor(200, 140, scale, m, theta, pm.realText, pm.jText, m1);
   if (divide)
@@ -433,7 +434,7 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
            QStringLiteral("Resultant Phase = ") + realText(angleA) +
                (divide ? QStringLiteral(" - ") : QStringLiteral(" + ")) + realText(angleB) +
                QStringLiteral(" = ") + AngleText(theta));
-  PrintPolarForm(10, 75, mt, theta, 9, Regular);
+  PrintPolarForm(10, 75, mt, AngleText(theta), 9, Regular);
 }
 
 // --- Circuits ---
@@ -489,7 +490,7 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
 
   drawVoltageTriangle(r, s.reactance);
 
-  PrintPolarForm(200, 270, VoltageText(v), phase, 3, Bold);
+  PrintPolarForm(200, 270, VoltageText(v), AngleText(phase), 3, Bold);
   drawCircuitAxes();
   if (const std::optional<double> scale = unitScale(s.impedance))
     DrawPhasor(430, 220, *scale, s.impedance, phase, vrText, vcText, 3);
@@ -560,7 +561,7 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   DrawWidthMark(184, 100, 99, 4, VoltageText(v) + QStringLiteral(" @ ") + FrequencyText(f), FlagTrue,
                 FlagTrue);
   drawCircuitAxes();
-  PrintPolarForm(-20, 130, SingleText(c.impedance), c.phase, 3, Bold);
+  PrintPolarForm(-20, 130, SingleText(c.impedance), AngleText(c.phase), 3, Bold);
   if (const std::optional<double> scale = unitScale(c.impedance))
     DrawPhasor(430, 220, *scale, c.impedance, c.phase, rt, jt, 8);
   pageLine(-20, 160, QStringLiteral("Resistance R = ") + rt, 9);

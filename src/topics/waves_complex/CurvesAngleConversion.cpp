@@ -231,13 +231,13 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
     c.drawnPeak *= fit;
     c.drawnValue *= fit;
   }
-  const QString angleText = AngleText(phase);
+  const QString angleText = TypedAngleText(phase);
 
   drawCurveAxes(tangent);
 
   // The value lines, moved left together as far as the longest needs to end inside the page.
   const QString lines[] = {
-      tangent ? QStringLiteral("Y Scale = 10") : QStringLiteral("Peak amplitude = ") + LengthText(peak),
+      tangent ? QStringLiteral("Y Scale = 10") : QStringLiteral("Peak amplitude = ") + TypedLengthText(peak),
       QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + angleText,
       QStringLiteral("Amplitude at ") + angleText + QStringLiteral(" = ") + LengthText(c.value)};
   int16_t widest = 0;
@@ -357,9 +357,9 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   PrintText(187, 118, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
   PrintText(220, 118, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
 
-  PrintText(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + LengthText(a), 12, 8, Bold);
-  PrintText(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + LengthText(b), 5, 8, Bold);
-  PrintText(350, 60, QStringLiteral("Angle between A and B = ") + AngleText(phi), 3, 8, Bold);
+  PrintText(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + TypedLengthText(a), 12, 8, Bold);
+  PrintText(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + TypedLengthText(b), 5, 8, Bold);
+  PrintText(350, 60, QStringLiteral("Angle between A and B = ") + TypedAngleText(phi), 3, 8, Bold);
   PrintText(350, 80, QStringLiteral("Resultant Amplitude = ") + ResultantText(c.amplitude, false), 2, 8,
             Bold);
   PrintText(350, 100, QStringLiteral("Resultant angle. = ") + AngleText(c.angle), 9, 8, Bold);
@@ -417,8 +417,11 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
     Radians = static_cast<double>(Degrees / kDegreesPerRadian);
   else
     Degrees = Derive([&] { return Radians * kDegreesPerRadian; }).value_or(0.0);
-  const QString degreesLine = QStringLiteral("Degrees = ") + AngleText(Degrees);
-  const QString radiansLine = QStringLiteral("Radians = ") + ValueText(Radians);
+  // The value typed is written as typed, the one worked from it rounded.
+  const QString degreesLine =
+      QStringLiteral("Degrees = ") + (toRadians ? TypedAngleText(Degrees) : AngleText(Degrees));
+  const QString radiansLine =
+      QStringLiteral("Radians = ") + (toRadians ? ValueText(Radians) : TypedValueText(Radians));
   const int32_t colour = toRadians ? 12 : 1;
 
   // The circle hatched, its diameters and quarter labels.

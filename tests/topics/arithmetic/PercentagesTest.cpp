@@ -43,7 +43,7 @@ TEST_F(PercentagesTest, EachSubTopicSetsItsCaptionButtonsLabelsAndToolbarMask) {
   };
   const Case cases[] = {
       {0, "Decimal to Percentage.", {"Decimal Value"}, {"14.0625"}, 7},
-      {1, "Percentage To Decimal.", {"Percentage"}, {"14.06"}, 7},
+      {1, "Percentage To Decimal.", {"Percentage"}, {"14.0625"}, 7},
       {2,
        "Measurement 1 as a Percentage of Measurement 2",
        {"Measure 1.", "Measure 2."},
