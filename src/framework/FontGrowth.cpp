@@ -1,7 +1,7 @@
 #include "framework/FontGrowth.h"
 
-#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QMdiArea>
@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -24,16 +25,27 @@ namespace zv {
 
 namespace {
 
-// How many times its place a control needs for its text to show whole: 1 or less where it shows
-// whole already (or shows no text). What lies around the text (a frame, a button's margins) keeps
-// its size as the place grows.
-double growthForText(const QWidget& control) {
+// The size a control needs for its text to show whole, what lies around the text (a frame, a
+// button's margins) keeping its size, or a bar as wide as all its buttons; 0 along a way it asks no
+// length (a wrapping label's width), and 0 by 0 where it shows no text.
+QSize neededSize(const QWidget& control) {
+  // A bar's height is its style's, whatever its buttons ask.
+  if (const auto* bar = qobject_cast<const QToolBar*>(&control)) return {bar->sizeHint().width(), 0};
   const TextRoom text = TextRoomOf(control);
+  if (text.text.isEmpty()) return {0, 0};
+  const QSize around = control.size() - text.room;
+  return {text.needed.width() > 0 ? text.needed.width() + around.width() : 0,
+          text.needed.height() > 0 ? text.needed.height() + around.height() : 0};
+}
+
+// How many times its place a control needs for its text to show whole: 1 or less where it shows
+// whole already (or shows no text).
+double growthForText(const QWidget& control) {
+  const QSize needed = neededSize(control);
   const QSize place = control.size();
-  if (text.text.isEmpty() || place.isEmpty()) return 1;
-  const QSize around = place - text.room;
-  return std::max(static_cast<double>(text.needed.width() + around.width()) / place.width(),
-                  static_cast<double>(text.needed.height() + around.height()) / place.height());
+  if (place.isEmpty()) return 1;
+  return std::max(static_cast<double>(needed.width()) / place.width(),
+                  static_cast<double>(needed.height()) / place.height());
 }
 
 // A place `factor` times as far from its holder's corner and as large, its edges rounded so
@@ -42,16 +54,6 @@ QRect grown(const QRect& place, double factor) {
   const auto times = [factor](int length) { return static_cast<int>(std::lround(length * factor)); };
   const QPoint topLeft(times(place.left()), times(place.top()));
   return {topLeft, QPoint(times(place.left() + place.width()) - 1, times(place.top() + place.height()) - 1)};
-}
-
-// The length along `along` a control needs for its text to show whole, what lies around the text
-// keeping its size; 0 where the text asks no length that way (or there is no text).
-int neededLength(const QWidget& control, Qt::Orientation along) {
-  const TextRoom text = TextRoomOf(control);
-  if (text.text.isEmpty()) return 0;
-  if (along == Qt::Horizontal)
-    return text.needed.width() > 0 ? text.needed.width() + control.width() - text.room.width() : 0;
-  return text.needed.height() > 0 ? text.needed.height() + control.height() - text.room.height() : 0;
 }
 
 // A control's extent along one axis of its holder, from `start` to before `end`, and the least
@@ -172,7 +174,6 @@ FontGrowth::FontGrowth(FormWindow& window, std::vector<QWidget*> leftAlone)
     if (!laidOut_.empty()) fit();
   });
   window.installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { bringIntoView(now); });
 }
 
 void FontGrowth::fit() {
@@ -189,6 +190,7 @@ void FontGrowth::fit() {
       indexOf[i] = static_cast<int>(laidOut_.size());
       const int heldBy = holder >= 0 ? indexOf[static_cast<std::size_t>(holder)] : -1;
       laidOut_.push_back({control, control->geometry(), control->geometry(), heldBy});
+      control->installEventFilter(this);
     }
   }
   growLayout(1);
@@ -262,7 +264,9 @@ int FontGrowth::reflow(Qt::Orientation along, int windowLength) {
     for (std::size_t i : controls) {
       const LaidOut& laid = laidOut_[i];
       int needed = grownTo[i];
-      if (laid.control->isVisibleTo(&window_)) needed = std::max(needed, neededLength(*laid.control, along));
+      if (laid.control->isVisibleTo(&window_))
+        needed =
+            std::max(needed, across ? neededSize(*laid.control).width() : neededSize(*laid.control).height());
       spans.push_back({start(laid.place), start(laid.place) + length(laid.place), needed,
                        qobject_cast<PictureBox*>(laid.control.data()) != nullptr});
     }
@@ -291,7 +295,10 @@ int FontGrowth::reflow(Qt::Orientation along, int windowLength) {
 
 bool FontGrowth::anyTextCut() const {
   for (const LaidOut& laid : laidOut_)
-    if (laid.control && laid.control->isVisibleTo(&window_) && !TextRoomOf(*laid.control).fits()) return true;
+    if (laid.control && laid.control->isVisibleTo(&window_)) {
+      const QSize needed = neededSize(*laid.control);
+      if (needed.width() > laid.control->width() || needed.height() > laid.control->height()) return true;
+    }
   return false;
 }
 
@@ -353,15 +360,25 @@ void FontGrowth::bringIntoView(QWidget* control) {
   const QRect place(control->mapTo(&window_, QPoint()), control->size());
   const QRect view(0, 0, down_->isVisible() ? down_->x() : window_.width(),
                    across_->isVisible() ? across_->y() : window_.height());
-  // Its far edge in view, and its near edge before that where it is larger than the view.
-  const int right = std::max(0, place.right() - view.right());
-  const int bottom = std::max(0, place.bottom() - view.bottom());
-  across_->setValue(offset_.x() + std::min(right, place.left()));
-  down_->setValue(offset_.y() + std::min(bottom, place.top()));
+  // Scrolled as little as brings it whole into view; one larger than the view is scrolled to
+  // only where none of it shows.
+  const auto scrolledBy = [](int near, int far, int viewFar) {
+    if (far - near <= viewFar) return near < 0 ? near : std::max(0, far - viewFar);
+    return far < 0 || near > viewFar ? near : 0;
+  };
+  across_->setValue(offset_.x() + scrolledBy(place.left(), place.right(), view.right()));
+  down_->setValue(offset_.y() + scrolledBy(place.top(), place.bottom(), view.bottom()));
 }
 
 bool FontGrowth::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &window_) return QObject::eventFilter(watched, event);
+  if (watched != &window_) {
+    // Reached by the keyboard (the window's own activation leaves the view where it is).
+    const Qt::FocusReason reason =
+        event->type() == QEvent::FocusIn ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+      bringIntoView(qobject_cast<QWidget*>(watched));
+    return QObject::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::Wheel && across_ && (across_->isVisible() || down_->isVisible())) {
     QCoreApplication::sendEvent(down_->isVisible() ? down_ : across_, event);
     return true;

@@ -37,8 +37,9 @@ class FontGrowth : public QObject {
   void fit();
 
  protected:
-  // The wheel scrolls a window grown past the screen; shown where the room differs from the
-  // room it was fitted to, it fits again.
+  // The wheel scrolls a window grown past the screen, and a control reached by the keyboard
+  // is scrolled into view; shown where the room differs from the room it was fitted to, the
+  // window fits again.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -58,7 +59,7 @@ class FontGrowth : public QObject {
   // The window at the size that shows `content`, or the room in view, scrolling beyond that.
   void showWithin(QSize content);
   void scrollTo(QPoint offset);
-  // Scrolls a control that took the keyboard into view.
+  // Scrolls `control` into view.
   void bringIntoView(QWidget* control);
   bool anyTextCut() const;
 

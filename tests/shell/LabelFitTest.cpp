@@ -558,7 +558,8 @@ void expectInView(FormWindow& window, const QWidget& main) {
 }
 
 // Every control the window shows with a text cut, wherever it lies (scrolled out of view too),
-// and every control that its scroll bars cannot bring into view.
+// every bar hiding buttons it has no room for, and every control that its scroll bars cannot
+// bring into view.
 QStringList cutOrOutOfReach(FormWindow& window, const QString& where) {
   QStringList found;
   const QScrollBar* across = shownBar(window, Qt::Horizontal);
@@ -570,6 +571,9 @@ QStringList cutOrOutOfReach(FormWindow& window, const QString& where) {
   for (QWidget* w : window.findChildren<QWidget*>()) {
     if (!w->isVisibleTo(&window) || w->size().isEmpty() || qobject_cast<QScrollBar*>(w)) continue;
     if (const QString cut = cutText(*w, where); !cut.isEmpty()) found << cut;
+    // A bar too narrow for its buttons hides the rest behind its extension button.
+    if (w->objectName() == QLatin1String("qt_toolbar_ext_button"))
+      found << QStringLiteral("%1: %2's buttons past its end").arg(where, w->parentWidget()->objectName());
     const QRect place(w->mapTo(&window, QPoint()), w->size());
     if (!onPage(*w) && !w->objectName().startsWith(QLatin1String("qt_")) && !reach.contains(place))
       found << QStringLiteral("%1: %2 (%3) at %4 out of reach %5")
@@ -657,6 +661,32 @@ TEST_P(LargeFontOnScreenTest, EachWindowFitsTheScreenItsTextsWhole) {
         WindowRegistry::instance().unload(shown);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The workbench at a 16 pt desktop font opens scrolled to its top-left corner, its RUN button in
+// view, though its program pane takes the keyboard as it opens; a control out of view that the
+// keyboard moves to is scrolled into view whole.
+TEST_P(LargeFontOnScreenTest, AControlTakingTheKeyboardIsScrolledIntoView) {
+  main_->editor_Click(10);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  auto* workbench = WindowRegistry::instance().find<zv::Programming>();
+  ASSERT_NE(workbench, nullptr);
+  const QScrollBar* across = shownBar(*workbench, Qt::Horizontal);
+  const QScrollBar* down = shownBar(*workbench, Qt::Vertical);
+  const QRect view(0, 0, down ? down->x() : workbench->width(), across ? across->y() : workbench->height());
+  const auto inView = [&](const QWidget& control) {
+    return view.contains(QRect(control.mapTo(workbench, QPoint()), control.size()));
+  };
+  EXPECT_TRUE(inView(*workbench->RunButton));
+  QWidget* outOfView = nullptr;
+  for (QWidget* control : workbench->findChildren<QWidget*>())
+    if (control->isVisibleTo(workbench) && (control->focusPolicy() & Qt::TabFocus) &&
+        control->width() < view.width() && control->height() < view.height() && !inView(*control))
+      outOfView = control;
+  if (!outOfView) GTEST_SKIP() << "every control is in view at this size";
+  outOfView->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(inView(*outOfView)) << outOfView->objectName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LargeFontOnScreenTest,
