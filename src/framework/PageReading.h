@@ -9,6 +9,7 @@
 // the page) form a block; a block's lines come whole, top to bottom, its texts left to right, so
 // that two columns side by side are not interleaved. Blocks whose rows all line up with one another
 // (the cells of a table, a note far across its row) are read as one, row by row.
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -16,11 +17,16 @@ namespace zv {
 
 class ChartControl;
 class Picture;
+struct DrawCall;
 
 // The lines, in reading order, of the texts a page drew (its log and its pieces, PagePieces.h); a line's
 // texts are parted by a blank where they stand apart. A `notice` drawn over the page (the copy's)
 // is read first, on a line of its own, and takes no part in the reading of the rest.
 QStringList PageLines(const Picture& picture, const QString& notice = QString());
+
+// Whether a text the page drew stands, at least in part, on a page of `size` pixels: one wholly
+// past an edge is not shown, and is not read.
+bool OnThePage(const DrawCall& text, const QSizeF& size);
 
 // PageLines, each line ended by a line feed.
 QString PageTextInReadingOrder(const Picture& picture, const QString& notice = QString());
