@@ -385,10 +385,14 @@ void joinEvenRuns(std::vector<Item>& items) {
       if (std::fabs(x.fontSize - y.fontSize) >= 0.5 || std::fabs(y.fontSize - z.fontSize) >= 0.5)
         return false;
       if (y.left - x.right <= TextGap || z.left - y.right <= TextGap) return false;
-      const auto same = [](double p, double q, double within) { return std::fabs(p - q) <= within; };
-      // Middles are compared doubled, and so within twice as much.
-      return same(y.left - x.left, z.left - y.left, 1.5) || same(y.right - x.right, z.right - y.right, 1.5) ||
-             same(y.left + y.right - x.left - x.right, z.left + z.right - y.left - y.right, 3);
+      // A step apart within a pixel and a half, or a twentieth of the step where a page rounds
+      // each label's place (the middles of a chart's bars); middles are compared doubled, and so
+      // within twice as much.
+      const auto same = [](double p, double q, double doubled) {
+        return std::fabs(p - q) <= doubled * std::max(1.5, std::fabs(p) / 20);
+      };
+      return same(y.left - x.left, z.left - y.left, 1) || same(y.right - x.right, z.right - y.right, 1) ||
+             same(y.left + y.right - x.left - x.right, z.left + z.right - y.left - y.right, 2);
     };
     for (std::size_t from = 0; from + 2 < line.size();) {
       std::size_t to = from + 2;  // the run is line[from..to]

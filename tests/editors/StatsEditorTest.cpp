@@ -326,6 +326,11 @@ TEST_F(StatsEditorTest, EveryChartReadsAsItIsDrawn) {
   EXPECT_TRUE(lines.contains("Frequency")) << lines.join('|').toStdString();
   // The scale's label past the page's top is not shown, and not read.
   EXPECT_FALSE(lines.contains("11")) << lines.join('|').toStdString();
+  // Labels at the middles of the histogram's bars, each place rounded, read on one line.
+  choose("Combo1", 3);
+  const QStringList histogram = zv::WrittenPageLines(w.Picture1);
+  EXPECT_TRUE(histogram.contains("1 6 11 16 21 26 31 36 41 46 51 56 61 66"))
+      << histogram.join('|').toStdString();
   struct OtherData {
     int type;
     std::vector<std::pair<const char*, const char*>> typed;
