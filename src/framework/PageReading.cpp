@@ -837,17 +837,27 @@ QStringList ChartLines(const ChartControl& chart) {
       if (numbered && x[static_cast<std::size_t>(r - 1)] == 0)
         lines << name + QStringLiteral("at x = 0, y = ") + figure(v);
       if (v == 0) {
-        crossings << xText(r);
+        crossings << QStringLiteral("at x = ") + xText(r);
       } else if (numbered && r < rows) {
-        // Between two rows of opposite signs the line meets y = 0 where it runs straight to.
+        // Between two rows of opposite signs a straight line (its rows either side in line with
+        // these two) meets y = 0 where it runs straight to; a curve somewhere between the rows.
         const double next = chart.value(r + 1, c);
         if (std::isfinite(next) && next != 0 && (v < 0) != (next < 0)) {
           const double x0 = x[static_cast<std::size_t>(r - 1)], x1 = x[static_cast<std::size_t>(r)];
-          crossings << figure(x0 + (x1 - x0) * v / (v - next));
+          const auto inLine = [&](int other) {
+            if (other < 1 || other > rows || !std::isfinite(chart.value(other, c))) return false;
+            const double xo = x[static_cast<std::size_t>(other - 1)], yo = chart.value(other, c);
+            const double expected = v + (next - v) * (xo - x0) / (x1 - x0);
+            return std::fabs(yo - expected) <= 1e-9 * std::max({1.0, std::fabs(yo), std::fabs(expected)});
+          };
+          if (inLine(r - 1) && inLine(r + 2))
+            crossings << QStringLiteral("at x = ") + figure(x0 + (x1 - x0) * v / (v - next));
+          else
+            crossings << QStringLiteral("between x = %1 and x = %2").arg(xText(r), xText(r + 1));
         }
       }
     }
-    for (const QString& at : crossings) lines << name + QStringLiteral("y = 0 at x = ") + at;
+    for (const QString& at : crossings) lines << name + QStringLiteral("y = 0 ") + at;
     lines << name + QStringLiteral("lowest y = %1 at x = %2").arg(figure(chart.value(low, c)), xText(low));
     lines << name + QStringLiteral("highest y = %1 at x = %2").arg(figure(chart.value(high, c)), xText(high));
   }

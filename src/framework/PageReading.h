@@ -33,7 +33,8 @@ QString PageTextInReadingOrder(const Picture& picture, const QString& notice = Q
 
 // What a chart shows, as lines a person reads: its titles; the range of its x axis (its rows'
 // labels) and of its values; for each line of values (named "Line n" where there are more) its
-// value at x = 0, where it meets y = 0, and its lowest and highest values. None for an empty chart.
+// value at x = 0, where it meets y = 0 (a curve: between which two rows), and its lowest and
+// highest values. None for an empty chart.
 QStringList ChartLines(const ChartControl& chart);
 
 // A line of working as it is spoken: "2/5" as "2 over 5", "\u221A27" as "square root of 27",
