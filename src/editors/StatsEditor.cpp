@@ -522,10 +522,12 @@ void StatsEditor::ShowNotes() {
   Label9->setText(TheoryText1 + gap + TheoryText2 + gap + TheoryText3 + gap + TheoryText4);
 }
 
-// The frame every chart shares: the caption names the chart, Calcbox takes its height (nothing
-// is drawn into it), and the chart is drawn at zoom 0.
+// The frame every chart shares: the caption and the page's name say which chart it is, Calcbox
+// takes its height (nothing is drawn into it), and the chart is drawn at zoom 0.
 void StatsEditor::openChart(int16_t calcHeight) {
   setCaption(TopicTitle + QStringLiteral(":   ") + QString::fromLatin1(ChartNames[ChartType]));
+  // A screen reader names the page by its chart.
+  Picture1->setAccessibleName(QString::fromLatin1(ChartNames[ChartType]));
   Calcbox->setHeightPx(calcHeight);
 }
 

@@ -27,6 +27,8 @@ struct Item {
   bool piece = false;
   // Where its highest text starts (a fraction's numerator, above the line the item stands on).
   double inkTop = 0;
+  // A word set a letter a line down the page (an axis's title): read on a line of its own.
+  bool upright = false;
   double height() const { return bottom - top; }
   double width() const { return right - left; }
 };
@@ -257,9 +259,10 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   std::vector<Item> out;
   std::map<int, std::size_t> pieceItem;
   std::map<int, double> pieceLine;  // the smallest height of a piece's texts
+  const QSizeF page = picture.pixelSize();
   for (std::size_t i = 0; i < log.size(); ++i) {
     const DrawCall& call = log[i];
-    if (call.kind != DrawKind::Text) continue;
+    if (call.kind != DrawKind::Text || !OnThePage(call, page)) continue;
     const int piece = pieceOf[i];
     if (piece < 0) {
       if (!call.text.trimmed().isEmpty() && (notice.isEmpty() || call.text != notice))
@@ -284,6 +287,9 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   }
   for (const auto& [piece, index] : pieceItem) {
     Item& item = out[index];
+    // Letters set one under another keep their height: the word stands beside all of them.
+    item.upright = item.height() > 2.5 * pieceLine[piece] && item.width() < 2 * pieceLine[piece];
+    if (item.upright) continue;
     const double middle = (item.top + item.bottom) / 2, half = pieceLine[piece] / 2;
     item.top = middle - half;
     item.bottom = middle + half;
@@ -379,9 +385,14 @@ void joinEvenRuns(std::vector<Item>& items) {
       if (std::fabs(x.fontSize - y.fontSize) >= 0.5 || std::fabs(y.fontSize - z.fontSize) >= 0.5)
         return false;
       if (y.left - x.right <= TextGap || z.left - y.right <= TextGap) return false;
-      const auto same = [](double p, double q) { return std::fabs(p - q) <= 1.5; };
-      return same(y.left - x.left, z.left - y.left) || same(y.right - x.right, z.right - y.right) ||
-             same(y.left + y.right - x.left - x.right, z.left + z.right - y.left - y.right);
+      // A step apart within a pixel and a half, or a twentieth of the step where a page rounds
+      // each label's place (the middles of a chart's bars); middles are compared doubled, and so
+      // within twice as much.
+      const auto same = [](double p, double q, double doubled) {
+        return std::fabs(p - q) <= doubled * std::max(1.5, std::fabs(p) / 20);
+      };
+      return same(y.left - x.left, z.left - y.left, 1) || same(y.right - x.right, z.right - y.right, 1) ||
+             same(y.left + y.right - x.left - x.right, z.left + z.right - y.left - y.right, 2);
     };
     for (std::size_t from = 0; from + 2 < line.size();) {
       std::size_t to = from + 2;  // the run is line[from..to]
@@ -421,6 +432,9 @@ bool near(const Item& a, const Item& b) {
   const double down = std::max(a.top, b.top) - std::min(a.bottom, b.bottom);
   return across <= ColumnGap && down <= std::min(a.height(), b.height());
 }
+
+// A block of an upright word alone, which pairs with no other block's rows.
+bool isUpright(const std::vector<const Item*>& block) { return block.size() == 1 && block.front()->upright; }
 
 // Two or more rows of sentences (four words or more): a paragraph.
 bool isParagraph(const std::vector<Row>& rows) {
@@ -596,7 +610,7 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts,
   };
   for (std::size_t i = 0; i < texts.size(); ++i)
     for (std::size_t j = i + 1; j < texts.size(); ++j)
-      if (near(texts[i], texts[j])) parent[root(i)] = root(j);
+      if (!texts[i].upright && !texts[j].upright && near(texts[i], texts[j])) parent[root(i)] = root(j);
   std::map<std::size_t, std::vector<const Item*>> byRoot;
   for (std::size_t i = 0; i < texts.size(); ++i) byRoot[root(i)].push_back(&texts[i]);
   std::vector<std::vector<const Item*>> out;
@@ -628,10 +642,10 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts,
     merged = false;
     for (std::size_t i = 0; i < out.size() && !merged; ++i) {
       const std::vector<Row> rows = rowsOf(out[i]);
-      if (isParagraph(rows)) continue;
+      if (isParagraph(rows) || isUpright(out[i])) continue;
       for (std::size_t j = i + 1; j < out.size() && !merged; ++j) {
         const std::vector<Row> others = rowsOf(out[j]);
-        if (isParagraph(others)) continue;
+        if (isParagraph(others) || isUpright(out[j])) continue;
         std::vector<const Item*> both = out[i];
         both.insert(both.end(), out[j].begin(), out[j].end());
         // A column of figures under its heading pairs with a block of more rows where each of its
@@ -748,6 +762,10 @@ QString tableRowText(Row row, const std::vector<Heading>& headings) {
 
 }  // namespace
 
+bool OnThePage(const DrawCall& text, const QSizeF& size) {
+  return text.px2 > 0 && text.py2 > 0 && text.px < size.width() && text.py < size.height();
+}
+
 QStringList PageLines(const Picture& picture, const QString& notice) {
   std::vector<Item> texts = items(picture, notice);
   joinEvenRuns(texts);
@@ -819,17 +837,27 @@ QStringList ChartLines(const ChartControl& chart) {
       if (numbered && x[static_cast<std::size_t>(r - 1)] == 0)
         lines << name + QStringLiteral("at x = 0, y = ") + figure(v);
       if (v == 0) {
-        crossings << xText(r);
+        crossings << QStringLiteral("at x = ") + xText(r);
       } else if (numbered && r < rows) {
-        // Between two rows of opposite signs the line meets y = 0 where it runs straight to.
+        // Between two rows of opposite signs a straight line (its rows either side in line with
+        // these two) meets y = 0 where it runs straight to; a curve somewhere between the rows.
         const double next = chart.value(r + 1, c);
         if (std::isfinite(next) && next != 0 && (v < 0) != (next < 0)) {
           const double x0 = x[static_cast<std::size_t>(r - 1)], x1 = x[static_cast<std::size_t>(r)];
-          crossings << figure(x0 + (x1 - x0) * v / (v - next));
+          const auto inLine = [&](int other) {
+            if (other < 1 || other > rows || !std::isfinite(chart.value(other, c))) return false;
+            const double xo = x[static_cast<std::size_t>(other - 1)], yo = chart.value(other, c);
+            const double expected = v + (next - v) * (xo - x0) / (x1 - x0);
+            return std::fabs(yo - expected) <= 1e-9 * std::max({1.0, std::fabs(yo), std::fabs(expected)});
+          };
+          if (inLine(r - 1) && inLine(r + 2))
+            crossings << QStringLiteral("at x = ") + figure(x0 + (x1 - x0) * v / (v - next));
+          else
+            crossings << QStringLiteral("between x = %1 and x = %2").arg(xText(r), xText(r + 1));
         }
       }
     }
-    for (const QString& at : crossings) lines << name + QStringLiteral("y = 0 at x = ") + at;
+    for (const QString& at : crossings) lines << name + QStringLiteral("y = 0 ") + at;
     lines << name + QStringLiteral("lowest y = %1 at x = %2").arg(figure(chart.value(low, c)), xText(low));
     lines << name + QStringLiteral("highest y = %1 at x = %2").arg(figure(chart.value(high, c)), xText(high));
   }

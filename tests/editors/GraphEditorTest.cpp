@@ -152,7 +152,8 @@ TEST_F(GraphEditorTest, OpensWithTheDefaultsEvaluatedAndPlotted) {
 
 // The chart is read, and copied, as what the editor shows: the chart's title, each expression
 // with its value at the single x and the values it reads, then the ranges and key points of each
-// line, at the defaults and with an expression of a power and a fraction typed; the reading
+// line (a curve's root said between the rows it lies between, not where a straight line through
+// them would meet 0), at the defaults and with an expression of a power and a fraction typed; the reading
 // passes the reading rule of every page (PageReadingRule.h).
 TEST_F(GraphEditorTest, TheChartReadsItsExpressionsWithTheirValuesRangesAndKeyPoints) {
   GraphEditor& w = show();
@@ -171,7 +172,7 @@ TEST_F(GraphEditorTest, TheChartReadsItsExpressionsWithTheirValuesRangesAndKeyPo
       {"Range x = x1 to x2", "Line 1: y = k(5) * (x * q(2))", "Line 1: at x = 10, y = 2560",
        "Line 3: y = -a * x^2 + b * x + c", "Line 3: at x = 10, y = 456", "a = -4", "b = 6", "d = 25",
        "k(5) = 32", "q(2) = 8", "pi = 3.142", "x from -100 to 100", "Line 1: at x = 0, y = 0",
-       "Line 3: lowest y = -6 at x = -1"},
+       "Line 3: y = 0 at x = -2", "Line 3: y = 0 between x = 0 and x = 1", "Line 3: lowest y = -6 at x = -1"},
       "Line 2: y = (1 over Sqr(2 * pi * d to the power 2)) * Exp(-(x to the power 2) over (2 * d to the "
       "power 2)) * 2.5E6");
   setText("EquationTextBox(2)", "x^2 / 4 + 3/2");

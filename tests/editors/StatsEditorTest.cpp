@@ -1,5 +1,6 @@
 // The statistics editor driven as the learner drives it: chart types and row counts, cells typed
 // through the input window, the notes, and each chart read back from the page's draw log.
+#include <QAccessible>
 #include <QComboBox>
 #include <cmath>
 
@@ -300,6 +301,8 @@ TEST_F(StatsEditorTest, EveryChartTypeIsReadable) {
 TEST_F(StatsEditorTest, EveryChartReadsAsItIsDrawn) {
   StatsEditor& w = show();
   const auto expectReads = [&](const QString& where) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Picture1)->text(QAccessible::Name),
+              w.Combo1->currentText());
     const zv::Picture& page = w.Picture1->picture();
     const QStringList written = zv::WrittenPageLines(w.Picture1);
     EXPECT_FALSE(written.isEmpty()) << where.toStdString();
@@ -315,6 +318,19 @@ TEST_F(StatsEditorTest, EveryChartReadsAsItIsDrawn) {
     choose("Combo1", type);
     expectReads(w.Combo1->currentText());
   }
+  // An axis reads whole and as shown: the labels of the x axis on one line, its upright title on
+  // a line of its own, not with the scale's label beside its middle.
+  choose("Combo1", 0);
+  const QStringList lines = zv::WrittenPageLines(w.Picture1);
+  EXPECT_TRUE(lines.contains("0 1 2 3 4 5 6 7 8 9 10 11 12")) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains("Frequency")) << lines.join('|').toStdString();
+  // The scale's label past the page's top is not shown, and not read.
+  EXPECT_FALSE(lines.contains("11")) << lines.join('|').toStdString();
+  // Labels at the middles of the histogram's bars, each place rounded, read on one line.
+  choose("Combo1", 3);
+  const QStringList histogram = zv::WrittenPageLines(w.Picture1);
+  EXPECT_TRUE(histogram.contains("1 6 11 16 21 26 31 36 41 46 51 56 61 66"))
+      << histogram.join('|').toStdString();
   struct OtherData {
     int type;
     std::vector<std::pair<const char*, const char*>> typed;

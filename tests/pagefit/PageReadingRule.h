@@ -150,8 +150,10 @@ inline QStringList ReadingFindings(const Picture& picture, const QStringList& wr
     for (std::size_t i = piece.from; i < piece.to && i < log.size(); ++i) inPiece[i] = true;
     CountLettersAndFigures(piece.text, drawn);
   }
+  // A text wholly past the page's edge is not shown.
   for (std::size_t i = 0; i < log.size(); ++i)
-    if (log[i].kind == DrawKind::Text && !inPiece[i]) CountLettersAndFigures(log[i].text, drawn);
+    if (log[i].kind == DrawKind::Text && !inPiece[i] && OnThePage(log[i], QSizeF(picture.pixelSize())))
+      CountLettersAndFigures(log[i].text, drawn);
   for (const QString& line : written) CountLettersAndFigures(line, read);
   // A letter may be read more often than drawn: a table's heading is read again before each cell
   // of its column where a mark stands between the cells.
