@@ -55,6 +55,15 @@ QWidget& shownPart(FormWindow& window) {
   auto* scroller = qobject_cast<QScrollArea*>(window.subWindow()->widget());
   return scroller ? *scroller->viewport() : static_cast<QWidget&>(window);
 }
+// Where the area has the room for the window and its frame, the frame shows the whole inside,
+// with no scroll bar.
+void expectWholeWhereItFits(FormWindow& window) {
+  const QSize whole = window.size().grownBy(window.subWindow()->contentsMargins());
+  const QSize room = window.subWindow()->mdiArea()->viewport()->size();
+  if (whole.width() <= room.width() && whole.height() <= room.height()) {
+    EXPECT_EQ(shownPart(window).size(), window.size());
+  }
+}
 // Whether the frame shows every part of the inside, or scrolls to it.
 bool reachesTheWholeInside(FormWindow& window) {
   auto* scroller = qobject_cast<QScrollArea*>(window.subWindow()->widget());
@@ -457,6 +466,7 @@ TEST_P(WindowReachTest, EachEditorTheWorkbenchAndTheQuizOpenWhollyInView) {
     SCOPED_TRACE(zv::FormName(window).toStdString());
     expectInView(*window);
     EXPECT_TRUE(reachesTheWholeInside(*window));
+    expectWholeWhereItFits(*window);
   }
 }
 
@@ -628,6 +638,7 @@ TEST_F(MaximisedMainWindowTest, EachEditorTheWorkbenchAndTheQuizLieWhollyInTheAr
     EXPECT_TRUE(view.contains(place)) << text(place) << " in " << text(view);
     EXPECT_TRUE(screen.contains(place)) << text(place) << " on " << text(screen);
     EXPECT_TRUE(reachesTheWholeInside(*shown));
+    expectWholeWhereItFits(*shown);
   }
 }
 
