@@ -3,6 +3,7 @@
 # nothing but the program itself gives a new window the keyboard) or under the one named, whose
 # frames and placing the offscreen platform does not have.
 #   scripts/check-on-display.sh BINARY GTEST_FILTER [WINDOW_MANAGER]
+# ZV_DISPLAY_SCREEN gives the display's size (1280x1024 unless set).
 # Exits 77 (skipped) where Xvfb or the window manager is not installed.
 set -euo pipefail
 binary=$(realpath "$1")
@@ -25,7 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${ZV_DISPLAY_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 server=$!
 read -r -t 30 number <"$work/display" || { echo "check-on-display: Xvfb did not start" >&2; exit 1; }
 mkdir -m 0700 "$work/runtime"

@@ -3,9 +3,12 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "platform/WindowRegistry.h"
 
@@ -14,6 +17,54 @@ namespace zv {
 void nameControls(std::initializer_list<ControlName> controls) {
   for (const ControlName& c : controls)
     if (c.control) c.control->setObjectName(QString::fromLatin1(c.name));
+}
+
+namespace {
+
+// What a fixed window's frame holds: the window, scrolled where the frame is smaller than it. A
+// close of the frame is the window's to answer, and the keys the window leaves go on to the
+// main window as they did without the scroller.
+class InsideScroller : public QScrollArea {
+ public:
+  explicit InsideScroller(FormWindow& window) : window_(window) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidget(&window);
+    setFocusProxy(&window);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override { event->setAccepted(window_.close()); }
+  void keyPressEvent(QKeyEvent* event) override { QWidget::keyPressEvent(event); }
+
+ private:
+  FormWindow& window_;
+};
+
+// Runs `refit` whenever the area's viewport changes size (the main window maximised, restored
+// or dragged).
+class AreaResizeWatch : public QObject {
+ public:
+  AreaResizeWatch(QWidget& viewport, QObject& owner, std::function<void()> refit)
+      : QObject(&owner), refit_(std::move(refit)) {
+    viewport.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) refit_();
+    return false;
+  }
+
+ private:
+  std::function<void()> refit_;
+};
+
+}  // namespace
+
+FormWindow* FormWindow::framedBy(const QMdiSubWindow* sub) {
+  if (!sub) return nullptr;
+  if (auto* scroller = qobject_cast<const QScrollArea*>(sub->widget()))
+    return qobject_cast<FormWindow*>(scroller->widget());
+  return qobject_cast<FormWindow*>(sub->widget());
 }
 
 FormWindow::FormWindow(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClose, false); }
@@ -56,14 +107,18 @@ QSize FormWindow::asGiven(QSize size) const {
   return fittedFrameSize_.isValid() && size == fittedFrameSize_ ? givenFrameSize_ : size;
 }
 
-QSize FormWindow::fittedToArea(QSize size) const {
+QSize FormWindow::areaRoom() const {
   const QMdiArea* area = subWindow_ ? subWindow_->mdiArea() : nullptr;
-  if (!area || !showsLayoutMagnified()) return size;
-  // The whole area: its viewport with any scroll bar it shows now given back.
+  if (!area) return {};
   QSize room = area->viewport()->size();
   if (area->verticalScrollBar()->isVisible()) room.rwidth() += area->verticalScrollBar()->width();
   if (area->horizontalScrollBar()->isVisible()) room.rheight() += area->horizontalScrollBar()->height();
-  return size.boundedTo(room.expandedTo(QSize(1, 1)));
+  return room.expandedTo(QSize(1, 1));
+}
+
+QSize FormWindow::fittedToArea(QSize size) const {
+  if (!showsLayoutMagnified() || areaRoom().isEmpty()) return size;
+  return size.boundedTo(areaRoom());
 }
 
 bool FormWindow::frameMaximised() const { return subWindow_ && subWindow_->isMaximized(); }
@@ -132,7 +187,20 @@ void FormWindow::fixSizeTwips(int width, int height) {
 
 void FormWindow::fixFrameSize() {
   if (!subWindow_ || !fixedSize_) return;
-  subWindow_->setFixedSize(size().grownBy(subWindow_->contentsMargins()));
+  QSize frame = size().grownBy(subWindow_->contentsMargins());
+  const QSize room = areaRoom();
+  if (scroller_ && !room.isEmpty()) {
+    // Cut to the area, the frame makes room for the scroll bar of the other direction.
+    const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    const bool down = frame.height() > room.height();
+    if (down) frame.rwidth() += bar;
+    if (frame.width() > room.width()) {
+      frame.rheight() += bar;
+      if (!down && frame.height() > room.height()) frame.rwidth() += bar;
+    }
+    frame = frame.boundedTo(room);
+  }
+  subWindow_->setFixedSize(frame);
 }
 
 void FormWindow::moveTwips(int left, int top) {
@@ -167,7 +235,7 @@ void FormWindow::activatePrevious() {
   for (auto it = used.crbegin(); it != used.crend(); ++it) {
     QMdiSubWindow* sub = *it;
     if (sub == subWindow_ || !sub->isVisible() || sub->isMinimized()) continue;
-    const auto* window = qobject_cast<const FormWindow*>(sub->widget());
+    const FormWindow* window = framedBy(sub);
     if (window && window->unloading_) continue;
     area->setActiveSubWindow(sub);
     return;
@@ -183,7 +251,17 @@ void FormWindow::ensureHosted() {
   // where it overlaps least, which is often its far corner.
   const bool placed = testAttribute(Qt::WA_Moved);
   const QPoint place = pos();
-  subWindow_ = area->addSubWindow(this);
+  if (fixedSize_) {
+    scroller_ = new InsideScroller(*this);
+    subWindow_ = area->addSubWindow(scroller_);
+    new AreaResizeWatch(*area->viewport(), *this, [this] {
+      if (!frame()->isVisible()) return;
+      fixFrameSize();
+      keepInArea();
+    });
+  } else {
+    subWindow_ = area->addSubWindow(this);
+  }
   if (placed) subWindow_->move(place);
   subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
   connect(subWindow_, &QMdiSubWindow::windowStateChanged, this, &FormWindow::frameStateChanged);
@@ -202,6 +280,7 @@ void FormWindow::showWindow() {
   else
     frame()->show();
   show();
+  fixFrameSize();  // the area may have changed size while the window was hidden
   keepInArea();
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QMdiSubWindow;
+class QScrollArea;
 
 namespace zv {
 
@@ -68,7 +69,8 @@ class FormWindow : public QWidget {
   void setSizeTwips(int width, int height);
   // Gives the window an inside (client) size that the user cannot change, without running
   // Form_Resize (for windows laid out once, in their constructor or Form_Load). Its frame inside
-  // the main window adds its own title bar and borders around that size.
+  // the main window adds its own title bar and borders around that size; where the area has not
+  // the room for that, the frame takes the area's size and the inside scrolls within it.
   void fixSizeTwips(int width, int height);
   void moveTwips(int left, int top);
   // The inside size the window is laid out for: the size code last gave it (setSizeTwips), or, for
@@ -90,6 +92,8 @@ class FormWindow : public QWidget {
   QWidget* frame();
   const QWidget* frame() const;
   QMdiSubWindow* subWindow() const { return subWindow_; }
+  // The window a sub-window of the main window's area frames, or null.
+  static FormWindow* framedBy(const QMdiSubWindow* sub);
 
   // Asks this window to close as the user's close button does (query, then unload); true when
   // the window unloaded.
@@ -126,13 +130,17 @@ class FormWindow : public QWidget {
  private:
   friend class WindowRegistry;
   void ensureHosted();
-  // The frame's fixed size around the fixed inside size.
+  // The frame's fixed size around the fixed inside size, within the area where that is smaller.
   void fixFrameSize();
+  // The whole area: its viewport with any scroll bar it shows now given back (empty without one).
+  QSize areaRoom() const;
   bool frameMaximised() const;
   // Back from maximised: the window takes the size code gave it meanwhile.
   void frameStateChanged(Qt::WindowStates before, Qt::WindowStates now);
 
   QMdiSubWindow* subWindow_ = nullptr;
+  // Between the frame and a window of a fixed size: scrolls the inside a smaller frame shows.
+  QScrollArea* scroller_ = nullptr;
   QSize laidOutSize_;
   // The frame's size when neither maximised nor minimised, and its borders then.
   QSize normalFrameSize_;

@@ -17,7 +17,7 @@ void WindowRegistry::setMdiArea(QMdiArea* area) {
   area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
     if (!sub) return;
-    if (auto* window = qobject_cast<FormWindow*>(sub->widget())) window->Form_Activate();
+    if (FormWindow* window = FormWindow::framedBy(sub)) window->Form_Activate();
   });
 }
 

@@ -228,8 +228,7 @@ void MDIForm1::keepSponsorTextClear() {
 // Escape is the notes' and the About window's only while one of them is in front.
 void MDIForm1::followActiveWindow() {
   keepSponsorTextClear();
-  const QMdiSubWindow* sub = MdiArea->activeSubWindow();
-  const QWidget* window = sub ? sub->widget() : nullptr;
+  const QWidget* window = FormWindow::framedBy(MdiArea->activeSubWindow());
   CloseNotes->setEnabled(qobject_cast<const Theory*>(window) || qobject_cast<const Copy_right*>(window));
 }
 
@@ -731,8 +730,7 @@ void MDIForm1::InfoSubMenu_Click(int16_t index) {
 }
 
 void MDIForm1::HelpForThisWindow() {
-  const QMdiSubWindow* sub = MdiArea->activeSubWindow();
-  QWidget* active = sub ? sub->widget() : nullptr;
+  QWidget* active = FormWindow::framedBy(MdiArea->activeSubWindow());
   // A topic window, or its notes, calculations or chart in front of it: the topic's notes.
   const bool topicInFront =
       dynamic_cast<const TopicWindow*>(active) ||

@@ -9,12 +9,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ContentsNodes.h"
 #include "MainWindowFixture.h"
@@ -45,8 +47,30 @@ std::string text(const QRect& r) {
   return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
-QString nameOf(const QMdiSubWindow* sub) {
-  return sub ? zv::FormName(qobject_cast<FormWindow*>(sub->widget())) : "none";
+QString nameOf(const QMdiSubWindow* sub) { return sub ? zv::FormName(FormWindow::framedBy(sub)) : "none"; }
+
+// The part of the window's inside its frame shows: the whole inside, or, where the area has
+// not the room for it, the view that scrolls over it.
+QWidget& shownPart(FormWindow& window) {
+  auto* scroller = qobject_cast<QScrollArea*>(window.subWindow()->widget());
+  return scroller ? *scroller->viewport() : static_cast<QWidget&>(window);
+}
+// Where the area has the room for the window and its frame, the frame shows the whole inside,
+// with no scroll bar.
+void expectWholeWhereItFits(FormWindow& window) {
+  const QSize whole = window.size().grownBy(window.subWindow()->contentsMargins());
+  const QSize room = window.subWindow()->mdiArea()->viewport()->size();
+  if (whole.width() <= room.width() && whole.height() <= room.height()) {
+    EXPECT_EQ(shownPart(window).size(), window.size());
+  }
+}
+// Whether the frame shows every part of the inside, or scrolls to it.
+bool reachesTheWholeInside(FormWindow& window) {
+  auto* scroller = qobject_cast<QScrollArea*>(window.subWindow()->widget());
+  if (!scroller) return true;
+  const QSize shown = scroller->viewport()->size();
+  return shown.width() + scroller->horizontalScrollBar()->maximum() >= window.width() &&
+         shown.height() + scroller->verticalScrollBar()->maximum() >= window.height();
 }
 
 // An editor's window name and its item of the Editors menu.
@@ -120,14 +144,23 @@ class WindowReachTest : public zvtest::StartedMainWindowTest, public ::testing::
     return zv::FormName(&window) == QLatin1String("Plotform") &&
            (control == QLatin1String("MSChart1") || control == QLatin1String("Picture1"));
   }
-  // The window's inside lies within its frame, and each control it shows lies within the
-  // inside and within what the area shows or scrolls to.
+  // The part of the window's inside shown lies within its frame, and each control it shows lies
+  // within the inside and within what the area shows or scrolls to, or what the window's own
+  // scrolling reaches.
   void expectWithinReach(FormWindow& window) const {
     QMdiSubWindow* frame = window.subWindow();
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(frame->contentsRect().contains(window.geometry()))
-        << "inside " << text(window.geometry()) << " frame " << text(frame->contentsRect());
+    const QWidget& part = shownPart(window);
+    const QRect shown(part.mapTo(frame, QPoint()), part.size());
+    EXPECT_TRUE(frame->contentsRect().contains(shown))
+        << "inside " << text(shown) << " frame " << text(frame->contentsRect());
     const QRect reach = reachable();
+    const bool scrolled = part.size() != window.size();
+    EXPECT_TRUE(reachesTheWholeInside(window));
+    if (scrolled) {
+      const QRect partInArea(part.mapTo(area().viewport(), QPoint()), part.size());
+      EXPECT_TRUE(reach.contains(partInArea)) << text(partInArea) << " out of reach " << text(reach);
+    }
     for (QWidget* control : window.findChildren<QWidget*>()) {
       const QString name = control->objectName();
       if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !control->isVisibleTo(&window) ||
@@ -137,8 +170,10 @@ class WindowReachTest : public zvtest::StartedMainWindowTest, public ::testing::
       const QRect inArea(control->mapTo(area().viewport(), QPoint()), control->size());
       EXPECT_TRUE(window.rect().contains(inWindow))
           << name.toStdString() << " " << text(inWindow) << " outside the inside " << text(window.rect());
-      EXPECT_TRUE(reach.contains(inArea))
-          << name.toStdString() << " " << text(inArea) << " out of reach " << text(reach);
+      if (!scrolled) {
+        EXPECT_TRUE(reach.contains(inArea))
+            << name.toStdString() << " " << text(inArea) << " out of reach " << text(reach);
+      }
     }
   }
   // The frame lies whole within what the area shows.
@@ -414,13 +449,25 @@ TEST_P(WindowReachTest, ACascadeKeepsEveryCloseButtonInView) {
   }
 }
 
-// The workbench fits the area of a 1024 x 768 screen, under a window manager's title bar too:
-// it opens wholly in view, its own title bar counted.
-TEST_P(WindowReachTest, TheWorkbenchOpensWhollyInView) {
-  FormWindow* workbench = openFromEditorsMenu({"Programming", 10});
-  ASSERT_NE(workbench, nullptr);
-  QCoreApplication::processEvents();
-  expectInView(*workbench);
+// Each editor, the workbench and the quiz open wholly in the area's view, their title bars
+// counted, under a window manager's title bar too; a window larger than the area is framed at
+// the area's size and scrolls to every part of its inside.
+TEST_P(WindowReachTest, EachEditorTheWorkbenchAndTheQuizOpenWhollyInView) {
+  const EditorItem editors[] = {{"EquationEditor", 0},
+                                {"GraphEditor", 2},
+                                {"StatsEditor", 4},
+                                {"AlgebraEditor", 6},
+                                {"Programming", 10}};
+  std::vector<FormWindow*> opened;
+  for (const EditorItem& editor : editors) opened.push_back(openFromEditorsMenu(editor));
+  opened.push_back(openNode(FirstQuizNode + 5));
+  for (FormWindow* window : opened) {
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(zv::FormName(window).toStdString());
+    expectInView(*window);
+    EXPECT_TRUE(reachesTheWholeInside(*window));
+    expectWholeWhereItFits(*window);
+  }
 }
 
 // The input window opens wholly inside the area and clear of the left half of the page, where
@@ -482,7 +529,9 @@ TEST_P(WindowReachTest, TheChartCommandShowsTheFilledChartHoweverItWasPutAway) {
 }
 
 // A window that fixes its size fixes its inside; its frame adds the title bar and borders, so
-// nothing inside is cut off: the quiz shows its fourth answer and "New Values." whole.
+// nothing inside is cut off: the frame shows the whole inside where the area has the room, and
+// scrolls to every part of it where it has not. The quiz shows its fourth answer and "New
+// Values." whole.
 TEST_P(WindowReachTest, AFixedWindowKeepsItsWholeInside) {
   const struct {
     const char* name;
@@ -495,8 +544,11 @@ TEST_P(WindowReachTest, AFixedWindowKeepsItsWholeInside) {
     FormWindow* shown = open(QString::fromLatin1(window.name));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->size(), QSize(zv::twipsToPixels(window.width), zv::twipsToPixels(window.height)));
-    EXPECT_TRUE(shown->subWindow()->contentsRect().contains(shown->geometry()));
-    EXPECT_GT(shown->subWindow()->height(), shown->height());  // the title bar
+    const QWidget& part = shownPart(*shown);
+    const QRect inFrame(part.mapTo(shown->subWindow(), QPoint()), part.size());
+    EXPECT_TRUE(shown->subWindow()->contentsRect().contains(inFrame)) << text(inFrame);
+    EXPECT_TRUE(reachesTheWholeInside(*shown));
+    EXPECT_GT(shown->subWindow()->height(), part.height());  // the title bar
   }
   FormWindow* quiz = loadedWindow(QStringLiteral("AssessmentMaths"));
   ASSERT_NE(quiz, nullptr);
@@ -545,6 +597,49 @@ TEST_F(MaximisedMainWindowTest, TheInputWindowLiesWhollyInTheAreaItsFrameInclude
   EXPECT_TRUE(view.contains(place)) << text(place) << " in " << text(view);
   EXPECT_TRUE(screen.contains(place)) << text(place) << " on " << text(screen);
   input->Cancel_Click();
+}
+
+// Each editor, the workbench and the quiz, opened over the main window maximised as the program
+// starts it, lie wholly within the area and on the screen, their frames counted, and reach
+// every part of their inside: a window larger than the area scrolls within a frame of the
+// area's size. (Run on displays of two sizes under a window manager, whose title bar makes the
+// area smaller than the screen's.)
+TEST_F(MaximisedMainWindowTest, EachEditorTheWorkbenchAndTheQuizLieWhollyInTheArea) {
+  const QRect screen = main_->screen()->availableGeometry();
+  ASSERT_TRUE(QTest::qWaitFor([this, screen] { return main_->frameGeometry() == screen; }, 3000))
+      << text(main_->frameGeometry()) << " on " << text(screen);
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } windows[] = {
+      {"EquationEditor", [this] { main_->editor_Click(0); }},
+      {"GraphEditor", [this] { main_->editor_Click(2); }},
+      {"StatsEditor", [this] { main_->editor_Click(4); }},
+      {"AlgebraEditor", [this] { main_->editor_Click(6); }},
+      {"Programming", [this] { main_->editor_Click(10); }},
+      {"AssessmentMaths",
+       [] {
+         zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+         index.TreeView1_NodeClick(index.Node(FirstQuizNode + 5));
+       }},
+  };
+  const QRect view(main_->MdiArea->viewport()->mapToGlobal(QPoint(0, 0)), main_->MdiArea->viewport()->size());
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    window.open();
+    QCoreApplication::processEvents();
+    FormWindow* shown = nullptr;
+    for (FormWindow* loaded : WindowRegistry::instance().loaded())
+      if (zv::FormName(loaded) == QLatin1String(window.name)) shown = loaded;
+    ASSERT_NE(shown, nullptr);
+    const QMdiSubWindow* frame = shown->subWindow();
+    ASSERT_NE(frame, nullptr);
+    const QRect place(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+    EXPECT_TRUE(view.contains(place)) << text(place) << " in " << text(view);
+    EXPECT_TRUE(screen.contains(place)) << text(place) << " on " << text(screen);
+    EXPECT_TRUE(reachesTheWholeInside(*shown));
+    expectWholeWhereItFits(*shown);
+  }
 }
 
 // The program opens its main window maximised on the whole available screen.
