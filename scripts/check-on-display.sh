@@ -33,14 +33,16 @@ mkdir -m 0700 "$work/runtime"
 export DISPLAY=:$number XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb ZV_TEST_ON_DISPLAY=1
 unset WAYLAND_DISPLAY
 if [ -n "$manager" ]; then
-  "$manager" >/dev/null 2>&1 &
+  "$manager" >"$work/manager.log" 2>&1 &
   wm=$!
   # The window manager is ready once it has named itself on the root window.
   wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true) == *"window id"* ]]; }
-  for _ in $(seq 100); do
+  # A loaded machine may take a while to start it: wait up to 60 s, or until it has ended.
+  for _ in $(seq 600); do
     wm_ready && break
+    kill -0 "$wm" 2>/dev/null || break
     sleep 0.1
   done
-  wm_ready || { echo "check-on-display: $manager did not start" >&2; exit 1; }
+  wm_ready || { echo "check-on-display: $manager did not start" >&2; cat "$work/manager.log" >&2; exit 1; }
 fi
 "$binary" --gtest_filter="$filter"

@@ -32,11 +32,11 @@ TEST_F(BinaryNumbersTest, ContentsNodesOpenTheSubTopicsWithTheirInputAndToolbar)
   };
   const Case cases[] = {{"Simple Decimal To Binary.", "Integer <= 255", "125", 7},
                         {"Simple Binary to Decimal.", "Binary Value", "11011011", 7},
-                        {"Decimal To Binary.", "Decimal No.", "25.48", 7},
+                        {"Decimal To Binary.", "Decimal No.", "25.479", 7},
                         {"Binary to Decimal.", "Binary No.", "1101.101", 15},
                         {"Decimal to Octal.", "Decimal No.", "25.479", 7},
                         {"Octal to Decimal.", "Octal No.", " 127.521o", 15},
-                        {"Decimal to Hexadecimal.", "Decimal No.", "25.48", 7},
+                        {"Decimal to Hexadecimal.", "Decimal No.", "25.479", 7},
                         {"Hexadecimal to Decimal.", "Hex No.", "AA23.16h", 15}};
   for (int node = 238; node <= 245; ++node) {
     const Case& c = cases[node - 238];

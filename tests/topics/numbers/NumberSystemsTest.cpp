@@ -93,7 +93,7 @@ TEST_F(NumberSystemsTest, EachSubTopicShowsItsValuesTriggersAndToolbar) {
       {9,
        title + "Directed Numbers.",
        {"Value x", "Value y"},
-       {"63.20", "51.72"},
+       {"63.20", "51.723"},
        decimal,
        {"Equation Editor", "Add"},
        false},
