@@ -2,6 +2,7 @@
 
 #include "framework/InputPair.h"
 #include "framework/NotesFile.h"
+#include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
@@ -100,6 +101,7 @@ void AlgebraEditor::buildControls() {
   placeTwips(Label12, 240, 240, 12500, 7600);
   Frame = new QFrame(this);
   placeTwips(Frame, 0, 420, 13000, 8100);
+  ReadLinesAloud(Frame, [this] { return workingLines(); });
 
   // The lines one under the other (360 high, so that neighbours do not overlap); the keypad,
   // the variables and the notes below them.
@@ -295,6 +297,24 @@ void AlgebraEditor::RecalculateLines() {
   });
   CurrentForm = this;
   LockInputLabels();
+}
+
+QStringList AlgebraEditor::workingLines() const {
+  QStringList lines;
+  QString used;
+  std::vector<NamedValue> values;
+  for (int i = 0; i < 14; ++i)
+    values.push_back({QString::fromLatin1(VariableNames[i]), InputLabel(i).caption()});
+  values.push_back({QStringLiteral("pi"), QStringLiteral("3.142")});
+  values.push_back({QStringLiteral("r"), QStringLiteral("57.3")});
+  for (int i = 0; i < 8; ++i) {
+    lines += ExpressionWorking(QStringLiteral("Expression %1: ").arg(i + 1), ExpressionTextBox(i).text(),
+                               Label4(i).text());
+    used += QLatin1Char(' ') + ExpressionTextBox(i).text();
+    const QString result = Label4(i).text().trimmed();
+    values.push_back({QStringLiteral("R%1").arg(i + 1), result.isEmpty() ? QStringLiteral("Empty") : result});
+  }
+  return lines + ValuesReadBy(used, values);
 }
 
 void AlgebraEditor::EvaluateLines(bool reportFailures) {

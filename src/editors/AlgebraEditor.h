@@ -75,6 +75,9 @@ class AlgebraEditor : public PageWindow {
   void blankLines();
   void zeroValues();
   void RecalculateLines();
+  // The working a reader is given on the editor's page: each line with its result, then the
+  // values the lines read.
+  QStringList workingLines() const;
   // One pass over the lines; a failing line is reported when `reportFailures` is set (the
   // passes before the last of a recalculation only settle the lines that refer to each other).
   void EvaluateLines(bool reportFailures = true);

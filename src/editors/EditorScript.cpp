@@ -1,6 +1,7 @@
 #include "editors/EditorScript.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,6 +16,30 @@
 #include "platform/StepFailure.h"
 
 namespace zv {
+
+QStringList ValuesReadBy(const QString& expressions, const std::vector<NamedValue>& values) {
+  QStringList lines;
+  for (const NamedValue& v : values) {
+    const QRegularExpression named(QStringLiteral("(^|[^A-Za-z0-9_])") + QRegularExpression::escape(v.name) +
+                                       QStringLiteral("($|[^A-Za-z0-9_(])"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    if (!v.shown.trimmed().isEmpty() && named.match(expressions).hasMatch())
+      lines << v.name + QStringLiteral(" = ") + v.shown.trimmed();
+  }
+  return lines;
+}
+
+QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result) {
+  const QString typed = expression.simplified(), shown = result.trimmed();
+  if (typed.isEmpty()) return {};
+  static const QRegularExpression number(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?$"));
+  if (number.match(shown).hasMatch()) return {name + typed + QStringLiteral(" = ") + shown};
+  if (shown.isEmpty()) return {name + typed};
+  if (shown == QLatin1String(NoResultText)) return {name + typed, name + shown};
+  // A comparison with its truth after it, as the window's notes write one ("1 + 2 = 5 [False]"):
+  // never as a statement of its own.
+  return {name + typed + QStringLiteral(" [") + shown + QLatin1Char(']')};
+}
 
 using script::Value;
 using script::VType;

@@ -3,8 +3,10 @@
 // (StrText), the host that answers a script's dialogs and its Rnd and Randomize from the
 // platform, and the keypad's edit line.
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "script/ScriptControl.h"
 
@@ -21,6 +23,19 @@ QString StrText(const script::Value& value);
 // What a result label shows when its expression could not be worked (an engine error, or a
 // value with no number text): the former result would read as this expression's.
 inline const char* const NoResultText = "No result";
+
+// The values `expressions` read, one line each ("a = -4"), in the order of `values` (each a name
+// and the value its label shows; none where the label shows nothing); the engine's names ignore
+// case, and "k" in "k(5)" or "Sqr" is not "k" or "s".
+struct NamedValue {
+  QString name, shown;
+};
+QStringList ValuesReadBy(const QString& expressions, const std::vector<NamedValue>& values);
+
+// An expression and the result its label shows as lines a reader is given, each after `name`:
+// "2^3 + 1/4 = 8.25" where the result is a number, "1 + 2 = 5 [False]" where it is a truth, else
+// the expression and then "No result"; none for an empty expression.
+QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result);
 
 // Answers InputBox and MsgBox through the platform's dialogs, and Rnd and Randomize from the
 // platform's one generator, so that a seeded run gives the same numbers. Within an EditorAction

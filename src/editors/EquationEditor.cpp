@@ -7,6 +7,7 @@
 #include "framework/InputPair.h"
 #include "framework/Keypad.h"
 #include "framework/NotesFile.h"
+#include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 #include "platform/Dialogs.h"
@@ -79,6 +80,7 @@ EquationEditor::EquationEditor()
   ScriptControl1.setMathsPrecedence(true);
   placeTwips(Picture1, 0, 0, FixedWidth, FixedHeight);
   Picture1->lower();
+  ReadLinesAloud(Picture1, [this] { return workingLines(); });
 
   EquationTextBox = new QLineEdit(this);
   EquationTextBox->setAccessibleName(QStringLiteral("Equation"));
@@ -187,6 +189,14 @@ void EquationEditor::EvaluateEquation() {
     MsgBox(QStringLiteral("Please re-check your entry"), MbOkOnly,
            QStringLiteral("Equation evaluation error."));
   }
+}
+
+QStringList EquationEditor::workingLines() const {
+  const QString expression = EquationTextBox->text();
+  std::vector<NamedValue> values;
+  for (int i = 0; i < 6; ++i)
+    values.push_back({QString::fromLatin1(VariableNames[i]), InputLabel(i).caption()});
+  return ExpressionWorking(QString(), expression, Label4->text()) + ValuesReadBy(expression, values);
 }
 
 void EquationEditor::Enter_Click() {

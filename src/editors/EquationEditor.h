@@ -2,7 +2,7 @@
 // The expression editor: one expression built on a keypad or typed, six variables a, b, c, d,
 // x and y given through the input window, and the result of the window's script engine
 // written as the runtime's signed text (" 2", "-.5", "True"). "Rounding" rounds the shown
-// result to two decimals. Nothing is drawn on its page.
+// result to two decimals. Nothing is drawn on its page; a reader is given the working on it.
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +52,9 @@ class EquationEditor : public PageWindow {
  private:
   void buildKeypad();
   void EvaluateEquation();
+  // The working a reader is given on the page: the expression with its result, then the values
+  // it reads.
+  QStringList workingLines() const;
   void Enter_Click();
   void Rounding_Click();
   void SelectButton_Click(int index);

@@ -8,6 +8,7 @@
 #include "framework/NotesFile.h"
 #include "framework/NumberText.h"
 #include "framework/PageAccessible.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
@@ -215,7 +216,7 @@ void GraphEditor::buildPage() {
   MSChart1->setColumnCount(3);
   MSChart1->setChartType(ChartControl::Line2d);
   MSChart1->setFunctionGraph(true);
-  ReadChartAloud(MSChart1);
+  ReadLinesAloud(MSChart1, [this] { return chartReading(); });
   placeTwips(MSChart1, 0, 0, 9700, 8000);
   Frame = new QFrame(Picture1);
   placeTwips(Frame, 0, 0, 9700, 8000);
@@ -386,6 +387,41 @@ void GraphEditor::EvaluateExpressions() {
   MSChart1->setCategoryScale({false, step, step, true});
   for (int series = 1; series <= 3; ++series) sweep(action, series, factor, divisor);
   MSChart1->editCopy();
+}
+
+QStringList GraphEditor::chartReading() const {
+  QStringList lines = ChartLines(*MSChart1);
+  // The chart's titles come first, then the expressions; each named as its line of the chart
+  // where more than one is plotted.
+  int titles = 0;
+  for (int axis = 0; axis <= 1; ++axis) titles += MSChart1->axisTitle(axis).simplified().isEmpty() ? 0 : 1;
+  std::vector<int> plotted;
+  for (int e = 0; e < 3; ++e)
+    if (!EquationTextBox(e).text().trimmed().isEmpty()) plotted.push_back(e);
+  QStringList expressions;
+  QString used;
+  for (const int e : plotted) {
+    const QString name = plotted.size() > 1 ? QStringLiteral("Line %1: ").arg(e + 1) : QString();
+    const QString expression = EquationTextBox(e).text().simplified();
+    expressions << name + QStringLiteral("y = ") + expression;
+    // The value beside the expression (" =  2560", or that it has none there).
+    QString result = Label4(e).text().trimmed();
+    if (result.startsWith(QLatin1Char('='))) result = result.mid(1).trimmed();
+    if (!result.isEmpty())
+      expressions << name + QStringLiteral("at x = ") + InputLabel(6).caption().trimmed() +
+                         (result == QLatin1String(NoResultText) ? QStringLiteral(", no result")
+                                                                : QStringLiteral(", y = ") + result);
+    used += QLatin1Char(' ') + expression;
+  }
+  // The values the expressions read, as the panels show them, and the constants.
+  std::vector<NamedValue> values;
+  for (int i = 0; i < 19; ++i)
+    if (i != 6) values.push_back({QString::fromLatin1(ButtonCaptions[i]), InputLabel(i).caption()});
+  values.push_back({QStringLiteral("pi"), QStringLiteral("3.142")});
+  values.push_back({QStringLiteral("r"), QStringLiteral("57.3")});
+  expressions += ValuesReadBy(used, values);
+  for (qsizetype k = 0; k < expressions.size(); ++k) lines.insert(titles + k, expressions[k]);
+  return lines;
 }
 
 void GraphEditor::reportFailure(EditorAction& action) {

@@ -107,6 +107,9 @@ class GraphEditor : public PageWindow {
   void FillNotesText();
   void RedrawGraphs();
   void EvaluateExpressions();
+  // What the chart gives a reader: its titles, each expression plotted with its value at the
+  // single x and the values it reads, then the ranges and key points of its lines (ChartLines).
+  QStringList chartReading() const;
   void sweep(EditorAction& action, int series, int factor, double divisor);
   // The expression's value at x; none where it has none. Throws at the action's time limit.
   std::optional<double> valueAt(double x, const QString& expression);

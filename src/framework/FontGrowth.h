@@ -1,16 +1,23 @@
 #pragma once
 // A window laid out once (fixSizeTwips) whose controls take the desktop's font grows with that
-// font: its size and its controls' places, as laid out, grow together by the least factor (never
-// below 1) at which every label, button, frame title and combo box shown shows its whole text
-// (platform/TextRoom.h). A page keeps its own size and drawing, shown magnified over its grown
-// place. At a font the layout fits, nothing moves. Fitted again whenever the window's font
-// changes.
+// font: its size and its controls' places, as laid out, grow together as the desktop's font grew
+// from its usual size (never more than the most any control needs), and then each control whose
+// text still does not show whole (platform/TextRoom.h: a label, button, frame title or combo box)
+// widens or heightens alone, what lies right of or below it moving along and what spans it (a
+// frame around it, a pane beside a column of buttons) growing with it. A page keeps its own size
+// and drawing, shown magnified over its grown place. A window grown past what the screen shows
+// (the main window's area, or the screen's for a window outside it) is as large as that, and
+// its controls scroll within it. At a font the layout fits, nothing moves. Fitted again whenever
+// the window's font changes.
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <functional>
 #include <vector>
+
+class QScrollBar;
 
 namespace zv {
 
@@ -29,18 +36,42 @@ class FontGrowth : public QObject {
   // controls are placed). Called whenever its texts have been set.
   void fit();
 
- private:
-  // Places every control laid out, and the window's size, `factor` times as laid out.
-  void growLayout(double factor);
+ protected:
+  // The wheel scrolls a window grown past the screen; shown where the room differs from the
+  // room it was fitted to, it fits again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
+ private:
   struct LaidOut {
     QPointer<QWidget> control;
-    QRect place;
+    QRect design;  // as laid out, in its holder
+    QRect place;   // grown, in its holder, as if unscrolled
+    int holder;    // the index of the laid-out control holding it; -1: the window
   };
+  // Places every control laid out `factor` times as far from its holder's corner and as large.
+  void growLayout(double factor);
+  // Sets every control at its place, those the window holds scrolled by offset_.
+  void placeControls();
+  // Widens (or heightens) every control whose text needs it, in each holder from the innermost
+  // out; returns the window's inside length along `along` that holds them.
+  int reflow(Qt::Orientation along, int windowLength);
+  // The window at the size that shows `content`, or the room in view, scrolling beyond that.
+  void showWithin(QSize content);
+  void scrollTo(QPoint offset);
+  // Scrolls a control that took the keyboard into view.
+  void bringIntoView(QWidget* control);
+  bool anyTextCut() const;
+
   FormWindow& window_;
   std::vector<QWidget*> leftAlone_;
-  std::vector<LaidOut> designPlaces_;
+  std::vector<LaidOut> laidOut_;
   QSize designSize_;
+  bool grown_ = false;
+  QSize room_;     // the room in view the window was last fitted to
+  QSize content_;  // the grown layout's size
+  QPoint offset_;  // how far the window's controls are scrolled
+  QScrollBar* across_ = nullptr;
+  QScrollBar* down_ = nullptr;
 };
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 
 #include <QRegularExpression>
 
@@ -120,6 +121,100 @@ void joinShiftedParts(std::vector<Item>& items) {
   items = std::move(kept);
 }
 
+// An index set past a bracket starts no further from it than this (page pixels).
+constexpr double IndexGap = 12;
+
+// A bracket a page draws as an arc: a short arc of a circle about its leftmost point (an opening
+// bracket) or its rightmost (a closing one), its box in page pixels.
+struct ArcBracket {
+  bool opening = false;
+  double left = 0, top = 0, right = 0, bottom = 0, middle = 0;
+};
+
+std::optional<ArcBracket> arcBracket(const DrawCall& call) {
+  if (call.kind != DrawKind::Arc || call.start < 0 || call.end < 0 || call.pixelRadius <= 0)
+    return std::nullopt;
+  constexpr double pi = 3.14159265358979323846;
+  // The span counterclockwise from start to end, and the direction of its middle.
+  const double span = call.end >= call.start ? call.end - call.start : call.end + 2 * pi - call.start;
+  if (span <= 0 || span > pi / 2) return std::nullopt;
+  const double middle = std::remainder(call.start + span / 2, 2 * pi);
+  const bool opening = std::fabs(std::fabs(middle) - pi) < pi / 12;
+  if (!opening && std::fabs(middle) >= pi / 12) return std::nullopt;
+  const double r = call.pixelRadius, half = r * std::sin(span / 2) * std::fabs(call.aspect);
+  const double depth = r * (1 - std::cos(span / 2));  // how far the arc bows
+  const double x = opening ? call.px - r : call.px + r;
+  return ArcBracket{opening, opening ? x : x - depth, call.py - half, opening ? x + depth : x, call.py + half,
+                    call.py};
+}
+
+// A raised index a page sets at the end of a bracket it draws as two arcs ("(100 + 5)/100" between
+// them, a "3" high past the closing one) is written with the bracket's content as its base:
+// "((100 + 5)/100)\u00B3", read "to the power 3", never on a line of its own.
+void joinBracketPowers(const std::vector<DrawCall>& log, std::vector<Item>& items) {
+  std::vector<ArcBracket> opening, closing;
+  for (const DrawCall& call : log)
+    if (const std::optional<ArcBracket> b = arcBracket(call)) (b->opening ? opening : closing).push_back(*b);
+  std::vector<bool> gone(items.size(), false);
+  for (const ArcBracket& close : closing) {
+    // The opening bracket of the same height nearest to its left.
+    const ArcBracket* open = nullptr;
+    for (const ArcBracket& o : opening)
+      if (o.right < close.left && std::fabs(o.middle - close.middle) <= (close.bottom - close.top) / 4 &&
+          (open == nullptr || o.left > open->left))
+        open = &o;
+    if (open == nullptr) continue;
+    std::vector<std::size_t> inside;
+    double contentTop = close.bottom;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const Item& i = items[k];
+      if (gone[k] || i.left < open->left - 1 || i.right > close.right + 1) continue;
+      if (i.bottom <= open->top || i.top >= open->bottom) continue;
+      inside.push_back(k);
+      contentTop = std::min(contentTop, i.inkTop);
+    }
+    if (inside.empty()) continue;
+    // The index: a text starting just past the bracket, higher than what the bracket holds, not
+    // above the bracket's top.
+    std::optional<std::size_t> index;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const Item& i = items[k];
+      if (gone[k] || i.piece || i.left < close.right - 1 || i.left > close.right + IndexGap) continue;
+      if (i.top < contentTop - 1 && i.bottom > close.top && i.bottom < close.middle) index = k;
+    }
+    if (!index) continue;
+    std::sort(inside.begin(), inside.end(),
+              [&](std::size_t a, std::size_t b) { return items[a].left < items[b].left; });
+    Item joined = items[inside.front()];
+    QString content;
+    double end = 0;
+    for (const std::size_t k : inside) {
+      const Item& i = items[k];
+      if (!content.isEmpty() && std::fabs(i.left - end) > TextGap) content += QLatin1Char(' ');
+      content += i.text.trimmed();
+      end = i.right;
+      joined.top = std::min(joined.top, i.top);
+      joined.bottom = std::max(joined.bottom, i.bottom);
+      joined.inkTop = std::min(joined.inkTop, i.inkTop);
+      joined.fontSize = std::max(joined.fontSize, i.fontSize);
+      gone[k] = true;
+    }
+    const Item& power = items[*index];
+    joined.text = QLatin1Char('(') + content + QLatin1Char(')') + ShiftedText(power.text.trimmed(), true);
+    joined.left = open->left;
+    joined.right = power.right;
+    joined.inkTop = std::min(joined.inkTop, power.top);
+    joined.piece = true;
+    gone[*index] = true;
+    items.push_back(std::move(joined));
+    gone.push_back(false);
+  }
+  std::vector<Item> kept;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (!gone[k]) kept.push_back(std::move(items[k]));
+  items = std::move(kept);
+}
+
 // A summation sign a page draws in strokes: six lines, each from the end of the one before, a
 // level top drawn leftwards, down to a point on the right and back to the left, a level foot
 // drawn rightwards. Read as "\u03A3" where it stands.
@@ -196,6 +291,7 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   out.erase(std::remove_if(out.begin(), out.end(), [](const Item& i) { return i.text.trimmed().isEmpty(); }),
             out.end());
   joinStackedFractions(log, out);
+  joinBracketPowers(log, out);
   joinShiftedParts(out);
   addSummationSigns(log, out);
   return out;

@@ -3,11 +3,12 @@
 // reader is given. A piece of mathematics a primitive set over several texts (a stacked fraction,
 // a root's radicand, a raised power, digits set in columns) is one text written on one line
 // ("2/5", "\u221A27", "x\u00B2", "2700"); so is a fraction a page sets itself (a text centred over
-// a short bar of its own and one under it) and an index it sets itself (a smaller text at another's
-// end, higher or lower). Texts that stand together (near one another across and down the page)
-// form a block; a block's lines come whole, top to bottom, its texts left to right, so that two
-// columns side by side are not interleaved. Blocks whose rows all line up with one another (the
-// cells of a table, a note far across its row) are read as one, row by row.
+// a short bar of its own and one under it), an index it sets itself (a smaller text at another's
+// end, higher or lower) and an index it sets past a bracket it draws as two arcs, written with the
+// bracket ("((100 + 5)/100)\u00B3"). Texts that stand together (near one another across and down
+// the page) form a block; a block's lines come whole, top to bottom, its texts left to right, so
+// that two columns side by side are not interleaved. Blocks whose rows all line up with one another
+// (the cells of a table, a note far across its row) are read as one, row by row.
 #include <QString>
 #include <QStringList>
 

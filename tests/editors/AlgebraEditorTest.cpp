@@ -4,10 +4,13 @@
 
 #include "editors/AlgebraEditor.h"
 #include "editors/EditorLayout.h"
+#include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
+#include "pagefit/PageReadingRule.h"
 #include "platform/Clipboard.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
+#include "topics/TopicTestSupport.h"
 
 namespace {
 
@@ -194,6 +197,32 @@ TEST_F(AlgebraEditorTest, EveryControlIsReadableOnBothPages) {
   EXPECT_TRUE(zv::test::ControlsReadable(w));
   click("Toolbar1(1)");
   EXPECT_TRUE(zv::test::ControlsReadable(w));
+}
+
+// The editor's page gives a reader the working as mathematics: each line with its result, then
+// the values the lines read, at the samples and with a line of a power and a fraction of decimal
+// values typed; no line of it is false working or reads back as other figures (PageReadingRule.h).
+TEST_F(AlgebraEditorTest, ThePageReadsTheWorkingAsMathematics) {
+  AlgebraEditor& w = show();
+  EXPECT_TRUE(zv::WrittenPageLines(w.Frame).isEmpty());
+  const auto expectReads = [&](const QStringList& inOrder, const char* spoken) {
+    const QStringList written = zv::WrittenPageLines(w.Frame);
+    const QStringList heard = zv::SpokenPageLines(w.Frame);
+    EXPECT_TRUE(zv::test::InOrder(written, inOrder)) << written.join('|').toStdString();
+    EXPECT_TRUE(heard.contains(QString::fromUtf8(spoken))) << heard.join('|').toStdString();
+    const QStringList findings = zv::test::SpokenOrFalseFindings(written, heard);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+  };
+  click("Clear(1)");
+  click("Clear(0)");
+  expectReads(
+      {"Expression 2: R1 + R3 + R4 + R5 + R6 + R7 + R8 = -2836", "Expression 3: a * (b + c) = -8", "a = -4",
+       "b = 6", "R1 = -20"},
+      "Expression 7: (-3 * a to the power 2 + 12 * a * b - 9 * a) + (2 * a * b - 8 * b to the power 2 + 6 "
+      "* b) + (4 * a - 16 * b + 12) = -700");
+  setText("ExpressionTextBox(7)", "1.5^2 + 3/4");
+  click("ReFreshButton");
+  expectReads({"Expression 8: 1.5^2 + 3/4 = 3"}, "Expression 8: 1.5 to the power 2 + 3 over 4 = 3");
 }
 
 TEST_F(AlgebraEditorTest, VariablesAndTheNotesPage) {

@@ -7,6 +7,8 @@
 #include "editors/EquationEditor.h"
 #include "framework/CalcForm.h"
 #include "framework/InputHooks.h"
+#include "framework/PageAccessible.h"
+#include "pagefit/PageReadingRule.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
 
@@ -43,6 +45,43 @@ TEST_F(EquationEditorTest, OpensWithNoResultForTheEmptyExpressionAndItsFixedText
   EXPECT_EQ(controlText("Digits(49)"), " \\ ");
   EXPECT_FALSE(w.Digits.contains(14));
   EXPECT_TRUE(zv::test::ControlsReadable(w));
+}
+
+// The page gives a reader the working as mathematics: the expression with its result (nothing
+// for the empty one), then the values it reads; no line of it is false working or reads back as
+// other figures (the reading rule of every page, PageReadingRule.h).
+TEST_F(EquationEditorTest, ThePageReadsTheWorkingAsMathematics) {
+  EquationEditor& w = show();
+  EXPECT_TRUE(zv::WrittenPageLines(w.Picture1).isEmpty());
+  struct Case {
+    const char* name;
+    const char* expression;
+    std::vector<std::pair<const char*, const char*>> values;  // value labels typed
+    QStringList written;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {"a power and a fraction", "2^3 + 1/4", {}, {"2^3 + 1/4 = 8.25"}, "2 to the power 3 + 1 over 4 = 8.25"},
+      {"a sign before a power", "-2^2", {}, {"-2^2 = -4"}, "-2 to the power 2 = -4"},
+      {"decimal values",
+       "a * x^2 / 4",
+       {{"SelectButton(0)", "1.5"}, {"SelectButton(4)", "2.5"}},
+       {"a * x^2 / 4 = 2.34375", "a = 1.5", "x = 2.5"},
+       "a * x to the power 2 over 4 = 2.34375"},
+      {"a comparison", "1 + 2 = 5", {}, {"1 + 2 = 5 [False]"}, "1 + 2 = 5 [False]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [label, value] : c.values)
+      typeInto(QString::fromLatin1(label), QString::fromLatin1(value));
+    evaluate(QString::fromLatin1(c.expression));
+    const QStringList written = zv::WrittenPageLines(w.Picture1);
+    const QStringList spoken = zv::SpokenPageLines(w.Picture1);
+    EXPECT_EQ(written, c.written);
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8(c.spoken))) << spoken.join('|').toStdString();
+    const QStringList findings = zv::test::SpokenOrFalseFindings(written, spoken);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+  }
 }
 
 TEST_F(EquationEditorTest, ResultsAreTheSignedTextOfTheEngineValue) {

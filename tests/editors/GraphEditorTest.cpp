@@ -5,13 +5,18 @@
 #include "editors/EditorLayout.h"
 #include "editors/GraphEditor.h"
 #include "framework/CalcForm.h"
+#include "framework/CopyToClipboard.h"
+#include "framework/PageAccessible.h"
 #include "framework/Plotform.h"
+#include "framework/SharedState.h"
 #include "framework/Theory.h"
+#include "pagefit/PageReadingRule.h"
 #include "platform/ChartPrintModule.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
+#include "topics/TopicTestSupport.h"
 
 namespace {
 
@@ -143,6 +148,37 @@ TEST_F(GraphEditorTest, OpensWithTheDefaultsEvaluatedAndPlotted) {
   EXPECT_TRUE(w.MSChart1->isVisible());
   EXPECT_FALSE(w.Frame->isVisible());
   EXPECT_EQ(w.property("DummyTrig1").toInt(), 0);
+}
+
+// The chart is read, and copied, as what the editor shows: the chart's title, each expression
+// with its value at the single x and the values it reads, then the ranges and key points of each
+// line, at the defaults and with an expression of a power and a fraction typed; the reading
+// passes the reading rule of every page (PageReadingRule.h).
+TEST_F(GraphEditorTest, TheChartReadsItsExpressionsWithTheirValuesRangesAndKeyPoints) {
+  GraphEditor& w = show();
+  const auto expectReads = [&](const QStringList& inOrder, const char* spoken) {
+    const QStringList written = zv::WrittenPageLines(w.MSChart1);
+    const QStringList heard = zv::SpokenPageLines(w.MSChart1);
+    EXPECT_TRUE(zv::test::InOrder(written, inOrder)) << written.join('|').toStdString();
+    EXPECT_TRUE(heard.contains(QString::fromUtf8(spoken))) << heard.join('|').toStdString();
+    const QStringList findings = zv::test::ChartReadingFindings(*w.MSChart1, written, heard);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+    zv::CurrentForm = &w;
+    zv::CopyToClipboard();
+    EXPECT_EQ(zv::ClipboardText().split(QLatin1Char('\n'), Qt::SkipEmptyParts), written);
+  };
+  expectReads(
+      {"Range x = x1 to x2", "Line 1: y = k(5) * (x * q(2))", "Line 1: at x = 10, y = 2560",
+       "Line 3: y = -a * x^2 + b * x + c", "Line 3: at x = 10, y = 456", "a = -4", "b = 6", "d = 25",
+       "k(5) = 32", "q(2) = 8", "pi = 3.142", "x from -100 to 100", "Line 1: at x = 0, y = 0",
+       "Line 3: lowest y = -6 at x = -1"},
+      "Line 2: y = (1 over Sqr(2 * pi * d to the power 2)) * Exp(-(x to the power 2) over (2 * d to the "
+      "power 2)) * 2.5E6");
+  setText("EquationTextBox(2)", "x^2 / 4 + 3/2");
+  click("ReFreshButton");
+  expectReads({"Line 3: y = x^2 / 4 + 3/2", "Line 3: at x = 10, y = 26.5", "Line 3: at x = 0, y = 1.50",
+               "Line 3: highest y = 2501.50 at x = -100"},
+              "Line 3: y = x to the power 2 over 4 + 3 over 2");
 }
 
 TEST_F(GraphEditorTest, FormatYAndRangeByTen) {

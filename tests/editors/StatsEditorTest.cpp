@@ -7,10 +7,14 @@
 #include "editors/StatsCharts.h"
 #include "editors/StatsEditor.h"
 #include "framework/CalcForm.h"
+#include "framework/CopyToClipboard.h"
 #include "framework/DrawState.h"
 #include "framework/InputForm.h"
+#include "framework/PageAccessible.h"
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
+#include "pagefit/PageReadingRule.h"
+#include "platform/Clipboard.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
 #include "support/WindowTestSupport.h"
@@ -288,6 +292,47 @@ TEST_F(StatsEditorTest, EveryChartTypeIsReadable) {
   EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
   EXPECT_TRUE(texts().contains("14"));
   EXPECT_EQ(calls(DrawKind::FilledBox).size(), 13u);
+}
+
+// Each chart is read as it is drawn (the reading rule of every page, PageReadingRule.h), at its
+// default data and at other data (large frequencies, wider classes: the cells take whole numbers
+// only), and Copy writes the lines the reader is given.
+TEST_F(StatsEditorTest, EveryChartReadsAsItIsDrawn) {
+  StatsEditor& w = show();
+  const auto expectReads = [&](const QString& where) {
+    const zv::Picture& page = w.Picture1->picture();
+    const QStringList written = zv::WrittenPageLines(w.Picture1);
+    EXPECT_FALSE(written.isEmpty()) << where.toStdString();
+    const QStringList findings = zv::test::ReadingFindings(page, written, zv::SpokenPageLines(w.Picture1));
+    EXPECT_TRUE(findings.isEmpty()) << where.toStdString() << ": " << findings.join('\n').toStdString();
+    zv::CurrentForm = &w;
+    zv::CopyToClipboard();
+    EXPECT_EQ(zv::ClipboardText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).join('|').toStdString(),
+              written.join('|').toStdString())
+        << where.toStdString();
+  };
+  for (int type = 0; type < 7; ++type) {
+    choose("Combo1", type);
+    expectReads(w.Combo1->currentText());
+  }
+  struct OtherData {
+    int type;
+    std::vector<std::pair<const char*, const char*>> typed;
+  };
+  const OtherData others[] = {
+      {0, {{"Freq(3)", "1234"}, {"Freq(4)", "0"}}},
+      {1, {{"Values1(0)", "50"}, {"Freq(0)", "250"}}},
+      {2, {{"Freq(0)", "32000"}}},
+      {3, {{"Values1(0)", "9"}, {"Freq(5)", "999"}}},
+      {4, {{"Values(1)", "12"}, {"Values1(1)", "19"}, {"Freq(2)", "999"}}},
+      {5, {{"Values1(0)", "20"}}},
+      {6, {{"Freq(0)", "32000"}, {"Freq(1)", "0"}}},
+  };
+  for (const OtherData& d : others) {
+    choose("Combo1", d.type);
+    for (const auto& [cell, value] : d.typed) typeInto(QString::fromLatin1(cell), QString::fromLatin1(value));
+    expectReads(w.Combo1->currentText() + QStringLiteral(" with other data"));
+  }
 }
 
 TEST_F(StatsEditorTest, UnequalClassOfNoWidthGetsNoBar) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/DrawPrimitives.h"
+#include "framework/PageReading.h"
 #include "framework/TextPrimitives.h"
 #include "framework/VectorMarks.h"
 #include "pagefit/PageFit.h"
@@ -461,6 +462,21 @@ struct ReadingCase {
   const char* finding;  // the start of a finding it gives, or none where the reading holds
 };
 
+namespace {
+
+// No finding where `finding` is none, else one that starts with it.
+void ExpectFinding(const QStringList& findings, const char* finding) {
+  if (finding == nullptr) {
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+    return;
+  }
+  EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [&](const QString& f) {
+    return f.startsWith(QString::fromUtf8(finding));
+  })) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+
 // A page of working with a stacked fraction and a raised index: its true reading gives no
 // finding, and each fault of a reading gives its own.
 TEST_F(ReadingRule, EachFaultOfAReadingIsFound) {
@@ -503,13 +519,46 @@ TEST_F(ReadingRule, EachFaultOfAReadingIsFound) {
   for (const ReadingCase& c : cases) {
     SCOPED_TRACE(c.name);
     const QStringList findings = zv::test::ReadingFindings(pic, c.written, c.spoken);
-    if (c.finding == nullptr) {
-      EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
-      continue;
-    }
-    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [&](const QString& f) {
-      return f.startsWith(QString::fromUtf8(c.finding));
-    })) << findings.join(QLatin1Char('\n')).toStdString();
+    ExpectFinding(findings, c.finding);
   }
   EXPECT_TRUE(zv::test::ReadingFindings(pic).isEmpty());
+}
+
+// A chart of two lines with a title: its true reading gives no finding, and each fault of a
+// reading gives its own.
+TEST_F(ReadingRule, EachFaultOfAChartsReadingIsFound) {
+  zv::ChartControl chart;
+  chart.setColumnCount(2);
+  chart.setRowCount(3);
+  chart.setAxisTitle(0, QStringLiteral("Range x"));
+  for (int row = 1; row <= 3; ++row) {
+    chart.setRow(row);
+    chart.setRowLabel(QString::number(row - 2));
+    for (int column = 1; column <= 2; ++column) {
+      chart.setColumn(column);
+      chart.setDataValue(column * (row - 2));
+    }
+  }
+  const QStringList read = zv::ChartLines(chart);
+  QStringList spoken;
+  for (const QString& line : read) spoken << zv::SpokenMaths(line);
+  const auto without = [](QStringList lines, const QString& start) {
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(start); }),
+        lines.end());
+    return lines;
+  };
+  const ReadingCase cases[] = {
+      {"the chart read as it shows", read, spoken, nullptr},
+      {"its title left out", without(read, "Range"), without(spoken, "Range"), "lost: the title \"Range x\""},
+      {"a line of it left out", without(read, "Line 2"), without(spoken, "Line 2"),
+       "lost: line 2 of the chart"},
+      {"a line the reader is not given", read, without(spoken, "x from"), "spoken apart: "},
+      {"a false line", read + QStringList{"2 + 2 = 5"}, spoken + QStringList{"2 + 2 = 5"}, "false line: "},
+  };
+  for (const ReadingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList findings = zv::test::ChartReadingFindings(chart, c.written, c.spoken);
+    ExpectFinding(findings, c.finding);
+  }
 }

@@ -182,14 +182,7 @@ const ByDesignFinding ByDesignFindings[] = {
 // Faults the sweeps at a learner's values and at every input's limits found that are not mended
 // yet, by contents node: the finding's pattern and what is wrong. Each is a fault, not a design;
 // it is listed so that the sweeps keep every other page in check until it is mended.
-// Working that holds only for digits it does not write, found once every line was held to the
-// figures it writes:
-const std::vector<ByDesignFinding> NotYetMended = {
-    // A power set at a bracket's end in the page's own size, the brackets drawn as arcs: read on
-    // a line of its own, so that the line of working reads without it.
-    {72, R"(^false line: "Value after n years)", "the power of the bracketed growth factor is read apart"},
-    {73, R"(^false line: "Value after n years)", "the power of the bracketed decay factor is read apart"},
-};
+const std::vector<ByDesignFinding> NotYetMended = {};
 
 bool ByDesign(int node, const QString& finding) {
   const auto matches = [&](const ByDesignFinding& d) {

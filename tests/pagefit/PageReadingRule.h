@@ -12,14 +12,19 @@
 //     line's order; or the reader has another number of lines than copy writes.
 //   - False line: a line is false working for the figures it writes (WrittenWorking.h), a raised
 //     index read as a power.
+// A chart control draws no texts of its own to count: its reading holds its titles and names each
+// line it draws where it draws more than one, besides the last two rules.
 #include <QChar>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "framework/PagePieces.h"
 #include "framework/PageReading.h"
 #include "pagefit/WrittenWorking.h"
+#include "platform/ChartControl.h"
 #include "platform/Picture.h"
 
 namespace zv::test {
@@ -91,6 +96,47 @@ inline QString WithPowers(const QString& line) {
   return out;
 }
 
+// What is wrong with the lines a reader is given (`spoken`) against those copy writes: another
+// number of lines, a line that reads back as other figures, a line of false working.
+inline QStringList SpokenOrFalseFindings(const QStringList& written, const QStringList& spoken) {
+  QStringList found;
+  if (spoken.size() != written.size())
+    found
+        << QStringLiteral("spoken apart: %1 lines spoken, %2 written").arg(spoken.size()).arg(written.size());
+  for (qsizetype k = 0; k < written.size() && k < spoken.size(); ++k) {
+    // Words of the page's own ("divided by", "over") read back on both sides alike.
+    if (FiguresAndSignsOf(ReadBack(spoken[k])) != FiguresAndSignsOf(ReadBack(written[k])))
+      found << QStringLiteral("spoken apart: \"%1\" as \"%2\"").arg(written[k], spoken[k]);
+  }
+  for (const QString& line : written)
+    if (const std::optional<QString> why = FalseWorking(WithPowers(line)))
+      found << QStringLiteral("false line: \"%1\": %2").arg(line, *why);
+  return found;
+}
+
+// What is wrong with the reading of a chart control: a title it shows not read, a line it draws
+// (a series with values) not named where it draws more than one, and SpokenOrFalseFindings.
+inline QStringList ChartReadingFindings(const ChartControl& chart, const QStringList& written,
+                                        const QStringList& spoken) {
+  QStringList found;
+  for (int axis = 0; axis <= 1; ++axis)
+    if (const QString title = chart.axisTitle(axis).simplified();
+        !title.isEmpty() && !written.contains(title))
+      found << QStringLiteral("lost: the title \"%1\"").arg(title);
+  std::vector<int> drawn;
+  for (int c = 1; c <= chart.columnCount(); ++c)
+    for (int r = 1; r <= chart.rowCount(); ++r)
+      if (std::isfinite(chart.value(r, c))) {
+        drawn.push_back(c);
+        break;
+      }
+  if (drawn.size() > 1)
+    for (const int c : drawn)
+      if (written.filter(QRegularExpression(QStringLiteral("^Line %1: lowest y = ").arg(c))).isEmpty())
+        found << QStringLiteral("lost: line %1 of the chart").arg(c);
+  return found + SpokenOrFalseFindings(written, spoken);
+}
+
 // What is wrong with the reading of `picture`: its lines as copy writes them (`written`) and as a
 // screen reader is given them (`spoken`).
 inline QStringList ReadingFindings(const Picture& picture, const QStringList& written,
@@ -119,18 +165,7 @@ inline QStringList ReadingFindings(const Picture& picture, const QStringList& wr
   for (const auto& [c, n] : read)
     if (n > 0 && drawn.count(c) == 0)
       found << QStringLiteral("never drawn: \"%1\" read %2 times").arg(QChar(c)).arg(n);
-  if (spoken.size() != written.size())
-    found
-        << QStringLiteral("spoken apart: %1 lines spoken, %2 written").arg(spoken.size()).arg(written.size());
-  for (qsizetype k = 0; k < written.size() && k < spoken.size(); ++k) {
-    // Words of the page's own ("divided by", "over") read back on both sides alike.
-    if (FiguresAndSignsOf(ReadBack(spoken[k])) != FiguresAndSignsOf(ReadBack(written[k])))
-      found << QStringLiteral("spoken apart: \"%1\" as \"%2\"").arg(written[k], spoken[k]);
-  }
-  for (const QString& line : written)
-    if (const std::optional<QString> why = FalseWorking(WithPowers(line)))
-      found << QStringLiteral("false line: \"%1\": %2").arg(line, *why);
-  return found;
+  return found + SpokenOrFalseFindings(written, spoken);
 }
 
 // ReadingFindings for the lines PageLines and SpokenMaths give the picture.

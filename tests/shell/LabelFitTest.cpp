@@ -9,11 +9,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <functional>
@@ -85,6 +88,19 @@ QStringList cutItems(const QAbstractItemView& view) {
   return found;
 }
 
+// The text of a label, button, frame title or box wider or taller than the room it is shown in
+// ("Sear" for "Search"), said with its need and room; empty where it shows whole.
+QString cutText(const QWidget& control, const QString& where) {
+  const zv::TextRoom shown = zv::TextRoomOf(control);
+  if (shown.text.isEmpty() || shown.fits()) return {};
+  return QStringLiteral("%1: \"%2\" (%3) needs %4x%5, has %6x%7")
+      .arg(where, shown.text, control.objectName())
+      .arg(shown.needed.width())
+      .arg(shown.needed.height())
+      .arg(shown.room.width())
+      .arg(shown.room.height());
+}
+
 // Every label, button, frame title and list item shown in `window` whose text is wider or taller
 // than the room it is shown in ("Sear" for "Search").
 QStringList cutTexts(QWidget& window, const QString& where) {
@@ -99,14 +115,7 @@ QStringList cutTexts(QWidget& window, const QString& where) {
     if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
       for (const QString& item : cutItems(*view))
         found << QStringLiteral("%1: item \"%2\" of %3").arg(where, item, w->objectName());
-    const zv::TextRoom shown = zv::TextRoomOf(*w);
-    if (shown.text.isEmpty() || shown.fits()) continue;
-    found << QStringLiteral("%1: \"%2\" (%3) needs %4x%5, has %6x%7")
-                 .arg(where, shown.text, w->objectName())
-                 .arg(shown.needed.width())
-                 .arg(shown.needed.height())
-                 .arg(shown.room.width())
-                 .arg(shown.room.height());
+    if (const QString cut = cutText(*w, where); !cut.isEmpty()) found << cut;
   }
   return found;
 }
@@ -165,6 +174,19 @@ QStringList pastTheirWindow(FormWindow& window, const QString& where) {
   return found;
 }
 
+// The window's scroll bars, if it shows any.
+QScrollBar* shownBar(const QWidget& window, Qt::Orientation along) {
+  for (QScrollBar* bar : window.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+    if (bar->orientation() == along && bar->isVisibleTo(&window)) return bar;
+  return nullptr;
+}
+
+// How wide the window's controls are laid out: its width, and what its scroll bar scrolls to.
+int laidOutWidth(const QWidget& window) {
+  const QScrollBar* across = shownBar(window, Qt::Horizontal);
+  return window.width() + (across ? across->maximum() : 0);
+}
+
 void expectNoneCut(const QStringList& cut) {
   EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
@@ -174,13 +196,16 @@ struct DesktopFont {
   double points;  // 0: the desktop's default
 };
 
-// The main window and its windows started under a desktop font.
-class LabelFitTest : public zvtest::StartedMainWindowTest, public ::testing::WithParamInterface<DesktopFont> {
+// The main window and its windows started under a desktop font of desktopPoints() (0: the
+// desktop's default).
+template <class Param>
+class DesktopFontTest : public zvtest::StartedMainWindowTest, public ::testing::WithParamInterface<Param> {
  protected:
+  virtual double desktopPoints() const = 0;
   void SetUp() override {
-    if (GetParam().points > 0) {
+    if (desktopPoints() > 0) {
       QFont font = QApplication::font();
-      font.setPointSizeF(GetParam().points);
+      font.setPointSizeF(desktopPoints());
       QApplication::setFont(font);
     }
     StartedMainWindowTest::SetUp();
@@ -191,6 +216,12 @@ class LabelFitTest : public zvtest::StartedMainWindowTest, public ::testing::Wit
     StartedMainWindowTest::TearDown();
     QApplication::setFont(previous_);
   }
+  QFont previous_ = QApplication::font();
+};
+
+class LabelFitTest : public DesktopFontTest<DesktopFont> {
+ protected:
+  double desktopPoints() const override { return GetParam().points; }
   // A node of the contents tree clicked: the window it opened.
   static FormWindow* openNode(int node) {
     zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
@@ -203,7 +234,6 @@ class LabelFitTest : public zvtest::StartedMainWindowTest, public ::testing::Wit
       if (zv::FormName(window) == QLatin1String(name)) return window;
     return nullptr;
   }
-  QFont previous_ = QApplication::font();
 };
 
 // Every label and button of the main window shows its whole text ("Search", not "Sear").
@@ -455,7 +485,7 @@ TEST_P(LabelFitTest, AWindowGrowsWithItsOwnFonts) {
     SCOPED_TRACE(window.name);
     FormWindow* opened = window.open();
     ASSERT_NE(opened, nullptr);
-    const QSize designed = opened->size();
+    const int designed = laidOutWidth(*opened);
     QList<QWidget*> controls = opened->findChildren<QWidget*>();
     controls.prepend(opened);
     for (QWidget* control : controls) {
@@ -466,7 +496,8 @@ TEST_P(LabelFitTest, AWindowGrowsWithItsOwnFonts) {
     }
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     expectNoneCut(cutTexts(*opened, QString::fromLatin1(window.name)));
-    EXPECT_GT(opened->width(), designed.width());
+    // Wider, or, as wide as the screen shows, scrolling across further.
+    EXPECT_GT(laidOutWidth(*opened), designed);
   }
 }
 
@@ -492,6 +523,173 @@ TEST(FontGrowthTest, AComboBoxShowsItsLongestItemWhole) {
   growth->fit();
   room = zv::TextRoomOf(*combo);
   EXPECT_TRUE(room.fits()) << room.needed.width() << " needed, " << room.room.width() << " had";
+  EXPECT_GT(window.width(), designed.width());
+}
+
+struct ScreenSize {
+  const char* name;
+  QSize size;
+};
+
+// The main window at a learner's screen size, the desktop's font at 16 pt.
+class LargeFontOnScreenTest : public DesktopFontTest<ScreenSize> {
+ protected:
+  double desktopPoints() const override { return 16; }
+  QSize mainSize() const override { return GetParam().size; }
+};
+
+std::string text(const QRect& r) {
+  return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The window's frame lies wholly within what the main window's area shows; a window outside
+// the area (where it opens is the shell's) is no larger than the main window, which stands for
+// the learner's screen here, nor than the screen's available area.
+void expectInView(FormWindow& window, const QWidget& main) {
+  const QMdiSubWindow* frame = window.subWindow();
+  if (frame && frame->mdiArea()) {
+    EXPECT_TRUE(frame->mdiArea()->viewport()->rect().contains(frame->geometry()))
+        << text(frame->geometry()) << " in the area's view " << text(frame->mdiArea()->viewport()->rect());
+  } else {
+    const QSize room = main.frameGeometry().size().boundedTo(window.screen()->availableGeometry().size());
+    EXPECT_TRUE(room.expandedTo(window.frameGeometry().size()) == room)
+        << text(window.frameGeometry()) << " in " << room.width() << "x" << room.height();
+  }
+}
+
+// Every control the window shows with a text cut, wherever it lies (scrolled out of view too),
+// and every control that its scroll bars cannot bring into view.
+QStringList cutOrOutOfReach(FormWindow& window, const QString& where) {
+  QStringList found;
+  const QScrollBar* across = shownBar(window, Qt::Horizontal);
+  const QScrollBar* down = shownBar(window, Qt::Vertical);
+  const QSize view(down ? down->x() : window.width(), across ? across->y() : window.height());
+  const QRect reach(across ? -across->value() : 0, down ? -down->value() : 0,
+                    view.width() + (across ? across->maximum() : 0),
+                    view.height() + (down ? down->maximum() : 0));
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window) || w->size().isEmpty() || qobject_cast<QScrollBar*>(w)) continue;
+    if (const QString cut = cutText(*w, where); !cut.isEmpty()) found << cut;
+    const QRect place(w->mapTo(&window, QPoint()), w->size());
+    if (!onPage(*w) && !w->objectName().startsWith(QLatin1String("qt_")) && !reach.contains(place))
+      found << QStringLiteral("%1: %2 (%3) at %4 out of reach %5")
+                   .arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                        QString::fromStdString(text(place)), QString::fromStdString(text(reach)));
+  }
+  return found;
+}
+
+// The pairs of controls side by side in one holder that overlap.
+std::vector<std::pair<QWidget*, QWidget*>> overlapping(FormWindow& window) {
+  std::vector<std::pair<QWidget*, QWidget*>> pairs;
+  QList<QWidget*> controls;
+  for (QWidget* w : window.findChildren<QWidget*>())
+    if (w->isVisibleTo(&window) && !w->size().isEmpty() && !qobject_cast<QScrollBar*>(w) && !onPage(*w))
+      controls << w;
+  for (int i = 0; i < controls.size(); ++i)
+    for (int j = i + 1; j < controls.size(); ++j)
+      if (controls[i]->parentWidget() == controls[j]->parentWidget() &&
+          controls[i]->geometry().intersects(controls[j]->geometry()))
+        pairs.emplace_back(controls[i], controls[j]);
+  return pairs;
+}
+
+// At a 16 pt desktop font each window a learner opens from the menus lies wholly in view at a
+// 1024 x 768 and a 1280 x 1024 screen, every text it shows whole and every control within reach
+// of its scroll bars; no two controls overlap that did not as laid out (the font set back).
+TEST_P(LargeFontOnScreenTest, EachWindowFitsTheScreenItsTextsWhole) {
+  zv::MessageBoxRecorder boxes;
+  const auto loaded = [](const char* name) -> FormWindow* {
+    for (FormWindow* window : WindowRegistry::instance().loaded())
+      if (zv::FormName(window) == QLatin1String(name)) return window;
+    return nullptr;
+  };
+  const struct {
+    const char* name;
+    std::function<FormWindow*()> open;
+  } windows[] = {
+      {"Equation Editor", [&] { return (main_->editor_Click(0), loaded("EquationEditor")); }},
+      {"Graph Editor", [&] { return (main_->editor_Click(2), loaded("GraphEditor")); }},
+      {"Statistics Editor", [&] { return (main_->editor_Click(4), loaded("StatsEditor")); }},
+      {"Algebra Editor", [&] { return (main_->editor_Click(6), loaded("AlgebraEditor")); }},
+      {"workbench", [&] { return (main_->editor_Click(10), loaded("Programming")); }},
+      {"line keyboard",
+       [&] {
+         main_->editor_Click(10);
+         Form<zv::Programming>().StateMents(0).click();  // INPUT
+         return static_cast<FormWindow*>(WindowRegistry::instance().find<zv::InputTextForm>());
+       }},
+      {"input window",
+       [&] {
+         main_->editor_Click(0);
+         Form<zv::EquationEditor>().SelectButton(0).click();
+         return static_cast<FormWindow*>(WindowRegistry::instance().find<zv::InputForm>());
+       }},
+      {"quiz",
+       [] {
+         zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+         index.TreeView1_NodeClick(index.Node(FirstQuizNode));
+         return zv::CurrentForm.peek();
+       }},
+  };
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    FormWindow* opened = window.open();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_TRUE(opened->isVisible());
+    expectInView(*opened, *main_);
+    expectNoneCut(cutOrOutOfReach(*opened, QString::fromLatin1(window.name)));
+
+    const auto overlaps = overlapping(*opened);
+    QApplication::setFont(previous_);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    for (const auto& [one, other] : overlaps)
+      EXPECT_TRUE(one->geometry().intersects(other->geometry()))
+          << one->objectName().toStdString() << " over " << other->objectName().toStdString();
+    QFont large = previous_;
+    large.setPointSizeF(16);
+    QApplication::setFont(large);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    for (FormWindow* shown : WindowRegistry::instance().loaded())
+      if (shown->isMdiChild() && shown != &Form<zv::MathsTreeIndex>() &&
+          zv::FormName(shown) != "SponsorWebSite")
+        WindowRegistry::instance().unload(shown);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LargeFontOnScreenTest,
+                         ::testing::Values(ScreenSize{"Size1024x768", QSize(1024, 768)},
+                                           ScreenSize{"Size1280x1024", QSize(1280, 1024)}),
+                         zv::test::CaseName());
+
+// A box that needs more width than laid out widens alone: the frame holding it widens with it,
+// a label right of the frame moves along, and what lies below and left of its end, and the
+// window's height, stay as laid out (growing the whole layout by the box's need grew them all).
+TEST(FontGrowthTest, AControlWidensAloneWhatLiesBesideItMovingAlong) {
+  FormWindow window;
+  auto* frame = new QGroupBox(QStringLiteral("Chart"), &window);
+  zv::placeTwips(frame, 120, 120, 1500, 900);
+  auto* combo = new QComboBox(frame);
+  zv::placeTwips(combo, 120, 300, 900, 375);
+  combo->addItems({QStringLiteral("Bar"), QStringLiteral("Cumulative frequency polygon")});
+  auto* beside = new QLabel(QStringLiteral("Values"), &window);
+  zv::placeTwips(beside, 1800, 300, 900, 375);
+  auto* below = new QLabel(QStringLiteral("Below"), &window);
+  zv::placeTwips(below, 120, 1100, 900, 300);
+  window.fixSizeTwips(3000, 1500);
+  const QSize designed = window.size();
+  const QRect belowAsLaidOut = below->geometry();
+  ASSERT_FALSE(zv::TextRoomOf(*combo).fits()) << "the fixture's box is laid out too wide";
+
+  auto* growth = new zv::FontGrowth(window);
+  growth->fit();
+  EXPECT_TRUE(zv::TextRoomOf(*combo).fits());
+  EXPECT_LE(combo->geometry().right(), frame->contentsRect().right());
+  EXPECT_GT(beside->x(), frame->geometry().right());
+  EXPECT_EQ(below->geometry(), belowAsLaidOut);
+  EXPECT_EQ(window.height(), designed.height());
   EXPECT_GT(window.width(), designed.width());
 }
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -29,10 +30,10 @@ using zv::Form;
 using zv::TopicWindow;
 using zv::test::InOrder;
 
-constexpr int SubtractionNode = 4, SquareRootsNode = 38, ProperFractionsNode = 79,
-              AdditionOfFractionsNode = 81, PowersOfANumberNode = 171, RemovingBrackets1Node = 177,
-              HorizontalGraphNode = 192, StraightLineGraphNode = 195, CorrelationNode = 234,
-              MovingAverageNode = 235;
+constexpr int SubtractionNode = 4, SquareRootsNode = 38, AppreciationNode = 72, DepreciationNode = 73,
+              ProperFractionsNode = 79, AdditionOfFractionsNode = 81, PowersOfANumberNode = 171,
+              RemovingBrackets1Node = 177, HorizontalGraphNode = 192, StraightLineGraphNode = 195,
+              CorrelationNode = 234, MovingAverageNode = 235;
 
 // The accessibility events sent while a test listens.
 std::vector<std::pair<QObject*, QAccessible::Event>>& heard() {
@@ -106,12 +107,15 @@ TEST_F(ReadingTheWorkingTest, CopiedTextIsReadableMathematics) {
 
 // Working a page sets beside a figure, or in texts of its own, is read and copied as the page
 // means it: a stacked fraction as one ("2 over 5", "2/5"), a raised index with its base ("7 to the
-// power 4", "7\u2074"), never as the digits side by side.
+// power 4", "7\u2074"), an index set past a bracket drawn as two arcs with the bracket (read, and
+// copied from the Calculations window, on the line of working it belongs to), never as the digits
+// side by side or the index on a line of its own.
 TEST_F(ReadingTheWorkingTest, FractionsAndPowersSetInTextsOfTheirOwnReadAsOne) {
   struct Case {
     const char* name;
     int node;
     QStringList values;
+    bool calculation;  // on the calculation page
     const char* spoken;
     const char* copied;
     QStringList absent;  // copied lines the digits side by side gave
@@ -120,18 +124,46 @@ TEST_F(ReadingTheWorkingTest, FractionsAndPowersSetInTextsOfTheirOwnReadAsOne) {
       {"fractions beside the pies",
        AdditionOfFractionsNode,
        {},
+       false,
        "2 over 5 + 1 over 8 = 21 over 40",
        "2/5 + 1/8 = 21/40",
        {"2 + 1 = 21", "5 8 40"}},
-      {"a raised index", PowersOfANumberNode, {"7", "4"}, "n = 7 to the power 4", "n = 7\u2074", {"n = 74"}},
+      {"a raised index",
+       PowersOfANumberNode,
+       {"7", "4"},
+       false,
+       "n = 7 to the power 4",
+       "n = 7\u2074",
+       {"n = 74"}},
+      {"a cube past a bracket",
+       AppreciationNode,
+       {"1000", "5", "3"},
+       true,
+       "Value after n years = 1000 times ((100 + 5) over 100) cubed = \u00A31157.63",
+       "Value after n years = 1000 \u00D7 ((100 + 5)/100)\u00B3 = \u00A31157.63",
+       {"3"}},
+      {"a power past a bracket",
+       DepreciationNode,
+       {"1000", "5", "7"},
+       true,
+       "Value after n years = 1000 times ((100 - 5) over 100) to the power 7 = \u00A3698.34",
+       "Value after n years = 1000 \u00D7 ((100 - 5)/100)\u2077 = \u00A3698.34",
+       {"7"}},
+  };
+  // A page sets its texts with blanks of its own: lines are compared without them.
+  const auto holds = [](const QStringList& lines, const char* line) {
+    const auto blankless = [](QString text) { return text.remove(QLatin1Char(' ')); };
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString& l) { return blankless(l) == blankless(QString::fromUtf8(line)); });
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TopicWindow& window = open(c.node, c.values);
-    const QStringList spoken = zv::SpokenPageLines(window.Picture1);
-    EXPECT_TRUE(spoken.contains(QString::fromUtf8(c.spoken))) << spoken.join('|').toStdString();
+    const QStringList spoken = zv::SpokenPageLines(c.calculation ? window.Calcbox : window.Picture1);
+    EXPECT_TRUE(holds(spoken, c.spoken)) << spoken.join('|').toStdString();
+    if (c.calculation) main_->Toolbar1_ButtonClick(4);  // the Calculations window, whose page Copy copies
     const QStringList lines = copied();
-    EXPECT_TRUE(lines.contains(QString::fromUtf8(c.copied))) << lines.join('|').toStdString();
+    EXPECT_TRUE(holds(lines, c.copied)) << lines.join('|').toStdString();
     for (const QString& line : c.absent) EXPECT_FALSE(lines.contains(line)) << line.toStdString();
   }
 }

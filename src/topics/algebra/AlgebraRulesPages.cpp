@@ -41,9 +41,17 @@ std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
     const QString& ta, const QString& tb, const std::array<std::optional<double>, 13>& results) {
   const QString x = Times(), sq = SquaredSign();
   const QString ab = ta + x + tb;
-  // " = " and the rule's value; empty when it has none.
+  // A value in exponent form is bracketed under a square: "1E+20²" reads as 1 times ten to the 400.
+  const QString squared = (ta.contains(QLatin1Char('E')) && !ta.startsWith(QLatin1Char('('))
+                               ? QLatin1Char('(') + ta + QLatin1Char(')')
+                               : ta) +
+                          sq;
+  // " = " and the rule's value, or in words why it has none: the fourth root of a negative a is
+  // no real number, and another rule's value past the single range is too large to write.
   const auto equalsResult = [&](int k) {
-    return results[k] ? QStringLiteral(" = ") + ValueText(*results[k]) : QString();
+    if (results[k]) return QStringLiteral(" = ") + ValueText(*results[k]);
+    return k == 9 ? QStringLiteral(": a is negative, and a negative number has no real fourth root.")
+                  : QStringLiteral(", too large to write.");
   };
   return {{
       {20, 20, QStringLiteral("a = 1") + x + QStringLiteral("a = 1a"), QStringLiteral(" = 1") + x + ta},
@@ -75,13 +83,27 @@ std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
        QStringLiteral("3a") + sq + QStringLiteral(" = 3") + x + QStringLiteral("a") + sq +
            QStringLiteral(" = 3") + x + QStringLiteral("a") + x + QStringLiteral("a = a") + sq +
            QStringLiteral(" + a") + sq + QStringLiteral(" + a") + sq,
-       QStringLiteral("= ") + ta + sq + QStringLiteral(" + ") + ta + sq + QStringLiteral(" + ") + ta + sq +
+       QStringLiteral("= ") + squared + QStringLiteral(" + ") + squared + QStringLiteral(" + ") + squared +
            equalsResult(11)},
       {10, 260,
        QStringLiteral("5ab = 5") + x + QStringLiteral("a") + x + QStringLiteral("b = ab + ab + ab + ab + ab"),
        QStringLiteral(" = ") + ab + QStringLiteral(" + ") + ab + QStringLiteral(" + ") + ab +
            QStringLiteral(" + ") + ab + QStringLiteral(" + ") + ab + equalsResult(12)},
   }};
+}
+
+// A rule's working from (x, y), a size smaller where that keeps it on the page; longer still, it
+// goes on in rows under it from `rowsX` (each row measured from there).
+void PrintWorkingWithinPage(int16_t x, int16_t rowsX, int16_t y, const QString& working) {
+  const double room = PageRight() - x;
+  const int16_t size = FittingSize(working, room, 8, 7);
+  if (SubSupWidth(working, size, Regular) <= room) {
+    PrintText(x, y, working, 12, size, Regular);
+    return;
+  }
+  const QStringList rows = CalcRowsWithinPage(std::max(x, rowsX), working);
+  for (qsizetype i = 0; i < rows.size(); ++i)
+    PrintText(i == 0 ? x : rowsX, static_cast<int16_t>(y + 11 * i), rows[i], 12, 8, Regular);
 }
 
 }  // namespace
@@ -142,14 +164,14 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
         break;
     }
     if (!rule.expression.isEmpty()) PrintText(PenXAfter(10), rule.y, rule.expression, 5, 10, Bold);
-    // A rule without its value (rule 9 for a negative a, a result past the single range) shows
-    // no working.
-    if (!working || (k >= 3 && !results[k])) continue;
+    if (!working) continue;
     if (k == 12) {
-      PrintText(270, 275, rule.working, 12, 8, Regular);
+      // Under its rule; its further rows clear of the definitions left of them.
+      PrintWorkingWithinPage(270, 320, 275, rule.working);
       continue;
     }
-    PrintText(PenXAfter(workingGap), rule.y, rule.working, 12, 8, Regular);
+    const int16_t x = PenXAfter(workingGap);
+    PrintWorkingWithinPage(x, x, rule.y, rule.working);
     if (k == 1) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = ") + ta, 12, 8, Regular);
     if (k == 2) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = -") + ta, 12, 8, Regular);
   }

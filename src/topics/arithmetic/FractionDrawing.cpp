@@ -105,6 +105,17 @@ bool DifferenceIsNegative(const FractionOperands& f) {
   return f.n2 * s2 * f.d1 * s1 > f.n1 * s1 * f.d2 * s2;
 }
 
+QString DifferenceText(const FractionOperands& f) {
+  const int64_t s1 = f.d1 < 0 ? -1 : 1, s2 = f.d2 < 0 ? -1 : 1;
+  const int64_t numerator = f.n1 * s1 * f.d2 * s2 - f.n2 * s2 * f.d1 * s1;
+  const int64_t denominator = std::llabs(f.d1 * f.d2);
+  const int64_t common = std::gcd(std::llabs(numerator), denominator);
+  const QString sign = numerator < 0 ? QStringLiteral("-") : QString();
+  const QString top = sign + ValueText(static_cast<long long>(std::llabs(numerator) / common));
+  const int64_t bottom = denominator / common;
+  return bottom == 1 ? top : top + QLatin1Char('/') + ValueText(static_cast<long long>(bottom));
+}
+
 CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
                                         bool tellLearner) {
   if (f.d1 == 0 || f.d2 == 0 || lcm == 0) {
@@ -112,11 +123,18 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
     return CommonDenominator::NoDenominator;
   }
   if (op == QLatin1String("-") && DifferenceIsNegative(f)) {
+    // The difference exists: it is negative, and the page's pies and mixed number show only a
+    // positive one.
+    const QString difference =
+        QStringLiteral("The difference is negative: ") + DifferenceText(f) + QLatin1Char('.');
     if (tellLearner) {
-      MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
-             QStringLiteral("Input error."));
+      MsgBox(QStringLiteral("The second fraction is larger than the first. ") + difference + ParagraphBreak +
+                 QStringLiteral("This page works and draws only a positive difference."),
+             MbOkOnly, NegativeDifferenceTitle);
     }
-    PrintText(200, 70, QStringLiteral("Calculation error."), 6, 10, Bold);
+    // Under the example's block, where the result's rows would stand.
+    PrintText(200, 100, difference, 6, 8, Bold);
+    PrintText(200, 115, QStringLiteral("This page draws only a positive difference."), 6, 8, Bold);
     return CommonDenominator::NegativeResult;
   }
   const int64_t m1 = lcm / f.d1, m2 = lcm / f.d2;

@@ -33,16 +33,22 @@ int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op);
 // work. False when a denominator is 0.
 bool DifferenceIsNegative(const FractionOperands& f);
 
+// n1/d1 - n2/d2 in lowest terms ("-11/40", "-1"); the denominators are not 0.
+QString DifferenceText(const FractionOperands& f);
+
+// The title of what the subtraction page tells the learner of a difference below 0.
+inline const QString NegativeDifferenceTitle = QStringLiteral("Negative difference.");
+
 enum class CommonDenominator {
   Shown,           // both fractions rewritten over the common denominator
-  NegativeResult,  // subtraction of a larger fraction: "Calculation error." shown
+  NegativeResult,  // subtraction of a larger fraction: the negative difference said in words
   NoDenominator,   // a zero denominator: said in words (ShowNoValue)
 };
 
 // Row 70: both fractions over `lcm`, with the multipliers of the numerators; with a zero
 // denominator, the words that say there is no value (ShowNoValue). For op "-" a
-// second fraction larger than the first shows "Calculation error." instead, after telling the
-// learner in a message box when `tellLearner` is set. The numerators of `f` are scaled only
+// second fraction larger than the first has the negative difference said in words instead, after
+// telling the learner in a message box when `tellLearner` is set. The numerators of `f` are scaled only
 // when the row is shown.
 CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
                                         bool tellLearner);

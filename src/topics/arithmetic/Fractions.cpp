@@ -168,8 +168,10 @@ void Fractions::TakeInput(int32_t subTopic, int16_t index, double value) {
   Denominator2 = before[3];
   DropHeldValueReport();
   ShowInLabel(InputLabel(index), ValueText(before[static_cast<std::size_t>(index)]));
-  MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), MbOkOnly,
-         QStringLiteral("Input error."));
+  MsgBox(QStringLiteral("With that value the second fraction would be larger than the first, so the "
+                        "difference would be negative. This page works and draws only a positive "
+                        "difference: the value is not taken."),
+         MbOkOnly, NegativeDifferenceTitle);
 }
 
 void Fractions::WorkedExample(int32_t subTopic) {

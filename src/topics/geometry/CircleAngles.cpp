@@ -319,11 +319,12 @@ void CircleAngles::TangentOfACirclePage() {
   DrawVector(12, contact.x, contact.y, R, static_cast<float>(t + 90), 12, 0);
   DrawVector(12, contact.x, contact.y, R, static_cast<float>(t - 90), 12, 0);
   PrintText(20, 260, QStringLiteral("A line drawn which touches one point on the circle."), 12, 8, Bold);
-  PrintParagraph(
-      20, 275, 15,
-      {QStringLiteral("A line drawn at 90") + DegreeSign() + QStringLiteral(" will pass through the centre"),
-       QStringLiteral("of the circle.")},
-      9, 8, Bold);
+  // Only the line at 90 degrees to the tangent at the contact point passes through the centre.
+  PrintParagraph(20, 275, 15,
+                 {QStringLiteral("A line drawn at 90") + DegreeSign() +
+                      QStringLiteral(" to it at the contact point (the radius)"),
+                  QStringLiteral("will pass through the centre of the circle.")},
+                 9, 8, Bold);
   beginCalcPage();
 }
 
@@ -769,6 +770,46 @@ void drawChordWorking(const std::array<Chord, 4>& sides) {
   }
 }
 
+// How four points at `positions` (degrees) stand round a circle: two or more at one place, in
+// order round it (either way), or out of order, so that two of the sides ABCD joins cross.
+enum class PointOrder { SharedPoint, InOrder, Crossed };
+PointOrder OrderRoundTheCircle(const std::array<double, 4>& positions) {
+  std::array<double, 4> at{};
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    at[i] = std::fmod(positions[i], 360.0);
+    if (at[i] < 0) at[i] += 360;
+  }
+  for (std::size_t i = 0; i < at.size(); ++i)
+    for (std::size_t j = i + 1; j < at.size(); ++j)
+      if (at[i] == at[j]) return PointOrder::SharedPoint;
+  // The arcs from each point anticlockwise to the next make one turn in order, three in order the
+  // other way round, and two where the sides cross.
+  double turns = 0;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const double arc = at[(i + 1) % at.size()] - at[i];
+    turns += arc < 0 ? arc + 360 : arc;
+  }
+  return std::lround(turns / 360) == 2 ? PointOrder::Crossed : PointOrder::InOrder;
+}
+
+// What the page says of the opposite angles: that they add up to 180 degrees holds only for a
+// quadrilateral whose corners stand in order round the circle.
+QStringList OppositeAnglesSentences(const std::array<double, 4>& positions) {
+  const QString deg = DegreeSign();
+  switch (OrderRoundTheCircle(positions)) {
+    case PointOrder::SharedPoint:
+      return {QStringLiteral("Two positions are one point: there is no"),
+              QStringLiteral("quadrilateral, so no opposite angles.")};
+    case PointOrder::Crossed:
+      return {QStringLiteral("The points are not in order round the circle: two sides"),
+              QStringLiteral("cross, and opposite angles need not add up to 180") + deg + QLatin1Char('.')};
+    case PointOrder::InOrder:
+      break;
+  }
+  return {QStringLiteral("Angles at A and C add up to 180") + deg,
+          QStringLiteral("Angles at B and D add up to 180") + deg};
+}
+
 }  // namespace
 
 void CircleAngles::CyclicQuadrilateralsPage() {
@@ -823,13 +864,10 @@ void CircleAngles::CyclicQuadrilateralsPage() {
   for (std::size_t i = 0; i < positions.size(); ++i)
     PrintText(20, static_cast<int16_t>(40 + 20 * i),
               QStringLiteral("Position ") + QString::fromLatin1(letters[i]) + QStringLiteral(" = ") +
-                  AngleText(positions[i]),
+                  TypedValueText(positions[i]) + DegreeSign(),
               positionColours[i], 8, Bold);
   PrintText(20, 255, QStringLiteral("A quadrilateral drawn inside a circle."), 4, 8, Bold);
-  PrintParagraph(20, 270, 15,
-                 {QStringLiteral("Angles at A and C add up to 180") + DegreeSign(),
-                  QStringLiteral("Angles at B and D add up to 180") + DegreeSign()},
-                 6, 8, Bold);
+  PrintParagraph(20, 270, 15, OppositeAnglesSentences(positions), 6, 8, Bold);
   PrintText(20, 300, QStringLiteral("The angles input are positions on the circle."), 1, 8, Bold);
 
   beginCalcPage();

@@ -517,8 +517,10 @@ void Graphing::SimultaneousGraphPage() {
   // A point past the single range is said in words.
   PrintText(PenXAfter(10), 125, xt ? QStringLiteral(" = ") + *xt : QStringLiteral(": too large to work."), 9,
             8, Regular);
-  CalcLine(10, 150, QStringLiteral("y = -x"));
-  if (xt && yt) CalcLine(10, 175, QStringLiteral("= (") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));
+  // y is a number and the point a pair: each is written as what it is.
+  CalcLine(10, 150, QStringLiteral("y = -x") + (yt ? QStringLiteral(" = ") + *yt : QString()));
+  if (xt && yt)
+    CalcLine(10, 175, QStringLiteral("(x , y) = (") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));
 }
 
 // --- Gradient pages ---

@@ -370,7 +370,7 @@ void SlopeTranslation::DrawCoordinateGrid(int16_t left, int reach) {
 void SlopeTranslation::CoordinatesPage() {
   setPageCaption(QStringLiteral("X-Y Coordinates."));
   DrawCoordinateGrid(150);
-  const QString xText = ValueText(PointX1), yText = ValueText(PointY1);
+  const QString xText = TypedValueText(PointX1), yText = TypedValueText(PointY1);
   PrintText(490, 30, QStringLiteral("x = ") + xText, 1, 10, Bold);
   PrintText(490, 60, QStringLiteral("y = ") + yText, 4, 10, Bold);
   const double dx = 12 * PointX1, dy = 12 * PointY1 / static_cast<double>(ScaleY);
@@ -392,9 +392,10 @@ void SlopeTranslation::CoordinatesPage() {
   LabelPlacer names(QRectF(5, 0, 480, 290), 2.0, guidesFrom);
   names.placeOnGround(point, DirectionTo(point, point + offset), std::hypot(offset.x(), offset.y()), label,
                       12, 8, Regular);
-  PrintText(20, 295,
-            QStringLiteral("Any location can be specified by just two positive or negative coordinates."), 12,
-            8, Bold);
+  PrintText(
+      20, 295,
+      QStringLiteral("Any location can be specified by just two coordinates, each positive, negative or 0."),
+      12, 8, Bold);
 }
 
 void SlopeTranslation::LineSlopePage() {
@@ -411,7 +412,8 @@ void SlopeTranslation::LineSlopePage() {
   // The sign of (y2 - y1) / (x2 - x1), an unchanged coordinate counting as an increase. A
   // vertical line runs no distance across: the division has no value, and the page says so.
   const bool up = y2 >= y1, right = x2 >= x1;
-  const QString sign = up == right ? QStringLiteral("+") : QStringLiteral("-");
+  // A level line's slope is 0, neither positive nor negative: it has no sign.
+  const QString sign = y2 == y1 ? QString() : up == right ? QStringLiteral("+") : QStringLiteral("-");
   // The distances exact to the places typed, so that the slope is worked from them as written.
   const auto distance = [](double from, double to) {
     return Round(std::fabs(to - from), std::min(std::max(TypedPlaces(from), TypedPlaces(to)), 15));

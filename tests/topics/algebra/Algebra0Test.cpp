@@ -461,16 +461,19 @@ TEST_F(Algebra0Test, TheCalculationsCommandAddsTheWorkingUntilNextExample) {
   ToolbarCommand(kCalculations);
   EXPECT_EQ(ShowWorking, FlagFalse);
   QStringList shown = working(w);
-  ASSERT_EQ(shown.size(), 14);  // rules 1 and 2 in two parts
+  // Rules 1 and 2 in two parts; rule 12 in two rows, its value on the page (it ran past the
+  // page's edge, "= 18.20" cut off).
+  ASSERT_EQ(shown.size(), 15);
   EXPECT_EQ(shown[0], "= 1" + kSpacedTimes + "1.30");
   EXPECT_EQ(shown[1], "= 1.30");
   EXPECT_EQ(shown[9], "= 3" + kSpacedTimes + "1.30" + kSpacedTimes + "2.80" + kSpacedTimes + "2.80 = 30.58");
   EXPECT_EQ(shown[10], "= 1.07");
-  const DrawCall rule12 = textCall(w, shown.last());
+  const DrawCall rule12 = textCall(w, shown[13]);
   EXPECT_EQ(rule12.x, 270);
   EXPECT_EQ(rule12.y, std::nearbyint(275 * 1.28));
   EXPECT_TRUE(shown.last().endsWith("= 18.20"));
-  EXPECT_EQ(shown.last().count("1.30" + kSpacedTimes + "2.80"), 5);
+  EXPECT_LE(test::TextBox(textCall(w, shown.last())).right(), w.Picture1->width());
+  EXPECT_EQ((shown[13] + shown[14]).count("1.30" + kSpacedTimes + "2.80"), 5);
 
   // A changed value and a resize keep it; the shared flag is clear after each redraw.
   type(w, 0, "2");
@@ -497,8 +500,60 @@ TEST_F(Algebra0Test, ANegativeAHasNoFourthRoot) {
   type(w, 0, "-1.3");
   ToolbarCommand(kCalculations);
   EXPECT_TRUE(pageTexts(w).contains("Variable a = (-1.30)"));
-  EXPECT_EQ(working(w).size(), 13);
+  // Said in words where its value would stand (the line was left blank).
+  EXPECT_EQ(working(w).size(), 15);
+  EXPECT_EQ(working(w)[10], ": a is negative, and a negative number has no real fourth root.");
   EXPECT_FALSE(working(w).contains("= 1.07"));
+  EXPECT_TRUE(test::NoNumberFaults(w));
+}
+
+// The working of values with brackets and three decimals ends on the page (rules 8 and 12 ran
+// past its right edge at -12.345 and -0.001).
+TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
+  Algebra0& w = open(2);
+  for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
+  type(w, 0, "-12.345");
+  type(w, 1, "-0.001");
+  ToolbarCommand(kCalculations);
+  EXPECT_TRUE(working(w).last().endsWith("= 0.062"));
+  for (const DrawCall& t : w.Picture1->picture().calls(DrawKind::Text)) {
+    EXPECT_LE(test::TextBox(t).right(), w.Picture1->width()) << t.text.toStdString();
+  }
+  // Rule 8's working goes on in a second row.
+  EXPECT_TRUE(test::InOrder(
+      working(w), {"= 3" + kSpacedTimes + "(-12.345)" + kSpacedTimes + "(-0.001)" + kSpacedTimes + "(-0.001)",
+                   "= (-3.7035E-05)"}))
+      << working(w).join(" | ").toStdString();
+}
+
+// A rule whose value passes the single range says so after its working, not a blank line.
+TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
+  Algebra0& w = open(2);
+  for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
+  const QString shown = "1E+20";
+  type(w, 0, "100000000000000000000");
+  type(w, 1, "200000000000000000000");
+  ToolbarCommand(kCalculations);
+  const QStringList shownWorking = working(w);
+  const QString x = kSpacedTimes;
+  const struct {
+    const char* rule;
+    QString line;
+  } cases[] = {
+      {"ab", "= " + shown + x + "2E+20, too large to write."},
+      {"FourthPower", "= " + shown + x + shown + x + shown + x + shown + ", too large to write."},
+      {"Square", "= " + shown + x + shown + ", too large to write."},
+      {"TwiceSquared", "= 2" + x + "2" + x + shown + x + shown + ", too large to write."},
+      // A value in exponent form bracketed under its square ("1E+20²" reads as ten to the 400).
+      {"ThreeSquares", "= (" + shown + ")² + (" + shown + ")² + (" + shown + ")², too large to write."},
+      // Those within the range keep their value.
+      {"Half", "= .5" + x + shown + " = 5E+19"},
+      {"FourthRoot", "= 100000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    EXPECT_TRUE(shownWorking.contains(c.line)) << shownWorking.join(" | ").toStdString();
+  }
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 

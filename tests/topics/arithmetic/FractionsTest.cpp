@@ -37,8 +37,11 @@ using zv::Fractions;
 using zv::test::InOrder;
 using zv::test::NoNumberFaults;
 
-const QString kInputErrorText =
-    QStringLiteral("The values input have produced an error and cannot be calculated.");
+// Said where the second fraction of a subtraction is the larger: the difference, negative, exists.
+const QString kPositiveOnly = QStringLiteral("This page draws only a positive difference.");
+QString NegativeDifferenceLine(const QString& difference) {
+  return QStringLiteral("The difference is negative: ") + difference + QLatin1Char('.');
+}
 // Said where a fraction's denominator is 0, in place of the working that would divide by it.
 const QString kOverZero = QStringLiteral("A fraction over 0 is a division by 0 and has no value.");
 
@@ -846,16 +849,25 @@ TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
   type(window, 2, QStringLiteral("2"));  // 1/8 - 2/8
   type(window, 3, QStringLiteral("5"));  // 1/8 - 2/5
   ASSERT_EQ(boxes.calls().size(), 2u);
-  for (const zv::MessageBoxCall& call : boxes.calls()) {
-    EXPECT_EQ(call.title, "Input error.");
-    EXPECT_EQ(call.text, kInputErrorText);
+  // The difference is negative, not incalculable ("The values input have produced an error and
+  // cannot be calculated."): said with its value, and that the page draws only a positive one.
+  const QString differences[] = {"-1/8", "-11/40"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const zv::MessageBoxCall& call = boxes.calls()[i];
+    EXPECT_EQ(call.title, "Negative difference.");
+    EXPECT_TRUE(call.text.startsWith("The second fraction is larger than the first. " +
+                                     NegativeDifferenceLine(differences[i])))
+        << call.text.toStdString();
+    EXPECT_TRUE(call.text.endsWith("This page works and draws only a positive difference."));
+    EXPECT_FALSE(call.text.contains("cannot be calculated"));
     EXPECT_EQ(call.style, zv::MbOkOnly);
   }
   const QStringList shown = pageTexts(window);
   // No result row, mixed number or result pie (nor the "=" before it); the rest of the page is drawn.
-  EXPECT_TRUE(Contiguous(shown, {"Calculation error.", "1", "8", "-", "2", "5", "n1 = 1", "d1 = 8", "n2 = 2",
-                                 "d2 = 5", "n1", "d1", "-", "n2", "d2", "n = numerator : d = denominator."}));
-  const DrawCall error = textCall(window, QStringLiteral("Calculation error."));
+  EXPECT_TRUE(Contiguous(
+      shown, {NegativeDifferenceLine("-11/40"), kPositiveOnly, "1", "8", "-", "2", "5", "n1 = 1", "d1 = 8",
+              "n2 = 2", "d2 = 5", "n1", "d1", "-", "n2", "d2", "n = numerator : d = denominator."}));
+  const DrawCall error = textCall(window, NegativeDifferenceLine("-11/40"));
   EXPECT_EQ(error.x, 200);
   EXPECT_EQ(error.colour, Colour(6));
   EXPECT_EQ(calls(window, DrawKind::Circle).size(), 2u);
@@ -864,12 +876,32 @@ TEST_F(FractionsTest, SubtractingALargerFractionTellsTheLearnerOncePerEntry) {
   window.Form_Resize();
   window.results();
   EXPECT_EQ(boxes.calls().size(), 2u);
-  EXPECT_TRUE(pageTexts(window).contains("Calculation error."));
+  EXPECT_TRUE(pageTexts(window).contains(NegativeDifferenceLine("-11/40")));
 
   // Choosing the sub-topic again starts from 2/5 - 1/8: no error.
   open(3);
   EXPECT_EQ(boxes.calls().size(), 2u);
   EXPECT_TRUE(pageTexts(window).contains("11"));
+}
+
+// The negative difference in lowest terms, a whole number without "/1".
+TEST_F(FractionsTest, ANegativeDifferenceIsWrittenInLowestTerms) {
+  const struct {
+    const char* name;
+    std::vector<int> values;  // n1, d1, n2, d2
+    QString difference;
+  } cases[] = {{"Reduced", {1, 6, 5, 6}, "-2/3"},
+               {"Whole", {1, 4, 5, 4}, "-1"},
+               {"FromZero", {0, 3, 2, 6}, "-1/3"},
+               {"LargestValues", {1, 32767, 32766, 32767}, "-32765/32767"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fractions& window = open(3);
+    zv::MessageBoxRecorder boxes;
+    typeAll(window, c.values);
+    EXPECT_TRUE(InOrder(pageTexts(window), {NegativeDifferenceLine(c.difference), kPositiveOnly}));
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
 }
 
 // An entry gets one answer: a value held at 32767 that would make the difference negative is
@@ -882,8 +914,8 @@ TEST_F(FractionsTest, AHeldEntryIsEitherUsedOrRefusedWithOneMessage) {
     const char* typed;
     int16_t expected;  // the value the page works with
     const char* title;
-  } cases[] = {{"d1 held, difference negative", 1, "40000", 5, "Input error."},
-               {"n2 held, difference negative", 2, "40000", 1, "Input error."},
+  } cases[] = {{"d1 held, difference negative", 1, "40000", 5, "Negative difference."},
+               {"n2 held, difference negative", 2, "40000", 1, "Negative difference."},
                {"n1 held, worked", 0, "40000", 32767, "Input range limited."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -895,7 +927,7 @@ TEST_F(FractionsTest, AHeldEntryIsEitherUsedOrRefusedWithOneMessage) {
     EXPECT_EQ(window.InputLabel(c.index).caption(), QString::number(c.expected));
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].title, c.title);
-    EXPECT_FALSE(pageTexts(window).contains("Calculation error."));
+    EXPECT_TRUE(zv::test::NoTextContains(pageTexts(window), {"difference is negative"}));
   }
 }
 
@@ -1044,7 +1076,7 @@ TEST_F(FractionsTest, PrintAndCopyAPageWithoutRepeatingTheInputError) {
   EXPECT_EQ(copied.size(), window.Picture1->picture().image().size());
 
   EXPECT_EQ(boxes.calls().size(), 1u);  // neither print nor copy told the learner again
-  EXPECT_TRUE(pageTexts(window).contains("Calculation error."));
+  EXPECT_TRUE(pageTexts(window).contains(NegativeDifferenceLine("-7/20")));
   zv::setPrinterPdfOutput(QString());
 }
 

@@ -225,6 +225,47 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
         distance + "D to A 1.82m"},
        {"91", "68", "70", "229"},
        {"(-"}},
+      // Only the line at 90 degrees to the tangent at its contact point passes through the
+      // centre ("A line drawn at 90° will pass through the centre", of any line at 90° to it).
+      {"TangentPerpendicularAtTheContactPoint",
+       3,
+       {},
+       {"A line drawn which touches one point on the circle.",
+        "A line drawn at 90" + kDeg + " to it at the contact point (the radius)",
+        "will pass through the centre of the circle."}},
+      // A position is written as typed (12.345 was written "12.35"), as its side's working uses it.
+      {"CyclicPositionAsTyped",
+       12,
+       {{0, "12.345"}},
+       {"Position A = 12.345" + kDeg, "Position B = 105" + kDeg, "Angles at A and C add up to 180" + kDeg},
+       {"92.655"},
+       {"12.35" + kDeg}},
+      // Opposite angles add up to 180 only where the corners stand in order round the circle: out
+      // of order two sides cross (here the angles at A and C make 91, at B and D 70), and where two
+      // positions are one point there is no quadrilateral.
+      {"CyclicCornersInOrderAcrossZero",
+       12,
+       {{0, "300"}, {1, "10"}, {2, "100"}, {3, "200"}},
+       {"Angles at A and C add up to 180" + kDeg, "Angles at B and D add up to 180" + kDeg}},
+      {"CyclicSidesCross",
+       12,
+       {{1, "173"}, {2, "105"}},
+       {"The points are not in order round the circle: two sides",
+        "cross, and opposite angles need not add up to 180" + kDeg + "."},
+       {},
+       {"Angles at A and C", "Angles at B and D"}},
+      {"CyclicTwoPositionsOnePoint",
+       12,
+       {{0, "0"}, {1, "360"}},
+       {"Two positions are one point: there is no", "quadrilateral, so no opposite angles."},
+       {},
+       {"Angles at A and C", "Angles at B and D"}},
+      {"CyclicAllAtOnePoint",
+       12,
+       {{0, "0"}, {1, "0"}, {2, "0"}, {3, "0"}},
+       {"Distance A to B 0cm", "Two positions are one point: there is no"},
+       {},
+       {"Angles at"}},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);

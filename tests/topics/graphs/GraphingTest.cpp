@@ -347,7 +347,9 @@ TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
 TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone) {
   Graphing& w = open(6);
   EXPECT_TRUE(InOrder(calcTexts(w), {"Point of Intersect (x , y)", "x = -", "c", "m + 1", "= -", "(-4)",
-                                     "0.45 + 1", "= 2.76", "y = -x", "= (2.76,-2.76)"}));
+                                     "0.45 + 1", "= 2.76", "y = -x = -2.76", "(x , y) = (2.76,-2.76)"}));
+  // y is a number, the point a pair: "y = -x" then "= (2.76,-2.76)" made y the point.
+  EXPECT_FALSE(calcTexts(w).contains("= (2.76,-2.76)"));
   ASSERT_EQ(w.MSChart1->columnCount(), 2);
   EXPECT_EQ(w.MSChart1->value(1, 2), 100);  // y = -x at x = -100
 
