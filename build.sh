@@ -46,7 +46,14 @@ case "$cmd" in
     # the program's libraries under the sanitizers once per case took most of the test run.
     # -g1: line tables only, enough for the sanitizers' stack traces; full debug information
     # made the objects forty times larger and the links of the test binaries slow.
-    cmake -S . -B build/test $(generator build/test) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
+    # A new build folder compiles with clang, which the test set installs: with the sanitizers it
+    # compiled the same sources in less than half GCC's time. The package's build keeps GCC, as
+    # Debian's does, and compiles the program and its libraries' tests with it.
+    compiler=()
+    if [ ! -f build/test/CMakeCache.txt ] && command -v clang++ >/dev/null; then
+      compiler=(-DCMAKE_CXX_COMPILER=clang++)
+    fi
+    cmake -S . -B build/test $(generator build/test) "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
       -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DZV_SANITIZE=ON -DZV_TESTS=ON -DZV_TEST_CASES=OFF "${launcher[@]}" >/dev/null
     cmake --build build/test -j"$jobs"
     # The tests of a comma locale and of Qt's German catalogue fail, not skip, where those are missing.

@@ -95,6 +95,8 @@ fi
 
 mkdir -p "$root"
 tar -C "$root" -xf "$pristine"
+# The root is removed after the run: dpkg need not wait for every file it unpacks to reach the disk.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/zalvetta-unsafe-io"
 stage "unpacking a new copy of the pristine root"
 
 head=$(git rev-parse HEAD)

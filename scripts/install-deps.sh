@@ -4,7 +4,8 @@
 # is quiet.
 #   scripts/install-deps.sh run|test|bench|package [virtual-display]
 #     run      building and running the program
-#     test     also the tests' and the checks' tools (GoogleTest, Xvfb, weston, the validators, ...)
+#     test     also the tests' and the checks' tools (clang, its sanitizers and the symbolizer that
+#              gives their stack traces file and line, GoogleTest, Xvfb, weston, the validators, ...)
 #     bench    also Google Benchmark
 #     package  the package's build dependencies as debian/control lists them, with debhelper
 #     virtual-display  also Xvfb, for a start on a machine without a display
@@ -19,7 +20,7 @@ run=(
   fonts-dejavu-core fonts-liberation qt6-translations-l10n qt6-wayland
 )
 test=(
-  libgtest-dev libgmock-dev clang-format ccache lld
+  libgtest-dev libgmock-dev clang-format ccache lld clang libclang-rt-14-dev llvm
   xvfb xauth weston poppler-utils librsvg2-bin
   dbus-daemon at-spi2-core python3-pyatspi xdotool openbox x11-utils
   desktop-file-utils appstream dpkg-dev file locales

@@ -147,7 +147,8 @@ std::vector<WorkedLine> LikeTermsLines(const LikeTermsOperands& v) {
 }
 
 ComplexEquation SolveComplexEquation(const std::array<double, 6>& n) {
-  const auto [n1, n2, n3, n4, n5, n6] = n;
+  // Named locals rather than a structured binding, which C++17 lets no lambda capture.
+  const double n1 = n[0], n2 = n[1], n3 = n[2], n4 = n[3], n5 = n[4], n6 = n[5];
   ComplexEquation e;
   e.fromBracket = Derive([&] { return n2 * n3; });
   e.constant = Derive([&] { return n2 * n4; });
