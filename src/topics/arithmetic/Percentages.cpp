@@ -240,13 +240,17 @@ void Percentages::MeasurementPercentagePage() {
                  colour, 7, Regular);
   PrintTextWidth(20, 212, QStringLiteral("difference. Make this the numerator."), colour, 7, Regular);
   const double first = increase ? m2 : m1, second = increase ? m1 : m2;
+  // The difference of two typed measurements has no more decimals than they have: written with
+  // all of them, as the percentage after it is worked from it (13 - 12.345 = 0.655, not 0.65).
+  const double places = std::pow(10.0, std::max(TypedPlaces(m1), TypedPlaces(m2)));
+  const QString differenceText = TypedValueText(std::round(difference * places) / places);
   PrintTextWidth(300, 188,
-                 QStringLiteral("Difference = ") + ValueText(first) + QStringLiteral(" - ") +
-                     ValueText(second) + QStringLiteral(" = ") + ValueText(difference),
+                 QStringLiteral("Difference = ") + TypedValueText(first) + QStringLiteral(" - ") +
+                     TypedValueText(second) + QStringLiteral(" = ") + differenceText,
                  colour, 8, Regular);
   end = PrintFractionEnd(
       300, 210, 8, increase ? QStringLiteral("Percentage increase") : QStringLiteral("Percentage decrease"),
-      colour, true, ValueText(difference), TypedValueText(m1), Regular);
+      colour, true, differenceText, TypedValueText(m1), Regular);
   if (change)
     PrintTextWidth(end + 10, 210,
                    MultiplySign() + QStringLiteral(" 100 = ") + ValueText(*change) + QStringLiteral("%"),

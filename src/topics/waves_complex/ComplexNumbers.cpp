@@ -33,6 +33,19 @@ const QString kInputChanged = QStringLiteral("Input changed.");
 QString realText(double value) { return JNotationText(value, kReal); }
 QString jText(double value) { return JNotationText(value, kImaginary); }
 
+// A part the learner typed, written as typed: its "#.0#" text where that shows every decimal it
+// holds, else with all of them in the same form (".125", "(-12.345)", "-j0.001" as "-j.001").
+QString typedPartText(double value, int16_t withJ) {
+  const QString shown = JNotationText(value, withJ);
+  if (!std::isfinite(value) || TypedPlaces(value) <= 2) return shown;
+  QString magnitude = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+  if (magnitude.startsWith(QStringLiteral("0."))) magnitude.remove(0, 1);
+  if (withJ == kImaginary) return (value < 0 ? QStringLiteral("-j") : QStringLiteral("+j")) + magnitude;
+  return value < 0 ? QStringLiteral("(-") + magnitude + QLatin1Char(')') : magnitude;
+}
+QString typedRealText(double value) { return typedPartText(value, kReal); }
+QString typedJText(double value) { return typedPartText(value, kImaginary); }
+
 // A result in its base unit, written before the same result in the unit its text picks: below 1
 // (where that text is in milli or micro units) with the digits the working holds, so that the two
 // agree ("0.072 = 71.62mH" did not).
@@ -205,7 +218,7 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   const double amplitude = PolarAmplitude, angle = PolarAngle;
   const double cosine = CosDegrees(angle), sine = SinDegrees(angle);
   const double r = amplitude * cosine, j = amplitude * sine;
-  const QString at = realText(amplitude), rt = realText(r), jt = jText(j);
+  const QString at = typedRealText(amplitude), rt = realText(r), jt = jText(j);
 
   DrawArgandAxes();
   pageLine(400, 60, QStringLiteral("Polar Amplitude = ") + at, 1);
@@ -236,7 +249,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   setPageCaption(QStringLiteral("Rectangular to Polar Form."));
   Calcbox->setHeightPx(148);
   const double r = RealPart, j = ImaginaryPart;
-  const QString rt = realText(r), jt = jText(j);
+  const QString rt = typedRealText(r), jt = typedJText(j);
   // On the j axis the quotient has no value: the angle is that of the axis.
   const double angle = QuadrantAngle(r, j);
   const double firstAngle = r == 0 ? angle : std::atan(j / r) / RadiansPerDegree;
@@ -305,7 +318,7 @@ void ComplexNumbers::drawSumOrDifference(bool subtract) {
   Calcbox->setHeightPx(148);
   const int32_t c1 = subtract ? 4 : 2, c2 = subtract ? 12 : 1, c3 = subtract ? 2 : 6, c4 = subtract ? 2 : 12;
   const double r1 = FirstReal, j1 = FirstImaginary, r2 = SecondReal, j2 = SecondImaginary;
-  const QString r1t = realText(r1), j1t = jText(j1), r2t = realText(r2), j2t = jText(j2);
+  const QString r1t = typedRealText(r1), j1t = typedJText(j1), r2t = typedRealText(r2), j2t = typedJText(j2);
   const double a1 = Modulus(r1, j1), a2 = Modulus(r2, j2);
   const double r = Derive([&] {
                      return subtract ? static_cast<double>(r1) - r2 : static_cast<double>(r1) + r2;
@@ -379,7 +392,7 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
       Derive([&] {
         return checkedDiv(300.0, static_cast<double>(std::fabs(ampA)) + std::fabs(ampB) + std::fabs(m));
       }).value_or(0.0);
-  const QString at = realText(ampA), bt = realText(ampB), mt = realText(m);
+  const QString at = typedRealText(ampA), bt = typedRealText(ampB), mt = realText(m);
 
   struct Polar {
     double amplitude, angle;
@@ -431,8 +444,8 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
              QStringLiteral("Resultant Amplitude = ") + at + Times() + bt + QStringLiteral(" = ") + mt);
   }
   CalcLine(10, 50,
-           QStringLiteral("Resultant Phase = ") + realText(angleA) +
-               (divide ? QStringLiteral(" - ") : QStringLiteral(" + ")) + realText(angleB) +
+           QStringLiteral("Resultant Phase = ") + typedRealText(angleA) +
+               (divide ? QStringLiteral(" - ") : QStringLiteral(" + ")) + typedRealText(angleB) +
                QStringLiteral(" = ") + AngleText(theta));
   PrintPolarForm(10, 75, mt, AngleText(theta), 9, Regular);
 }
@@ -545,7 +558,7 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   const double v = SupplyVoltage, f = SupplyFrequency, r = RealPart, j = ImaginaryPart;
   const ImpedanceCircuit c = SolveImpedance(v, f, r, j);
   const bool capacitive = j < 0;
-  const QString rt = realText(r), jt = jText(j);
+  const QString rt = typedRealText(r), jt = typedJText(j);
 
   pageLine(-20, 100, QStringLiteral("Rectangular form ") + rt + jt, 8);
   DrawResistor(200, 50, QString(), 9, r);

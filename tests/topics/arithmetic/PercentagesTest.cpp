@@ -219,6 +219,13 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   EXPECT_TRUE(texts.contains(kTimes + " 100 = 3.50%"));
   EXPECT_TRUE(texts.contains("To find % increase, subtract the first"));
 
+  // The difference of typed decimals keeps every decimal, and the percentage is worked from it.
+  type(w, 0, "12.345");
+  texts = pageTexts(w);
+  EXPECT_TRUE(texts.contains("Difference = 13 - 12.345 = 0.655"));
+  EXPECT_TRUE(texts.contains("0.655"));
+  EXPECT_TRUE(texts.contains(kTimes + " 100 = 5.31%"));
+
   type(w, 0, "15");  // measurement 1 above measurement 2
   texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("To find % decrease, subtract the second"));

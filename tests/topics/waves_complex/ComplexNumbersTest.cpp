@@ -359,3 +359,36 @@ TEST_F(ComplexTest, TypedValuesDoNotCarryToAnotherSubTopic) {
 }
 
 }  // namespace
+
+// A part the learner typed with a third decimal is written with it, on the page and in the
+// working; the "#.0#" form stays for what it shows whole.
+TEST_F(ComplexTest, ATypedPartIsWrittenAsTyped) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    std::vector<std::pair<int, const char*>> typed;
+    bool working;
+    QStringList page;
+  };
+  const Case cases[] = {
+      {"PolarAmplitude", 0, {{0, "12.345"}}, false, {"Polar Amplitude = 12.345"}},
+      {"RealAndImaginary",
+       1,
+       {{0, "-12.345"}, {1, "0.125"}},
+       false,
+       {"Real No. = (-12.345)", "Imaginary No. = +j.125", "Rectangular form. = (-12.345) +j.125"}},
+      {"SumOfParts", 2, {{0, "1.125"}, {3, "-0.001"}}, false, {"1st Real No. = 1.125"}},
+      {"ProductWorking",
+       4,
+       {{0, "1.125"}, {1, "12.345"}},
+       true,
+       {"Resultant Amplitude = 1.125 " + kTimes + " 3.0 = 3.38",
+        "Resultant Phase = 12.345 + 250.0 = 262.35" + kDeg}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComplexNumbers& w = open(c.subTopic);
+    for (const auto& [index, text] : c.typed) type(w, index, text);
+    EXPECT_TRUE(InOrder(c.working ? calcTexts(w) : pageTexts(w), c.page));
+  }
+}
