@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <QCryptographicHash>
@@ -11,7 +13,6 @@
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QThread>
@@ -128,17 +129,29 @@ SingleInstance::SingleInstance(const QString& lockName, const QString& folder) {
   }
   QDir().mkpath(dir);
   lockPath_ = QDir(dir).filePath(lockName);
-  lock_ = std::make_unique<QLockFile>(lockPath_);
   serverPath_ =
       socketPath(QDir(dir).filePath(QFileInfo(lockName).completeBaseName() + QStringLiteral(".socket")));
-  // tryLock() checks the owning process id on this host: a lock whose owner died is taken over.
-  acquired_ = lock_->tryLock(0);
+  // The file stays; only its lock says a copy runs. (A lock file removed when stale lets two
+  // copies that start together after a crash each remove the other's and both run.)
+  lockFd_ = ::open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  acquired_ = lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0;
+  if (!acquired_) {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+    return;
+  }
+  // Written anew, so that its time tells a later start how long ago this copy took it.
+  const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
+  if (::ftruncate(lockFd_, 0) != 0 || ::write(lockFd_, pid.constData(), static_cast<size_t>(pid.size())) < 0)
+    qWarning("The lock file could not be written: a later start may wait for this copy longer");
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
 
 void SingleInstance::answerLaterStarts(std::function<void()> bringForward, std::function<bool()> isInFront) {
-  if (!acquired_ || !lock_) return;
+  if (!acquired_ || lockFd_ < 0) return;
   bringForward_ = std::move(bringForward);
   isInFront_ = std::move(isInFront);
   server_ = std::make_unique<QLocalServer>();

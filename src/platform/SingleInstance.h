@@ -1,6 +1,7 @@
 #pragma once
 // Refuses a second running copy of the program on the same display. The lock lives in the user's
-// runtime folder; a lock left by a copy that crashed is stale and does not block the next start.
+// runtime folder: a file locked by the running copy, which the system unlocks when that copy ends
+// in any way, so that a copy that crashed does not block the next start.
 // The copy that holds the lock listens beside it, so that a second start can ask it to bring its
 // window forward.
 #include <QString>
@@ -9,7 +10,6 @@
 
 class QLocalServer;
 class QLocalSocket;
-class QLockFile;
 
 namespace zv {
 
@@ -62,7 +62,7 @@ class SingleInstance {
 
   QString lockPath_;
   QString serverPath_;
-  std::unique_ptr<QLockFile> lock_;
+  int lockFd_ = -1;  // the lock file, locked while this copy runs
   std::unique_ptr<QLocalServer> server_;
   std::function<void()> bringForward_;
   std::function<bool()> isInFront_;
