@@ -159,6 +159,15 @@ QString OrdinaryTyped(const InputRange& r, double defaultValue, bool whole, std:
   return QString::number(v, 'f', places);
 }
 
+// A rule window (laws, rules, simplifying) writes its working on its own page only when
+// Calculations is asked for, and draws the page without it again at the next value.
+bool ShowsItsWorkingOnItsPage(const TopicWindow& window) {
+  static const QStringList ruleWindows = {QStringLiteral("Simplifying"), QStringLiteral("AlgebraRules"),
+                                          QStringLiteral("Laws"), QStringLiteral("MathematicalRules"),
+                                          QStringLiteral("Algebra0")};
+  return ruleWindows.contains(zv::FormName(&window));
+}
+
 // Findings that are what a page teaches, not a fault, by contents node: the finding's pattern and
 // why the page draws it so.
 struct ByDesignFinding {
@@ -316,12 +325,19 @@ TEST_F(PageFitTest, FormerlyFalseWorkingHolds) {
     auto* window = qobject_cast<TopicWindow*>(openNode(c.node));
     ASSERT_NE(window, nullptr);
     for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(*window, index, text);
-    for (const zv::Picture* picture : {&window->Picture1->picture(), &window->Calcbox->picture()})
-      EXPECT_EQ(zv::test::FitFindings(*picture, whole(*picture))
+    const auto expectTrueWorking = [](const zv::Picture& picture) {
+      EXPECT_EQ(zv::test::FitFindings(picture, whole(picture))
                     .filter(QStringLiteral("the working"))
                     .join(QLatin1Char('\n'))
                     .toStdString(),
                 "");
+    };
+    for (const zv::Picture* picture : {&window->Picture1->picture(), &window->Calcbox->picture()})
+      expectTrueWorking(*picture);
+    if (ShowsItsWorkingOnItsPage(*window)) {
+      zv::ToolbarCommand(zv::CommandId::Calculations);
+      expectTrueWorking(window->Picture1->picture());
+    }
   }
 }
 
@@ -343,13 +359,9 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
         .arg(zv::ContentsNodeCaption(node), QString::fromLatin1(zv::TopicGroupAt(GetParam()).window))
         .arg(window.currentSubTopic());
   }
-  // A rule window (laws, rules, simplifying) writes its working on its own page only when
-  // Calculations is asked for, and draws it afresh at the next value: that page is checked too.
+  // A rule window's page with its working (ShowsItsWorkingOnItsPage) is checked too.
   static void expectWorkingFits(const TopicWindow& window, int node, const QString& where) {
-    static const QStringList ruleWindows = {QStringLiteral("Simplifying"), QStringLiteral("AlgebraRules"),
-                                            QStringLiteral("Laws"), QStringLiteral("MathematicalRules"),
-                                            QStringLiteral("Algebra0")};
-    if (!ruleWindows.contains(zv::FormName(&window))) return;
+    if (!ShowsItsWorkingOnItsPage(window)) return;
     zv::ToolbarCommand(zv::CommandId::Calculations);
     const zv::Picture& picture = window.Picture1->picture();
     ExpectFits(picture, whole(picture), where, node);
