@@ -628,16 +628,23 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
 void TriangleAnglesPages::OctagonalAnglesPage() {
   setPageCaption(QStringLiteral("Octagonal Angles."));
   Calcbox->setHeightPx(edition_.octagonCalcHeight);
-  const int s = OctagonSize;
+  // The octagon stands between the page's top and the notes under it: a size larger than that
+  // room draws the whole figure, its triangle apart too, at the largest size the room holds, its
+  // centre lowered to the room's middle.
+  constexpr int roomTop = 5, roomBottom = 265;
+  const int s = std::min<int>(OctagonSize, (roomBottom - roomTop) / 2);
   const int d = CInt(s * 0.707);
-  const QPointF c(200, 125);
-  const QPointF n(200, 125 - s), ne(200 + d, 125 - d), e(200 + s, 125), se(200 + d, 125 + d),
-      so(200, 125 + s), sw(200 - d, 125 + d), w(200 - s, 125), nw(200 - d, 125 - d);
+  const QPointF c(200, std::max(125, roomTop + s));
+  const QPointF n = c + QPointF(0, -s), ne = c + QPointF(d, -d), e = c + QPointF(s, 0),
+                se = c + QPointF(d, d), so = c + QPointF(0, s), sw = c + QPointF(-d, d),
+                w = c + QPointF(-s, 0), nw = c + QPointF(-d, -d);
 
-  DrawLine(0, static_cast<float>(w.x()), 125, 0, static_cast<float>(2 * s), 0, 0, BoxKind::Line);
+  DrawLine(0, static_cast<float>(w.x()), static_cast<float>(c.y()), 0, static_cast<float>(2 * s), 0, 0,
+           BoxKind::Line);
   DrawLine(0, 200, static_cast<float>(n.y()), 0, 0, static_cast<float>(2 * s), 0, BoxKind::Line);
   for (const QPointF& spoke : {QPointF(d, d), QPointF(d, -d), QPointF(-d, d), QPointF(-d, -d)})
-    DrawLine(0, 200, 125, 0, static_cast<float>(spoke.x()), static_cast<float>(spoke.y()), 0, BoxKind::Line);
+    DrawLine(0, 200, static_cast<float>(c.y()), 0, static_cast<float>(spoke.x()),
+             static_cast<float>(spoke.y()), 0, BoxKind::Line);
   Line(n, ne, 0);
   Line(n, nw, 0);
   Line(so, se, 0);

@@ -9,6 +9,7 @@
 #include "framework/PictureBox.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
+#include "pagefit/PageFit.h"
 #include "platform/Charset.h"
 #include "platform/Picture.h"
 #include "support/TestSigns.h"
@@ -254,9 +255,6 @@ TEST_F(TriangleAnglesMathsTest, OctagonSizeStaysWithin50To200) {
   click(QStringLiteral("Trigger(0)"));
   EXPECT_EQ(w.OctagonSize, 200);
   EXPECT_TRUE(redrawn(w));
-  const DrawCall* diameter = lineFrom(w, 0, 125);  // W = (200 - 200, 125)
-  ASSERT_NE(diameter, nullptr);
-  EXPECT_DOUBLE_EQ(diameter->x2, 400);
   EXPECT_EQ(calcTexts(w), calc);  // every text the same for every size
   for (int i = 0; i < 20; ++i) click(QStringLiteral("Trigger(1)"));
   EXPECT_EQ(w.OctagonSize, 50);
@@ -267,6 +265,29 @@ TEST_F(TriangleAnglesMathsTest, OctagonSizeStaysWithin50To200) {
   open(4);
   EXPECT_EQ(w.OctagonSize, 100);
   EXPECT_EQ(w.ScaleFactor, 3);
+}
+
+// Every size the buttons reach keeps the octagon on the page and clear of the notes under it:
+// a size the room holds is drawn as it is, a larger one at the largest the room holds.
+TEST_F(TriangleAnglesMathsTest, TheOctagonFitsThePageAtEverySize) {
+  TriangleAnglesMaths& w = open(4);
+  for (int i = 0; i < 5; ++i) click(QStringLiteral("Trigger(1)"));
+  for (int size = 50; size <= 200; size += 10) {
+    SCOPED_TRACE(size);
+    ASSERT_EQ(w.OctagonSize, size);
+    const Picture& page = w.Picture1->picture();
+    EXPECT_TRUE(test::Fits(page));
+    const int drawn = std::min(size, 130);
+    // The horizontal diameter, 2 x the size drawn, from W.
+    const auto diameter = std::find_if(page.log().begin(), page.log().end(), [&](const DrawCall& c) {
+      return c.kind == DrawKind::Line && c.y == c.y2 && c.x2 - c.x == 2 * drawn;
+    });
+    ASSERT_NE(diameter, page.log().end());
+    EXPECT_DOUBLE_EQ(diameter->x, 200 - drawn);
+    EXPECT_GE(diameter->y - drawn, 5);  // N on the page
+    EXPECT_LT(diameter->y + drawn, textCall(w, "Each octagon internal angle = 135" + kDeg).y);  // S above
+    click(QStringLiteral("Trigger(0)"));
+  }
 }
 
 TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorDividesTheDistanceAsOneToK) {
