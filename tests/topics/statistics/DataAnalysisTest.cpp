@@ -1188,6 +1188,8 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
     if (c.kind != DrawKind::Text && c.colour == zv::ColourFromNumber(9)) ++blue;
   EXPECT_GE(blue, 20);
   EXPECT_TRUE(NoNumberFaults(window));
+  type(window, 0, "12.345");  // as typed, not 12.35
+  EXPECT_TRUE(findText(window, "Lower Value = 12.345"));
 }
 
 // Each row is worked from the fraction it writes, its actual value rounded once: a fraction of
