@@ -197,8 +197,6 @@ const ByDesignFinding ByDesignFindings[] = {
 // yet, by contents node: the finding's pattern and what is wrong. Each is a fault, not a design;
 // it is listed so that the sweeps keep every other page in check until it is mended.
 const std::vector<ByDesignFinding> NotYetMended = {
-    {64, R"re(^"(Image\.|Scale factor = \(-\d\)|d2|60)" at \S+ lies under a (line|circle))re",
-     "at scale factors other than 3 the rays and the image are drawn across the labels"},
     {64, R"re(^the width mark at \S+ has no label within 12 px: the nearest text, "d1")re",
      "stepped down, the mark of d1 is too short to hold its label beside it"},
 };

@@ -811,14 +811,12 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   const double d1 = Round(250.0 / (k + 1), 2);
   const double d2 = 250 - d1;
 
-  PrintText(300, 20, QStringLiteral("Scale factor = ") + ValueText(-k), 4, 8, Bold);
   // The object's name stands above its width, 60, which stands above it.
   PrintText(75, 85, QStringLiteral("Object."), 1, 8, Bold);
-  PrintText(325, 100, QStringLiteral("Image."), 12, 8, Bold);
-  DrawCircle(0, 125, 150, 10, 1, 0, 0, 0);
-  DrawCircle(0, 375, 150, static_cast<float>(10 * k), 12, 0, 0, 0);
   PrintText(120, 105, QStringLiteral("60"), 1, 8, Regular);
   PrintText(75, 150, QStringLiteral("80"), 1, 8, Regular);
+  DrawCircle(0, 125, 150, 10, 1, 0, 0, 0);
+  DrawCircle(0, 375, 150, static_cast<float>(10 * k), 12, 0, 0, 0);
   for (const QPointF& v : {QPointF(-30, -30), QPointF(30, -30), QPointF(-30, -20), QPointF(30, -20),
                            QPointF(-20, 30), QPointF(20, 30), QPointF(0, -10), QPointF(0, 10)})
     Line(o + v, i - v * k, edition_.joinColour, 2);
@@ -826,15 +824,53 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   DrawMacro(
       375, 150,
       QStringLiteral("c12 s") + IntText(k) + QStringLiteral("BL30 Bd30 R60 u10 L10 u50 L40 d50 L10 d10"));
-  PrintText(370, static_cast<int16_t>(150 + 31 * k), ValueText(60 * k), 12, 8, Regular);
-  PrintText(static_cast<int16_t>(375 + 21 * k), static_cast<int16_t>(150 - 5 * k), ValueText(80 * k), 12, 8,
-            Regular);
   Line(o, {o.x(), 200}, 3, 2);
   Line(i, {i.x(), 200}, 3, 2);
   Line({o.x() + d1, o.y() - 50}, {o.x() + d1, 200}, 5, 2);
-  DrawWidthMark(125, 200, CInt(d1 / 2.0 - 1), 6, QStringLiteral("d1"), FlagTrue, FlagTrue);
-  DrawWidthMark(static_cast<float>(125 + d1), 200, CInt((i.x() - (o.x() + d1)) / 2.0 - 1), 6,
-                QStringLiteral("d2"), FlagTrue, FlagTrue);
+
+  // The larger the image, the more of the page it and its rays cross: each label keeps its place
+  // where that is clear of them, else moves along from it to the first place that is. The image's
+  // name stands in it; the others keep out of its bar and its stem.
+  const QRectF page(-70, 5, 680, 300);
+  LabelPlacer inImage(page, 0), labels(page, 0);
+  labels.avoid(QRectF(375 - 30.0 * k, 150 + 20.0 * k, 60.0 * k, 10.0 * k));
+  labels.avoid(QRectF(375 - 20.0 * k, 150 - 30.0 * k, 40.0 * k, 50.0 * k));
+  const auto printClear = [](const LabelPlacer& placer, QPointF at, QPointF step, const QString& text,
+                             int32_t colour, int16_t bold) {
+    const QRectF box(at, LabelSize(text, 8, bold));
+    const QPointF to = placer.clearAlong(box, step).value_or(box).topLeft();
+    PrintText(static_cast<int16_t>(std::lround(to.x())), static_cast<int16_t>(std::lround(to.y())), text,
+              colour, 8, bold);
+  };
+  printClear(labels, {300, 20}, {-5, 0}, QStringLiteral("Scale factor = ") + ValueText(-k), 4, Bold);
+  printClear(inImage, {325, 100}, {0, -3}, QStringLiteral("Image."), 12, Bold);
+  printClear(labels, {370, 150 + 31.0 * k}, {3, 0}, ValueText(60 * k), 12, Regular);
+  printClear(labels, {375 + 21.0 * k, 150 - 5.0 * k}, {3, 0}, ValueText(80 * k), 12, Regular);
+
+  // Each distance's name stands in its mark's gap where that is clear, else above the mark at the
+  // nearest clear place along it.
+  const auto distanceMark = [&](double from, double length, const QString& name) {
+    const int16_t half = CInt(length / 2.0 - 1);
+    const QSizeF size = LabelSize(name);
+    const QRectF inGap(from + half + 1 - size.width() / 2, 200 - 6, size.width(), size.height());
+    if (labels.isClear(inGap)) {
+      DrawWidthMark(static_cast<float>(from), 200, half, 6, name, FlagTrue, FlagTrue);
+      return;
+    }
+    const QRectF above = inGap.translated(0, -inGap.bottom() + 200 - 3);
+    std::optional<QRectF> place;
+    for (const QPointF step : {QPointF(2, 0), QPointF(-2, 0)}) {
+      const std::optional<QRectF> clear = labels.clearAlong(above, step);
+      if (clear && (!place || std::fabs(clear->x() - above.x()) < std::fabs(place->x() - above.x())))
+        place = clear;
+    }
+    DrawWidthMark(static_cast<float>(from), 200, half, 6, QString(), FlagTrue, FlagTrue);
+    const QPointF at = place.value_or(above).topLeft();
+    PrintText(static_cast<int16_t>(std::lround(at.x())), static_cast<int16_t>(std::lround(at.y())), name, 6,
+              8, Regular);
+  };
+  distanceMark(125, d1, QStringLiteral("d1"));
+  distanceMark(125 + d1, i.x() - (o.x() + d1), QStringLiteral("d2"));
   PrintText(20, 245, QStringLiteral("Distance d1 = ") + ValueText(d1) + edition_.distanceUnit, 6, 8, Regular);
   PrintText(20, 260, QStringLiteral("Distance d2 = ") + ValueText(d2) + edition_.distanceUnit, 6, 8, Regular);
   PrintParagraph(50, 320, 15,
