@@ -366,6 +366,11 @@ QString WorkedLengthText(double cm) {
   const QString shown = LengthText(cm);
   return shown == inCm ? shown : inCm + QStringLiteral(" = ") + shown;
 }
+QString ExactLengthText(double cm) {
+  const QString inCm = std::isfinite(cm) ? TypedValueText(cm) + QStringLiteral("cm") : NonFiniteText;
+  const QString shown = TypedLengthText(cm);
+  return shown == inCm ? shown : inCm + QStringLiteral(" = ") + shown;
+}
 QString WorkedAreaText(double squareCm) {
   const QString inCm = std::isfinite(squareCm) ? ValueText(squareCm) + squared("cm") : NonFiniteText;
   const QString shown = AreaText(squareCm);

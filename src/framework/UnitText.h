@@ -81,5 +81,8 @@ QString TypedVolumeText(double cubicCm);
 // states.
 QString WorkedLengthText(double cm);
 QString WorkedAreaText(double squareCm);
+// The same for a result worked exactly from typed lengths (half a typed diameter), with every
+// decimal it holds, in both units: "6.1725cm", "49999.9995cm = 499.999995m".
+QString ExactLengthText(double cm);
 
 }  // namespace zv

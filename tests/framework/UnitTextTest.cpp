@@ -320,6 +320,8 @@ TEST(TypedUnitTexts, WrittenAsTypedInTheUnitTheRoundedTextPicks) {
       {"minutes are no power of ten: rounded", TypedUnitText(TimeText, 90.125), "1.50mins"},
       {"a writer that is not scaled writes as ever", TypedUnitText(MoneyText, 2.125), "£2.13"},
       {"not finite", TypedLengthText(std::numeric_limits<double>::infinity()), "Error"},
+      {"exact result in centimetres", ExactLengthText(12.345 / 2), "6.1725cm"},
+      {"exact result in both units", ExactLengthText(99999.999 / 2), "49999.9995cm = 499.999995m"},
   };
   for (const auto& c : cases) EXPECT_EQ(u8(c.text), c.expected) << c.name;
 }

@@ -21,6 +21,9 @@
 #include "framework/CopyToClipboard.h"
 #include "framework/PageAccessible.h"
 #include "framework/SubTopicTable.h"
+#include "framework/ToolbarCommands.h"
+#include "framework/ToolbarState.h"
+#include "framework/TopicLayout.h"
 #include "framework/ValueTypeKeys.h"
 #include "pagefit/ChartTexts.h"
 #include "pagefit/PageFit.h"
@@ -340,6 +343,21 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
         .arg(zv::ContentsNodeCaption(node), QString::fromLatin1(zv::TopicGroupAt(GetParam()).window))
         .arg(window.currentSubTopic());
   }
+  // A rule window (laws, rules, simplifying) writes its working on its own page only when
+  // Calculations is asked for, and draws it afresh at the next value: that page is checked too.
+  static void expectWorkingFits(const TopicWindow& window, int node, const QString& where) {
+    static const QStringList ruleWindows = {QStringLiteral("Simplifying"), QStringLiteral("AlgebraRules"),
+                                            QStringLiteral("Laws"), QStringLiteral("MathematicalRules"),
+                                            QStringLiteral("Algebra0")};
+    if (!ruleWindows.contains(zv::FormName(&window))) return;
+    zv::ToolbarCommand(zv::CommandId::Calculations);
+    const zv::Picture& picture = window.Picture1->picture();
+    ExpectFits(picture, whole(picture), where, node);
+    // The page as it was, for the checks that follow.
+    TopicWindow& topic = zv::CurrentTopic();
+    const TopicWindow::SameExample example(topic);
+    topic.results();
+  }
   // The window's page and calculation page fit; `state`: what was typed.
   static void expectPagesFit(const TopicWindow& window, int node, const QString& state) {
     const QString page = pageName(node, window);
@@ -349,6 +367,7 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
     const zv::Picture& calc = window.Calcbox->picture();
     if (!calc.log().empty())
       ExpectFits(calc, whole(calc), page + QStringLiteral(" calculation") + state, node);
+    expectWorkingFits(window, node, page + QStringLiteral(" with its working") + state);
     if (window.MSChart1 != nullptr && !window.MSChart1->isHidden())
       for (const QString& finding : zv::test::ChartFitFindings(*window.MSChart1))
         ADD_FAILURE()

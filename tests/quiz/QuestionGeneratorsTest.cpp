@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "5.50",
                       "Select 'Square Root'",
                       "Find the number when multiplied by itself equals 30.25."},
+        // The check squares the root to the digits it uses: "4.44 × 4.44 = 19.67" was 19.7136.
+        GeneratorCase{"SquareRootOfANonSquare",
+                      1,
+                      {19.67},
+                      {},
+                      {"19.67", "= 4.43508737 × 4.43508737 = 19.67"},
+                      "4.44",
+                      "Select 'Square Root'",
+                      ""},
         GeneratorCase{
             "PythagoreanTheorem",
             2,
@@ -114,6 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
             "Select 'Angle ø'",
             "Given the values of hypotenuse = 50cm and  opposite = 25cm for two sides of a right angle "
             "triangle. Calculate the angle ø."},
+        // The ratio to the digits the angle is worked from: "Sin⁻¹(0.53) = 32.32°" is 32.01°.
+        GeneratorCase{"AngleFromARatioOfFourDecimals",
+                      3,
+                      {26.73, 50},
+                      {},
+                      {"= 0.5346", "angle ø = Sin", "-1", "(0.5346)", "= 32.32°"},
+                      "32.32°",
+                      "Select 'Angle ø'",
+                      ""},
         GeneratorCase{
             "AdjacentUsingCos",
             4,
@@ -180,6 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       {"Total surface = 2π × 29 × 37 + 2π × 29²", "= 12026.02cm² = 1.20m²"},
                       "1.20m²",
+                      "Select 'Surface Area.'",
+                      ""},
+        // A long cylinder's curved surface in cm² then m², as its total ("2 × 3.14 × 2.50 × 99999 =
+        // 157.08m²" stated centimetres worked as square metres).
+        GeneratorCase{"LongCylinderSurfaceInSquareMetres",
+                      7,
+                      {99999, 2.5},
+                      {},
+                      {"Curved = 2 × π × 2.50 × 99999", "= 1570780.62cm² = 157.08m²",
+                       "Total surface = 2π × 2.50 × 99999 + 2π × 2.50²", "= 1570819.89cm² = 157.08m²"},
+                      "157.08m²",
                       "Select 'Surface Area.'",
                       ""},
         GeneratorCase{

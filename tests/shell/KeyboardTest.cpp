@@ -456,6 +456,9 @@ TEST_F(KeyboardTest, ADecimalTypedForAWholeNumberIsRefusedAndTheValueKept) {
   } cases[] = {
       {"Ratio", []() -> zv::TopicWindow& { return zv::test::OpenTopic<zv::Ratio>(0); }, 0, "12.5",
        QLocale::c()},
+      // The Ratio page the contents tree opens (node 76).
+      {"RatioOfTheContents", []() -> zv::TopicWindow& { return zv::test::OpenTopic<zv::RatioMaths>(0); }, 0,
+       "12.5", QLocale::c()},
       {"ProportionalParts", []() -> zv::TopicWindow& { return zv::test::OpenTopic<zv::RatioMaths>(1); }, 1,
        "1.125", QLocale::c()},
       {"AdditionOfFractions", []() -> zv::TopicWindow& { return zv::test::OpenTopic<zv::Fractions>(2); }, 1,

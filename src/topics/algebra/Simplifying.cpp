@@ -88,6 +88,16 @@ QString Simplifying::filled(const QString& text) const {
   return t;
 }
 
+int16_t Simplifying::workingLine(int16_t x, int16_t y, const char* text, int32_t colour) const {
+  constexpr int16_t WorkingRowStep = 11;
+  const QStringList rows = CalcRowsWithinPage(x, filled(QLatin1String(text)));
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    if (i > 0) y = static_cast<int16_t>(y + WorkingRowStep);
+    PrintText(x, y, rows[i], colour, 8, Regular);
+  }
+  return y;
+}
+
 // --- Removing brackets ---
 
 void Simplifying::drawBracketsPage(const BracketsPage& page) {
@@ -103,9 +113,7 @@ void Simplifying::drawBracketsPage(const BracketsPage& page) {
   if (result) PrintText(20, 160, *result, page.resultColour, 8, Bold);
   // The working beside each line, for the one redraw the Calculations command asks for.
   if (AnswersShown())
-    for (int i = 0; i < 3; ++i)
-      PrintText(180, static_cast<int16_t>(70 + 30 * i), filled(QLatin1String(page.working[i])), 0, 8,
-                Regular);
+    for (int i = 0; i < 3; ++i) workingLine(180, static_cast<int16_t>(70 + 30 * i), page.working[i], 0);
   PrintParagraph(20, 245, 15,
                  {QStringLiteral("Following the rules for indices and distributive law."),
                   QStringLiteral("Multiply out the brackets.")},
@@ -171,7 +179,7 @@ void Simplifying::RemovingBrackets3Page() {
   };
   for (const Line& line : lines) {
     PrintText(20, line.y, filled(QLatin1String(line.text)), line.colour, 8, Bold);
-    if (AnswersShown()) PrintText(line.twinX, line.twinY, filled(QLatin1String(line.twin)), 0, 8, Regular);
+    if (AnswersShown()) workingLine(line.twinX, line.twinY, line.twin, 0);
   }
   if (result) PrintText(20, 230, *result, 6, 8, Bold);
   PrintParagraph(20, 265, 15,
@@ -207,12 +215,13 @@ void Simplifying::drawFactorisingPage(const FactorisingPage& page) {
   PrintText(nextHeadingX(250), page.headingY, hb, page.headingColour, size, Bold);
   if (page.showC) PrintText(nextHeadingX(350), 15, hc, page.headingColour, size, Bold);
   PrintText(150, 70, filled(QLatin1String(page.expression)), page.expressionColour, 10, Bold);
-  if (working)
-    PrintText(page.workingX, 70, filled(QLatin1String(page.working[0])), page.workingColour, 8, Regular);
+  if (working) workingLine(page.workingX, 70, page.working[0], page.workingColour);
   PrintText(150, 100, filled(QLatin1String(page.factorised)), page.factorisedColour, 10, Bold);
   if (working) {
-    PrintText(page.workingX, 100, filled(QLatin1String(page.working[1])), page.workingColour, 8, Regular);
-    if (page.note) PrintText(page.workingX, 115, QLatin1String(page.note), page.noteColour, 8, Regular);
+    const int16_t last = workingLine(page.workingX, 100, page.working[1], page.workingColour);
+    if (page.note)
+      PrintText(page.workingX, static_cast<int16_t>(last + 15), QLatin1String(page.note), page.noteColour, 8,
+                Regular);
   }
   if (result) PrintText(150, 130, *result, page.resultColour, 10, Bold);
   PrintText(20, 245, QStringLiteral("Factorising is the opposite of removing brackets."), 0, 8, Regular);

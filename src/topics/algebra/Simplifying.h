@@ -36,6 +36,9 @@ class Simplifying : public RuleWindow {
   // A template's letters' values put in: "{a}", "{b}", "{c}" by the value texts, "*" by the
   // multiplication sign, "^2" by the superscript two.
   QString filled(const QString& text) const;
+  // A line of working from (x, y), its template filled, in size 8: where it would run past the
+  // page it goes on in rows WorkingRowStep apart, broken before a sign. Returns the last row's y.
+  int16_t workingLine(int16_t x, int16_t y, const char* text, int32_t colour) const;
 
   struct BracketsPage {
     int32_t dividerColour, headingColour, resultColour;

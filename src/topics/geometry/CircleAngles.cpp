@@ -200,7 +200,8 @@ void CircleAngles::RadiusOfACirclePage() {
   DrawVector(0, 500, 150, 100, static_cast<float>(theta + 30), 12, 1);
 
   PrintText(50, 40, QStringLiteral("Diameter = ") + TypedLengthText(d), 2, 8, Bold);
-  PrintText(50, 60, QStringLiteral("Radius = ") + LengthText(d / 2), 12, 8, Bold);
+  // Half the diameter with every decimal it holds, as the working writes it.
+  PrintText(50, 60, QStringLiteral("Radius = ") + TypedLengthText(d / 2), 12, 8, Bold);
   PrintParagraph(20, 255, 15,
                  {QStringLiteral("Diameter is a line drawn across a circle"),
                   QStringLiteral("which passes through the centre.")},
@@ -210,9 +211,9 @@ void CircleAngles::RadiusOfACirclePage() {
   ExampleColumn(20, 140, {QStringLiteral("Diameter (d) = 25m")}, 185, {QStringLiteral("d / 2")});
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Radius"), 9, FlagTrue, SingleText(d), QStringLiteral("2"),
+  PrintFraction(10, 25, 8, QStringLiteral("Radius"), 9, FlagTrue, TypedValueText(d), QStringLiteral("2"),
                 Regular);
-  CalcLineWithinPage(PenXAfter(10), 25, QStringLiteral(" = ") + WorkedLengthText(d / 2));
+  CalcLineWithinPage(PenXAfter(10), 25, QStringLiteral(" = ") + ExactLengthText(d / 2));
 }
 
 void CircleAngles::CircleAreaPage() {
@@ -230,8 +231,8 @@ void CircleAngles::CircleAreaPage() {
   // A diameter or an area past the largest number a page writes is said in words.
   const QString tooLarge = QStringLiteral(": too large to write.");
   const std::optional<double> d = Derive([&] { return 2 * r; });
-  PrintText(50, 60, QStringLiteral("Diameter") + (d ? QStringLiteral(" = ") + LengthText(*d) : tooLarge), 12,
-            8, Bold);
+  PrintText(50, 60, QStringLiteral("Diameter") + (d ? QStringLiteral(" = ") + TypedLengthText(*d) : tooLarge),
+            12, 8, Bold);
   PrintText(50, 80, QStringLiteral("pi = ") + SingleText(Pi), 2, 8, Bold);
   PrintText(50, 100, QStringLiteral("Area") + (area ? QStringLiteral(" = ") + AreaText(*area) : tooLarge), 6,
             8, Bold);
@@ -299,10 +300,10 @@ void CircleAngles::ChordOfACirclePage() {
 
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("Length of Chord = Sin("));
-  PrintFraction(PenXAfter(-1), 25, 8, QString(), 9, FlagFalse, SingleText(angle), QStringLiteral("2"),
+  PrintFraction(PenXAfter(-1), 25, 8, QString(), 9, FlagFalse, TypedValueText(angle), QStringLiteral("2"),
                 Regular);
   CalcLineWithinPage(PenXAfter(5), 25,
-                     QStringLiteral(") ") + x + SingleText(r) + QStringLiteral(" ") + x +
+                     QStringLiteral(")") + Times() + TypedValueText(r) + QStringLiteral(" ") + x +
                          (chord ? QStringLiteral(" 2 = ") + WorkedLengthText(*chord)
                                 : QStringLiteral(" 2 is too large to write.")));
 }

@@ -336,13 +336,19 @@ std::optional<QString> HypotenuseForWorking(double a, double b, double c) {
   return std::nullopt;
 }
 
+// The hypotenuse as its value line and its root's row write it: to two decimals, or to as many as
+// the leg typed with more (at two, legs of 99999.999 and 4 gave 100000, and 12.345 and 0 gave 12.35).
+double HypotenuseShown(double a, double b, double c) {
+  return Round(c, std::min(std::max({2, TypedPlaces(a), TypedPlaces(b)}), 15));
+}
+
 // The calculations page: the three squares and the three roots.
 void drawPythagorasWorking(double a, double b, double c) {
   const QString sq = SquaredSign();
   const QString fa = TypedValueText(a), fb = TypedValueText(b);
   // Where no figure of c gives a leg back, the legs' rows keep the letter c.
   const std::optional<QString> worked = HypotenuseForWorking(a, b, c);
-  const QString fc = ValueText(c), cInLegs = worked.value_or(QStringLiteral("c"));
+  const QString fc = TypedValueText(HypotenuseShown(a, b, c)), cInLegs = worked.value_or(QStringLiteral("c"));
   CalcLine(10, 15,
            QStringLiteral("a") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + fb + sq +
                QStringLiteral(" = ") + TypedValueText(ExactSquare(a)));
@@ -377,8 +383,9 @@ void TriangleRatios::PythagoreanTheoremPage() {
   // A hypotenuse past the single range is said in words, its working left out.
   const std::optional<double> hypotenuse = Derive([&] { return std::sqrt(a * a + b * b); });
   if (hypotenuse) Hypotenuse = *hypotenuse;
-  const QString value = hypotenuse ? QStringLiteral("hypotenuse = ") + LengthText(Hypotenuse)
-                                   : QStringLiteral("hypotenuse: ") + TooLargeToWrite + '.';
+  const QString value =
+      hypotenuse ? QStringLiteral("hypotenuse = ") + TypedLengthText(HypotenuseShown(a, b, Hypotenuse))
+                 : QStringLiteral("hypotenuse: ") + TooLargeToWrite + '.';
   PrintText(30, 65, value, HypotenuseColour, 8, Bold);
   valuesRight = std::fmax(valuesRight, 30 + LabelSize(value, 8, Bold).width());
   const double c = hypotenuse.value_or(0);

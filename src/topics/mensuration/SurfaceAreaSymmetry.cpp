@@ -235,7 +235,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   PrintParagraph(-50, 130, 10, {QStringLiteral("Shape of cone"), QStringLiteral("when folded flat.")}, 9, 7,
                  Regular);
   PrintText(300, 20, QStringLiteral("Diameter = ") + TypedLengthText(Diameter), 5, 8, Bold);
-  if (v) PrintText(300, 35, QStringLiteral("Radius = ") + LengthText(radius), 4, 8, Bold);
+  if (v) PrintText(300, 35, QStringLiteral("Radius = ") + TypedLengthText(radius), 4, 8, Bold);
   PrintText(300, 50, QStringLiteral("Slant height = ") + TypedLengthText(slant), 2, 8, Bold);
 
   // No cone is drawn where none can be made: drawn flat, its base ran through the message.
@@ -319,7 +319,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   const std::optional<double> radius = Derive([&] { return Diameter / 2.0; });
   const std::optional<double> area = Derive([&] { return SphereSurfaceArea(Diameter); });
   PrintText(20, 40, QStringLiteral("Sphere diameter = ") + TypedLengthText(Diameter), 5, 8, Bold);
-  if (radius) PrintText(20, 70, QStringLiteral("Sphere radius = ") + LengthText(*radius), 2, 8, Bold);
+  if (radius) PrintText(20, 70, QStringLiteral("Sphere radius = ") + TypedLengthText(*radius), 2, 8, Bold);
   if (area) PrintText(20, 100, QStringLiteral("Surface Area = ") + AreaText(*area), 1, 8, Bold);
 
   // The sphere is drawn the same size whatever the diameter.

@@ -360,7 +360,7 @@ void Volume::SphereVolumePage() {
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return SphereVolume(d); });
   valueLine(20, 40, QStringLiteral("sphere diameter = ") + TypedLengthText(d), 5);
   if (v) {
-    valueLine(20, 70, QStringLiteral("sphere radius = ") + LengthText(v->section), 4);
+    valueLine(20, 70, QStringLiteral("sphere radius = ") + TypedLengthText(v->section), 4);
     valueLine(20, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 1);
   }
 

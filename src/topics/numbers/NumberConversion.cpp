@@ -260,8 +260,9 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
 
 void NumberConversion::OrdinaryToStandardFormPage() {
   setPageCaption(QStringLiteral("Ordinary to Standard Form or Index (SI)."));
-  QString t = SingleText(OrdinaryNumber);
-  if (Val(t) == 0) t = SingleText(1.23456);
+  // The number as typed: its single's seven figures wrote a typed 99999.999 as 100000.
+  QString t = PlainText(OrdinaryNumber);
+  if (Val(t) == 0) t = PlainText(1.23456);
   const StandardForm standard = ToStandardForm(t);
   const int k = standard.index;
   const QString s = SignedText(Val(standard.base));

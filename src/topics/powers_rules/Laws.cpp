@@ -253,19 +253,37 @@ void Laws::DistributiveLawsPage() {
   sectionHeading(60, 90, QStringLiteral("Multiplication and Addition."), 6);
   lawLine(95, QStringLiteral("a(b + c) = ab + ac"), 12);
   lawLine(115, QStringLiteral("(b + c)a = ba + ca"), 1);
-  // Each line ends in "?", or in its expanded form and the result.
+  // Each line ("... = ") ends in "?", or in its expanded form and the result; where that runs past
+  // the page, it goes on from its "=" on a row of its own below, a size smaller at most until it
+  // ends on the page. Returns where the line ends.
+  const QString answer = AnswerText(result);
   const auto line = [&](int16_t y, const QString& text, const QString& expanded, int32_t colour) {
-    PrintText(100, y, text, colour, 10, Bold);
-    if (AnswersShown()) PrintText(PenXAfter(AnswerGap), y, expanded, colour, 10, Bold);
-    PrintText(PenXAfter(AnswerGap), y, AnswerText(result), colour, 10, Bold);
+    const QString rest = AnswersShown() ? expanded : QString();
+    const auto restWidth = [&](int16_t points) {
+      return SubSupWidth(rest, points, Bold) + AnswerGap + SubSupWidth(answer, points, Bold);
+    };
+    if (100 + SubSupWidth(text, 10, Bold) + AnswerGap + restWidth(10) <= PageRight()) {
+      PrintText(100, y, text, colour, 10, Bold);
+      if (!rest.isEmpty()) PrintText(PenXAfter(AnswerGap), y, rest, colour, 10, Bold);
+      PrintText(PenXAfter(AnswerGap), y, answer, colour, 10, Bold);
+      return PenXAfter();
+    }
+    PrintText(100, y, text.chopped(3), colour, 10, Bold);  // without its " = "
+    const auto belowWidth = [&](int16_t points) {
+      return SubSupWidth(QStringLiteral("= "), points, Bold) + restWidth(points);
+    };
+    const int16_t size = FittingSize(belowWidth, PageRight() - 100, 10, 7);
+    const auto below = static_cast<int16_t>(y + 14);
+    PrintText(100, below, "= " + rest, colour, size, Bold);
+    PrintText(PenXAfter(AnswerGap), below, answer, colour, size, Bold);
+    return PenXAfter();
   };
-  line(150,
-       ta + Times() + "(" + tb + " + " + tc + " ) = ", ta + Times() + tb + " + " + ta + Times() + tc + " = ",
-       12);
-  line(180, "(" + tb + " + " + tc + ")" + Times() + ta + " = ",
-       tb + Times() + ta + " + " + tc + Times() + ta + " = ", 1);
+  const int16_t first = line(150, ta + Times() + "(" + tb + " + " + tc + " ) = ",
+                             ta + Times() + tb + " + " + ta + Times() + tc + " = ", 12);
+  const int16_t second = line(180, "(" + tb + " + " + tc + ")" + Times() + ta + " = ",
+                              tb + Times() + ta + " + " + tc + Times() + ta + " = ", 1);
   exampleBox(QStringLiteral("a = 75 : b = 18 : c = 92"), "a" + Times() + "(b + c)",
-             "a" + Times() + "b + a" + Times() + "c", 0);
+             "a" + Times() + "b + a" + Times() + "c", std::max(first, second));
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "topics/powers_rules/MathematicalRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "framework/DrawMacro.h"
@@ -8,6 +9,7 @@
 #include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -254,16 +256,27 @@ void MathematicalRules::drawNumberLine() {
   for (int k = 0; k <= 10; ++k)
     PrintText(static_cast<int16_t>(25 + 60 * k), 175, ValueText(static_cast<double>(-100 + 20 * k)), 8, 8,
               Regular);
-  // A value maps to x 3v + 328 (its label starts 23 further left); a value whose label would
-  // lie beyond the 16-bit coordinates gets no marker.
-  const auto marker = [](double v, const QString& label, int16_t labelY, int16_t lineTop, int32_t colour) {
-    const std::optional<int16_t> labelX = Derive<int16_t>([v] { return 3.0 * v + 305; });
-    if (!labelX) return;
-    PrintText(*labelX, labelY, label, colour, 8, Bold);
+  // A value maps to x 3v + 328 (its label starts 23 further left, and ends on the page); a value
+  // whose label would lie beyond the 16-bit coordinates gets no marker. v1's marker rises through
+  // the row of v2's label: where it would strike that label through, the label stands beside the
+  // marker, on v2's side where the page has room.
+  const double v1 = NumberA, v1Marker = 3.0 * v1 + 328;
+  const auto marker = [v1, v1Marker](double v, const QString& label, int16_t labelY, int16_t lineTop,
+                                     int32_t colour, bool clearOfV1) {
+    const std::optional<int16_t> at = Derive<int16_t>([v] { return 3.0 * v + 305; });
+    if (!at) return;
+    const double width = SubSupWidth(label, 8, Bold);
+    double x = std::min<double>(*at, PageRight() - width);
+    if (clearOfV1 && v1Marker > x - 3 && v1Marker < x + width + 3) {
+      const double right = v1Marker + 4, left = v1Marker - 4 - width;
+      const bool rightFits = right + width <= PageRight();
+      x = (v >= v1 && rightFits) || left < 0 ? right : left;
+    }
+    PrintText(static_cast<int16_t>(std::lround(x)), labelY, label, colour, 8, Bold);
     DrawLine(0, 3.0 * v + 328, lineTop, 0, 0, static_cast<double>(175 - lineTop), colour, BoxKind::Line);
   };
-  marker(NumberA, QStringLiteral("v1 = ") + TypedValueText(NumberA), 120, 135, 1);
-  marker(NumberB, QStringLiteral("v2 = ") + TypedValueText(NumberB), 140, 155, 4);
+  marker(NumberA, QStringLiteral("v1 = ") + TypedValueText(NumberA), 120, 135, 1, false);
+  marker(NumberB, QStringLiteral("v2 = ") + TypedValueText(NumberB), 140, 155, 4, true);
 }
 
 }  // namespace zv

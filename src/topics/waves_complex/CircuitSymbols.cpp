@@ -46,6 +46,13 @@ void printAt(int16_t x, int16_t y, const QString& text, int32_t colour) {
   if (!text.isEmpty()) PrintText(x, y, text, colour, kSymbolTextSize, Regular);
 }
 
+// A phasor's label in brackets; a negative value's text is already in them ("(-2.6)").
+QString bracketed(const QString& label) {
+  return label.startsWith(QLatin1Char('(')) && label.endsWith(QLatin1Char(')'))
+             ? label
+             : QStringLiteral("(") + label + QStringLiteral(")");
+}
+
 // A plate cleared to white and outlined, the hollow plate of a polarised capacitor.
 void hollowPlate(double x, double y, double width, double height, int32_t colour) {
   DrawBox(x, y, width, height, kWhite, BoxKind::Filled);
@@ -69,12 +76,11 @@ void DrawPhasor(int16_t x, int16_t y, double scale, double length, double angle,
   // A label whose place leaves the 16-bit range is left out.
   if (const std::optional<int16_t> realX =
           Derive<int16_t>([&] { return toInt16(static_cast<double>(x) + h + 2.0); }))
-    PrintText(*realX, y, QStringLiteral("(") + realLabel + QStringLiteral(")"), colour, 8, Regular);
+    PrintText(*realX, y, bracketed(realLabel), colour, 8, Regular);
   DrawLine(2, x, y - v, 0, h, 0, kGrey, QString());
   if (const std::optional<int16_t> imaginaryY =
           Derive<int16_t>([&] { return toInt16(static_cast<double>(y) - v); }))
-    PrintText(static_cast<int16_t>(x + 2), *imaginaryY,
-              QStringLiteral("(") + imaginaryLabel + QStringLiteral(")"), colour, 8, Regular);
+    PrintText(static_cast<int16_t>(x + 2), *imaginaryY, bracketed(imaginaryLabel), colour, 8, Regular);
 }
 
 void DrawCapacitorAcross(int16_t x, int16_t y, const QString& label, int32_t colour, double farads,
@@ -118,7 +124,7 @@ void DrawInductor(int16_t x, int16_t y, QString& label, int32_t colour, double h
 }
 
 void DrawResistor(int16_t x, int16_t y, const QString& label, int32_t colour, double ohms) {
-  const QString value = valueText(ohms, [](double r) { return ResistanceText(r); });
+  const QString value = valueText(ohms, [](double r) { return TypedUnitText(ResistanceText, r); });
   DrawLine(0, x, y, 0, 14, 0, kBlack, QString());
   DrawBox(x + 14, y - 6, 42, 12, resistorFill(colour), BoxKind::Filled);
   DrawBox(x + 14, y - 6, 42, 12, kGrey, BoxKind::Outline);
@@ -128,7 +134,7 @@ void DrawResistor(int16_t x, int16_t y, const QString& label, int32_t colour, do
 }
 
 void DrawCapacitor(int16_t x, int16_t y, const QString& label, int32_t colour, double farads) {
-  const QString value = valueText(farads, [](double f) { return CapacitanceText(f); });
+  const QString value = valueText(farads, [](double f) { return TypedUnitText(CapacitanceText, f); });
   const double left = x - 10;
   if (farads < kPolarisedFrom) {
     DrawLine(0, x, y, 0, 0, 23, kBlack, QString());
@@ -148,7 +154,7 @@ void DrawCapacitor(int16_t x, int16_t y, const QString& label, int32_t colour, d
 }
 
 void DrawResistorUpright(int16_t x, int16_t y, const QString& label, int32_t colour, double ohms) {
-  const QString value = valueText(ohms, [](double r) { return ResistanceText(r); });
+  const QString value = valueText(ohms, [](double r) { return TypedUnitText(ResistanceText, r); });
   DrawLine(0, x, y, 0, 0, 12, kBlack, QString());
   DrawBox(x - 8, y + 12, 16, 32, resistorFill(colour), BoxKind::Filled);
   DrawBox(x - 8, y + 12, 16, 32, kGrey, BoxKind::Outline);

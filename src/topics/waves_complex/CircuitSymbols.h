@@ -6,7 +6,9 @@
 // All draw on OutputBox in logical units (OriginX added, y and vertical lengths scaled by
 // ScaleY, as the primitives do). Each symbol is anchored at the end of its first lead; leads
 // are black, the body, name and value are in the given colour, texts at size 7, not bold. A
-// value of exactly 0 shows the symbol's name without a value text.
+// value of exactly 0 shows the symbol's name without a value text. The resistors and the vertical
+// capacitor show a value the learner typed, with every decimal typed ("12.345R"); the horizontal
+// capacitor and the inductor a value worked out, rounded.
 #include <QString>
 #include <cstdint>
 
@@ -16,7 +18,7 @@ namespace zv {
 // axis, its vertical part divided by ScaleY so that the angle is true on the page, with an
 // arrowhead at the tip (turned by 180 degrees for a negative length), dotted grey projections
 // to both axes, "(real)" beside the real-axis end and "(imaginary)" beside the j-axis end,
-// both at size 8.
+// both at size 8 (a label already in brackets, "(-2.6)", is not bracketed again).
 void DrawPhasor(int16_t x, int16_t y, double scale, double length, double angle, const QString& realLabel,
                 const QString& imaginaryLabel, int32_t colour);
 

@@ -31,6 +31,12 @@ constexpr int16_t kReal = 0, kImaginary = -1;  // JNotationText's forms
 const QString kInputChanged = QStringLiteral("Input changed.");
 
 QString realText(double value) { return JNotationText(value, kReal); }
+
+// A supply's voltage and frequency the learner typed, with every decimal typed.
+QString typedVoltageText(double volts) { return TypedUnitText(VoltageText, volts); }
+QString typedFrequencyText(double hertz) {
+  return TypedUnitText([](double v, QString& text) { FrequencyText(v, text); }, hertz);
+}
 QString jText(double value) { return JNotationText(value, kImaginary); }
 
 // A part the learner typed, written as typed: its "#.0#" text where that shows every decimal it
@@ -489,11 +495,11 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
   DrawMacro(80, 30, QStringLiteral("c0 r100 bd102 l100"));
   DrawDot3(80, 30, 3);
   DrawDot3(80, 132, 3);
-  DrawHeightMark(80, 130, 41, 3, -1, QStringLiteral("V = ") + VoltageText(v), 0, FlagTrue);
+  DrawHeightMark(80, 130, 41, 3, -1, QStringLiteral("V = ") + typedVoltageText(v), 0, FlagTrue);
   DrawMacro(182, 30, QStringLiteral("C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
   DrawResistorUpright(180, 30, QString(), 6, r);
   DrawCapacitor(180, 76, QString(), 12, c);
-  pageLine(400, 30, QStringLiteral("Frequency = ") + FrequencyText(f), 2);
+  pageLine(400, 30, QStringLiteral("Frequency = ") + typedFrequencyText(f), 2);
   pageLine(400, 45, QStringLiteral("Xc = ") + ResistanceText(s.reactance), 12);
   pageLine(400, 60, QStringLiteral("Impedance Z = ") + ResistanceText(s.impedance), 5);
   DrawWidthMark(70, 20, 50, 8, CurrentText(s.current), 0, FlagTrue);
@@ -503,7 +509,7 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
 
   drawVoltageTriangle(r, s.reactance);
 
-  PrintPolarForm(200, 270, VoltageText(v), AngleText(phase), 3, Bold);
+  PrintPolarForm(200, 270, typedVoltageText(v), AngleText(phase), 3, Bold);
   drawCircuitAxes();
   if (const std::optional<double> scale = unitScale(s.impedance))
     DrawPhasor(430, 220, *scale, s.impedance, phase, vrText, vcText, 3);
@@ -571,8 +577,8 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   DrawMacro(180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
   DrawDot3(180, 100, 4);
   DrawDot3(388, 100, 4);
-  DrawWidthMark(184, 100, 99, 4, VoltageText(v) + QStringLiteral(" @ ") + FrequencyText(f), FlagTrue,
-                FlagTrue);
+  DrawWidthMark(184, 100, 99, 4, typedVoltageText(v) + QStringLiteral(" @ ") + typedFrequencyText(f),
+                FlagTrue, FlagTrue);
   drawCircuitAxes();
   PrintPolarForm(-20, 130, SingleText(c.impedance), AngleText(c.phase), 3, Bold);
   if (const std::optional<double> scale = unitScale(c.impedance))

@@ -862,7 +862,7 @@ TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres)
       {"OppositeUsingSin", 52, {"1250", "12.5"}, QStringLiteral("Sin (12.50) × 1250 = 270.55cm = 2.71m")},
       {"RadiusOfACircle", 101, {"1250"}, QStringLiteral("= 625cm = 6.25m")},
       {"CircleArea", 102, {"1250"}, QStringLiteral("= 4908738.52cm² = 490.87m²")},
-      {"ChordOfACircle", 103, {"1250"}, QStringLiteral(") ×1250 × 2 = 751.76cm = 7.52m")},
+      {"ChordOfACircle", 103, {"1250"}, QStringLiteral(") × 1250 × 2 = 751.76cm = 7.52m")},
       {"CyclicQuadrilateral", 113, {}, QStringLiteral(") × 100 × 2 = 114.72cm = 1.15m")},
       {"CombiningSineCurves", 211, {"99", "99"}, QStringLiteral("= 182.93cm = 1.83m")},
       {"TangentProperties", 55, {"1250"}, QStringLiteral("= 2500cm = 25m")},

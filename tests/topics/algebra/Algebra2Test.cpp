@@ -75,6 +75,15 @@ TEST_F(Algebra2Test, TypedValuesEnterTheTemplatesAndResults) {
   EXPECT_TRUE(
       calcTexts(w).contains(QStringLiteral("= (8 \u00D7 (-1)) \u00D7 (4 \u00D7 4) \u00D7 (-2 \u00D7 (-3))")));
 
+  // Third decimals as typed: "-64 × 1.13 × 2.13 × 3.13 = (-478.13)" held for no figure it wrote.
+  Algebra2& thirds = open(0);
+  type(thirds, 0, "1.125");
+  type(thirds, 1, "2.125");
+  type(thirds, 2, "3.125");
+  EXPECT_TRUE(
+      zv::test::InOrder(calcTexts(thirds), {"= -64 \u00D7 1.125 \u00D7 2.125 \u00D7 3.125", "= (-478.13)"}));
+  EXPECT_TRUE(pageTexts(thirds).contains("Variable a = 1.125"));
+
   Algebra2& squared = open(2);
   type(squared, 0, "-3");
   EXPECT_TRUE(showsResult(squared, "= 8.10"));

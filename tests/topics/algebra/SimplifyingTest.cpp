@@ -8,6 +8,7 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
@@ -184,5 +185,25 @@ TEST_F(SimplifyingTest, LongValuesKeepTheValuesRowWithinThePage) {
   Simplifying& w = zv::test::OpenTyped<Simplifying>(
       {"AllMostNegative", 5, {{0, "-3.402823e+38"}, {1, "-3.402823e+38"}, {2, "-3.402823e+38"}}});
   EXPECT_TRUE(zv::test::TextsWithinWidth(w.Picture1->picture()));
+}
+
+// Shown for its working, each page's worked lines end on the page: a line of long values goes
+// on, from a sign, in a row below ("= 8 × 0.0123456789 × 0.0123456789 + … - 5 × 3 × 3" ran past
+// it, and at the largest values by 400 units).
+TEST_F(SimplifyingTest, TheWorkingOfLongValuesEndsOnThePage) {
+  const zv::test::PageCase cases[] = {
+      {"Brackets1LongDecimal", 0, {{0, "0.0123456789"}}},
+      {"Brackets2LongDecimals", 1, {{0, "1234.56789"}, {1, "0.0123456789"}}},
+      {"Brackets3Largest", 2, {{2, "3.402823e+38"}}},
+      {"Brackets1Largest", 0, {{0, "-3.402823e+38"}, {2, "-3.402823e+38"}}},
+      {"Factorising3AllMostNegative", 5, {{0, "-3.402823e+38"}, {1, "-3.402823e+38"}, {2, "-3.402823e+38"}}},
+  };
+  for (const zv::test::PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Simplifying& w = zv::test::OpenTyped<Simplifying>(c);
+    zv::ToolbarCommand(kCalculations);
+    EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
 }
 }  // namespace

@@ -296,6 +296,30 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   EXPECT_TRUE(test::NoNumberFaults(e));
 }
 
+// An amount is worked as typed, every digit: "4477.412" and "1.234568E+07" stood for the amounts
+// whose digits the lines then worked with.
+TEST_F(PercentagesTest, PercentageChangeWorksTheAmountAsTyped) {
+  const struct {
+    const char* name;
+    QString amount;
+    QStringList lines;
+  } cases[] = {
+      {"FiveDecimals",
+       "4477.41237",
+       {"=  (10 " + kDivide + " 100) " + kTimes + " 4477.41237 = 447.741237",
+        "= 4477.41237 + 447.741237 =  4925.154"}},
+      {"EightDigits", "12345678", {"=  (10 " + kDivide + " 100) " + kTimes + " 12345678 = 1234567.8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Percentages& w = open(3);
+    type(w, 0, c.amount);
+    type(w, 1, "10");
+    EXPECT_TRUE(test::InOrder(pageTexts(w), c.lines)) << pageTexts(w).join('|').toStdString();
+    EXPECT_TRUE(pageTexts(w).filter("E+07 ").isEmpty());
+  }
+}
+
 // A result beyond single precision is no number: its line is left out, the rest of the page is
 // drawn. (Typed amounts beyond the single range are held at it, with one message.)
 TEST_F(PercentagesTest, AResultBeyondSinglePrecisionLeavesOutItsLine) {

@@ -145,6 +145,20 @@ TEST_F(TriangleRatiosTest, WorkingHoldsForTheFiguresItWrites) {
        {"a" + sq + " = 5.186" + sq + " - 4" + sq + " = 10.89",
         "b" + sq + " = 5.186" + sq + " - 3.30" + sq + " = 16",
         "c" + sq + " = 3.30" + sq + " + 4" + sq + " = 26.89", "= 3.30", "= 4", "= 5.19"}},
+      // The hypotenuse to the decimals of the leg typed with more: at two it was 100000 beside a
+      // leg of 99999.999, and 12.35 for a hypotenuse of 12.345.
+      {"PythagorasOfTheLargestLeg",
+       0,
+       {{0, "99999.999"}},
+       {"opposite = 999.99999m", "hypotenuse = 999.99999m"},
+       {"c" + sq + " = 99999.999" + sq + " + 4" + sq + " = 9999999816", "= 99999.999", "= 4", "= 99999.999"},
+       {"100000", "1000m"}},
+      {"PythagorasOfOneLeg",
+       0,
+       {{0, "12.345"}, {1, "0"}},
+       {"hypotenuse = 12.345cm"},
+       {"c" + sq + " = 12.345" + sq + " + 0" + sq + " = 152.399025", "= 12.345"},
+       {"12.35"}},
       // No fifteen digits of c² hold the 16 of the other leg.
       {"PythagorasAtTheSingleRangesEnd",
        0,

@@ -350,6 +350,12 @@ TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone
                                      "0.45 + 1", "= 2.76", "y = -x = -2.76", "(x , y) = (2.76,-2.76)"}));
   // y is a number, the point a pair: "y = -x" then "= (2.76,-2.76)" made y the point.
   EXPECT_FALSE(calcTexts(w).contains("= (2.76,-2.76)"));
+  // m as typed: at -0.999 "3 over (-1) + 1 = -3000.00" was worked from a (-1) that gives no x.
+  type(w, 1, "3");
+  type(w, 0, "-0.999");
+  EXPECT_TRUE(InOrder(calcTexts(w), {"3", "(-0.999) + 1", "= -3000.00", "y = -x = 3000.00"}))
+      << calcTexts(w).join(" | ").toStdString();
+  EXPECT_FALSE(calcTexts(w).contains("(-1) + 1"));
   // A point past the single range: x and y each said in words, and no point written.
   {
     zv::MessageBoxRecorder held;

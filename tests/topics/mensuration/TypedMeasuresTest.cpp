@@ -10,6 +10,7 @@
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/TriangleRatios.h"
 #include "topics/mensuration/AreaOccupied.h"
+#include "topics/mensuration/SurfaceAreaSymmetry.h"
 #include "topics/mensuration/Volume.h"
 
 namespace {
@@ -78,6 +79,34 @@ TEST_F(TypedMeasuresTest, ATypedValueIsWrittenAsTyped) {
        1,
        "1.007m",
        RunTypedMeasure<zv::AreaOccupied>},
+      // A radius halved from a typed diameter with every decimal it holds, as its working uses it.
+      {{"sphere radius from a third decimal",
+        1,
+        {{0, "12.345"}},
+        {"Sphere diameter = 12.345cm", "Sphere radius = 6.1725cm"},
+        {},
+        {"6.17cm"}},
+       0,
+       "12.345cm",
+       RunTypedMeasure<zv::SurfaceAreaSymmetry>},
+      {{"sphere volume radius from a third decimal",
+        4,
+        {{0, "12.345"}},
+        {"sphere diameter = 12.345cm", "sphere radius = 6.1725cm"},
+        {},
+        {"6.17cm"}},
+       0,
+       "12.345cm",
+       RunTypedMeasure<zv::Volume>},
+      {{"cone radius from the largest diameter",
+        0,
+        {{1, "99999.999"}},
+        {"Diameter = 999.99999m", "Radius = 499.999995m"},
+        {},
+        {"Radius = 500m"}},
+       1,
+       "999.99999m",
+       RunTypedMeasure<zv::SurfaceAreaSymmetry>},
       {{"angle with a third decimal",
         4,
         {{0, "12.345"}, {1, "12.345"}},

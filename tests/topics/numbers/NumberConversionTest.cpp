@@ -274,6 +274,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Standard Form. 2.356 \u00D7 10", "-1", "=  2.356", kDivide10},
                  {},
                  {}},
+        // Eight figures typed stay eight (a single's seven wrote 99999.999 as 100000, 1 × 10⁵).
+        PageCase{"OrdinaryOfEightFigures",
+                 4,
+                 {{0, "99999.999"}},
+                 {"Number in Ordinary Form.  99999.999", "Standard Form. 9.9999999 \u00D7 10", "4"},
+                 {},
+                 {"100000"}},
         PageCase{"OrdinaryOneFigure", 4, {{0, "5"}}, {"Standard Form. 5 \u00D7 10", "0"}, {}, {"= 5"}},
         PageCase{"OrdinaryTen", 4, {{0, "10"}}, {"Standard Form. 1 \u00D7 10", "1", "=  1"}, {}, {}},
         PageCase{"OrdinaryZeroIsWorkedAs1_23456",
@@ -306,6 +313,8 @@ TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour)
   type(window, 0, QStringLiteral("0"));
   EXPECT_EQ(window.OrdinaryNumber, 0.0);  // worked as 1.23456, kept as typed
   EXPECT_EQ(window.InputLabel(0).caption(), "1.23456");
+  type(window, 0, QStringLiteral("99999.999"));
+  EXPECT_EQ(window.InputLabel(0).caption(), "99999.999");  // not its seven figures, 100000
 }
 
 // --- Messages ---

@@ -316,4 +316,25 @@ TEST_F(LawsTest, NotesFollowTheSubTopic) {
   EXPECT_EQ(TheoryText1, "Applying the distributive law is to expand the equation.");
 }
 
+// Shown for its working, the distributive law's line of long values goes on from its "=" on a
+// row below and ends on the page (at eight-digit values its expanded sum and result ran past it).
+TEST_F(LawsTest, TheDistributiveWorkingOfLongValuesEndsOnThePage) {
+  Laws& w = open(4);
+  for (int16_t index : {0, 1, 2}) type(w, index, QStringLiteral("99999999"));
+  ToolbarCommand(kCalculations);
+  const QString product = "99999999" + kSpacedTimes + "99999999";
+  EXPECT_TRUE(test::InOrder(pageTexts(w), {"99999999" + kSpacedTimes + "(99999999 + 99999999 )",
+                                           "= " + product + " + " + product + " =", "2E+16"}))
+      << pageTexts(w).join('|').toStdString();
+  EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+  // Short values keep the line whole on its row.
+  type(w, 0, QStringLiteral("12"));
+  type(w, 1, QStringLiteral("3"));
+  type(w, 2, QStringLiteral("4"));
+  ToolbarCommand(kCalculations);
+  EXPECT_TRUE(test::InOrder(pageTexts(w), {"12" + kSpacedTimes + "(3 + 4 ) =",
+                                           "12" + kSpacedTimes + "3 + 12" + kSpacedTimes + "4 =", "84"}));
+  EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+}
+
 }  // namespace

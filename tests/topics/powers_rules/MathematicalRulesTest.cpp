@@ -9,6 +9,7 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/Printer.h"
@@ -425,6 +426,28 @@ TEST_F(MathematicalRulesTest, NotesFollowTheSubTopic) {
   EXPECT_TRUE(TheoryText4.endsWith("5" + kSpacedTimes + "(-6) = (-30)."));
   open(5).TheoryButton();
   EXPECT_TRUE(TheoryText4.contains(QStringLiteral("between 0 and \u00B11. Clicking")));
+}
+
+// The number line's labels: v2's stands clear of v1's marker, which rises through its row (at 0
+// and -3 it struck "v2 = (-3)" through), and a long label near 100 ends on the page.
+TEST_F(MathematicalRulesTest, TheNumberLinesLabelsStandClearOfTheMarkersAndOnThePage) {
+  const struct {
+    const char* name;
+    QString v1, v2;
+  } cases[] = {
+      {"V2JustBelowV1", "0", "-3"},
+      {"V2JustAboveV1", "-7", "-3"},
+      {"BothLongNearAHundred", "98.7654321", "98.7654321"},
+      {"BothAtMinusAHundred", "-100", "-100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MathematicalRules& w = open(5);
+    type(w, 0, c.v1);
+    type(w, 1, c.v2);
+    ToolbarCommand(kCalculations);
+    EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+  }
 }
 
 }  // namespace

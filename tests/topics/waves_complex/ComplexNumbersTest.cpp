@@ -230,7 +230,30 @@ INSTANTIATE_TEST_SUITE_P(
                  7,
                  {{3, "-5.4"}},
                  {"Rectangular form 2.6-j5.4", "+", "C", "-64.29" + kDeg, "Reactance Xc = -j5.4"},
-                 {}}),
+                 {}},
+        // The supply and the components the learner typed, as typed on the circuit and its lines.
+        PageCase{"RCSeriesTypedValues",
+                 6,
+                 {{0, "12.345"}, {1, "12.345"}, {2, "12.345"}, {3, "12.345"}},
+                 {"V = 12.345V", "12.345R", "12.345" + kMicro + "F", "Frequency = 12.345Hz",
+                  "Polar form = 12.345V"},
+                 {},
+                 {"12.35"}},
+        PageCase{"RCSeriesLargestSupply",
+                 6,
+                 {{0, "99999.999"}, {3, "99999.999"}},
+                 {"V = 99.999999kV", "Frequency = 99.999999kHz", "Polar form = 99.999999kV"},
+                 {},
+                 {"V = 100kV", "100kHz"}},
+        PageCase{"CircuitValuesTypedSupply",
+                 7,
+                 {{0, "12.345"}, {1, "99999.999"}, {2, "0.125"}},
+                 {"0.125R", "12.345V @ 99.999999kHz"},
+                 {},
+                 {"12.35V", "100kHz", ".13R"}},
+        // A negative real part is bracketed once beside its phasor, as on its value line.
+        PageCase{"PhasorOfANegativeRealPart", 1, {}, {"(-2.6)", "(+j5.4)"}, {}, {"((-2.6))"}},
+        PageCase{"PhasorsOfASum", 2, {}, {"(3.3)", "(-6.9)", "(+j7.3)", "(-3.6)"}, {}, {"(("}}),
     zv::test::CaseName());
 
 TEST_F(ComplexTest, ImpedanceChecksChangeTheValueAndTellTheLearner) {
