@@ -19,6 +19,7 @@
 // and a TLB flush each time) where writing zeros costs less, and gave freed small blocks back to
 // the system every few seconds, only to fault them in again. The page tests ran 13% faster.
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
-  return "intercept_tls_get_addr=0:clear_shadow_mmap_threshold=1073741824:allocator_release_to_os_interval_"
-         "ms=-1";
+  return "intercept_tls_get_addr=0"
+         ":clear_shadow_mmap_threshold=1073741824"
+         ":allocator_release_to_os_interval_ms=-1";
 }
