@@ -18,6 +18,7 @@
 #include "framework/InputLimits.h"
 #include "framework/InputPair.h"
 #include "framework/Keypad.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NotesFile.h"
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
@@ -72,6 +73,13 @@ constexpr double DensityBarsHeight = 330;
 constexpr int DensityLabelStep = 33;
 // The least room between two labels of the base line, in page units.
 constexpr double LabelGap = 4;
+
+// A vertical scale's label ending at x `right`, its middle level with the height `y` it reads,
+// where the points and bars of that value stand (its top there stood it half a line high).
+void PrintScaleLabel(int16_t right, double y, const QString& text) {
+  PrintTextRight(right, static_cast<int16_t>(std::lround(y - LabelSize(text).height() / 2)), text, 0, 8,
+                 Regular);
+}
 
 // A default row's random frequency, 1 to 10.
 QString RandomFrequency() { return PlainText(static_cast<int>(Int(10 * static_cast<double>(Rnd()))) + 1); }
@@ -537,7 +545,7 @@ double StatsEditor::frequencyScale() {
   std::vector<int32_t> frequencies(RowFrequency.begin(), RowFrequency.begin() + LastRow + 1);
   const int32_t top = RoundedScaleTop(frequencies);
   const int32_t step = static_cast<int32_t>(std::nearbyint(top / 10.0));
-  for (int k = 0; k <= 11; ++k) PrintTextRight(40, 390 - 37 * k, PlainText(k * step), 0, 8, Regular);
+  for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - 37 * k, PlainText(k * step));
   return 370.0 / (top == 0 ? 1 : top);
 }
 
@@ -615,9 +623,7 @@ void StatsEditor::DrawHistogram() {
   const double step = top / 10;
   const double yScale = DensityBarsHeight / (top == 0 ? 1 : top);
   // The bars stand on the frequencies; the scale reads them as densities (frequency / width).
-  for (int k = 0; k <= 11; ++k)
-    PrintTextRight(40, static_cast<int16_t>(390 - DensityLabelStep * k), ValueText(k * step / width), 0, 8,
-                   Regular);
+  for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - DensityLabelStep * k, ValueText(k * step / width));
   const double xStep = 480.0 / (LastRow + 1);
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
@@ -656,8 +662,7 @@ void StatsEditor::DrawUnequalHistogram() {
   DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
   const int32_t top = RoundedScaleTop(densities);
   const double step = std::nearbyint(top / 10.0);
-  for (int k = 0; k <= 11; ++k)
-    PrintTextRight(40, static_cast<int16_t>(390 - DensityLabelStep * k), ValueText(k * step), 0, 8, Regular);
+  for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - DensityLabelStep * k, ValueText(k * step));
   const double yScale = DensityBarsHeight / (top == 0 ? 1 : top);
   const double xStep = 480.0 / LastRow;
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
@@ -708,7 +713,7 @@ void StatsEditor::drawPolygonAndReadings(const CumulativePolygon& polygon) {
   DrawMacro(50, 30, QStringLiteral("c0 d370 r520"));
   // The labels follow the points: the label of k tenths of the total stands at its height.
   const double step = total / 10;
-  for (int k = 0; k <= 10; ++k) PrintTextRight(45, 395 - 35 * k, ValueText(k * step), 0, 8, Regular);
+  for (int k = 0; k <= 10; ++k) PrintScaleLabel(45, 400 - 35 * k, ValueText(k * step));
   // The points stand at the class boundaries, from the first class's lower boundary at 0.
   const int points = static_cast<int>(polygon.boundaries.size());
   const double xStep = 480.0 / (points - 1);

@@ -155,6 +155,11 @@ QString MoneyText(double amount) {
 
 void MoneyText(double amount, QString& text) { text = MoneyText(amount); }
 
+QString TypedMoneyText(double amount) {
+  if (!std::isfinite(amount) || TypedPlaces(amount) <= 2) return MoneyText(amount);
+  return PoundSign() + (amount < 0 ? QStringLiteral("-") : QString()) + TypedValueText(std::fabs(amount));
+}
+
 void ScientificText(double value, QString& text) {
   text = std::isfinite(value) ? FormatPattern(value, QStringLiteral("Scientific")) : NonFiniteText;
 }

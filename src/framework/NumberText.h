@@ -97,6 +97,10 @@ QString JNotationText(double value, int16_t withJ);
 void MoneyText(double amount, QString& text);
 QString MoneyText(double amount);
 
+// A sum of money the learner typed: MoneyText, or with every decimal it was typed with ("£5.905",
+// "£-0.125"), so that a line worked from it holds as written.
+QString TypedMoneyText(double amount);
+
 // Exponent form with two decimals: "1.23E+03", "0.00E+00".
 void ScientificText(double value, QString& text);
 

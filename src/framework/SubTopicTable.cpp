@@ -90,7 +90,7 @@ QString LabelText(LabelForm form, double value, const QString& key) {
     case LabelForm::Decimals:
       return NumberText(v, int16_t{0});
     case LabelForm::Money:
-      return MoneyText(v);
+      return TypedMoneyText(v);
     case LabelForm::Length:
       return TypedLengthText(v);
     case LabelForm::Percent:

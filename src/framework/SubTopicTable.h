@@ -67,7 +67,7 @@ struct InputDefault {
 enum class LabelForm {
   Value,     // TypedValueText: two decimals, whole numbers without, a third typed decimal kept
   Decimals,  // NumberText(value, 0): up to eight decimals
-  Money,     // MoneyText
+  Money,     // TypedMoneyText
   Length,    // TypedLengthText
   Percent,   // TypedValueText and "%"
   Unit,      // the unit text of the pair's value-type key (ValueUnitText; a text: TextUnitText)

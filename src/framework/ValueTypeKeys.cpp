@@ -180,7 +180,7 @@ const MeasureRule MeasureRules[] = {
     {UnitRule::Area, AreaText},
     {UnitRule::Volume, VolumeText},
     {UnitRule::Force, ForceText},
-    {UnitRule::Money, MoneyText},
+    {UnitRule::Money, [](double v, QString& text) { text = TypedMoneyText(v); }},
     {UnitRule::Angle, [](double v, QString& text) { text = TypedAngleText(v); }},
     {UnitRule::PositiveAngle, [](double v, QString& text) { text = TypedAngleText(v); }},
     {UnitRule::Frequency, [](double v, QString& text) { FrequencyText(v, text, 0); }},

@@ -11,6 +11,7 @@
 #include "framework/CopyToClipboard.h"
 #include "framework/DrawState.h"
 #include "framework/InputForm.h"
+#include "framework/LabelPlacer.h"
 #include "framework/PageAccessible.h"
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
@@ -38,6 +39,18 @@ class StatsEditorTest : public zv::test::WindowTest<StatsEditor> {
     for (const DrawCall& c : log())
       if (c.kind == DrawKind::Text && std::abs(c.x + c.textWidth - x) < 0.5) found.push_back(c.text);
     return found;
+  }
+  // The vertical scale's labels ending at x `right`, 0 at the foot: each label's middle level with
+  // the height of the value it reads, `unit` page units a step above the base line (y 400).
+  static void expectScaleLevel(double right, double unit) {
+    const double halfLine = zv::LabelSize(QStringLiteral("0")).height() / 2;
+    int k = 0;
+    for (const DrawCall& c : log()) {
+      if (c.kind == DrawKind::Text && std::abs(c.x + c.textWidth - right) < 0.5) {
+        EXPECT_NEAR(c.y + halfLine, 400 - unit * k++, 0.5) << c.text.toStdString();
+      }
+    }
+    EXPECT_GT(k, 10);
   }
   static std::vector<const DrawCall*> calls(DrawKind kind) {
     std::vector<const DrawCall*> found;
@@ -108,6 +121,7 @@ TEST_F(StatsEditorTest, FrequencyPolygonScaleAndPoints) {
     EXPECT_NEAR(points[i]->x, xs[i], 1e-9);
     EXPECT_NEAR(points[i]->y, 400 - fs[i] * 37, 1e-6);
   }
+  expectScaleLevel(40, 37);
   int segments = 0;
   for (const DrawCall* line : calls(DrawKind::Line))
     if (line->colour == QColor(255, 0, 0) && line->x2 != line->x) ++segments;
@@ -274,6 +288,7 @@ TEST_F(StatsEditorTest, EqualClassHistogramWorksTheSameWidth) {
   ASSERT_EQ(labels.size(), 12);
   EXPECT_EQ(labels[10], "4");
   EXPECT_NEAR(bars[3]->y - bars[3]->y2, 330, 1e-6);
+  expectScaleLevel(40, 33);
   EXPECT_TRUE(texts().contains("Width of class interval (x2 - x1 + 1)"));
 }
 
@@ -446,7 +461,7 @@ TEST_F(StatsEditorTest, CumulativeLabelsFollowThePointsAndAllZeroLeavesOutTheBox
   for (const DrawCall& c : log())
     if (c.kind == DrawKind::Text && std::abs(c.x + c.textWidth - 45) < 0.5 && c.text == "601") half = &c;
   ASSERT_NE(half, nullptr);
-  EXPECT_NEAR(half->y, 395 - 35 * 5, 1e-6);
+  expectScaleLevel(45, 35);
   for (int i = 0; i < 16; ++i) typeInto(QStringLiteral("Freq(%1)").arg(i), "0");
   EXPECT_TRUE(calls(DrawKind::Box).empty());
   EXPECT_EQ(textStarting(QStringLiteral("Median")), nullptr);

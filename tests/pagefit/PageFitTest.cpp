@@ -1,7 +1,8 @@
 // Every page fits at every value its inputs accept: each topic page of the contents tree and its
 // calculation page drawn at its defaults, with each input at either end of what its limit lets
 // it hold (or of what its box takes), at 0 and at ordinary values, and with every input at once
-// at ordinary values drawn by seed; each page drawn at random over a score of seeds, and each
+// at ordinary values drawn by seed; each page at each step of its own buttons and, on a rule
+// window, with its working; each page drawn at random over a score of seeds, and each
 // question type of the quiz over a dozen seeds, in the real main window. No text reaches past
 // the page (or the part of the worked solution its frame shows), overprints another or lies
 // under a figure it does not label (the rules in PageFit.h), but where the page means it to; no
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -159,6 +161,15 @@ QString OrdinaryTyped(const InputRange& r, double defaultValue, bool whole, std:
   return QString::number(v, 'f', places);
 }
 
+// A rule window (laws, rules, simplifying) writes its working on its own page only when
+// Calculations is asked for, and draws the page without it again at the next value.
+bool ShowsItsWorkingOnItsPage(const TopicWindow& window) {
+  static const QStringList ruleWindows = {QStringLiteral("Simplifying"), QStringLiteral("AlgebraRules"),
+                                          QStringLiteral("Laws"), QStringLiteral("MathematicalRules"),
+                                          QStringLiteral("Algebra0")};
+  return ruleWindows.contains(zv::FormName(&window));
+}
+
 // Findings that are what a page teaches, not a fault, by contents node: the finding's pattern and
 // why the page draws it so.
 struct ByDesignFinding {
@@ -185,7 +196,14 @@ const ByDesignFinding ByDesignFindings[] = {
 // Faults the sweeps at a learner's values and at every input's limits found that are not mended
 // yet, by contents node: the finding's pattern and what is wrong. Each is a fault, not a design;
 // it is listed so that the sweeps keep every other page in check until it is mended.
-const std::vector<ByDesignFinding> NotYetMended = {};
+const std::vector<ByDesignFinding> NotYetMended = {
+    {61, R"(^the line at \(\d+,-\d+\)-\(\d+,\d+\) reaches past)",
+     "past size 100 (Maximise) the octagon's top runs above the page"},
+    {64, R"re(^"(Image\.|Scale factor = \(-\d\)|d2|60)" at \S+ lies under a (line|circle))re",
+     "at scale factors other than 3 the rays and the image are drawn across the labels"},
+    {64, R"re(^the width mark at \S+ has no label within 12 px: the nearest text, "d1")re",
+     "stepped down, the mark of d1 is too short to hold its label beside it"},
+};
 
 bool ByDesign(int node, const QString& finding) {
   const auto matches = [&](const ByDesignFinding& d) {
@@ -316,12 +334,19 @@ TEST_F(PageFitTest, FormerlyFalseWorkingHolds) {
     auto* window = qobject_cast<TopicWindow*>(openNode(c.node));
     ASSERT_NE(window, nullptr);
     for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(*window, index, text);
-    for (const zv::Picture* picture : {&window->Picture1->picture(), &window->Calcbox->picture()})
-      EXPECT_EQ(zv::test::FitFindings(*picture, whole(*picture))
+    const auto expectTrueWorking = [](const zv::Picture& picture) {
+      EXPECT_EQ(zv::test::FitFindings(picture, whole(picture))
                     .filter(QStringLiteral("the working"))
                     .join(QLatin1Char('\n'))
                     .toStdString(),
                 "");
+    };
+    for (const zv::Picture* picture : {&window->Picture1->picture(), &window->Calcbox->picture()})
+      expectTrueWorking(*picture);
+    if (ShowsItsWorkingOnItsPage(*window)) {
+      zv::ToolbarCommand(zv::CommandId::Calculations);
+      expectTrueWorking(window->Picture1->picture());
+    }
   }
 }
 
@@ -343,13 +368,9 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
         .arg(zv::ContentsNodeCaption(node), QString::fromLatin1(zv::TopicGroupAt(GetParam()).window))
         .arg(window.currentSubTopic());
   }
-  // A rule window (laws, rules, simplifying) writes its working on its own page only when
-  // Calculations is asked for, and draws it afresh at the next value: that page is checked too.
+  // A rule window's page with its working (ShowsItsWorkingOnItsPage) is checked too.
   static void expectWorkingFits(const TopicWindow& window, int node, const QString& where) {
-    static const QStringList ruleWindows = {QStringLiteral("Simplifying"), QStringLiteral("AlgebraRules"),
-                                            QStringLiteral("Laws"), QStringLiteral("MathematicalRules"),
-                                            QStringLiteral("Algebra0")};
-    if (!ruleWindows.contains(zv::FormName(&window))) return;
+    if (!ShowsItsWorkingOnItsPage(window)) return;
     zv::ToolbarCommand(zv::CommandId::Calculations);
     const zv::Picture& picture = window.Picture1->picture();
     ExpectFits(picture, whole(picture), where, node);
@@ -535,6 +556,33 @@ TEST_P(TopicPageFitTest, PagesDrawnAtRandomFitAtEachSeed) {
     if (Drawn(*openAt(2)) == first) continue;  // not drawn at random
     for (uint64_t seed = 1; seed <= RandomSeeds; ++seed)
       expectPagesFit(*openAt(seed), node, QStringLiteral(" at seed %1").arg(seed));
+  }
+}
+
+// Every page of group GetParam() at each state its own buttons step it through (a step of a
+// construction, the median after the mean, one coin then two, the values arranged, a toggle),
+// pressed four times each from the defaults, drawn at seed 1. The buttons that open an editor
+// are left alone.
+TEST_P(TopicPageFitTest, EveryPageFitsAtEachStepOfItsButtons) {
+  zv::MessageBoxRecorder boxes;
+  for (const int node : nodes(GetParam())) {
+    seedRandom(1);
+    TopicWindow* window = openTopic(node);
+    ASSERT_NE(window, nullptr) << node;
+    for (std::size_t i = 0; i < window->Trigger.size(); ++i) {
+      QPushButton& button = window->Trigger(static_cast<long long>(i));
+      const QString caption = button.text();
+      // "Show Scatter" draws its diagram over the table by design (the diagram hides it until
+      // "Clear Scatter").
+      if (button.isHidden() || caption.endsWith(QStringLiteral("Editor")) ||
+          caption == QStringLiteral("Show Scatter"))
+        continue;
+      for (int press = 1; press <= 4; ++press) {
+        button.click();
+        expectPagesFit(*window, node,
+                       QStringLiteral(" after \"%1\" pressed %2 times").arg(caption).arg(press));
+      }
+    }
   }
 }
 

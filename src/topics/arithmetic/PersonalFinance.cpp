@@ -33,13 +33,6 @@ using Amount = std::optional<double>;
 // An overtime pay: money, or "0.00" for none.
 QString PayText(double pay) { return pay == 0.0 ? QStringLiteral("0.00") : MoneyText(pay); }
 
-// A typed sum of money as an operand: its money text, or with every decimal it was typed with
-// ("£5.905"), so that a line worked from it holds as written.
-QString TypedMoneyText(double amount) {
-  if (TypedPlaces(amount) <= 2) return MoneyText(amount);
-  return PoundSign() + (amount < 0 ? QStringLiteral("-") : QString()) + TypedValueText(std::fabs(amount));
-}
-
 // A line of working from x: `sum` then `result`; where the whole would run past the page, the
 // result goes on the next line, starting under the sum's `under` characters. True when it did.
 bool CalcLineWrapping(int16_t x, int16_t y, const QString& sum, const QString& result, int under) {
@@ -206,8 +199,8 @@ void PersonalFinance::WagesPage() {
   const Amount grossMonthly = Derive([&] { return Pence(static_cast<double>(Salary) / 12.0); });
   const Amount netMonthly = DeriveFrom([&] { return MoneySum(*grossMonthly - Deductions); }, grossMonthly);
   const Amount normalWage = Derive([&] { return Pence(static_cast<double>(BasicHours) * HourlyRate); });
-  // Overtime is paid on the hours as the page shows them (7.126 is shown and paid as 7.13).
-  const QString stdHours = ValueText(StdOvertimeHours), highHours = ValueText(HighOvertimeHours);
+  // Overtime is paid on the hours as typed, as the basic hours are (7.126 was shown and paid as 7.13).
+  const QString stdHours = TypedValueText(StdOvertimeHours), highHours = TypedValueText(HighOvertimeHours);
   const Amount stdPay = Derive([&] { return Pence(ShownNumber(stdHours) * StdOvertimeRate * HourlyRate); });
   const Amount highPay =
       Derive([&] { return Pence(ShownNumber(highHours) * HighOvertimeRate * HourlyRate); });
@@ -215,7 +208,7 @@ void PersonalFinance::WagesPage() {
       DeriveFrom([&] { return MoneySum(*normalWage + *stdPay + *highPay); }, normalWage, stdPay, highPay);
   const QString x = MultiplySign();
 
-  PrintText(50, 20, QStringLiteral("Annual Salary = ") + MoneyText(Salary), 9, 8, Bold);
+  PrintText(50, 20, QStringLiteral("Annual Salary = ") + TypedMoneyText(Salary), 9, 8, Bold);
   if (grossMonthly) {
     PrintFraction(50, 50, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue,
                   QStringLiteral("Annual Salary"), QStringLiteral("12"), Bold);
@@ -280,7 +273,8 @@ void PersonalFinance::VatPage() {
   const QString x = MultiplySign();
 
   DrawDivider(25, 11);
-  PrintText(50, 50, QStringLiteral("Cost of product or service = ") + MoneyText(ProductCost), 1, 8, Bold);
+  PrintText(50, 50, QStringLiteral("Cost of product or service = ") + TypedMoneyText(ProductCost), 1, 8,
+            Bold);
   PrintText(50, 75, QStringLiteral("VAT is charged at ") + TypedValueText(VatRate) + QStringLiteral("%"), 12,
             8, Bold);
   DrawDivider(115, 11);
@@ -296,14 +290,14 @@ void PersonalFinance::VatPage() {
   beginCalcPage();
   bool wrapped = false;
   if (vat) {
-    PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue, ValueText(ProductCost),
-                  QStringLiteral("100"), Regular);
+    PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
+                  TypedValueText(ProductCost), QStringLiteral("100"), Regular);
     wrapped = CalcLineWrapping(PenXAfter(10), 25, x + " " + TypedValueText(VatRate),
                                QStringLiteral(" = ") + MoneyText(*vat), 0);
   }
   if (total)
     CalcLine(10, wrapped ? 70 : 60,
-             QStringLiteral("Total cost = ") + ValueText(ProductCost) + QStringLiteral(" + ") +
+             QStringLiteral("Total cost = ") + TypedValueText(ProductCost) + QStringLiteral(" + ") +
                  ValueText(*vat) + QStringLiteral(" = ") + MoneyText(*total));
 }
 
@@ -321,7 +315,7 @@ void PersonalFinance::HirePurchasePage() {
   const QString x = MultiplySign();
 
   DrawDivider(25, 14);
-  PrintText(50, 50, QStringLiteral("Cash Price of product = ") + MoneyText(CashPrice), 4, 8, Bold);
+  PrintText(50, 50, QStringLiteral("Cash Price of product = ") + TypedMoneyText(CashPrice), 4, 8, Bold);
   PrintText(50, 75,
             QStringLiteral("Percentage Deposit = ") + TypedValueText(DepositPercent) + QStringLiteral("%"), 5,
             8, Bold);
@@ -551,10 +545,10 @@ void PersonalFinance::IncomeTaxPage() {
 
   DrawDivider(10, 7);
   PrintText(50, 20, QStringLiteral("Monthly Income = ") + TypedMoneyText(Income), 4, 8, Bold);
-  PrintText(50, 50, QStringLiteral("Personal Tax Allowance = ") + MoneyText(Allowances), 3, 8, Bold);
+  PrintText(50, 50, QStringLiteral("Personal Tax Allowance = ") + TypedMoneyText(Allowances), 3, 8, Bold);
   PrintParagraph(50, 80, 30,
                  {QStringLiteral("Lower Tax Rate = ") + lowRate + QStringLiteral("%"),
-                  QStringLiteral("Lower Tax Band = ") + MoneyText(LowTaxBand)},
+                  QStringLiteral("Lower Tax Band = ") + TypedMoneyText(LowTaxBand)},
                  9, 8, Bold);
   PrintText(50, 140, QStringLiteral("Higher Tax Rate = ") + highRate + QStringLiteral("%"), 6, 8, Bold);
   DrawDivider(165, 7);

@@ -40,7 +40,8 @@ struct SignedBinary {
 
 SignedBinary splitSigned(double value) {
   SignedBinary s;
-  s.text = SingleSignedText(value);
+  // Every figure typed: the seven of a single wrote 99999.999 as 100000.
+  s.text = SignedText(value);
   s.negative = value < 0;
   s.signBit = s.negative ? QStringLiteral("1") : QStringLiteral("0");
   // A value below 0.0001 is written in exponent form; its plain digits are split instead.

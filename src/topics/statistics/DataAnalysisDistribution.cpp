@@ -354,8 +354,9 @@ void DataAnalysis::EvenDistributionPage() {
   // The marker stands beside the formula the calculations page works; the dots plot the other.
   DrawDot3(-30, ShowRounded ? 297 : 282, 3);
   setTriggerCaption(1, ShowRounded ? QStringLiteral("Actual Values") : QStringLiteral("Rounded Values"));
-  PrintText(-70, 60, QStringLiteral("Lower Value = ") + NumberText(LowerValue, FlagTrue), 1, 8, Bold);
-  PrintText(-70, 40, QStringLiteral("Upper Value = ") + NumberText(UpperValue, FlagTrue), 4, 8, Bold);
+  // Above the chart's top label: a value typed with many decimals runs past the scale's left edge.
+  PrintText(-70, 33, QStringLiteral("Lower Value = ") + TypedValueText(LowerValue), 1, 8, Bold);
+  PrintText(-70, 15, QStringLiteral("Upper Value = ") + TypedValueText(UpperValue), 4, 8, Bold);
   PrintText(-20, 275,
             QStringLiteral("(upper value - lower value) ") + MultiplySign() +
                 QStringLiteral(" RND + lower value = n"),

@@ -12,6 +12,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/PageDrawing.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/TopicLayout.h"
@@ -239,13 +240,28 @@ void DataAnalysis::AdditionLawPage() {
                  0, 7, Regular);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Probability of selecting a red ball"), 9, FlagTrue,
-                QStringLiteral("1"), QStringLiteral("8"), Regular);
+  // The sum of the red balls' eighths goes on, from its next sign, on a row below where it would
+  // run past the calculation page (five eighths and more did).
+  int16_t y = 25;
+  const auto printNext = [&y](int width, const QString& prefix, int16_t withEquals,
+                              const QString& numerator) {
+    int16_t x = PenXAfter(10);
+    if (x + width > PageRight()) {
+      x = 10;
+      y = static_cast<int16_t>(y + 45);
+    }
+    PrintFraction(x, y, 8, prefix, 9, withEquals, numerator, QStringLiteral("8"), Regular);
+  };
+  const QString one = QStringLiteral("1"), plus = QStringLiteral(" + ");
+  PrintFraction(10, y, 8, QStringLiteral("Probability of selecting a red ball"), 9, FlagTrue, one,
+                QStringLiteral("8"), Regular);
   for (LoopIndex = 1; LoopIndex < RedBallCount; ++LoopIndex)
-    PrintFraction(PenXAfter(10), 25, 8, QStringLiteral(" + "), 9, 0, QStringLiteral("1"), QStringLiteral("8"),
-                  Regular);
-  PrintFraction(PenXAfter(10), 25, 8, QString(), 9, FlagTrue, red, QStringLiteral("8"), Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + chance);
+    printNext(FractionWidth(8, plus, 0, one, QStringLiteral("8"), Regular), plus, 0, one);
+  const QString result = QStringLiteral(" = ") + chance;
+  printNext(FractionWidth(8, QString(), FlagTrue, red, QStringLiteral("8"), Regular) + 10 +
+                SubSupWidth(result, 8, Regular),
+            QString(), FlagTrue, red);
+  CalcLine(PenXAfter(10), y, result);
 }
 
 void DataAnalysis::MultiplicationLawPage() {

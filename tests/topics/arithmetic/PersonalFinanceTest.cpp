@@ -128,6 +128,23 @@ TEST_F(PersonalFinanceTest, DeductionsTakeAPlainNumberWhileMoneyInputsKeepTheMon
   EXPECT_TRUE(calcTexts(w).contains(QString::fromUtf8("Nett monthly income = 1500 - 250 = £1250.00")));
 }
 
+// A money input's label shows the amount as the page writes it: with a third decimal typed, with it.
+TEST_F(PersonalFinanceTest, AMoneyLabelShowsTheAmountAsTyped) {
+  PersonalFinance& w = open(0);
+  const struct {
+    int16_t index;
+    const char* typed;
+    QString label;
+  } cases[] = {{0, "12.345", QString::fromUtf8("£12.345")},
+               {3, "5.905", QString::fromUtf8("£5.905")},
+               {0, "99999.999", QString::fromUtf8("£99999.999")},
+               {0, "17500", QString::fromUtf8("£17500.00")}};
+  for (const auto& c : cases) {
+    type(w, c.index, c.typed);
+    EXPECT_EQ(w.InputLabel(c.index).caption(), c.label) << c.typed;
+  }
+}
+
 TEST_F(PersonalFinanceTest, PercentagesAboveAHundredAreHeldAtAHundredWithAMessage) {
   struct Case {
     int32_t subTopic;
@@ -411,14 +428,36 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
         u("£280.25")},
        {"Overtime pay at standard rate = 1.50 " + x + " 0 " + x + u(" £5.90 = 0.00")},
        {}},
-      {"overtime hours paid as shown",
+      // Overtime hours are paid as typed, as the basic hours are (7.126 was shown and paid as 7.13).
+      {"overtime hours paid as typed",
        0,
-       {{4, "7.126"}},
-       {"No. hours overtime @ standard overtime rate = 7.13",
+       {{4, "7.126"}, {6, "99999.999"}},
+       {"No. hours overtime @ standard overtime rate = 7.126",
+        "No. hours overtime @ higher overtime rate = 99999.999",
         "Overtime at std. rate = standard overtime rate " + x + " hours " + x +
-            u(" normal hourly rate = £63.10")},
-       {"Overtime pay at standard rate = 1.50 " + x + " 7.13 " + x + u(" £5.90 = £63.10")},
-       {}},
+            u(" normal hourly rate = £63.07")},
+       {"Overtime pay at standard rate = 1.50 " + x + " 7.126 " + x + u(" £5.90 = £63.07")},
+       {"7.13", "100000"}},
+      // An amount typed with a third decimal is written as typed on its line, as its working uses it.
+      {"salary of three decimals", 0, {{0, "12.345"}}, {u("Annual Salary = £12.345")}, {}, {"12.35"}},
+      {"cost of three decimals",
+       1,
+       {{0, "12.345"}},
+       {u("Cost of product or service = £12.345")},
+       {"12.345", u("Total cost = 12.345 + 2.16 = £14.51")},
+       {"12.35"}},
+      {"cash price of three decimals",
+       2,
+       {{0, "12.345"}},
+       {u("Cash Price of product = £12.345")},
+       {},
+       {"12.35"}},
+      {"allowance and tax band of three decimals",
+       5,
+       {{1, "12.345"}, {3, "4768.125"}},
+       {u("Personal Tax Allowance = £12.345"), u("Lower Tax Band = £4768.125")},
+       {},
+       {"12.35", "4768.13"}},
       {"no salary",
        0,
        {{0, "0"}},

@@ -137,6 +137,11 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
        0,
        {"0.000015"},
        {"Integer part = 0", "Fractional part = 0.000000000000"}},
+      // Every figure typed (a single's seven wrote 99999.999 as 100000 and split that).
+      {"EightFiguresAsTyped",
+       0,
+       {"99999.999"},
+       {"Decimal Value =  99999.999", "Integer part = 11000011010011111"}},
       {"BcdOfTen", 3, {"10"}, {"Binary Equivalent = 1010", "(10's)", "(1's)", "BCD coded =  0001 0000"}},
       {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition    251 +  37", "37", "+ 251"}},
       {"SubtractEqual", 5, {"37", "37"}, {"=  0"}},

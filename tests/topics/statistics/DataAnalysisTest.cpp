@@ -566,6 +566,25 @@ TEST_F(DataAnalysisTest, TwoRedBallsReadTwoEighthsAQuarter) {
                                            "=", "2", "8", "= 0.25"}));
 }
 
+// Every deal's sum of eighths ends on the calculation page, going on in a row below where it
+// would not (five red balls ran "= 0.625" past it): deals of 1 to 8 red balls along the sequence.
+TEST_F(DataAnalysisTest, EveryDealsSumOfEighthsEndsOnTheCalculationPage) {
+  std::vector<bool> dealt(9, false);
+  for (uint64_t seed = 1; seed < 400 && std::count(dealt.begin() + 1, dealt.end(), false) > 0; ++seed) {
+    seedRandom(seed);
+    DataAnalysis& window = open(4);
+    const int red = window.RedBallCount;
+    if (dealt[red]) continue;
+    dealt[red] = true;
+    SCOPED_TRACE(red);
+    EXPECT_TRUE(zv::test::Fits(window.Calcbox->picture()));
+    // Each eighth's 8 and the sum's (whose numerator is an 8 too at eight red balls).
+    EXPECT_EQ(calcTexts(window).count("8"), red + (red == 8 ? 2 : 1));
+    EXPECT_TRUE(calcTexts(window).contains("= " + QString::number(red / 8.0)));
+  }
+  EXPECT_GE(std::count(dealt.begin() + 5, dealt.end(), true), 1);  // a long sum was met
+}
+
 TEST_F(DataAnalysisTest, ASpinScoresAHitAndShowsTheScoreInLowestTerms) {
   DataAnalysis& window = open(4);
   window.BallColour.fill(1);
@@ -1169,6 +1188,8 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
     if (c.kind != DrawKind::Text && c.colour == zv::ColourFromNumber(9)) ++blue;
   EXPECT_GE(blue, 20);
   EXPECT_TRUE(NoNumberFaults(window));
+  type(window, 0, "12.345");  // as typed, not 12.35
+  EXPECT_TRUE(findText(window, "Lower Value = 12.345"));
 }
 
 // Each row is worked from the fraction it writes, its actual value rounded once: a fraction of
