@@ -8,6 +8,12 @@
 #                      Debian builds its own (dpkg-buildpackage), in build/package
 set -euo pipefail
 cd "$(dirname "$0")"
+# Each stage says how long it took, so that a slow run shows where its time went.
+stage_start=$SECONDS
+stage() {
+  echo "build.sh ${cmd:-}: $1 took $((SECONDS - stage_start)) s"
+  stage_start=$SECONDS
+}
 no_display() { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; }
 if [ "${1:-run}" = run ] && no_display; then
   scripts/install-deps.sh run virtual-display
@@ -18,6 +24,7 @@ fi
 # ZV_JOBS limits the build and test jobs (default: one per processor).
 jobs=${ZV_JOBS:-$(nproc)}
 cmd=${1:-run}
+stage "installing what is missing"
 # Ninja where the build folder is new (an older folder keeps the generator it was made with).
 generator() {
   if [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null; then echo "-GNinja"; fi
@@ -56,8 +63,10 @@ case "$cmd" in
     cmake -S . -B build/test $(generator build/test) "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
       -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DZV_SANITIZE=ON -DZV_TESTS=ON -DZV_TEST_CASES=OFF "${launcher[@]}" >/dev/null
     cmake --build build/test -j"$jobs"
+    stage "the sanitized build"
     # The tests of a comma locale and of Qt's German catalogue fail, not skip, where those are missing.
     ZV_REQUIRE_LOCALES=1 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j"$jobs"
+    stage "the tests"
     ;;
   bench)
     cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCH=ON >/dev/null
@@ -88,6 +97,7 @@ case "$cmd" in
     (cd "$src" && ZV_CCACHE=$ccache_used DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" \
       dpkg-buildpackage -us -uc "${profiles[@]}")
     rm -rf "$src"
+    stage "dpkg-buildpackage"
     ls "$out"/zalvetta_*.dsc "$out"/zalvetta_*.deb
     ;;
   *)

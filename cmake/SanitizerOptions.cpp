@@ -12,6 +12,14 @@
 // With the interception off, the checker no longer takes those blocks as roots; they are heap
 // blocks reached through the thread's block vector, which it scans with the static thread-local
 // area, so leaks are still found and reported.
+//
+// clear_shadow_mmap_threshold and allocator_release_to_os_interval_ms: two settings of cost
+// alone, no check changes. A page or window image is a large block, which the runtime maps anew
+// for each allocation; it cleared the block's shadow by mapping fresh pages over it (a system call
+// and a TLB flush each time) where writing zeros costs less, and gave freed small blocks back to
+// the system every few seconds, only to fault them in again. The page tests ran 13% faster.
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
-  return "intercept_tls_get_addr=0";
+  return "intercept_tls_get_addr=0"
+         ":clear_shadow_mmap_threshold=1073741824"
+         ":allocator_release_to_os_interval_ms=-1";
 }

@@ -65,6 +65,16 @@ if [ "$(id -u)" -ne 0 ]; then
   exec "$@"
 fi
 
+# Two runs never share a folder: the second would remove the first's root under it (its apt then
+# fails half-way). A run holds the folder's lock to its end and the next one waits for it; the
+# command in the root does not inherit the lock, so nothing it leaves running keeps it.
+mkdir -p "$(dirname "$work")"
+exec {folder_lock}>"$work.lock"
+if ! flock -n "$folder_lock"; then
+  echo "fresh-root: another run is using $work; waiting for it to end"
+  flock "$folder_lock"
+fi
+
 # A run stopped half-way may have left its root behind: start clean.
 clean_root
 trap 'clean_root' EXIT
@@ -138,6 +148,6 @@ fi
 status=0
 chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
   ZV_IN_FRESH_ROOT=1 "${out_env[@]}" \
-  /bin/bash -c "cd /src/zalvetta && $command_text" || status=$?
+  /bin/bash -c "cd /src/zalvetta && $command_text" {folder_lock}>&- || status=$?
 stage "$command_text in the fresh root"
 exit "$status"

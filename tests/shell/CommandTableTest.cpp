@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QSet>
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "MainWindowFixture.h"
@@ -116,18 +116,19 @@ TEST_F(CommandTableTest, AKeyThatIsAStandardKeyIsDeclaredAsOne) {
 TEST(CommandLookups, NoCodeFindsACommandByItsPlaceOrCaption) {
   struct Lookup {
     const char* name;
-    std::regex pattern;
+    QRegularExpression pattern;  // Qt's: the standard library's took half a minute here
   };
   const Lookup lookups[] = {
       {"a toolbar button by number",
-       std::regex(
-           R"(\b(SetToolbarButtonAvailable|ToolbarButtonAvailable|Toolbar1_ButtonClick|ToolbarCommand)\s*\(\s*[0-9])")},
+       QRegularExpression(QStringLiteral(
+           R"(\b(SetToolbarButtonAvailable|ToolbarButtonAvailable|Toolbar1_ButtonClick|ToolbarCommand)\s*\(\s*[0-9])"))},
       {"an action by its caption",
-       std::regex(
-           R"((text|toolTip|iconText)\(\)\)?(\.remove\(QLatin1Char\('&'\)\))?\s*==\s*(QLatin1String|QStringLiteral)\()")},
-      {"a toolbar button by its name", std::regex(R"("Toolbar1\()")},
+       QRegularExpression(QStringLiteral(
+           R"((text|toolTip|iconText)\(\)\)?(\.remove\(QLatin1Char\('&'\)\))?\s*==\s*(QLatin1String|QStringLiteral)\()"))},
+      {"a toolbar button by its name", QRegularExpression(QStringLiteral(R"("Toolbar1\()"))},
       {"a menu item by its element",
-       std::regex(R"(\b(CasWindows|InfoSubMenu)(\.value\(|\[)\s*[0-9]|\beditor\.value\(\s*[0-9])")},
+       QRegularExpression(
+           QStringLiteral(R"(\b(CasWindows|InfoSubMenu)(\.value\(|\[)\s*[0-9]|\beditor\.value\(\s*[0-9])"))},
   };
   std::string found;
   const auto files = zvtest::SourceFiles();
@@ -135,10 +136,10 @@ TEST(CommandLookups, NoCodeFindsACommandByItsPlaceOrCaption) {
   for (const auto& [name, text] : files) {
     // The table names the buttons; the control driver's comment explains the names.
     if (name == "src/framework/Commands.cpp" || name == "src/framework/ControlDriver.h") continue;
+    const QString source = QString::fromStdString(text);
     for (const Lookup& lookup : lookups) {
-      std::smatch match;
-      if (std::regex_search(text, match, lookup.pattern))
-        found += name + ": " + lookup.name + ": " + match.str() + "\n";
+      const QRegularExpressionMatch match = lookup.pattern.match(source);
+      if (match.hasMatch()) found += name + ": " + lookup.name + ": " + match.captured().toStdString() + "\n";
     }
   }
   EXPECT_TRUE(found.empty()) << found;
