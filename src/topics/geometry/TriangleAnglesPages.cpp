@@ -43,6 +43,29 @@ constexpr int16_t OctagonMin = 50, OctagonMax = 200, OctagonStep = 10;
 constexpr int16_t ScaleMin = 1, ScaleMax = 5;
 constexpr int16_t ArcRadius = 30;
 
+// A distance's name stands in its mark's gap where that is clear of the figure, else above the
+// mark at the nearest clear place along it.
+void DistanceMarkClearOf(const LabelPlacer& labels, double from, double length, const QString& name) {
+  const int16_t half = CInt(length / 2.0 - 1);
+  const QSizeF size = LabelSize(name);
+  const QRectF inGap(from + half + 1 - size.width() / 2, 200 - 6, size.width(), size.height());
+  if (labels.isClear(inGap)) {
+    DrawWidthMark(static_cast<float>(from), 200, half, 6, name, FlagTrue, FlagTrue);
+    return;
+  }
+  const QRectF above = inGap.translated(0, -inGap.bottom() + 200 - 3);
+  std::optional<QRectF> place;
+  for (const QPointF step : {QPointF(2, 0), QPointF(-2, 0)}) {
+    const std::optional<QRectF> clear = labels.clearAlong(above, step);
+    if (clear && (!place || std::fabs(clear->x() - above.x()) < std::fabs(place->x() - above.x())))
+      place = clear;
+  }
+  DrawWidthMark(static_cast<float>(from), 200, half, 6, QString(), FlagTrue, FlagTrue);
+  const QPointF at = place.value_or(above).topLeft();
+  PrintText(static_cast<int16_t>(std::lround(at.x())), static_cast<int16_t>(std::lround(at.y())), name, 6, 8,
+            Regular);
+}
+
 double ToDegrees(double radians) { return radians / RadiansPerDegree; }
 
 void Line(QPointF from, QPointF to, int32_t colour, int16_t style = 0) {
@@ -847,30 +870,8 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   printClear(labels, {370, 150 + 31.0 * k}, {3, 0}, ValueText(60 * k), 12, Regular);
   printClear(labels, {375 + 21.0 * k, 150 - 5.0 * k}, {3, 0}, ValueText(80 * k), 12, Regular);
 
-  // Each distance's name stands in its mark's gap where that is clear, else above the mark at the
-  // nearest clear place along it.
-  const auto distanceMark = [&](double from, double length, const QString& name) {
-    const int16_t half = CInt(length / 2.0 - 1);
-    const QSizeF size = LabelSize(name);
-    const QRectF inGap(from + half + 1 - size.width() / 2, 200 - 6, size.width(), size.height());
-    if (labels.isClear(inGap)) {
-      DrawWidthMark(static_cast<float>(from), 200, half, 6, name, FlagTrue, FlagTrue);
-      return;
-    }
-    const QRectF above = inGap.translated(0, -inGap.bottom() + 200 - 3);
-    std::optional<QRectF> place;
-    for (const QPointF step : {QPointF(2, 0), QPointF(-2, 0)}) {
-      const std::optional<QRectF> clear = labels.clearAlong(above, step);
-      if (clear && (!place || std::fabs(clear->x() - above.x()) < std::fabs(place->x() - above.x())))
-        place = clear;
-    }
-    DrawWidthMark(static_cast<float>(from), 200, half, 6, QString(), FlagTrue, FlagTrue);
-    const QPointF at = place.value_or(above).topLeft();
-    PrintText(static_cast<int16_t>(std::lround(at.x())), static_cast<int16_t>(std::lround(at.y())), name, 6,
-              8, Regular);
-  };
-  distanceMark(125, d1, QStringLiteral("d1"));
-  distanceMark(125 + d1, i.x() - (o.x() + d1), QStringLiteral("d2"));
+  DistanceMarkClearOf(labels, 125, d1, QStringLiteral("d1"));
+  DistanceMarkClearOf(labels, 125 + d1, i.x() - (o.x() + d1), QStringLiteral("d2"));
   PrintText(20, 245, QStringLiteral("Distance d1 = ") + ValueText(d1) + edition_.distanceUnit, 6, 8, Regular);
   PrintText(20, 260, QStringLiteral("Distance d2 = ") + ValueText(d2) + edition_.distanceUnit, 6, 8, Regular);
   PrintParagraph(50, 320, 15,
