@@ -15,6 +15,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "support/WindowTestSupport.h"
 #include "topics/TopicTestSupport.h"
 
@@ -417,7 +418,7 @@ TEST_F(GraphEditorTest, KeypadStateAndTheCopyFlagOutliveClosing) {
   keys({55, 53, 4, 2});
   click("Clear(0)");
   show().requestClose();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   GraphEditor& again = show();
   // Loading shows the chart whatever the kept flag says; the next Examples click toggles it.
   EXPECT_EQ(again.property("DummyTrig1").toInt(), -1);

@@ -19,6 +19,7 @@
 #include "platform/Clipboard.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "support/WindowTestSupport.h"
 
 namespace {
@@ -497,7 +498,7 @@ TEST_F(StatsEditorTest, ReopeningMakesNewDefaults) {
   show();
   choose("Combo1", 4);
   zv::WindowRegistry::instance().unloadAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   StatsEditor& w = show();
   EXPECT_EQ(w.ChartType, 0);
   EXPECT_EQ(controlText("Values(3)"), "3");

@@ -18,6 +18,7 @@
 #include "framework/ValueTypeKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 
 using namespace zv;
@@ -212,7 +213,7 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
     EXPECT_EQ(form.InputValue->text(), s.text);
     EXPECT_EQ(form.OutputValue->text(), s.shown);
     form.Cancel_Click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
 }
 
@@ -246,7 +247,7 @@ TEST_F(InputFormTest, AWholeNumberValueRefusesADecimalWithAMessage) {
     EXPECT_EQ(form.InputValue->text(), c.text);
     EXPECT_EQ(boxes.calls().size(), static_cast<std::size_t>(c.refusedTyping));
     run(form, {"enter"});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
     EXPECT_FALSE(loaded());
     EXPECT_EQ(entries, c.value < 0 ? 0 : 1);
     EXPECT_DOUBLE_EQ(topicValue, c.value);
@@ -266,7 +267,7 @@ TEST_F(InputFormTest, AWholeNumberValueRefusesADecimalWithAMessage) {
   EXPECT_EQ(boxes.calls().size(), 1u);
   // A value that takes decimals is not told.
   form.Cancel_Click();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   run(open("Decimal No."), {"t12.5", "enter"});
   EXPECT_EQ(boxes.calls().size(), 1u);
   EXPECT_DOUBLE_EQ(topicValue, 12.5);
@@ -326,7 +327,7 @@ TEST_F(InputFormTest, KeypadAndButtonsFollowTheKey) {
   InputForm& time = open("Time.");
   EXPECT_EQ(time.Message->text(), "1 minute = 60 seconds\n1 hour = 3600 seconds.");
   time.Cancel_Click();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   EXPECT_EQ(open("Length.").Message->text(), "");
 }
 
@@ -390,7 +391,7 @@ TEST_F(InputFormTest, EveryCaptionStandsWholeUnderEveryKeyAndZoom) {
         }
       }
       form.Cancel_Click();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      zv::test::RunPostedEvents();
     }
   }
   Zoom = 0;
@@ -503,7 +504,7 @@ TEST_F(InputFormTest, AcceptingCorrectsZerosAndAngles) {
     EXPECT_EQ(target->caption(), c.label);
     EXPECT_DOUBLE_EQ(ReadInputValue(typedAtEntry), c.value);
     EXPECT_FALSE(loaded());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
 }
 
@@ -524,14 +525,14 @@ TEST_F(InputFormTest, EmptyOkCancelAndDeactivationLeaveTheLabelAndLockInput) {
     EXPECT_EQ(InputLocked, FlagTrue);
     EXPECT_EQ(target->caption(), "old");
     EXPECT_EQ(HelperWindowCount, 3);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
     // The next entry starts from a fresh window.
     InputForm& next = open("Decimal No.");
     EXPECT_EQ(next.InputValue->text(), "");
     EXPECT_EQ(next.OutputValue->text(), "");
     EXPECT_FALSE(next.MultOption(1).isEnabled());
     next.Cancel_Click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
   EXPECT_EQ(entries, 0);
 }
@@ -555,7 +556,7 @@ TEST_F(InputFormTest, HostileTextNeverReachesTheTopicAsANonFiniteValue) {
       form.AcceptInput();
       EXPECT_TRUE(std::isfinite(topicValue));
       EXPECT_FALSE(loaded());
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      zv::test::RunPostedEvents();
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "SampleTopic.h"
 #include "framework/CalcForm.h"
 #include "framework/Theory.h"
+#include "support/PostedEvents.h"
 
 using namespace zv;
 using zvtest::SampleSlot;
@@ -237,7 +238,7 @@ TEST_F(TopicWindowTest, AClosedCurrentWindowIsCreatedAfreshWhenUsed) {
   Form<SampleTopic>().SelectButton_Click(0);
   Form<SampleTopic>().InputLabel(0).setCaption("8");
   WindowRegistry::instance().unload<SampleTopic>();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   auto* fresh = dynamic_cast<SampleTopic*>(CurrentForm.get());
   ASSERT_NE(fresh, nullptr);
   EXPECT_FLOAT_EQ(fresh->ValueA, 2.5f);

@@ -5,6 +5,7 @@
 
 #include "platform/CaptionLabel.h"
 #include "platform/WindowRegistry.h"
+#include "support/PostedEvents.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class WindowRegistryTest : public ::testing::Test {
   void SetUp() override { counts = {}; }
   void TearDown() override {
     zv::WindowRegistry::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
 };
 
@@ -81,7 +82,7 @@ TEST_F(WindowRegistryTest, ChildWindowsLiveInTheMainArea) {
   EXPECT_EQ(window.caption(), QStringLiteral("FRACTIONS"));
   EXPECT_EQ(area.subWindowList().size(), 1);
   registry.unload<SampleWindow>();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   EXPECT_TRUE(area.subWindowList().isEmpty());
   registry.setMdiArea(nullptr);
 }

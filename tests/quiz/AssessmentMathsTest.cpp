@@ -22,6 +22,7 @@
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionCycle.h"
 #include "quiz/QuizOperands.h"
+#include "support/PostedEvents.h"
 #include "support/WindowTestSupport.h"
 #include "topics/TopicTestSupport.h"
 
@@ -267,7 +268,7 @@ TEST_F(AssessmentMathsTest, TheSameSeedShowsTheSameQuestion) {
   const QString first = clickNode(258)->Label1->text();
   const QStringList firstAnswers = captions(*zv::WindowRegistry::instance().find<AssessmentMaths>());
   zv::WindowRegistry::instance().unloadAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   zv::SubTopic[AssessmentMaths::Slot] = 0;  // as at start-up: the window's load builds type 0 first
   seedRandom(3);
   AssessmentMaths* again = clickNode(258);

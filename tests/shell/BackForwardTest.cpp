@@ -2,6 +2,7 @@
 // tree order, across group headers, and wrap round as the learner would expect.
 #include "ShellFixture.h"
 #include "shell/MDIForm1.h"
+#include "support/PostedEvents.h"
 
 namespace zvtest {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(BackForwardTest, BackFromTheFirstTopicReopensItWithItsDefaults) {
   ASSERT_NE(before, nullptr);
   const int loadsBefore = loadCount();
   main_->SearchBack_Click();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   EXPECT_EQ(zv::nav::CurrentTopic, 3);
   EXPECT_EQ(currentName(), windowOf(1));
   EXPECT_EQ(loadCount(), loadsBefore + 1);  // closed on the way down, loaded afresh

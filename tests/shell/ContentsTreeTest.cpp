@@ -2,6 +2,7 @@
 #include <QTreeWidget>
 
 #include "ShellFixture.h"
+#include "support/PostedEvents.h"
 
 namespace zvtest {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(ShellTest, HeadersAreExactlyTheKeyedNodesAndHoldTheirTopics) {
 TEST_F(ShellTest, ReloadingRebuildsTheSameTree) {
   contents();
   zv::WindowRegistry::instance().unload<zv::MathsTreeIndex>();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   zv::MathsTreeIndex& again = contents();
   ASSERT_EQ(again.NodeCount(), 283);
   EXPECT_EQ(again.Node(197)->text(0), QString::fromUtf8("Quadratic Graph: y = ax\u00B2 + bx + c"));

@@ -24,6 +24,7 @@
 #include "platform/Printer.h"
 #include "shell/MathsTreeIndex.h"
 #include "support/PdfTools.h"
+#include "support/PostedEvents.h"
 #include "support/RecordingPaintDevice.h"
 #include "topics/graphs/Graphing.h"
 
@@ -212,7 +213,7 @@ TEST_F(GraphPrintTest, ClosingTheGraphEditorTurnsItsPageCommandsOff) {
 
   editor->subWindow()->close();
   QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   ASSERT_EQ(zv::WindowRegistry::instance().find<zv::GraphEditor>(), nullptr);
   EXPECT_FALSE(command(1).isEnabled());
   EXPECT_FALSE(command(2).isEnabled());

@@ -47,6 +47,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "trainer/Instr_1.h"
 #include "workbench/InputTextForm.h"
 #include "workbench/Programming.h"
@@ -316,7 +317,7 @@ TEST_P(LabelFitTest, EveryWindowOpenedShowsItsLabelsWhole) {
       if (shown->isMdiChild() && shown != &Form<zv::MathsTreeIndex>() &&
           zv::FormName(shown) != "SponsorWebSite")
         WindowRegistry::instance().unload(shown);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
 }
 
@@ -659,7 +660,7 @@ TEST_P(LargeFontOnScreenTest, EachWindowFitsTheScreenItsTextsWhole) {
       if (shown->isMdiChild() && shown != &Form<zv::MathsTreeIndex>() &&
           zv::FormName(shown) != "SponsorWebSite")
         WindowRegistry::instance().unload(shown);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "framework/ControlDriver.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "workbench/InputTextForm.h"
 #include "workbench/Programming.h"
 
@@ -269,6 +270,6 @@ TEST_F(ProgramBoxTest, TheLineKeyboardOpensBesideTheWorkbenchClearOfRunAndStop) 
         << main_->screen()->availableGeometry().width() << "x"
         << main_->screen()->availableGeometry().height();
     keyboard->Cancel->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
 }

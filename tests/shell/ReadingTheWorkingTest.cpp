@@ -23,6 +23,7 @@
 #include "platform/WindowRegistry.h"
 #include "shell/MDIForm1.h"
 #include "shell/MathsTreeIndex.h"
+#include "support/PostedEvents.h"
 
 namespace {
 
@@ -343,7 +344,7 @@ TEST_F(ReadingTheWorkingTest, EveryControlOfEveryWindowIsNamed) {
     const QStringList unnamed = unnamedIn(window);
     EXPECT_TRUE(unnamed.isEmpty()) << name.toStdString() << ": " << unnamed.join(", ").toStdString();
     zv::WindowRegistry::instance().unload(window);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
   EXPECT_EQ(counted, names.size());
 }

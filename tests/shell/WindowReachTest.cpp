@@ -33,6 +33,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/SponsorWebSite.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST_P(WindowReachTest, EveryControlOfEveryRegisteredWindowIsWithinReach) {
     ASSERT_NE(window, nullptr);
     expectWithinReach(*window);
     WindowRegistry::instance().unload(window);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
 }
 
@@ -413,7 +414,7 @@ TEST_P(WindowReachTest, AnEditorClosesOverTheChartWhichKeepsItsCaption) {
     const QString editorCaption = window->caption();
     window->subWindow()->close();  // its close button
     QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
     EXPECT_EQ(loadedWindow(QString::fromLatin1(editor.name)), nullptr);
     EXPECT_EQ(active(), chart->subWindow()) << "active: " << nameOf(active()).toStdString();
     EXPECT_EQ(chart->caption(), topic->caption());
@@ -511,7 +512,7 @@ TEST_P(WindowReachTest, TheChartCommandShowsTheFilledChartHoweverItWasPutAway) {
     ASSERT_NE(shown, nullptr);
     way.putAway(*shown);
     QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
 
     main_->Toolbar1_ButtonClick(5);
     QCoreApplication::processEvents();

@@ -25,6 +25,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/WindowRegistry.h"
+#include "support/PostedEvents.h"
 
 namespace zv::test {
 
@@ -46,7 +47,7 @@ QString WindowClassName() {
 // No windows loaded, no registrations, shared state at its start values.
 inline void ResetWindowWorld() {
   WindowRegistry::instance().unloadAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   ForgetWindows();
   ResetSharedState();
   DisableToolbar();
@@ -165,6 +166,7 @@ class WindowTest : public World {
 
  private:
   static bool done(const QString& error) {
+    // Only the deletions: a test may look at what stands before the loop runs again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(error, QString());
     return error.isEmpty();

@@ -20,6 +20,7 @@
 #include "platform/WindowRegistry.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
+#include "support/PostedEvents.h"
 #include "support/WindowTestSupport.h"
 
 namespace zv::test {
@@ -69,7 +70,7 @@ inline void TypeValue(TopicWindow& window, int16_t index, const QString& text) {
     QCoreApplication::sendEvent(form->InputValue, &press);
   }
   form->AcceptInput();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
 }
 
 // Clicks value button `index`, puts the whole of `text` into the input window past its key filter
@@ -81,7 +82,7 @@ inline void EnterValue(TopicWindow& window, int16_t index, const QString& text) 
   EXPECT_EQ(form->InputValue->text(), "");
   form->InputValue->setText(text);
   form->AcceptInput();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
 }
 
 // The value-type key that value button `index` opens the input window with (the entry is
@@ -95,7 +96,7 @@ inline QString ButtonKey(TopicWindow& window, int16_t index) {
   }
   const QString key = form->key();
   form->Cancel->click();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   return key;
 }
 
@@ -168,7 +169,7 @@ inline void ExpectInputPairs(TopicWindow& window, const QStringList& buttons, co
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->key(), keys[i]);
     form->Cancel->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
 }
 

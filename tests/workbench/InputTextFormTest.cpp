@@ -6,6 +6,7 @@
 
 #include "framework/SharedState.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "support/WindowTestSupport.h"
 #include "workbench/InputTextForm.h"
 #include "workbench/Programming.h"
@@ -133,7 +134,7 @@ TEST_F(InputTextFormTest, EscapeClosesWithoutChangingTheProgram) {
   QCoreApplication::processEvents();
   if (!form.isActiveWindow()) GTEST_SKIP() << "the platform does not activate windows";
   QTest::keyClick(form.InputValue, Qt::Key_Escape);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   EXPECT_FALSE(keyboardLoaded());
   EXPECT_EQ(WindowRegistry::instance().find<Programming>()->Program->text(), "START\r\nFINISH");
 }
@@ -147,7 +148,7 @@ TEST_F(InputTextFormTest, ClickingIntoTheWorkbenchClosesTheKeyboardAndInsertsNot
   Programming& w = *WindowRegistry::instance().find<Programming>();
   w.frame()->activateWindow();
   QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   EXPECT_FALSE(keyboardLoaded());
   EXPECT_EQ(w.Program->text(), "START\r\nFINISH");
 }
@@ -156,7 +157,7 @@ TEST_F(InputTextFormTest, ALineAcceptedAfterTheWorkbenchHasGoneIsDropped) {
   keyboard();
   EXPECT_TRUE(keys({1}));
   WindowRegistry::instance().unload(WindowRegistry::instance().find<Programming>());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   ASSERT_TRUE(keyboardLoaded());
   EXPECT_TRUE(click("InputTextForm.OK"));
   EXPECT_FALSE(keyboardLoaded());

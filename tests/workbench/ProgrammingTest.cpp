@@ -22,6 +22,7 @@
 #include "platform/Printer.h"
 #include "support/CaseName.h"
 #include "support/CommaLocale.h"
+#include "support/PostedEvents.h"
 #include "support/WindowTestSupport.h"
 #include "workbench/InputTextForm.h"
 #include "workbench/ProgramFile.h"
@@ -414,7 +415,7 @@ TEST_P(CloseQuestion, KeepsTheProgramUnlessItIsSavedOrGivenUp) {
   if (yes)
     answerFile(c.saveTo == "ok" ? path("saved.tvn") : c.saveTo == "bad" ? path("no/such/dir.tvn") : "");
   w.requestClose();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   const auto& calls = messageBoxes().calls();
   EXPECT_EQ(!calls.empty() && calls[0].title == "Close BASIC Programming?", c.asked);
   if (c.asked) {

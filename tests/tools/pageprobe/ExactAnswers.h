@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "pageprobe/PageProbe.h"
+#include "support/PostedEvents.h"
 
 namespace exactanswers {
 
@@ -360,7 +361,7 @@ inline ProbeRun runPageProbe(const QStringList& arguments) {
   ProbeRun run;
   QTextStream outStream(&run.out), errStream(&run.err);
   run.code = zv::RunPageProbe(arguments, outStream, errStream);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   outStream.flush();
   errStream.flush();
   return run;

@@ -16,6 +16,7 @@
 #include "quiz/AssessmentMaths.h"
 #include "shell/ShellFixture.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "trainer/Instr_1.h"
 
 namespace zvtest {
@@ -46,7 +47,7 @@ class PageProbeTest : public ShellTest {
     QTextStream outStream(&out), errStream(&err);
     ProbeRun run;
     run.code = zv::RunPageProbe(arguments, outStream, errStream);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
     run.lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     run.err = err;
     return run;

@@ -10,6 +10,7 @@
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "support/PostedEvents.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/AlgebraRules.h"
@@ -92,7 +93,7 @@ TEST_F(AlgebraRulesTest, TheCountOfRulesOutlivesTheWindow) {
   for (int click = 1; click <= 4; ++click) w.Trigger(0).click();
   EXPECT_EQ(rulesShown(w), 5);
   WindowRegistry::instance().unload(&w);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   AlgebraRules& again = load();
   EXPECT_EQ(rulesShown(again), 5);
   EXPECT_TRUE(pageTexts(again).contains("Variable b = 2.80"));

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
@@ -123,7 +124,7 @@ TEST_F(PercentagesTest, TypedValuesAreLimitedWithTheRangeMessage) {
     ASSERT_NE(form, nullptr);
     form->InputValue->setText(c.typed);
     form->AcceptInput();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
     EXPECT_DOUBLE_EQ(w.*(c.value), c.expected);
     if (*c.message) {
       ASSERT_EQ(boxes.calls().size(), 1u);

@@ -22,6 +22,7 @@
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
@@ -94,7 +95,7 @@ TEST_F(PersonalFinanceTest, EachSubTopicShowsItsInputsWithTheirDefaultLabels) {
       EXPECT_EQ(w.InputLabel(i).caption(), c.labels[i]);
       w.SelectButton_Click(i);
       EXPECT_EQ(zv::InputType, c.keys[i]) << i;
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      zv::test::RunPostedEvents();
     }
   }
   // The eight pairs stand side by side, 1310 twips apart.

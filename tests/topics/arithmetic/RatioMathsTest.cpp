@@ -21,6 +21,7 @@
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/RatioMaths.h"
@@ -87,7 +88,7 @@ TEST_F(RatioMathsTest, EachSubTopicShowsItsInputsTheEditorButtonAndTheSameToolba
     EXPECT_EQ(zv::ToolbarFlags[RatioMaths::Slot], 15);  // print, copy, notes, calculations
     w.SelectButton_Click(0);
     EXPECT_EQ(zv::InputType, "Positive Integer No.");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
   }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/Geometry.h"
@@ -212,7 +213,7 @@ TEST_F(GeometryTest, TheInputWindowShowsTheWholeAngleItWillHold) {
     }
     EXPECT_EQ(form->OutputValue->text().toStdString(), AngleText(c.held).toStdString());
     form->AcceptInput();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
     EXPECT_EQ(w.Angle, c.held);
     EXPECT_EQ(w.InputLabel(0).caption().toStdString(), AngleText(c.held).toStdString());
   }

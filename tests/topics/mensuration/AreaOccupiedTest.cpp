@@ -21,6 +21,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
 #include "topics/mensuration/AreaOccupied.h"
@@ -78,7 +79,7 @@ TEST_F(AreaOccupiedTest, EachNodeOpensItsSubTopicWithItsInputsAndToolbar) {
       EXPECT_EQ(form->key(), c.keys[i]);
       EXPECT_EQ(zv::InputType, c.keys[i]);  // this window makes the key the pending InputType
       form->Cancel->click();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      zv::test::RunPostedEvents();
     }
     EXPECT_FALSE(calc(window).texts().isEmpty());
     EXPECT_TRUE(NoNumberFaults(window));

@@ -18,6 +18,7 @@
 #include "platform/Runtime.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
@@ -520,7 +521,7 @@ TEST_F(NumberSystemsTest, DirectedNumbersModeLastsWhileTheWindowIsOpen) {
 
   // Closing the window forgets it.
   zv::WindowRegistry::instance().unloadAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   NumberSystems& reopened = open(9);
   EXPECT_FALSE(reopened.AddMode);
   EXPECT_EQ(reopened.Trigger(1).text(), "Add");

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/powers_rules/Laws.h"
@@ -227,7 +228,7 @@ TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
   EXPECT_TRUE(pageTexts(w).contains("(-4985)"));
 
   WindowRegistry::instance().unload(&w);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   EXPECT_EQ(open(0).InputLabel(0).caption(), "12");  // loading again starts from the defaults
 }
 

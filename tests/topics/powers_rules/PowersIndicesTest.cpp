@@ -17,6 +17,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
@@ -438,7 +439,7 @@ TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndB
 
   // The choice outlives closing the window and opening it again.
   zv::WindowRegistry::instance().unload<PowersIndices>();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  zv::test::RunPostedEvents();
   PowersIndices& reopened = open(4);
   EXPECT_EQ(buttons(reopened), QStringList({"Base n1", "Base n2", "Base n3", "Base n4"}));
   EXPECT_EQ(labels(reopened), QStringList({"3", "5", "8", "6"}));

@@ -15,6 +15,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
@@ -93,7 +94,7 @@ TEST_F(ComplexTest, ThePageProbeReachesTheWindow) {
     QTextStream outStream(&out), errStream(&err);
     ASSERT_EQ(zv::RunPageProbe({"--window", c.window, "--subtopic", "0"}, outStream, errStream), 0)
         << err.toStdString();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zv::test::RunPostedEvents();
     outStream.flush();
     EXPECT_TRUE(out.startsWith(QString::fromLatin1(c.caption))) << out.left(200).toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("\ntext\t"))) << "the probe printed no page text";
