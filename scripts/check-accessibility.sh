@@ -20,13 +20,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# A virtual display whose number the server picks and reports itself: two checks started at
-# once (or one in a fresh root beside another on the host, which share the display sockets)
-# never take the same number, as xvfb-run -a may.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-read -r -t 30 number <"$work/display" || { echo "check-accessibility: Xvfb did not start"; exit 1; }
+# shellcheck source=scripts/virtual-display.sh
+source "$here/virtual-display.sh"
+start_virtual_display "$work" 1024x768 || exit 1
 export DISPLAY=:$number
 mkdir -m 0700 "$work/runtime" "$work/home"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

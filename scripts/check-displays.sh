@@ -19,14 +19,14 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "check-displays: $*" >&2; exit 1; }
 
+# shellcheck source=scripts/virtual-display.sh
+source "$(dirname "$0")/virtual-display.sh"
 # Starts a virtual display and sets `number` to its number once it takes clients. It runs in this
 # shell, not a command substitution, so that the server's process is kept for the clean-up.
 start_display() {
-  local fifo=$work/display-$1
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  pids+=($!)
-  read -r -t 30 number <"$fifo" || fail "Xvfb did not start"
+  mkdir "$work/display-$1"
+  start_virtual_display "$work/display-$1" 1280x1024 || fail "Xvfb did not start"
+  pids+=("$server")
 }
 start_display a
 first=$number

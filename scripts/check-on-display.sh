@@ -25,10 +25,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 "${ZV_DISPLAY_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-read -r -t 30 number <"$work/display" || { echo "check-on-display: Xvfb did not start" >&2; exit 1; }
+# shellcheck source=scripts/virtual-display.sh
+source "$(dirname "$0")/virtual-display.sh"
+start_virtual_display "$work" "${ZV_DISPLAY_SCREEN:-1280x1024}" || exit 1
 mkdir -m 0700 "$work/runtime"
 export DISPLAY=:$number XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb ZV_TEST_ON_DISPLAY=1
 unset WAYLAND_DISPLAY
