@@ -1,5 +1,7 @@
 #include "topics/waves_complex/ComplexNumbers.h"
 
+#include <QLocale>
+#include <QString>
 #include <cmath>
 #include <optional>
 
