@@ -96,6 +96,23 @@ std::string convertStatements(const std::vector<std::string>& pieces) {
   return out;
 }
 
+// The trimmed program's lines, split at CR LF (an empty text has none).
+std::vector<std::string> programLines(const std::string& program) {
+  const std::string text = trimBlanks(program);
+  std::vector<std::string> lines;
+  if (text.empty()) return lines;
+  std::size_t pos = 0;
+  for (;;) {
+    const std::size_t br = text.find("\r\n", pos);
+    if (br == std::string::npos) {
+      lines.push_back(text.substr(pos));
+      return lines;
+    }
+    lines.push_back(text.substr(pos, br - pos));
+    pos = br + 2;
+  }
+}
+
 }  // namespace
 
 std::string convertInputLine(const std::string& line) {
@@ -134,20 +151,7 @@ std::string convertLetLine(const std::string& line) {
 
 std::string convertProgram(const std::string& program) {
   if (contains(program, "Main()")) return program;
-  const std::string text = trimBlanks(program);
-  std::vector<std::string> lines;
-  if (!text.empty()) {
-    std::size_t pos = 0;
-    for (;;) {
-      const std::size_t br = text.find("\r\n", pos);
-      if (br == std::string::npos) {
-        lines.push_back(text.substr(pos));
-        break;
-      }
-      lines.push_back(text.substr(pos, br - pos));
-      pos = br + 2;
-    }
-  }
+  std::vector<std::string> lines = programLines(program);
   std::string out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string& line = lines[i];
@@ -158,6 +162,19 @@ std::string convertProgram(const std::string& program) {
     out += line;
   }
   return out;
+}
+
+bool startLeftOpen(const std::string& program) {
+  if (contains(program, "Main()")) return false;
+  bool open = false;
+  for (const std::string& line : programLines(program)) {
+    for (const std::string& piece : statementsOf(line)) {
+      const std::string converted = convertStatement(piece);
+      if (converted == "Sub Main()") open = true;
+      if (converted == "End Sub") open = false;
+    }
+  }
+  return open;
 }
 
 }  // namespace zv::script

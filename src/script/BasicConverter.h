@@ -12,6 +12,8 @@
 namespace zv::script {
 
 std::string convertProgram(const std::string& program);
+// Whether a program in the dialect has a START that no FINISH after it ends.
+bool startLeftOpen(const std::string& program);
 
 // The three line rewrites (exposed for tests).
 std::string convertInputLine(const std::string& line);

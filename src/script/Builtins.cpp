@@ -622,6 +622,10 @@ Value builtinTrim(Engine&, BuiltinArgs& a, std::size_t) {
 }
 
 Value builtinInStrRev(Engine& eng, BuiltinArgs& a, std::size_t n) {
+  // A Null start or comparison cannot be taken; a Null text gives Null.
+  for (std::size_t i = 2; i < n; ++i)
+    if (a[i].isNull()) raise(err::InvalidUseOfNull);
+  if (a[0].isNull() || a[1].isNull()) return Value::null();
   const std::string& s = a.text(0);
   const std::string& t = a.text(1);
   int64_t start = n > 2 ? a[2].toLong() : -1;
@@ -681,6 +685,7 @@ Value builtinSpace(Engine&, BuiltinArgs& a, std::size_t) {
 }
 
 Value builtinString(Engine&, BuiltinArgs& a, std::size_t) {
+  if (a[0].isNull() || a[1].isNull()) return Value::null();
   const std::size_t k = static_cast<std::size_t>(countArg(a[0]));
   char c;
   if (a[1].isString()) {
@@ -943,11 +948,11 @@ constexpr BuiltinRow kBuiltins[] = {
     {"ltrim", LTrim, builtinTrim<LTrim>, 1, 1, OnNull::FirstGivesNull},
     {"rtrim", RTrim, builtinTrim<RTrim>, 1, 1, OnNull::FirstGivesNull},
     {"instr", InStr, builtinInStr, 2, 4, OnNull::Converted, fastInStr},
-    {"instrrev", InStrRev, builtinInStrRev, 2, 4, OnNull::Raises},
+    {"instrrev", InStrRev, builtinInStrRev, 2, 4, OnNull::Converted},
     {"replace", Replace, builtinReplace, 3, 6, OnNull::Raises},
     {"space", Space, builtinSpace, 1, 1, OnNull::Converted},
     {"string", String, builtinString, 2, 2, OnNull::Converted},
-    {"strreverse", StrReverse, builtinStrReverse, 1, 1, OnNull::FirstGivesNull},
+    {"strreverse", StrReverse, builtinStrReverse, 1, 1, OnNull::Raises},
     {"strcomp", StrComp, builtinStrComp, 2, 3, OnNull::Converted},
     {"split", Split, builtinSplit, 1, 4, OnNull::Converted},
     {"join", Join, builtinJoin, 1, 2, OnNull::Raises},

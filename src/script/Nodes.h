@@ -456,6 +456,23 @@ struct MakeGlobalsAfter final : Expr {
   bool pure() const override { return inner->pure(); }
 };
 
+// Under a top-level On Error Resume Next, the read of a global that may not exist yet: the
+// global is made as it is read, so that a statement failing after it has made what it reached.
+struct ReachedGlobal final : Expr {
+  ExprPtr inner;  // the GlobalVar, read in place where it is passed by reference
+  int slot = 0;
+  ReachedGlobal() { readsInPlace = true; }
+  Value eval(Ctx& ctx) const override {
+    ctx.eng.globals.setMade(static_cast<std::size_t>(slot), true);
+    return ctx.globals[slot];
+  }
+  const Value& read(Ctx& ctx, Value&) const override {
+    ctx.eng.globals.setMade(static_cast<std::size_t>(slot), true);
+    return ctx.globals[slot];
+  }
+  bool pure() const override { return true; }
+};
+
 // ---- statements
 
 // A top-level statement that names globals which may not exist yet (see MakeGlobalsAfter):

@@ -16,11 +16,11 @@ constexpr std::size_t kNodeBytes = 128;  // what a tree node costs, roughly, wit
 
 const std::unordered_set<std::string>& reservedWords() {
   static const std::unordered_set<std::string> words = {
-      "and",  "byref",  "byval", "call",     "case",    "class",  "const", "dim", "do",       "each",
-      "else", "elseif", "empty", "end",      "eqv",     "exit",   "false", "for", "function", "if",
-      "imp",  "in",     "is",    "loop",     "mod",     "new",    "next",  "not", "nothing",  "null",
-      "on",   "option", "or",    "preserve", "private", "public", "redim", "rem", "select",   "set",
-      "sub",  "then",   "to",    "true",     "until",   "wend",   "while", "xor"};
+      "and",  "byref",  "byval",  "call", "case",     "class",   "const",  "dim",   "do",       "each",
+      "else", "elseif", "empty",  "end",  "eqv",      "exit",    "false",  "for",   "function", "goto",
+      "if",   "imp",    "in",     "is",   "loop",     "mod",     "new",    "next",  "not",      "nothing",
+      "null", "on",     "option", "or",   "preserve", "private", "public", "redim", "rem",      "select",
+      "set",  "sub",    "then",   "to",   "true",     "until",   "wend",   "while", "xor"};
   return words;
 }
 
@@ -170,6 +170,17 @@ void Parser::makeBeforeCall(CallUser& call) {
   made_.countCall();
   call.makes = made_.take();
   if (!call.makes.empty()) call.generalCall = true;
+}
+
+ExprPtr Parser::reachedRead(ExprPtr var) {
+  int slot = 0;
+  if (scope_->isProc || !topResumes_ || variableKind(var.get(), slot) != Operand::Global ||
+      made_.certain(slot) || eng_.globals.made(static_cast<std::size_t>(slot)))
+    return var;
+  auto r = std::make_unique<ReachedGlobal>();
+  r->slot = slot;
+  r->inner = std::move(var);
+  return r;
 }
 
 ExprPtr Parser::madeAfter(ExprPtr e) {
@@ -566,6 +577,8 @@ StmtPtr Parser::parseStatementOf(bool singleLine) {
     s = parseNameStatement();
   } else if (w == "call") {
     s = parseCallStatement();
+  } else if (w == "goto") {
+    fail(err::Syntax);  // the language has no jumps but On Error GoTo 0
   } else if (isReserved(w.text)) {
     fail(err::ExpectedStatement);
   } else {
@@ -832,7 +845,7 @@ StmtPtr Parser::parseConst() {
     const std::string name = expectIdent();
     declareOnce(name, nameTok);
     expect(Tok::Eq, err::ExpectedEquals);
-    ExprPtr value = parseExpr();
+    ExprPtr value = parseConstValue();
     markConstant(name, *scope_);
     ExprPtr target;
     if (scope_->isProc) {
@@ -850,6 +863,31 @@ StmtPtr Parser::parseConst() {
     next();
   }
   return nullptr;  // constants are known before the code runs
+}
+
+// A Const takes a literal (a number, a text, True, False, Empty, Null or Nothing), with signs
+// and brackets around it, never an expression or another constant.
+ExprPtr Parser::parseConstValue() {
+  std::size_t end = pos_;
+  int open = 0;
+  for (;; ++end) {
+    const Tok k = toks_[end].kind;
+    if (k == Tok::LParen)
+      ++open;
+    else if (k != Tok::Minus && k != Tok::Plus)
+      break;
+  }
+  const Token& t = toks_[end];
+  const Word w{t.text()};
+  const bool literal = t.kind == Tok::Number || t.kind == Tok::String ||
+                       (t.kind == Tok::Ident &&
+                        (w == "true" || w == "false" || w == "empty" || w == "null" || w == "nothing"));
+  if (!literal) failAt(err::ExpectedLiteralConstant, t);
+  for (++end; open > 0 && toks_[end].kind == Tok::RParen; --open) ++end;
+  if (open > 0) failAt(err::ExpectedLiteralConstant, toks_[end]);
+  ExprPtr value = parseExpr();
+  if (pos_ != end) failAt(err::ExpectedLiteralConstant, toks_[end]);
+  return value;
 }
 
 // The first condition when it is a comparison, for IfStmt to test without a virtual call.
@@ -995,8 +1033,7 @@ StmtPtr Parser::parseFor() {
     s->body = parseBlock();
     result = std::move(s);
   }
-  expectKw("next", err::ExpectedNext);
-  if (peek().kind == Tok::Ident && !atKw("rem") && !atKw("else")) expectIdent();
+  expectKw("next", err::ExpectedNext);  // a counter named after it is refused as the statement's end
   --loopFor_;
   --nesting_;
   return result;
@@ -1495,7 +1532,9 @@ ExprPtr Parser::builtinCall(const std::string& name, std::vector<ExprPtr>& args,
 namespace {
 void classifyArgs(CallUser& c) {
   c.kinds.clear();
-  for (const auto& a : c.args) {
+  for (auto& a : c.args) {
+    // An argument goes by reference: the call makes the global before it starts.
+    if (auto* r = dynamic_cast<ReachedGlobal*>(a.get())) a = std::move(r->inner);
     ArgKind k = ArgKind::Value;
     int slot;
     if (isVariable(variableKind(a.get(), slot)))
@@ -1526,7 +1565,9 @@ ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args
   if (var || (!selfCall && findVariable(name, var))) {
     if (args) {
       var = index(eng_.fastForms, std::move(var), std::move(*args));
-    } else if (isConstant(name) && var->variable != Operand::None) {
+    } else if (!isConstant(name)) {
+      var = reachedRead(std::move(var));
+    } else if (var->variable != Operand::None) {
       // A Const is read as a value, never as a variable: passed ByRef it goes as a copy, so the
       // procedure cannot change it.
       auto value = std::make_unique<Paren>();
@@ -1578,7 +1619,7 @@ ExprPtr Parser::resolveValue(const std::string& name, std::vector<ExprPtr>* args
     makeBeforeCall(*c);
     return finish(std::move(c), at);
   }
-  return finish(declareVariable(name), at);
+  return finish(reachedRead(declareVariable(name)), at);
 }
 
 ExprPtr Parser::resolveCall(const std::string& name, std::vector<ExprPtr> args, const Token& at) {

@@ -81,6 +81,8 @@ class Parser {
   void makeInLoopHeader(const std::vector<int>& counter, int callsBefore, ExprPtr& last,
                         std::vector<int>& makes);
   ExprPtr madeAfter(ExprPtr e);
+  // A global read in top-level code under On Error Resume Next, made as it is read.
+  ExprPtr reachedRead(ExprPtr var);
   StmtPtr madeAfter(StmtPtr s, int callsBefore);
 
   // Statements.
@@ -94,6 +96,7 @@ class Parser {
   StmtPtr parseMemberStatement(ExprPtr base, ScriptObject* known);
   StmtPtr parseDim(bool redim);
   StmtPtr parseConst();
+  ExprPtr parseConstValue();
   ExprPtr parseCondition();
   StmtPtr parseIf();
   StmtPtr parseSelect();

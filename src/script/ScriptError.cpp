@@ -52,6 +52,7 @@ std::string errorDescription(int number) {
       {err::InvalidExit, "Invalid 'exit' statement"},
       {err::NameRedefined, "Name redefined"},
       {err::ParenthesesInSubCall, "Cannot use parentheses when calling a Sub"},
+      {err::ExpectedLiteralConstant, "Expected literal constant"},
       {err::TimedOut, "Script timed out"},
       {err::Stopped, "Script stopped"},
       {err::ProgramTooLong, "Program text too long"},

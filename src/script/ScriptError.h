@@ -53,6 +53,7 @@ constexpr int UnterminatedString = 1033;
 constexpr int InvalidExit = 1039;
 constexpr int NameRedefined = 1041;
 constexpr int ParenthesesInSubCall = 1044;
+constexpr int ExpectedLiteralConstant = 1045;
 // The engine's own: the time limit and a stop request end a run and cannot be trapped.
 constexpr int TimedOut = 1090;
 constexpr int Stopped = 1091;

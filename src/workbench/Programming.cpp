@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "framework/NotesFile.h"
 #include "framework/SharedState.h"
@@ -21,6 +22,7 @@
 #include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
 #include "script/BasicConverter.h"
+#include "script/ScriptError.h"
 #include "workbench/InputTextForm.h"
 #include "workbench/ProgramFile.h"
 #include "workbench/ProgramPrint.h"
@@ -331,6 +333,17 @@ void Programming::reportRunError() {
   const QString description = ScriptText(error.description);
   if (error.number == 0) {
     MsgBox(this, QStringLiteral("ERROR # 0") + CrLf + description, MbOkOnly);
+    return;
+  }
+  // A START that no FINISH ends leaves the engine waiting for an end past the last row: say
+  // what is missing, at the program's last row.
+  if (error.number == script::err::ExpectedEnd && script::startLeftOpen(EngineText(Program->text()))) {
+    const int lastRow = static_cast<int>(Program->text().count(CrLf)) + 1;
+    MsgBox(this,
+           QStringLiteral("The program has no FINISH line to end what START begins. End the program with "
+                          "FINISH.") +
+               CrLf + QStringLiteral("In Row ") + QString::number(std::min(error.line, lastRow)),
+           MbOkOnly, QStringLiteral("Error in program"));
     return;
   }
   QString message = description + CrLf + QStringLiteral("In Row ") + QString::number(error.line);

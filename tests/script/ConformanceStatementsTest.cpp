@@ -134,6 +134,14 @@ ZV_CONFORMANCE_TABLE(
       "Function F()\n F = 1: Exit Function: F = 2\nEnd Function\nSub P()\n Show F(): Exit Sub: Show 3\nEnd "
       "Sub\nP",
       "1"},
+    // Refused before anything runs: a Const of anything but a literal, a counter after Next, a jump.
+    C{"ConstOfExpression", "Show 1\nConst X = 2 * 3.14159", "error 1045@2"},
+    C{"ConstOfConstant", "Show 1\nConst A = 1\nConst B = A", "error 1045@3"},
+    C{"ConstOfIntrinsicConstant", "Show 1\nConst NL = vbCrLf", "error 1045@2"},
+    C{"ConstOfSignedLiterals", "Const X = -(2.5), Y = \"a\", Z = Null, W = +True\nShow X & Y & IsNull(Z) & W",
+      "-2.5aTrueTrue"},
+    C{"NextWithCounter", "Show 1\nFor i = 1 To 2\nNext i", "error 1025@3"},
+    C{"GoToStatement", "Show 1\nIf False Then GoTo 10", "error 1002@2"},
     C{"KeywordStepAsName", "Dim step\nstep = 2\nFor i = 1 To 5 Step step\n Show i\nNext", "1|3|5"},
     // Indexing what a call or an element gives
     C{"IndexSplitResult", "s = \"a;b\"\nShow Split(s, \";\")(1)", "b"},
@@ -237,6 +245,16 @@ ZV_CONFORMANCE_TABLE(
       "Sub P()\n Show \"[\" & w & \"]\"\nEnd Sub\nOn Error Resume Next\nIf CInt(\"a\") + w Then\n w = 5\n "
       "P\nEnd If",
       "[5]"},
+    C{"FailedStatementMakesTheNameItReached",
+      "Sub P()\n t = \"q\"\nEnd Sub\nOn Error Resume Next\nShow t & CInt(\"abc\")\nP\nShow \"[\" & t & \"]\"",
+      "[q]"},
+    C{"FailedConditionMakesTheNameItReached",
+      "Sub P()\n t = \"q\"\nEnd Sub\nOn Error Resume Next\nIf t > CInt(\"abc\") Then\n Show \"in\"\nEnd "
+      "If\nP\n"
+      "Show \"[\" & t & \"]\"",
+      "in|[q]"},
+    C{"ArgumentStillByReferenceUnderResumeNext",
+      "Sub Bump(n)\n n = n + 1\nEnd Sub\nOn Error Resume Next\nk = 1\nBump k\nCall Bump(k)\nShow k", "3"},
     C{"NameMadeByLaterStatementAfterFailure",
       "Sub P()\n Show \"[\" & y & \"]\"\nEnd Sub\nOn Error Resume Next\nShow CInt(\"abc\") & y\nP\ny = 2\nP",
       "[]|[2]"},

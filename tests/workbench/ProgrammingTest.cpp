@@ -128,6 +128,9 @@ struct RunErrorCase {
   QString pattern;  // the message, as a regular expression
 };
 
+const QString kNoFinish = QStringLiteral(
+    "The program has no FINISH line to end what START begins\\. End the program with FINISH\\.");
+
 class RunError : public ProgrammingTest, public ::testing::WithParamInterface<RunErrorCase> {};
 
 TEST_P(RunError, IsReportedWithItsRowAndAColumnOnlyWhenThePaneHoldsBrackets) {
@@ -155,7 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "Name redefined\r\nIn Row 2"},
         RunErrorCase{"ConstAfterThen",
                      "TAX = 2\r\nIF TRUE THEN CONST TAX = 1\r\nSTART\r\nPRINT TAX\r\nFINISH",
-                     "Illegal assignment\r\nIn Row 1"}),
+                     "Illegal assignment\r\nIn Row 1"},
+        RunErrorCase{"ConstOfExpression", "CONST RATE = 2 * 3.14159\r\nSTART\r\nPRINT RATE\r\nFINISH",
+                     "Expected literal constant\r\nIn Row 1"},
+        // A START that no FINISH ends is told what is missing, at the program's last row.
+        RunErrorCase{"StartWithoutFinish", "START\r\nPRINT 2 + 3", kNoFinish + "\r\nIn Row 2"},
+        RunErrorCase{"StartWithoutFinishOnOneLine", "start: print 2 + 3", kNoFinish + "\r\nIn Row 1"},
+        // A FINISH above START is a fault of its own row; a script's own Main keeps the engine's words.
+        RunErrorCase{"FinishBeforeStart", "REM a\r\nFINISH\r\nSTART\r\nPRINT 1",
+                     "Expected statement\r\nIn Row 2"},
+        RunErrorCase{"ScriptMainWithoutEnd", "Sub Main()\r\nShow 1",
+                     "Expected 'End'\r\nIn Row 2, column [0-9]+"}),
     zv::test::CaseName());
 
 TEST_F(ProgrammingTest, EveryRunStartsOnAFreshEngine) {
