@@ -174,14 +174,12 @@ void AlgebraEditor::buildToolbar() {
                                        {Id::AlgebraEditorExpressions, [this] { EditExpressions_Click(); }},
                                        {Id::AlgebraEditorRefresh, [this] { EvaluateLines(); }},
                                        {Id::AlgebraEditorEnter, [this] { MoveTo_Click(); }}};
-  for (const CommandId command : EditExpressionCommands) {
-    const int line = CommandRowOf(command).element;
-    handlers[command] = [this, line] { Command1_Click(line); };
-  }
-  for (const CommandId command : ClearCommands) {
-    const int element = CommandRowOf(command).element;
-    handlers[command] = [this, element] { Clear_Click(element); };
-  }
+  // Edit Expression N edits line N - 1.
+  for (std::size_t line = 0; line < EditExpressionCommands.size(); ++line)
+    handlers[EditExpressionCommands[line]] = [this, line] { Command1_Click(static_cast<int>(line)); };
+  handlers[Id::AlgebraClearExpressions] = [this] { ClearExpressions_Click(); };
+  handlers[Id::AlgebraClearValues] = [this] { ClearValues_Click(); };
+  handlers[Id::AlgebraClearAll] = [this] { ClearAll_Click(); };
   Commands = std::make_unique<WindowCommands>(*this, QStringLiteral("AlgebraEditor"), handlers);
   Toolbar1 =
       BuildWindowToolbar(this, 13000, *Commands, {Id::AlgebraEditorNotes, Id::AlgebraEditorExpressions});
@@ -227,7 +225,7 @@ void AlgebraEditor::Form_Load() {
   CurrentForm = this;
   for (int i = 0; i < 14; ++i) SelectButton(i).setText(QString::fromLatin1(VariableNames[i]));
   RecalculateLines();
-  Clear_Click(2);
+  ClearAll_Click();
   growWithFont();  // its texts all set
 }
 
@@ -380,36 +378,38 @@ void AlgebraEditor::InputLabel_Change(int index) {
   RecalculateLines();
 }
 
-void AlgebraEditor::Clear_Click(int index) {
-  if (index == 0) {
-    expressionsCleared_ = !expressionsCleared_;
-    if (!expressionsCleared_) {
-      SetSampleExpressions();
-      Clear(0).setText(QStringLiteral("Clear Expressions"));
-      RecalculateLines();
-    } else {
-      Clear(0).setText(QStringLiteral("Sample Expressions"));
-      blankLines();
-    }
-  } else if (index == 1) {
-    valuesCleared_ = !valuesCleared_;
-    if (!valuesCleared_) {
-      SetSampleValues();
-      RecalculateLines();
-      Clear(1).setText(QStringLiteral("Clear Values"));
-    } else {
-      Clear(1).setText(QStringLiteral("Sample Values"));
-      zeroValues();
-      // The lines' results follow the values they now read.
-      RecalculateLines();
-    }
-  } else if (index == 2) {
-    blankLines();
-    zeroValues();
-    expressionsCleared_ = valuesCleared_ = true;
+void AlgebraEditor::ClearExpressions_Click() {
+  expressionsCleared_ = !expressionsCleared_;
+  if (!expressionsCleared_) {
+    SetSampleExpressions();
+    Clear(0).setText(QStringLiteral("Clear Expressions"));
+    RecalculateLines();
+  } else {
     Clear(0).setText(QStringLiteral("Sample Expressions"));
-    Clear(1).setText(QStringLiteral("Sample Values"));
+    blankLines();
   }
+}
+
+void AlgebraEditor::ClearValues_Click() {
+  valuesCleared_ = !valuesCleared_;
+  if (!valuesCleared_) {
+    SetSampleValues();
+    RecalculateLines();
+    Clear(1).setText(QStringLiteral("Clear Values"));
+  } else {
+    Clear(1).setText(QStringLiteral("Sample Values"));
+    zeroValues();
+    // The lines' results follow the values they now read.
+    RecalculateLines();
+  }
+}
+
+void AlgebraEditor::ClearAll_Click() {
+  blankLines();
+  zeroValues();
+  expressionsCleared_ = valuesCleared_ = true;
+  Clear(0).setText(QStringLiteral("Sample Expressions"));
+  Clear(1).setText(QStringLiteral("Sample Values"));
 }
 
 void AlgebraEditor::Command1_Click(int line) {

@@ -83,7 +83,11 @@ class AlgebraEditor : public PageWindow {
   void EvaluateLines(bool reportFailures = true);
   void SelectButton_Click(int index);
   void InputLabel_Change(int index);
-  void Clear_Click(int index);
+  // Clear Expressions and Clear Values each clear theirs or give the samples back; Clear All
+  // clears both.
+  void ClearExpressions_Click();
+  void ClearValues_Click();
+  void ClearAll_Click();
   void Command1_Click(int line);
   void Digits_Click(int index);
   void MoveTo_Click();

@@ -189,10 +189,8 @@ void GraphEditor::buildToolbar() {
                                        {Id::GraphEditorRefresh, [this] { ReFreshButton_Click(); }},
                                        {Id::GraphEditorExamples, [this] { Examples_Click(); }},
                                        {Id::GraphEditorMoveTo, [this] { MoveTo_Click(); }}};
-  for (const CommandId command : ClearCommands) {
-    const int element = CommandRowOf(command).element;
-    handlers[command] = [this, element] { Clear_Click(element); };
-  }
+  handlers[Id::GraphEditorClearEquations] = [this] { ClearEquations_Click(); };
+  handlers[Id::GraphEditorClearValues] = [this] { ClearValues_Click(); };
   Commands = std::make_unique<WindowCommands>(*this, QStringLiteral("GraphEditor"), handlers);
   Toolbar1 = BuildWindowToolbar(this, 14100, *Commands, {Id::GraphEditorNotes, Id::GraphEditorGraphs});
   Check2 = new QCheckBox(QStringLiteral("Format y"), Toolbar1);
@@ -554,28 +552,29 @@ void GraphEditor::Combo2_Click(int item) {
   RedrawGraphs();
 }
 
-void GraphEditor::Clear_Click(int index) {
+void GraphEditor::ClearEquations_Click() {
   GraphEditorState& state = GraphEditorKeptState();
-  if (index == 0) {
-    state.equationsCleared = !state.equationsCleared;
-    if (state.equationsCleared) {
-      Clear(0).setText(QStringLiteral("Default Equat."));
-      state.edit.text.clear();
-      for (int e = 0; e < 3; ++e) EquationTextBox(e).clear();
-    } else {
-      SetDefaultEquations();
-      Clear(0).setText(QStringLiteral("Clear Equations"));
-    }
-  } else if (index == 1) {
-    state.valuesCleared = !state.valuesCleared;
-    if (state.valuesCleared) {
-      Clear(1).setText(QStringLiteral("Default Values"));
-      for (int i = 0; i < 19; ++i) ShowInLabel(InputLabel(i), QStringLiteral("0"));
-      for (const char* statement : ZeroStatements) TryExecute(ScriptControl1, QString::fromLatin1(statement));
-    } else {
-      SetDefaultValues();
-      Clear(1).setText(QStringLiteral("Clear Values"));
-    }
+  state.equationsCleared = !state.equationsCleared;
+  if (state.equationsCleared) {
+    Clear(0).setText(QStringLiteral("Default Equat."));
+    state.edit.text.clear();
+    for (int e = 0; e < 3; ++e) EquationTextBox(e).clear();
+  } else {
+    SetDefaultEquations();
+    Clear(0).setText(QStringLiteral("Clear Equations"));
+  }
+}
+
+void GraphEditor::ClearValues_Click() {
+  GraphEditorState& state = GraphEditorKeptState();
+  state.valuesCleared = !state.valuesCleared;
+  if (state.valuesCleared) {
+    Clear(1).setText(QStringLiteral("Default Values"));
+    for (int i = 0; i < 19; ++i) ShowInLabel(InputLabel(i), QStringLiteral("0"));
+    for (const char* statement : ZeroStatements) TryExecute(ScriptControl1, QString::fromLatin1(statement));
+  } else {
+    SetDefaultValues();
+    Clear(1).setText(QStringLiteral("Clear Values"));
   }
 }
 

@@ -122,7 +122,9 @@ class GraphEditor : public PageWindow {
   void InputLabel_Change(int index);
   void Combo1_Click(int item);
   void Combo2_Click(int item);
-  void Clear_Click(int index);
+  // Each clears the equations or the values, or gives the defaults back.
+  void ClearEquations_Click();
+  void ClearValues_Click();
   void Examples_Click();
   void ReFreshButton_Click();
   // The toolbar: the notes, and back to the graphs.

@@ -18,173 +18,271 @@ namespace {
 using Id = CommandId;
 using SK = QKeySequence;
 
-constexpr SK::StandardKey NoKey = SK::UnknownKey;
+// A row of the table: its id, window and object name, then each field it has by name; a field
+// left out is empty (no caption, menu, tip, key or icon), no element index, and the row's
+// availability its own.
+class Row {
+ public:
+  Row(CommandId id, const char* window, const char* objectName) {
+    row_.id = id;
+    row_.window = window;
+    row_.objectName = objectName;
+    row_.availableWith = id;
+  }
+  Row& caption(const char* text) { return set(row_.caption, text); }
+  Row& menu(const char* text) { return set(row_.menu, text); }
+  Row& tip(const char* text) { return set(row_.tip, text); }
+  Row& standardKey(QKeySequence::StandardKey key) { return set(row_.standardKey, key); }
+  Row& keys(const char* text) { return set(row_.keys, text); }
+  Row& icon(const char* themeName, const char* iconFile) {
+    row_.themeName = themeName;
+    return set(row_.iconFile, iconFile);
+  }
+  Row& element(int index) { return set(row_.element, index); }
+  Row& availableWith(CommandId id) { return set(row_.availableWith, id); }
+  operator CommandRow() const { return row_; }  // NOLINT(google-explicit-constructor): the table's rows
 
-// One row a line: id, window, object name, caption, menu, tip, standard key, own keys, icon
-// theme name, icon file, element index, shared availability.
+ private:
+  template <class T, class V>
+  Row& set(T& field, V value) {
+    field = value;
+    return *this;
+  }
+  CommandRow row_;
+};
+
 const std::vector<CommandRow> Rows = {
     // The main window's toolbar: buttons 1 to 7, each also in the Page or the View menu.
-    {Id::Print, "MDIForm1", "Toolbar1(1)", "&Print", "&Page", "Print.", SK::Print, "Ctrl+P", "document-print",
-     "print", -1, Id::Print},
-    {Id::CopyPage, "MDIForm1", "Toolbar1(2)", "&Copy Page", "&Page", "Copy graphics or text to clipboard.",
-     SK::Copy, "Ctrl+C", "edit-copy", "copy", -1, Id::CopyPage},
-    {Id::Notes, "MDIForm1", "Toolbar1(3)", "&Notes", "&Page", "Topic notes.", NoKey, "", "", "notes", -1,
-     Id::Notes},
-    {Id::Calculations, "MDIForm1", "Toolbar1(4)", "C&alculations", "&Page", "Show calculations.", NoKey, "",
-     "accessories-calculator", "calculations", -1, Id::Calculations},
-    {Id::Graph, "MDIForm1", "Toolbar1(5)", "&Graph", "&Page", "Show graph.", NoKey, "", "", "chart", -1,
-     Id::Graph},
-    {Id::ScaleDown, "MDIForm1", "Toolbar1(6)", "Scale &Down", "&View", "Scale Down", SK::ZoomOut, "Ctrl+-",
-     "zoom-out", "scale-down", -1, Id::ScaleDown},
-    {Id::ScaleUp, "MDIForm1", "Toolbar1(7)", "Scale &Up", "&View", "Scale Up", SK::ZoomIn,
-     "Ctrl++; Ctrl+=", "zoom-in", "scale-up", -1, Id::ScaleUp},
+    Row(Id::Print, "MDIForm1", "Toolbar1(1)")
+        .caption("&Print")
+        .menu("&Page")
+        .tip("Print.")
+        .standardKey(SK::Print)
+        .keys("Ctrl+P")
+        .icon("document-print", "print"),
+    Row(Id::CopyPage, "MDIForm1", "Toolbar1(2)")
+        .caption("&Copy Page")
+        .menu("&Page")
+        .tip("Copy graphics or text to clipboard.")
+        .standardKey(SK::Copy)
+        .keys("Ctrl+C")
+        .icon("edit-copy", "copy"),
+    Row(Id::Notes, "MDIForm1", "Toolbar1(3)")
+        .caption("&Notes")
+        .menu("&Page")
+        .tip("Topic notes.")
+        .icon("", "notes"),
+    Row(Id::Calculations, "MDIForm1", "Toolbar1(4)")
+        .caption("C&alculations")
+        .menu("&Page")
+        .tip("Show calculations.")
+        .icon("accessories-calculator", "calculations"),
+    Row(Id::Graph, "MDIForm1", "Toolbar1(5)")
+        .caption("&Graph")
+        .menu("&Page")
+        .tip("Show graph.")
+        .icon("", "chart"),
+    Row(Id::ScaleDown, "MDIForm1", "Toolbar1(6)")
+        .caption("Scale &Down")
+        .menu("&View")
+        .tip("Scale Down")
+        .standardKey(SK::ZoomOut)
+        .keys("Ctrl+-")
+        .icon("zoom-out", "scale-down"),
+    Row(Id::ScaleUp, "MDIForm1", "Toolbar1(7)")
+        .caption("Scale &Up")
+        .menu("&View")
+        .tip("Scale Up")
+        .standardKey(SK::ZoomIn)
+        .keys("Ctrl++; Ctrl+=")
+        .icon("zoom-in", "scale-up"),
     // The page in front saved as a file: a page that cannot be printed cannot be saved either.
-    {Id::SavePageAs, "MDIForm1", "SavePageAs", "&Save Page As\u2026", "&Page", "", SK::SaveAs, "Ctrl+Shift+S",
-     "", "", -1, Id::Print},
+    Row(Id::SavePageAs, "MDIForm1", "SavePageAs")
+        .caption("&Save Page As\u2026")
+        .menu("&Page")
+        .standardKey(SK::SaveAs)
+        .keys("Ctrl+Shift+S")
+        .availableWith(Id::Print),
     // The Editors menu, elements of the control array `editor`.
-    {Id::EquationEditor, "MDIForm1", "editor(0)", "&Equation Editor", "&Editors and Programming", "", NoKey,
-     "", "", "", 0, Id::EquationEditor},
-    {Id::GraphEditor, "MDIForm1", "editor(2)", "&Graph Editor", "&Editors and Programming", "", NoKey, "", "",
-     "", 2, Id::GraphEditor},
-    {Id::StatsEditor, "MDIForm1", "editor(4)", "&Statistics Editor", "&Editors and Programming", "", NoKey,
-     "", "", "", 4, Id::StatsEditor},
-    {Id::AlgebraEditor, "MDIForm1", "editor(6)", "&Algebra Editor", "&Editors and Programming", "", NoKey, "",
-     "", "", 6, Id::AlgebraEditor},
-    {Id::Workbench, "MDIForm1", "editor(10)", "&BASIC Programming", "&Editors and Programming", "", NoKey, "",
-     "", "", 10, Id::Workbench},
-    {Id::Contents, "MDIForm1", "ContentsMenu", "&Contents", "", "", NoKey, "", "", "", -1, Id::Contents},
+    Row(Id::EquationEditor, "MDIForm1", "editor(0)")
+        .caption("&Equation Editor")
+        .menu("&Editors and Programming")
+        .element(0),
+    Row(Id::GraphEditor, "MDIForm1", "editor(2)")
+        .caption("&Graph Editor")
+        .menu("&Editors and Programming")
+        .element(2),
+    Row(Id::StatsEditor, "MDIForm1", "editor(4)")
+        .caption("&Statistics Editor")
+        .menu("&Editors and Programming")
+        .element(4),
+    Row(Id::AlgebraEditor, "MDIForm1", "editor(6)")
+        .caption("&Algebra Editor")
+        .menu("&Editors and Programming")
+        .element(6),
+    Row(Id::Workbench, "MDIForm1", "editor(10)")
+        .caption("&BASIC Programming")
+        .menu("&Editors and Programming")
+        .element(10),
+    Row(Id::Contents, "MDIForm1", "ContentsMenu").caption("&Contents"),
     // The Window menu, elements of `CasWindows` where they have an index.
-    {Id::CascadeWindows, "MDIForm1", "CasWindows(2)", "&Cascade Windows", "&Window", "", NoKey, "", "", "", 2,
-     Id::CascadeWindows},
-    {Id::CloseWindow, "MDIForm1", "CloseWindow", "C&lose Window", "&Window", "", SK::Close, "Ctrl+F4; Ctrl+W",
-     "", "", -1, Id::CloseWindow},
-    {Id::Exit, "MDIForm1", "ExitProgram", "E&xit", "&Window", "", SK::Quit, "Ctrl+Q", "", "", -1, Id::Exit},
-    {Id::About, "MDIForm1", "CasWindows(4)", "&About Zalvetta", "&Window", "", NoKey, "", "", "", 4,
-     Id::About},
+    Row(Id::CascadeWindows, "MDIForm1", "CasWindows(2)")
+        .caption("&Cascade Windows")
+        .menu("&Window")
+        .element(2),
+    Row(Id::CloseWindow, "MDIForm1", "CloseWindow")
+        .caption("C&lose Window")
+        .menu("&Window")
+        .standardKey(SK::Close)
+        .keys("Ctrl+F4; Ctrl+W"),
+    Row(Id::Exit, "MDIForm1", "ExitProgram")
+        .caption("E&xit")
+        .menu("&Window")
+        .standardKey(SK::Quit)
+        .keys("Ctrl+Q"),
+    Row(Id::About, "MDIForm1", "CasWindows(4)").caption("&About Zalvetta").menu("&Window").element(4),
     // Window > Additional Information, elements of `InfoSubMenu`.
-    {Id::HelpSelectingTopics, "MDIForm1", "InfoSubMenu(2)", "&Selecting Topics", "Additional &Information",
-     "", NoKey, "", "", "", 2, Id::HelpSelectingTopics},
-    {Id::HelpWindowList, "MDIForm1", "InfoSubMenu(3)", "&Open Window List", "Additional &Information", "",
-     NoKey, "", "", "", 3, Id::HelpWindowList},
-    {Id::HelpChangingValues, "MDIForm1", "InfoSubMenu(4)", "&Changing Values", "Additional &Information", "",
-     NoKey, "", "", "", 4, Id::HelpChangingValues},
-    {Id::HelpOutputResults, "MDIForm1", "InfoSubMenu(5)", "Output &Results", "Additional &Information", "",
-     NoKey, "", "", "", 5, Id::HelpOutputResults},
-    {Id::HelpToolboxCalculations, "MDIForm1", "InfoSubMenu(6)", "&Toolbox Calculations",
-     "Additional &Information", "", NoKey, "", "", "", 6, Id::HelpToolboxCalculations},
-    {Id::HelpClosingWindows, "MDIForm1", "InfoSubMenu(7)", "C&losing Windows", "Additional &Information", "",
-     NoKey, "", "", "", 7, Id::HelpClosingWindows},
-    {Id::HelpPrinting, "MDIForm1", "InfoSubMenu(8)", "&Printing", "Additional &Information", "", NoKey, "",
-     "", "", 8, Id::HelpPrinting},
-    {Id::HelpDisplaySettings, "MDIForm1", "InfoSubMenu(11)", "&Display Settings", "Additional &Information",
-     "", NoKey, "", "", "", 11, Id::HelpDisplaySettings},
-    {Id::HelpOverseasUsers, "MDIForm1", "InfoSubMenu(12)", "O&verseas Users", "Additional &Information", "",
-     NoKey, "", "", "", 12, Id::HelpOverseasUsers},
-    {Id::HelpDisclaimer, "MDIForm1", "InfoSubMenu(13)", "D&isclaimer", "Additional &Information", "", NoKey,
-     "", "", "", 13, Id::HelpDisclaimer},
-    {Id::Acknowledgement, "MDIForm1", "CasWindows(11)", "Ac&knowledgement", "&Window", "", NoKey, "", "", "",
-     11, Id::Acknowledgement},
+    Row(Id::HelpSelectingTopics, "MDIForm1", "InfoSubMenu(2)")
+        .caption("&Selecting Topics")
+        .menu("Additional &Information")
+        .element(2),
+    Row(Id::HelpWindowList, "MDIForm1", "InfoSubMenu(3)")
+        .caption("&Open Window List")
+        .menu("Additional &Information")
+        .element(3),
+    Row(Id::HelpChangingValues, "MDIForm1", "InfoSubMenu(4)")
+        .caption("&Changing Values")
+        .menu("Additional &Information")
+        .element(4),
+    Row(Id::HelpOutputResults, "MDIForm1", "InfoSubMenu(5)")
+        .caption("Output &Results")
+        .menu("Additional &Information")
+        .element(5),
+    Row(Id::HelpToolboxCalculations, "MDIForm1", "InfoSubMenu(6)")
+        .caption("&Toolbox Calculations")
+        .menu("Additional &Information")
+        .element(6),
+    Row(Id::HelpClosingWindows, "MDIForm1", "InfoSubMenu(7)")
+        .caption("C&losing Windows")
+        .menu("Additional &Information")
+        .element(7),
+    Row(Id::HelpPrinting, "MDIForm1", "InfoSubMenu(8)")
+        .caption("&Printing")
+        .menu("Additional &Information")
+        .element(8),
+    Row(Id::HelpDisplaySettings, "MDIForm1", "InfoSubMenu(11)")
+        .caption("&Display Settings")
+        .menu("Additional &Information")
+        .element(11),
+    Row(Id::HelpOverseasUsers, "MDIForm1", "InfoSubMenu(12)")
+        .caption("O&verseas Users")
+        .menu("Additional &Information")
+        .element(12),
+    Row(Id::HelpDisclaimer, "MDIForm1", "InfoSubMenu(13)")
+        .caption("D&isclaimer")
+        .menu("Additional &Information")
+        .element(13),
+    Row(Id::Acknowledgement, "MDIForm1", "CasWindows(11)")
+        .caption("Ac&knowledgement")
+        .menu("&Window")
+        .element(11),
     // Back and Forward on the menu bar, named as the help names them; their mnemonics, "<" and
     // ">", take no other command's letter.
-    {Id::Back, "MDIForm1", "SearchBack", "&<", "", "", SK::Back, "Alt+Left", "", "", -1, Id::Back},
-    {Id::Forward, "MDIForm1", "SearchForward", "&>", "", "", SK::Forward, "Alt+Right", "", "", -1,
-     Id::Forward},
-    {Id::HelpForWindow, "MDIForm1", "HelpForWindow", "&Help for this window", "&Help", "", SK::HelpContents,
-     "F1", "", "", -1, Id::HelpForWindow},
+    Row(Id::Back, "MDIForm1", "SearchBack").caption("&<").standardKey(SK::Back).keys("Alt+Left"),
+    Row(Id::Forward, "MDIForm1", "SearchForward").caption("&>").standardKey(SK::Forward).keys("Alt+Right"),
+    Row(Id::HelpForWindow, "MDIForm1", "HelpForWindow")
+        .caption("&Help for this window")
+        .menu("&Help")
+        .standardKey(SK::HelpContents)
+        .keys("F1"),
     // Escape closes the notes or the About window in front; elsewhere it is the window's own key.
-    {Id::CloseNotes, "MDIForm1", "CloseNotes", "", "", "", SK::Cancel, "Escape", "", "", -1, Id::CloseNotes},
+    Row(Id::CloseNotes, "MDIForm1", "CloseNotes").standardKey(SK::Cancel).keys("Escape"),
     // The editors' own toolbars: their notes, and the way back to their page.
-    {Id::GraphEditorNotes, "GraphEditor", "Toolbar1(1)", "Notes", "", "", NoKey, "", "", "", -1,
-     Id::GraphEditorNotes},
-    {Id::GraphEditorGraphs, "GraphEditor", "Toolbar1(2)", "Graphs", "", "", NoKey, "", "", "", -1,
-     Id::GraphEditorGraphs},
-    {Id::StatsEditorNotes, "StatsEditor", "Toolbar1(1)", "Notes", "", "", NoKey, "", "", "", -1,
-     Id::StatsEditorNotes},
-    {Id::StatsEditorGraphs, "StatsEditor", "Toolbar1(2)", "Graphs", "", "", NoKey, "", "", "", -1,
-     Id::StatsEditorGraphs},
-    {Id::AlgebraEditorNotes, "AlgebraEditor", "Toolbar1(1)", "Notes", "", "", NoKey, "", "", "", -1,
-     Id::AlgebraEditorNotes},
-    {Id::AlgebraEditorExpressions, "AlgebraEditor", "Toolbar1(2)", "Edit Expressions", "", "", NoKey, "", "",
-     "", -1, Id::AlgebraEditorExpressions},
+    Row(Id::GraphEditorNotes, "GraphEditor", "Toolbar1(1)").caption("Notes"),
+    Row(Id::GraphEditorGraphs, "GraphEditor", "Toolbar1(2)").caption("Graphs"),
+    Row(Id::StatsEditorNotes, "StatsEditor", "Toolbar1(1)").caption("Notes"),
+    Row(Id::StatsEditorGraphs, "StatsEditor", "Toolbar1(2)").caption("Graphs"),
+    Row(Id::AlgebraEditorNotes, "AlgebraEditor", "Toolbar1(1)").caption("Notes"),
+    Row(Id::AlgebraEditorExpressions, "AlgebraEditor", "Toolbar1(2)").caption("Edit Expressions"),
     // The editors' command buttons, elements of their control arrays where they have an index.
-    {Id::EquationEnter, "EquationEditor", "Enter", "Enter", "", "", NoKey, "", "", "", -1, Id::EquationEnter},
-    {Id::EquationRounding, "EquationEditor", "Rounding", "Rounding", "", "", NoKey, "", "", "", -1,
-     Id::EquationRounding},
-    {Id::GraphEditorRefresh, "GraphEditor", "ReFreshButton", "y =", "", "", NoKey, "", "", "", -1,
-     Id::GraphEditorRefresh},
-    {Id::GraphEditorExamples, "GraphEditor", "Examples", "Edit", "", "", NoKey, "", "", "", -1,
-     Id::GraphEditorExamples},
-    {Id::GraphEditorClearEquations, "GraphEditor", "Clear(0)", "Clear Equations", "", "", NoKey, "", "", "",
-     0, Id::GraphEditorClearEquations},
-    {Id::GraphEditorClearValues, "GraphEditor", "Clear(1)", "Clear Values", "", "", NoKey, "", "", "", 1,
-     Id::GraphEditorClearValues},
-    {Id::GraphEditorMoveTo, "GraphEditor", "MoveTo", "Move to Equ. 1.", "", "", NoKey, "", "", "", -1,
-     Id::GraphEditorMoveTo},
-    {Id::AlgebraEditExpression1, "AlgebraEditor", "Command1(0)", "Edit Expression 1.", "", "", NoKey, "", "",
-     "", 0, Id::AlgebraEditExpression1},
-    {Id::AlgebraEditExpression2, "AlgebraEditor", "Command1(1)", "Edit Expression 2.", "", "", NoKey, "", "",
-     "", 1, Id::AlgebraEditExpression2},
-    {Id::AlgebraEditExpression3, "AlgebraEditor", "Command1(2)", "Edit Expression 3.", "", "", NoKey, "", "",
-     "", 2, Id::AlgebraEditExpression3},
-    {Id::AlgebraEditExpression4, "AlgebraEditor", "Command1(3)", "Edit Expression 4.", "", "", NoKey, "", "",
-     "", 3, Id::AlgebraEditExpression4},
-    {Id::AlgebraEditExpression5, "AlgebraEditor", "Command1(4)", "Edit Expression 5.", "", "", NoKey, "", "",
-     "", 4, Id::AlgebraEditExpression5},
-    {Id::AlgebraEditExpression6, "AlgebraEditor", "Command1(5)", "Edit Expression 6.", "", "", NoKey, "", "",
-     "", 5, Id::AlgebraEditExpression6},
-    {Id::AlgebraEditExpression7, "AlgebraEditor", "Command1(6)", "Edit Expression 7.", "", "", NoKey, "", "",
-     "", 6, Id::AlgebraEditExpression7},
-    {Id::AlgebraEditExpression8, "AlgebraEditor", "Command1(7)", "Edit Expression 8.", "", "", NoKey, "", "",
-     "", 7, Id::AlgebraEditExpression8},
-    {Id::AlgebraEditorRefresh, "AlgebraEditor", "ReFreshButton", "=", "", "", NoKey, "", "", "", -1,
-     Id::AlgebraEditorRefresh},
-    {Id::AlgebraClearExpressions, "AlgebraEditor", "Clear(0)", "Clear Expressions", "", "", NoKey, "", "", "",
-     0, Id::AlgebraClearExpressions},
-    {Id::AlgebraClearValues, "AlgebraEditor", "Clear(1)", "Clear Values", "", "", NoKey, "", "", "", 1,
-     Id::AlgebraClearValues},
-    {Id::AlgebraClearAll, "AlgebraEditor", "Clear(2)", "Clear All", "", "", NoKey, "", "", "", 2,
-     Id::AlgebraClearAll},
-    {Id::AlgebraEditorEnter, "AlgebraEditor", "MoveTo", "Enter", "", "", NoKey, "", "", "", -1,
-     Id::AlgebraEditorEnter},
+    Row(Id::EquationEnter, "EquationEditor", "Enter").caption("Enter"),
+    Row(Id::EquationRounding, "EquationEditor", "Rounding").caption("Rounding"),
+    Row(Id::GraphEditorRefresh, "GraphEditor", "ReFreshButton").caption("y ="),
+    Row(Id::GraphEditorExamples, "GraphEditor", "Examples").caption("Edit"),
+    Row(Id::GraphEditorClearEquations, "GraphEditor", "Clear(0)").caption("Clear Equations").element(0),
+    Row(Id::GraphEditorClearValues, "GraphEditor", "Clear(1)").caption("Clear Values").element(1),
+    Row(Id::GraphEditorMoveTo, "GraphEditor", "MoveTo").caption("Move to Equ. 1."),
+    Row(Id::AlgebraEditExpression1, "AlgebraEditor", "Command1(0)").caption("Edit Expression 1.").element(0),
+    Row(Id::AlgebraEditExpression2, "AlgebraEditor", "Command1(1)").caption("Edit Expression 2.").element(1),
+    Row(Id::AlgebraEditExpression3, "AlgebraEditor", "Command1(2)").caption("Edit Expression 3.").element(2),
+    Row(Id::AlgebraEditExpression4, "AlgebraEditor", "Command1(3)").caption("Edit Expression 4.").element(3),
+    Row(Id::AlgebraEditExpression5, "AlgebraEditor", "Command1(4)").caption("Edit Expression 5.").element(4),
+    Row(Id::AlgebraEditExpression6, "AlgebraEditor", "Command1(5)").caption("Edit Expression 6.").element(5),
+    Row(Id::AlgebraEditExpression7, "AlgebraEditor", "Command1(6)").caption("Edit Expression 7.").element(6),
+    Row(Id::AlgebraEditExpression8, "AlgebraEditor", "Command1(7)").caption("Edit Expression 8.").element(7),
+    Row(Id::AlgebraEditorRefresh, "AlgebraEditor", "ReFreshButton").caption("="),
+    Row(Id::AlgebraClearExpressions, "AlgebraEditor", "Clear(0)").caption("Clear Expressions").element(0),
+    Row(Id::AlgebraClearValues, "AlgebraEditor", "Clear(1)").caption("Clear Values").element(1),
+    Row(Id::AlgebraClearAll, "AlgebraEditor", "Clear(2)").caption("Clear All").element(2),
+    Row(Id::AlgebraEditorEnter, "AlgebraEditor", "MoveTo").caption("Enter"),
     // The quiz's next question.
-    {Id::QuizNewValues, "AssessmentMaths", "NewVals", "New Values.", "", "", NoKey, "", "", "", -1,
-     Id::QuizNewValues},
+    Row(Id::QuizNewValues, "AssessmentMaths", "NewVals").caption("New Values."),
     // The workbench. Its toolbar shows captions alone, whose mnemonics take no letter of the main
     // window's menu bar (P, V, E, C, W, S, H), which is in reach while the workbench is in front:
     // a letter taken twice would give neither command.
-    {Id::OpenProgram, "Programming", "Toolbar1(1)", "&Open…", "File", "Open", SK::Open, "Ctrl+O", "", "", -1,
-     Id::OpenProgram},
-    {Id::SaveProgramAs, "Programming", "Toolbar1(2)", "Save &As…", "File", "Save As", SK::Save, "Ctrl+S", "",
-     "", -1, Id::SaveProgramAs},
-    {Id::PrintProgram, "Programming", "Toolbar1(3)", "Print Pro&gram", "", "Print Program", SK::Print,
-     "Ctrl+P", "", "", -1, Id::PrintProgram},
-    {Id::PrintRun, "Programming", "Toolbar1(4)", "Print &Run", "", "Print Run", NoKey, "", "", "", -1,
-     Id::PrintRun},
-    {Id::CutText, "Programming", "Toolbar1(5)", "C&ut", "", "Cut", SK::Cut, "Ctrl+X", "", "", -1,
-     Id::CutText},
-    {Id::CopyText, "Programming", "Toolbar1(6)", "Cop&y", "", "Copy", SK::Copy, "Ctrl+C", "", "", -1,
-     Id::CopyText},
-    {Id::PasteText, "Programming", "Toolbar1(7)", "Pas&te", "", "Paste", SK::Paste, "Ctrl+V", "", "", -1,
-     Id::PasteText},
-    {Id::ShowProgram, "Programming", "Toolbar1(8)", "Progra&m", "", "Program", NoKey, "", "", "", -1,
-     Id::ShowProgram},
-    {Id::WorkbenchNotes, "Programming", "Toolbar1(9)", "&Notes", "", "Notes", NoKey, "", "", "", -1,
-     Id::WorkbenchNotes},
-    {Id::RunProgram, "Programming", "RunButton", "RUN", "", "Executes the program.", NoKey, "", "", "", -1,
-     Id::RunProgram},
-    {Id::StopProgram, "Programming", "StopButton", "STOP", "", "Stops the running program.", NoKey, "", "",
-     "", -1, Id::StopProgram},
+    Row(Id::OpenProgram, "Programming", "Toolbar1(1)")
+        .caption("&Open…")
+        .menu("File")
+        .tip("Open")
+        .standardKey(SK::Open)
+        .keys("Ctrl+O"),
+    Row(Id::SaveProgramAs, "Programming", "Toolbar1(2)")
+        .caption("Save &As…")
+        .menu("File")
+        .tip("Save As")
+        .standardKey(SK::Save)
+        .keys("Ctrl+S"),
+    Row(Id::PrintProgram, "Programming", "Toolbar1(3)")
+        .caption("Print Pro&gram")
+        .tip("Print Program")
+        .standardKey(SK::Print)
+        .keys("Ctrl+P"),
+    Row(Id::PrintRun, "Programming", "Toolbar1(4)").caption("Print &Run").tip("Print Run"),
+    Row(Id::CutText, "Programming", "Toolbar1(5)")
+        .caption("C&ut")
+        .tip("Cut")
+        .standardKey(SK::Cut)
+        .keys("Ctrl+X"),
+    Row(Id::CopyText, "Programming", "Toolbar1(6)")
+        .caption("Cop&y")
+        .tip("Copy")
+        .standardKey(SK::Copy)
+        .keys("Ctrl+C"),
+    Row(Id::PasteText, "Programming", "Toolbar1(7)")
+        .caption("Pas&te")
+        .tip("Paste")
+        .standardKey(SK::Paste)
+        .keys("Ctrl+V"),
+    Row(Id::ShowProgram, "Programming", "Toolbar1(8)").caption("Progra&m").tip("Program"),
+    Row(Id::WorkbenchNotes, "Programming", "Toolbar1(9)").caption("&Notes").tip("Notes"),
+    Row(Id::RunProgram, "Programming", "RunButton").caption("RUN").tip("Executes the program."),
+    Row(Id::StopProgram, "Programming", "StopButton").caption("STOP").tip("Stops the running program."),
     // While the notes show they hold the keys; Escape goes back to the panes.
-    {Id::LeaveNotes, "Programming", "LeaveNotes", "", "", "", SK::Cancel, "Escape", "", "", -1,
-     Id::LeaveNotes},
+    Row(Id::LeaveNotes, "Programming", "LeaveNotes").standardKey(SK::Cancel).keys("Escape"),
+    // The workbench's File menu lists the programs opened or saved last, each captioned with
+    // its file's name as the menu opens; while there is none, a line that says so, never available.
+    Row(Id::RecentProgram1, "Programming", "RecentProgram(0)").menu("File").element(0),
+    Row(Id::RecentProgram2, "Programming", "RecentProgram(1)").menu("File").element(1),
+    Row(Id::RecentProgram3, "Programming", "RecentProgram(2)").menu("File").element(2),
+    Row(Id::RecentProgram4, "Programming", "RecentProgram(3)").menu("File").element(3),
+    Row(Id::NoRecentPrograms, "Programming", "NoRecentPrograms").caption("No recent programs").menu("File"),
+    // The line keyboard's Cancel: its button, and Escape as in any box.
+    Row(Id::CancelLine, "InputTextForm", "Cancel").caption("Cancel").standardKey(SK::Cancel).keys("Escape"),
     // The sponsor window's pictured buttons. Its Back and Forward take no keys: the platform's
     // (Alt+Left, Alt+Right) are the main window's Back and Forward through the topics.
-    {Id::SponsorBack, "SponsorWebSite", "Toolbar1(1)", "", "", "Back", NoKey, "", "", "", -1,
-     Id::SponsorBack},
-    {Id::SponsorForward, "SponsorWebSite", "Toolbar1(2)", "", "", "Forward", NoKey, "", "", "", -1,
-     Id::SponsorForward},
-    {Id::SponsorPage, "SponsorWebSite", "Toolbar1(3)", "", "", "Directory", NoKey, "", "", "", -1,
-     Id::SponsorPage},
+    Row(Id::SponsorBack, "SponsorWebSite", "Toolbar1(1)").tip("Back"),
+    Row(Id::SponsorForward, "SponsorWebSite", "Toolbar1(2)").tip("Forward"),
+    Row(Id::SponsorPage, "SponsorWebSite", "Toolbar1(3)").tip("Directory"),
 };
 
 }  // namespace

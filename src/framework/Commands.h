@@ -101,26 +101,36 @@ enum class CommandId {
   RunProgram,
   StopProgram,
   LeaveNotes,
+  // The workbench's File menu: the programs opened or saved last, and the line standing in their
+  // place while there is none.
+  RecentProgram1,
+  RecentProgram2,
+  RecentProgram3,
+  RecentProgram4,
+  NoRecentPrograms,
+  // The workbench's line keyboard: Cancel, its button and Escape.
+  CancelLine,
   // The sponsor window's toolbar.
   SponsorBack,
   SponsorForward,
   SponsorPage,
 };
 
-// One row of the table. Texts are Latin-1 literals; "" where a row has none.
+// One row of the table. Texts are UTF-8 literals; "" where a row has none. The table names each
+// field a row sets (Commands.cpp); the others keep these defaults.
 struct CommandRow {
-  CommandId id;
-  const char* window;                     // the window whose command it is ("MDIForm1")
-  const char* objectName;                 // the action's object name, by which tests and the probe reach it
-  const char* caption;                    // with its "&" mnemonic
-  const char* menu;                       // the menu of the window's menu bar it stands in
-  const char* tip;                        // the tool tip; without one a toolbar button shows its caption
-  QKeySequence::StandardKey standardKey;  // QKeySequence::UnknownKey where Qt has none for it
-  const char* keys;                       // further keys, "; " between them, which every platform keeps
-  const char* themeName;                  // the icon theme's name of its picture
-  const char* iconFile;                   // resources/icons/<file>.png, where the theme has no such picture
-  int element;                            // its element index in the window's control array, -1 for none
-  CommandId availableWith;                // the command whose availability it shares (itself for most)
+  CommandId id = CommandId::Print;
+  const char* window = "";      // the window whose command it is ("MDIForm1")
+  const char* objectName = "";  // the action's object name, by which tests and the probe reach it
+  const char* caption = "";     // with its "&" mnemonic
+  const char* menu = "";        // the menu of the window's menu bar it stands in
+  const char* tip = "";         // the tool tip; without one a toolbar button shows its caption
+  QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;  // UnknownKey where Qt has none for it
+  const char* keys = "";       // further keys, "; " between them, which every platform keeps
+  const char* themeName = "";  // the icon theme's name of its picture
+  const char* iconFile = "";   // resources/icons/<file>.png, where the theme has no such picture
+  int element = -1;            // its element index in the window's control array, -1 for none
+  CommandId availableWith = CommandId::Print;  // the command whose availability it shares (itself for most)
 };
 
 // The whole table, every window's rows.

@@ -15,6 +15,7 @@
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
 #include "framework/TopicWindow.h"
+#include "platform/FormWindow.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -52,10 +53,11 @@ void redraw() {
   topic.results();
 }
 
-// The size the other topic windows take when they are next set up or activated.
+// The size the other topic windows take when they are next set up or activated: the one code gave
+// this window, never a frame the learner dragged, which belongs to this window alone.
 void storeSize() {
-  Step([] { SavedWidth = toInt16(currentWindow().widthTwips()); });
-  Step([] { SavedHeight = toInt16(currentWindow().heightTwips()); });
+  Step([] { SavedWidth = toInt16(currentWindow().givenSizeTwips().width()); });
+  Step([] { SavedHeight = toInt16(currentWindow().givenSizeTwips().height()); });
 }
 
 class WaitCursor {
@@ -78,8 +80,9 @@ void copyPage() {
 }
 
 // Print and copy lay a topic window out at its default size with zoom 0, so that the output does
-// not depend on how the learner scaled it, then give the window back the size and zoom it had
-// (a frame drag included); each redraw keeps the example. The print dialog comes after that,
+// not depend on how the learner scaled it, then give the window back the size and zoom it had:
+// its layout the size code gave it, its frame as the learner left it (dragged or maximised);
+// each redraw keeps the example. The print dialog comes after that,
 // over the window as the learner left it. Any other window (the graph editor) is output as it
 // stands.
 void printOrCopy(bool print) {
@@ -92,11 +95,8 @@ void printOrCopy(bool print) {
     return;
   }
   const float remembered = std::nearbyint(Zoom);
-  int width = SavedWidth, height = SavedHeight;
-  Step([&] {
-    width = currentWindow().widthTwips();
-    height = currentWindow().heightTwips();
-  });
+  std::optional<FormWindow::KeptSize> kept;
+  Step([&] { kept = currentWindow().keptSize(); });
   Step([] { setWidth(DefaultTopicWidth); });
   Zoom = 0;
   Step([] { setHeight(DefaultTopicHeight); });
@@ -108,8 +108,7 @@ void printOrCopy(bool print) {
   else
     copyPage();
   Zoom = remembered;
-  Step([&] { setWidth(width); });
-  Step([&] { setHeight(height); });
+  if (kept) Step([&] { currentWindow().restoreSize(*kept); });
   Step(redraw);  // also removes the copy notice from the screen
   if (print) PrintLaidOutPage(laidOut ? &page : nullptr);
 }
@@ -169,36 +168,15 @@ void RefreshScaleUp() {
   SetCommandAvailable(CommandId::ScaleUp, form && ScaleUpFits(*form));
 }
 
-namespace {
-void carryOut(std::optional<CommandId> command);
-}  // namespace
-
-void ToolbarCommand(int16_t button) {
-  // Another index names no command: the caption and notes are refreshed and the size stored alone.
-  if (button < 1 || button > ToolbarButtonCount) {
-    carryOut(std::nullopt);
-    return;
-  }
-  carryOut(MainToolbarCommands[static_cast<std::size_t>(button - 1)]);
-}
-
-void ToolbarCommand(CommandId command) { carryOut(command); }
-
-namespace {
-
-void carryOut(std::optional<CommandId> command) {
+void ToolbarCommand(CommandId command) {
   // Every command first refreshes the calculations' caption and the notes of the current window.
   Step([] { Form<CalcForm>().setCaption(currentWindow().caption()); });
   Step([] { CurrentTopic().TheoryButton(); });
-  if (!command) {
-    storeSize();
-    return;
-  }
 
-  switch (*command) {
+  switch (command) {
     case CommandId::Print:
     case CommandId::CopyPage:
-      printOrCopy(*command == CommandId::Print);
+      printOrCopy(command == CommandId::Print);
       break;
     case CommandId::Notes:
       Step([] { Form<Theory>().bringToFront(); });
@@ -233,7 +211,5 @@ void carryOut(std::optional<CommandId> command) {
   }
   storeSize();
 }
-
-}  // namespace
 
 }  // namespace zv

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Commands.h"
 
 namespace zv {
@@ -11,8 +9,6 @@ namespace zv {
 // calculations' caption and the window's notes and ends storing its size; another command does
 // only that.
 void ToolbarCommand(CommandId command);
-// The same by button index, 1 to 7; another index does only that.
-void ToolbarCommand(int16_t button);
 
 class FormWindow;
 

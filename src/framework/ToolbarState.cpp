@@ -25,11 +25,6 @@ std::size_t commandIndex(CommandId command) {
   return static_cast<std::size_t>(found - MainToolbarCommands.begin());
 }
 
-CommandId buttonCommand(int button) {
-  if (button < 1 || button > ToolbarButtonCount) failStep(RunError::SubscriptOutOfRange);
-  return MainToolbarCommands[static_cast<std::size_t>(button - 1)];
-}
-
 }  // namespace
 
 void SetCommandAvailable(CommandId command, bool available) {
@@ -51,12 +46,6 @@ void OfferPageCommands(bool offered) {
   SetCommandAvailable(CommandId::Print, offered);
   SetCommandAvailable(CommandId::CopyPage, offered);
 }
-
-void SetToolbarButtonAvailable(int button, bool available) {
-  SetCommandAvailable(buttonCommand(button), available);
-}
-
-bool ToolbarButtonAvailable(int button) { return CommandAvailable(buttonCommand(button)); }
 
 QString FormName(const FormWindow* window) {
   if (!window) return {};

@@ -37,9 +37,6 @@ inline constexpr std::array<CommandId, ToolbarButtonCount> MainToolbarCommands =
 void SetCommandAvailable(CommandId command, bool available);
 bool CommandAvailable(CommandId command);
 void AttachCommands(WindowCommands* commands);
-// The same by button index, 1 to 7 (another index fails with error 9), for the toolbar's click.
-void SetToolbarButtonAvailable(int button, bool available);
-bool ToolbarButtonAvailable(int button);
 // A window that is no topic offers or takes back Print and Copy Page for the page it shows (the
 // flags and the buttons both; Save Page As follows Print).
 void OfferPageCommands(bool offered);

@@ -127,8 +127,30 @@ QSize FormWindow::laidOutSize() const { return laidOutSize_.isValid() ? laidOutS
 int FormWindow::leftTwips() const { return pixelsToTwips(frame()->x()); }
 int FormWindow::topTwips() const { return pixelsToTwips(frame()->y()); }
 
+QSize FormWindow::givenSizeTwips() const {
+  if (!codeSize_.isValid()) return QSize(widthTwips(), heightTwips());
+  return QSize(pixelsToTwips(codeSize_.width()), pixelsToTwips(codeSize_.height()));
+}
+
+FormWindow::KeptSize FormWindow::keptSize() const {
+  const QSize frameNow = frameMaximised() && normalFrameSize_.isValid() ? normalFrameSize_ : frame()->size();
+  return KeptSize{givenSizeTwips(), frameNow};
+}
+
+void FormWindow::restoreSize(const KeptSize& kept) {
+  setSizeTwips(kept.givenTwips.width(), kept.givenTwips.height());
+  if (frameMaximised()) {
+    // Restored, the frame comes back as the learner left it.
+    if (normalFrameSize_ != kept.normalFrame) normalFrameSize_ = restoreTo_ = kept.normalFrame;
+    return;
+  }
+  // The frame the learner dragged, taken as a drag is: the layout stays the one code gave.
+  if (!frame()->isMinimized() && frame()->size() != kept.normalFrame) frame()->resize(kept.normalFrame);
+}
+
 void FormWindow::setSizeTwips(int width, int height) {
   const QSize size(twipsToPixels(width), twipsToPixels(height));
+  codeSize_ = size;
   const QSize shown = fittedToArea(size);
   if (frameMaximised()) {
     // The learner's maximised window keeps the area; it comes back at this size.

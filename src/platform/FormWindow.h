@@ -77,6 +77,18 @@ class FormWindow : public QWidget {
   // a window outside the main window's area, the size it has. The learner maximising the window
   // or dragging its frame leaves it as it was: a window shows its layout magnified to fit.
   QSize laidOutSize() const;
+  // The outer size, in twips, code last gave the window (setSizeTwips), which the learner
+  // dragging or maximising its frame leaves as it was; before code gave one, the size it has.
+  QSize givenSizeTwips() const;
+  // The window's size as it stands: the size code gave it and the frame the learner left (dragged
+  // or maximised). Kept before a size is set for a while (print, copy) and given back after it
+  // without making the learner's frame the window's layout.
+  struct KeptSize {
+    QSize givenTwips;
+    QSize normalFrame;  // pixels, the frame when neither maximised nor minimised
+  };
+  KeptSize keptSize() const;
+  void restoreSize(const KeptSize& kept);
 
   // Shows the window, restored when it was minimised, where it fits inside the main window's
   // area (keepInArea).
@@ -142,6 +154,8 @@ class FormWindow : public QWidget {
   // Between the frame and a window of a fixed size: scrolls the inside a smaller frame shows.
   QScrollArea* scroller_ = nullptr;
   QSize laidOutSize_;
+  // The size, in pixels, setSizeTwips was last given.
+  QSize codeSize_;
   // The frame's size when neither maximised nor minimised, and its borders then.
   QSize normalFrameSize_;
   QSize normalBorders_;

@@ -48,7 +48,17 @@ std::optional<QRect> RememberedRect(const QString& key) {
   return value.toRect();
 }
 
+std::optional<QStringList> RememberedTexts(const QString& key) {
+  if (!RememberedFileIntact()) return std::nullopt;
+  const QVariant value = read(key);
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList();
+  if (value.typeId() == QMetaType::QString) return QStringList{value.toString()};
+  return std::nullopt;
+}
+
 void Remember(const QString& key, const QVariant& value) { QSettings().setValue(key, value); }
+
+bool RememberedFileIntact() { return QSettings().status() == QSettings::NoError; }
 
 std::optional<QString> RememberedFolder(LastFolder which) {
   const QVariant value = read(folderKey(which));

@@ -5,6 +5,7 @@
 // home) nothing is remembered and nothing is said.
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -13,7 +14,12 @@ namespace zv {
 std::optional<int> RememberedInt(const QString& key);
 std::optional<bool> RememberedBool(const QString& key);
 std::optional<QRect> RememberedRect(const QString& key);
+// A list of texts (one text reads as a list of one), none where the file cannot be read.
+std::optional<QStringList> RememberedTexts(const QString& key);
 void Remember(const QString& key, const QVariant& value);
+// Whether the settings file reads without fault: a damaged or unreadable file is left as it is by
+// what would rewrite a value read from it (a list kept in it).
+bool RememberedFileIntact();
 
 // The folders the file dialogs start in: the workbench's programs' and saved pages'.
 enum class LastFolder { Programs, SavedPages };

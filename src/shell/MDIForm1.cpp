@@ -58,10 +58,17 @@ bool KeepsStartUpSplash(const QWidget& main) {
   return splash && splash->Timer1->isActive() && main.isMaximized();
 }
 
-// The Editors menu's windows and the help items of "Additional Information", in menu order.
-constexpr CommandId EditorCommands[] = {CommandId::EquationEditor, CommandId::GraphEditor,
-                                        CommandId::StatsEditor, CommandId::AlgebraEditor,
-                                        CommandId::Workbench};
+// The Editors menu's commands and the windows they open.
+struct EditorCommand {
+  CommandId command;
+  const char* window;
+};
+constexpr EditorCommand EditorCommands[] = {{CommandId::EquationEditor, "EquationEditor"},
+                                            {CommandId::GraphEditor, "GraphEditor"},
+                                            {CommandId::StatsEditor, "StatsEditor"},
+                                            {CommandId::AlgebraEditor, "AlgebraEditor"},
+                                            {CommandId::Workbench, "Programming"}};
+// The help items of "Additional Information", in menu order.
 constexpr CommandId HelpCommands[] = {
     CommandId::HelpSelectingTopics, CommandId::HelpWindowList,          CommandId::HelpChangingValues,
     CommandId::HelpOutputResults,   CommandId::HelpToolboxCalculations, CommandId::HelpClosingWindows,
@@ -79,23 +86,6 @@ int16_t OwnHelpItem(const QString& window) {
 }
 
 }  // namespace
-
-QString EditorWindowName(int16_t index) {
-  switch (index) {
-    case 0:
-      return QStringLiteral("EquationEditor");
-    case 2:
-      return QStringLiteral("GraphEditor");
-    case 4:
-      return QStringLiteral("StatsEditor");
-    case 6:
-      return QStringLiteral("AlgebraEditor");
-    case 10:
-      return QStringLiteral("Programming");
-    default:
-      return {};
-  }
-}
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   MdiArea = new QMdiArea(this);
@@ -136,20 +126,17 @@ void MDIForm1::buildCommands() {
   for (const CommandId command : MainToolbarCommands)
     handlers[command] = [this, command] { ToolbarButton_Click(command); };
   handlers[Id::SavePageAs] = [this] { SavePageAs(this); };
-  // The menus' control arrays: each command's handler takes its element index.
-  for (const CommandId command : EditorCommands) {
-    const int16_t element = static_cast<int16_t>(CommandRowOf(command).element);
-    handlers[command] = [this, element] { editor_Click(element); };
-  }
+  for (const EditorCommand& editor : EditorCommands)
+    handlers[editor.command] = [this, window = editor.window] { OpenEditor(QString::fromLatin1(window)); };
+  // A help item is the block of the main window's notes its element index numbers.
   for (const CommandId command : HelpCommands) {
-    const int16_t element = static_cast<int16_t>(CommandRowOf(command).element);
-    handlers[command] = [this, element] { InfoSubMenu_Click(element); };
+    const int16_t block = static_cast<int16_t>(CommandRowOf(command).element);
+    handlers[command] = [this, block] { InfoSubMenu_Click(block); };
   }
   handlers[Id::Contents] = [this] { ContentsMenu_Click(); };
-  for (const CommandId command : {Id::CascadeWindows, Id::About, Id::Acknowledgement}) {
-    const int16_t element = static_cast<int16_t>(CommandRowOf(command).element);
-    handlers[command] = [this, element] { CasWindows_Click(element); };
-  }
+  handlers[Id::CascadeWindows] = [this] { CascadeWindows(); };
+  handlers[Id::About] = [this] { ShowAbout(); };
+  handlers[Id::Acknowledgement] = [this] { ShowAcknowledgement(); };
   handlers[Id::CloseWindow] = [this] { CloseActiveWindow(); };
   handlers[Id::Exit] = [this] { close(); };
   handlers[Id::Back] = [this] { SearchBack_Click(); };
@@ -632,9 +619,8 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Menu handlers ---
 
-void MDIForm1::Toolbar1_ButtonClick(int16_t button) {
-  if (button < 1 || button > static_cast<int16_t>(MainToolbarCommands.size())) return;
-  ToolbarButton_Click(MainToolbarCommands[static_cast<std::size_t>(button - 1)]);
+void MDIForm1::carryOut(CommandId command) {
+  if (QAction* action = Commands->action(command)) action->trigger();
 }
 
 void MDIForm1::ToolbarButton_Click(CommandId command) {
@@ -643,14 +629,11 @@ void MDIForm1::ToolbarButton_Click(CommandId command) {
   emit toolbarButtonClicked(command);
 }
 
-void MDIForm1::editor_Click(int16_t index) {
+void MDIForm1::OpenEditor(const QString& name) {
   NumberMode = 0;
-  const QString name = EditorWindowName(index);
-  if (!name.isEmpty()) {
-    Step([&] {
-      if (FormWindow* window = OpenWindow(name)) window->bringToFront();
-    });
-  }
+  Step([&] {
+    if (FormWindow* window = OpenWindow(name)) window->bringToFront();
+  });
   Step([] { FitSponsorWindow(); });
 }
 
@@ -670,41 +653,32 @@ void MDIForm1::ContentsMenu_Click() {
   Step([] { FitSponsorWindow(); });
 }
 
-void MDIForm1::CasWindows_Click(int16_t index) {
-  switch (index) {
-    case 2:
-      CascadeWindows();
-      break;
-    case 4:
-      Step([] {
-        Copy_right& about = Form<Copy_right>();
-        about.showWindow();
-        CentreInMainWindow(about);
-        about.bringToFront();
-        // Opened from the menu it stays until the learner closes it, and names the version.
-        about.Timer1->stop();
-        about.SSPanel1->setText(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()));
-      });
-      break;
-    case 11: {
-      Step([] { Form<Theory>().setCaption(QStringLiteral("Acknowledgement.")); });
-      TheoryText1 = QStringLiteral(
-          "Our thanks go to the teacher who helped and guided the development of this program from its first "
-          "pages, and whose classroom experience shaped the way every topic is presented.");
-      TheoryText2 = QStringLiteral("The Zalvetta author.");
-      TheoryText3.clear();
-      TheoryText4.clear();
-      Step([] {
-        Theory& notes = Form<Theory>();
-        notes.showWindow();
-        notes.bringToFront();
-        notes.Form_Activate();
-      });
-      break;
-    }
-    default:
-      break;
-  }
+void MDIForm1::ShowAbout() {
+  Step([] {
+    Copy_right& about = Form<Copy_right>();
+    about.showWindow();
+    CentreInMainWindow(about);
+    about.bringToFront();
+    // Opened from the menu it stays until the learner closes it, and names the version.
+    about.Timer1->stop();
+    about.SSPanel1->setText(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()));
+  });
+}
+
+void MDIForm1::ShowAcknowledgement() {
+  Step([] { Form<Theory>().setCaption(QStringLiteral("Acknowledgement.")); });
+  TheoryText1 = QStringLiteral(
+      "Our thanks go to the teacher who helped and guided the development of this program from its first "
+      "pages, and whose classroom experience shaped the way every topic is presented.");
+  TheoryText2 = QStringLiteral("The Zalvetta author.");
+  TheoryText3.clear();
+  TheoryText4.clear();
+  Step([] {
+    Theory& notes = Form<Theory>();
+    notes.showWindow();
+    notes.bringToFront();
+    notes.Form_Activate();
+  });
 }
 
 void MDIForm1::InfoSubMenu_Click(int16_t index) {

@@ -62,10 +62,16 @@ class MDIForm1 : public QMainWindow {
   void MDIForm_QueryUnload();
   void MDIForm_Unload();
 
-  // Menus. Indexes are the element indexes of the menu items.
-  void editor_Click(int16_t index);
+  // Gives the command as its menu item, button or key does: nothing where it is unavailable.
+  void carryOut(CommandId command);
+
+  // Menus. Editors > the editor or the workbench named `name`.
+  void OpenEditor(const QString& name);
   void ContentsMenu_Click();
-  void CasWindows_Click(int16_t index);
+  // Window > "About Zalvetta" and "Acknowledgement".
+  void ShowAbout();
+  void ShowAcknowledgement();
+  // Window > Additional Information: the help item of block `index` of the main window's notes.
   void InfoSubMenu_Click(int16_t index);
   void SearchBack_Click();
   void SearchForward_Click();
@@ -73,8 +79,6 @@ class MDIForm1 : public QMainWindow {
   // keeping its size.
   void CascadeWindows();
 
-  // A click on toolbar button 1 to 7.
-  void Toolbar1_ButtonClick(int16_t button);
   // One of the toolbar's commands, given where it is available.
   void ToolbarButton_Click(CommandId command);
 
@@ -140,9 +144,6 @@ class MDIForm1 : public QMainWindow {
   bool unloaded_ = false;
   bool commandsConnected_ = false;
 };
-
-// The window each Editors menu item opens (element index 0, 2, 4, 6, 10), or "" for another.
-QString EditorWindowName(int16_t index);
 
 // The heading and the four paragraphs of help item `index` of "Additional Information", read
 // from the main window's notes file (resources/notes/MDIForm1.txt); false for an index without

@@ -18,6 +18,7 @@
 #include "platform/WindowRegistry.h"
 #include "quiz/QuestionTypes.h"
 #include "shell/IndexFile.h"
+#include "shell/SearchWords.h"
 #include "shell/TopicGroups.h"
 
 namespace zv {
@@ -339,15 +340,15 @@ void MathsTreeIndex::Text1_Change() {
     ListUnreadableIndex();
     return;
   }
-  const QString text = Text1->text();
+  // The text as typed, and as the topics name what a learner may call otherwise.
+  const QStringList texts = SearchTexts(Text1->text(), LearnersSearchWords());
   const int first = nav::TopicRangeFirst[0];
   const int last = ContentsNodeCount;
   for (int i = first; i <= last; ++i) {
     Step([&] {
       const QString& item = checkedAt(IndexText, i);
       // An empty item never matches, not even an empty search text.
-      if (!item.isEmpty() && item.contains(text, Qt::CaseInsensitive))
-        List1->addItem(new IndexEntry(item, i));
+      if (SearchFinds(item, texts)) List1->addItem(new IndexEntry(item, i));
     });
   }
 }

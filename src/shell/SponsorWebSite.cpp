@@ -43,9 +43,9 @@ SponsorWebSite::SponsorWebSite() {
 
   Toolbar1 = new QToolBar(this);
   placeTwips(Toolbar1, 0, 0, 13680, 660);
-  WindowCommands::Handlers handlers;
-  for (const CommandId command : ToolbarCommands)
-    handlers[command] = [this, command] { ToolbarButton_Click(command); };
+  const WindowCommands::Handlers handlers = {{CommandId::SponsorBack, [this] { Back_Click(); }},
+                                             {CommandId::SponsorForward, [this] { Forward_Click(); }},
+                                             {CommandId::SponsorPage, [this] { Directory_Click(); }}};
   Commands = std::make_unique<WindowCommands>(*this, QStringLiteral("SponsorWebSite"), handlers);
   BackButton = Commands->action(CommandId::SponsorBack);
   ForwardButton = Commands->action(CommandId::SponsorForward);
@@ -124,33 +124,23 @@ void SponsorWebSite::Form_Resize() {
   StatusPanel1->setMinimumWidth(browserWidth + 1);
 }
 
-void SponsorWebSite::Toolbar1_ButtonClick(int16_t button) {
-  if (button < 1 || button > static_cast<int16_t>(ToolbarCommands.size())) {
-    StatusPanel1->clear();
-    return;
-  }
-  ToolbarButton_Click(ToolbarCommands[static_cast<std::size_t>(button - 1)]);
+void SponsorWebSite::Back_Click() {
+  StatusPanel1->clear();
+  WebBrowser1_DownloadBegin();
+  WebBrowser1->backward();
+  WebBrowser1_DownloadComplete();
 }
 
-void SponsorWebSite::ToolbarButton_Click(CommandId command) {
+void SponsorWebSite::Forward_Click() {
   StatusPanel1->clear();
-  switch (command) {
-    case CommandId::SponsorBack:
-      WebBrowser1_DownloadBegin();
-      WebBrowser1->backward();
-      WebBrowser1_DownloadComplete();
-      break;
-    case CommandId::SponsorForward:
-      WebBrowser1_DownloadBegin();
-      WebBrowser1->forward();
-      WebBrowser1_DownloadComplete();
-      break;
-    case CommandId::SponsorPage:
-      Navigate(SponsorPage());
-      break;
-    default:
-      break;
-  }
+  WebBrowser1_DownloadBegin();
+  WebBrowser1->forward();
+  WebBrowser1_DownloadComplete();
+}
+
+void SponsorWebSite::Directory_Click() {
+  StatusPanel1->clear();
+  Navigate(SponsorPage());
 }
 
 void SponsorWebSite::Navigate(const QUrl& url) {

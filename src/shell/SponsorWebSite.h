@@ -34,10 +34,10 @@ class SponsorWebSite : public FormWindow {
 
   void Form_Load() override;
   void Form_Resize() override;
-  // Button 1 Back, 2 Forward, 3 the sponsors' page; another index only clears the status panel.
-  void Toolbar1_ButtonClick(int16_t button);
-  // One of the toolbar's commands.
-  void ToolbarButton_Click(CommandId command);
+  // The toolbar's commands: Back, Forward and the sponsors' page; each clears the status panel.
+  void Back_Click();
+  void Forward_Click();
+  void Directory_Click();
 
   // Browser events. Command 1 is forward, 2 back.
   void WebBrowser1_CommandStateChange(int32_t command, bool enable);

@@ -148,19 +148,19 @@ void InputTextForm::buildControls() {
   placeTwips(Check1, 120, 2310, 1815, 255);
   Check1->setFocusPolicy(Qt::NoFocus);
 
-  Cancel = new QPushButton(QStringLiteral("Cancel"), Input_Value_Box);
+  // Cancel, its button and Escape as in any box.
+  Commands = std::make_unique<WindowCommands>(
+      *this, QStringLiteral("InputTextForm"),
+      WindowCommands::Handlers{{CommandId::CancelLine, [this] { Cancel_Click(); }}});
+  addAction(Commands->action(CommandId::CancelLine));
+  Cancel = new QPushButton(Input_Value_Box);
   placeTwips(Cancel, 3960, 2310, 1215, 375);
-  connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+  Commands->bindButton(CommandId::CancelLine, *Cancel);
   OK = new QPushButton(QStringLiteral("OK"), Input_Value_Box);
   placeTwips(OK, 5400, 2310, 1260, 375);
   OK->setDefault(true);
   connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
   connect(InputValue, &QLineEdit::returnPressed, this, [this] { OK_Click(); });
-  // Escape is Cancel, as in any box.
-  auto* escape = new QAction(this);
-  escape->setShortcut(QKeySequence(Qt::Key_Escape));
-  addAction(escape);
-  connect(escape, &QAction::triggered, this, [this] { Cancel_Click(); });
 
   Label1 = new QLabel(Input_Value_Box);
   placeTwips(Label1, 120, 2790, 6540, 975);

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <cstdint>
+#include <memory>
 
+#include "framework/Commands.h"
 #include "framework/HelperWindow.h"
 #include "framework/Keypad.h"
 #include "platform/CaptionLabel.h"
@@ -41,6 +43,8 @@ class InputTextForm : public HelperWindow {
   QLabel* Label1 = nullptr;
   QPushButton* OK = nullptr;
   QPushButton* Cancel = nullptr;
+  // The window's commands (framework/Commands.h): Cancel.
+  std::unique_ptr<WindowCommands> Commands;
 
   // Shows "EXAMPLE : " and the statement's example.
   void setExample(const QString& example);

@@ -356,29 +356,34 @@ void Programming::reportRunError() {
 
 void Programming::buildCommands() {
   using Id = CommandId;
-  Commands = std::make_unique<WindowCommands>(*this, QStringLiteral("Programming"),
-                                              WindowCommands::Handlers{
-                                                  {Id::OpenProgram, [this] { OpenProgram(); }},
-                                                  {Id::SaveProgramAs, [this] { SaveProgramAs(); }},
-                                                  {Id::PrintProgram, [this] { PrintCopies(0); }},
-                                                  {Id::PrintRun, [this] { PrintCopies(1); }},
-                                                  {Id::CutText,
-                                                   [this] {
-                                                     showPanes(true);  // the program changes only in view
-                                                     CutSelection();
-                                                   }},
-                                                  {Id::CopyText, [this] { CopySelection(); }},
-                                                  {Id::PasteText,
-                                                   [this] {
-                                                     showPanes(true);
-                                                     InsertAtCursor(ClipText);
-                                                   }},
-                                                  {Id::ShowProgram, [this] { showPanes(true); }},
-                                                  {Id::WorkbenchNotes, [this] { showPanes(false); }},
-                                                  {Id::RunProgram, [this] { RunButton_Click(); }},
-                                                  {Id::StopProgram, [this] { StopButton_Click(); }},
-                                                  {Id::LeaveNotes, [this] { showPanes(true); }},
-                                              });
+  WindowCommands::Handlers handlers = {
+      {Id::OpenProgram, [this] { OpenProgram(); }},
+      {Id::SaveProgramAs, [this] { SaveProgramAs(); }},
+      {Id::PrintProgram, [this] { PrintCopies(0); }},
+      {Id::PrintRun, [this] { PrintCopies(1); }},
+      {Id::CutText,
+       [this] {
+         showPanes(true);  // the program changes only in view
+         CutSelection();
+       }},
+      {Id::CopyText, [this] { CopySelection(); }},
+      {Id::PasteText,
+       [this] {
+         showPanes(true);
+         InsertAtCursor(ClipText);
+       }},
+      {Id::ShowProgram, [this] { showPanes(true); }},
+      {Id::WorkbenchNotes, [this] { showPanes(false); }},
+      {Id::RunProgram, [this] { RunButton_Click(); }},
+      {Id::StopProgram, [this] { StopButton_Click(); }},
+      {Id::LeaveNotes, [this] { showPanes(true); }},
+      {Id::NoRecentPrograms, [] {}},  // never available
+  };
+  // Each program of the File menu opens the file it was listed for as the menu opened.
+  for (std::size_t k = 0; k < RecentCommands.size(); ++k)
+    handlers[RecentCommands[k]] = [this, k] { OpenRecentProgram(recentListed_.value(static_cast<int>(k))); };
+  Commands = std::make_unique<WindowCommands>(*this, QStringLiteral("Programming"), handlers);
+  Commands->setAvailable(Id::NoRecentPrograms, false);
 }
 
 bool Programming::ShowOwnNotes() {
@@ -416,14 +421,17 @@ void Programming::FillFileMenu() {
   Commands->addToMenu(*FileMenu, {CommandId::OpenProgram, CommandId::SaveProgramAs});
   FileMenu->addSeparator();
   const QStringList paths = RecentPrograms();
-  for (int i = 0; i < paths.size(); ++i) {
-    QString name = QFileInfo(paths[i]).fileName();
-    QAction* entry = FileMenu->addAction(
-        QStringLiteral("&%1 %2").arg(i + 1).arg(name.replace(QLatin1Char('&'), QStringLiteral("&&"))));
-    entry->setToolTip(paths[i]);
-    connect(entry, &QAction::triggered, this, [this, path = paths[i]] { OpenRecentProgram(path); });
+  recentListed_ = paths;
+  for (std::size_t k = 0; k < RecentCommands.size() && k < static_cast<std::size_t>(paths.size()); ++k) {
+    const QString& path = paths[static_cast<int>(k)];
+    QString name = QFileInfo(path).fileName();
+    QAction* entry = Commands->action(RecentCommands[k]);
+    entry->setText(
+        QStringLiteral("&%1 %2").arg(k + 1).arg(name.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    entry->setToolTip(path);  // the file it opens
+    FileMenu->addAction(entry);
   }
-  if (paths.isEmpty()) FileMenu->addAction(QStringLiteral("No recent programs"))->setEnabled(false);
+  if (paths.isEmpty()) Commands->addToMenu(*FileMenu, {CommandId::NoRecentPrograms});
 }
 
 void Programming::OpenProgram() {

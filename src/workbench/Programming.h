@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QToolBar>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -21,6 +23,7 @@
 #include "script/ScriptControl.h"
 #include "workbench/ProgramClass.h"
 #include "workbench/ProgramPane.h"
+#include "workbench/RecentPrograms.h"
 
 class QAction;
 class QMenu;
@@ -57,6 +60,10 @@ class Programming : public PageWindow {
       CommandId::OpenProgram, CommandId::SaveProgramAs, CommandId::PrintProgram,
       CommandId::PrintRun,    CommandId::CutText,       CommandId::CopyText,
       CommandId::PasteText,   CommandId::ShowProgram,   CommandId::WorkbenchNotes};
+  // The File menu's programs opened or saved last, newest first.
+  static constexpr std::array<CommandId, MaxRecentPrograms> RecentCommands = {
+      CommandId::RecentProgram1, CommandId::RecentProgram2, CommandId::RecentProgram3,
+      CommandId::RecentProgram4};
   QAction* LeaveNotes = nullptr;  // Escape while the notes show: back to the panes
   QPushButton* RunButton = nullptr;
   QPushButton* StopButton = nullptr;  // takes a click only while a program runs
@@ -114,6 +121,8 @@ class Programming : public PageWindow {
   void buildCommands();
   void buildFileMenu();
   void FillFileMenu();
+  // The programs the File menu listed when it last opened, newest first.
+  QStringList recentListed_;
   bool SaveProgramAs();
   // Asks whether to save the pane's program before it is replaced or closed (the box's title
   // says which); false when the learner cancels, or answers Yes and the program was not saved.

@@ -1,7 +1,6 @@
 #include "workbench/RecentPrograms.h"
 
 #include <QFileInfo>
-#include <QSettings>
 #include <QVariant>
 
 #include "platform/Remembered.h"
@@ -19,40 +18,35 @@ bool looksLikePath(const QString& path) {
          !path.contains(QChar::Null);
 }
 
-QStringList readList(const QSettings& settings) {
+QStringList readList() {
   QStringList paths;
-  for (const QString& path : settings.value(RecentKey).toStringList())
+  for (const QString& path : RememberedTexts(RecentKey).value_or(QStringList()))
     if (looksLikePath(path) && !paths.contains(path) && paths.size() < MaxRecentPrograms) paths << path;
   return paths;
 }
 
 }  // namespace
 
-QStringList RecentPrograms() {
-  const QSettings settings;
-  return settings.status() == QSettings::NoError ? readList(settings) : QStringList();
-}
+QStringList RecentPrograms() { return readList(); }
 
 void RememberProgram(const QString& path) {
-  QSettings settings;
-  if (settings.status() != QSettings::NoError || !looksLikePath(path)) return;
-  QStringList paths = readList(settings);
+  if (!RememberedFileIntact() || !looksLikePath(path)) return;
+  QStringList paths = readList();
   paths.removeAll(path);
   paths.prepend(path);
-  settings.setValue(RecentKey, paths.mid(0, MaxRecentPrograms));
+  Remember(RecentKey, paths.mid(0, MaxRecentPrograms));
   RememberFolderOf(LastFolder::Programs, path);
 }
 
 void ForgetProgram(const QString& path) {
-  QSettings settings;
-  if (settings.status() != QSettings::NoError) return;
-  QStringList paths = readList(settings);
+  if (!RememberedFileIntact()) return;
+  QStringList paths = readList();
   paths.removeAll(path);
-  settings.setValue(RecentKey, paths);
+  Remember(RecentKey, paths);
 }
 
 QString ProgramFolder() {
-  if (QSettings().status() != QSettings::NoError) return QString();
+  if (!RememberedFileIntact()) return QString();
   return RememberedFolder(LastFolder::Programs).value_or(QString());
 }
 

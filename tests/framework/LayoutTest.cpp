@@ -44,8 +44,8 @@ TEST_F(LayoutTest, PageAndPanelsWithTheInputPanelAtZoom0And2) {
   SampleTopic& wide = topic(900, 504);
   LayoutTopicForm(wide);
   EXPECT_EQ(wide.SSPanel1->width(), 900 - 23 - 705);
-  EXPECT_TRUE(ToolbarButtonAvailable(6));
-  EXPECT_TRUE(ToolbarButtonAvailable(7));
+  EXPECT_TRUE(CommandAvailable(zv::CommandId::ScaleDown));
+  EXPECT_TRUE(CommandAvailable(zv::CommandId::ScaleUp));
 }
 
 TEST_F(LayoutTest, WithoutTheInputPanelThePageTakesTheHeight) {
@@ -108,8 +108,9 @@ TEST_F(LayoutTest, AvailabilityMasks) {
     topic();
     DisableToolbar();
     ApplyToolbarState(c.mask);
-    for (int button = 1; button <= 7; ++button)
-      EXPECT_EQ(ToolbarButtonAvailable(button), c.available[button - 1]) << c.mask << " button " << button;
+    for (std::size_t button = 0; button < MainToolbarCommands.size(); ++button)
+      EXPECT_EQ(CommandAvailable(MainToolbarCommands[button]), c.available[button])
+          << c.mask << " button " << button + 1;
     EXPECT_EQ(PrintAvailable != 0, c.available[0]);
     EXPECT_EQ(GraphAvailable != 0, c.available[4]);
   }
@@ -171,19 +172,19 @@ TEST_F(LayoutTest, ShowTriggersEnablesAndShowsByFlag) {
 TEST_F(LayoutTest, NonTopicWindowsDisableTheToolbarWhenAlone) {
   topic();
   HelperWindowCount = 3;
-  SetToolbarButtonAvailable(1, true);
+  SetCommandAvailable(zv::CommandId::Print, true);
   EXPECT_FALSE(IsNonTopicForm());
-  EXPECT_TRUE(ToolbarButtonAvailable(1));
+  EXPECT_TRUE(CommandAvailable(zv::CommandId::Print));
 
   RegisterWindow<zvtest::NamedWindow>(QStringLiteral("GraphEditor"));
   CurrentForm = &Form<zvtest::NamedWindow>();  // "GraphEditor"
   EXPECT_TRUE(IsNonTopicForm());
-  EXPECT_FALSE(ToolbarButtonAvailable(1));  // two windows, no more than HelperWindowCount 3
+  EXPECT_FALSE(CommandAvailable(zv::CommandId::Print));  // two windows, no more than HelperWindowCount 3
 
   // Toolbar state (and so layout) leaves a non-topic window alone.
-  SetToolbarButtonAvailable(6, false);
+  SetCommandAvailable(zv::CommandId::ScaleDown, false);
   ApplyToolbarState(15);
-  EXPECT_FALSE(ToolbarButtonAvailable(6));
+  EXPECT_FALSE(CommandAvailable(zv::CommandId::ScaleDown));
   ScaleY = 1.28f;
   DisableToolbar();
   EXPECT_FLOAT_EQ(ScaleY, 1.0f);

@@ -169,11 +169,10 @@ TEST_F(PageWindowTest, IsNoTopicWindowByItsRegistrationAndDisablesTheToolbar) {
   EXPECT_EQ(zv::RegisteredKind("SampleTopic"), zv::WindowKind::Topic);
   EXPECT_EQ(zv::RegisteredKind("Fractions"), std::nullopt);
 
-  zv::SetToolbarButtonAvailable(1, true);
+  zv::SetCommandAvailable(zv::CommandId::Print, true);
   zv::ScaleY = 1.28f;
   w.Form_Activate();
-  for (int button = 1; button <= zv::ToolbarButtonCount; ++button)
-    EXPECT_FALSE(zv::ToolbarButtonAvailable(button));
+  for (const zv::CommandId command : zv::MainToolbarCommands) EXPECT_FALSE(zv::CommandAvailable(command));
   EXPECT_FLOAT_EQ(zv::ScaleY, 1.0f);
 
   zv::CurrentForm = &w;

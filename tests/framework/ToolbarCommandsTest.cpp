@@ -76,7 +76,7 @@ TEST_F(ToolbarCommandsTest, ScaleUpGrowsStepByStepUntilRefusedAndScaleDownRestor
 
   // Zoom runs 0, 2, 3: each step 20% wider, 18% taller (to the pixel), at the top-left corner.
   for (float zoom : {2.0f, 3.0f}) {
-    ToolbarCommand(7);
+    ToolbarCommand(zv::CommandId::ScaleUp);
     EXPECT_EQ(Zoom, zoom);
     EXPECT_NEAR(window.widthTwips(), width * 1.2, TwipsPerPixel);
     EXPECT_NEAR(window.heightTwips(), height * 1.18, TwipsPerPixel);
@@ -92,16 +92,17 @@ TEST_F(ToolbarCommandsTest, ScaleUpGrowsStepByStepUntilRefusedAndScaleDownRestor
   EXPECT_DOUBLE_EQ(window.Picture1->scaleHeight(), 405 + 4 * 2);
 
   // Grow past three quarters of the main window's height; the next Scale Up is refused.
-  while (window.heightTwips() <= 0.75 * MainWindowSizeTwips().height()) ToolbarCommand(7);
+  while (window.heightTwips() <= 0.75 * MainWindowSizeTwips().height())
+    ToolbarCommand(zv::CommandId::ScaleUp);
   const float zoom = Zoom;
   const QSize size(window.widthTwips(), window.heightTwips());
   SavedWidth = 1234;
-  ToolbarCommand(7);
+  ToolbarCommand(zv::CommandId::ScaleUp);
   EXPECT_EQ(Zoom, zoom);
   EXPECT_EQ(QSize(window.widthTwips(), window.heightTwips()), size);
   EXPECT_EQ(SavedWidth, 1234);  // a refused Scale Up stores nothing
 
-  ToolbarCommand(6);
+  ToolbarCommand(zv::CommandId::ScaleDown);
   EXPECT_EQ(Zoom, 0);
   EXPECT_EQ(window.widthTwips(), 10875);
   EXPECT_EQ(window.heightTwips(), 8055);
@@ -117,13 +118,13 @@ TEST_F(ToolbarCommandsTest, PrintAtZoomThreeLaysOutAtZoomZeroAndRestores) {
   QTemporaryDir dir;
   setPrinterPdfOutput(dir.filePath(QStringLiteral("topic.pdf")));
   ProbeTopic& window = Form<ProbeTopic>();
-  ToolbarCommand(7);
-  ToolbarCommand(7);
+  ToolbarCommand(zv::CommandId::ScaleUp);
+  ToolbarCommand(zv::CommandId::ScaleUp);
   ASSERT_EQ(Zoom, 3);
   const QSize zoomed(window.widthTwips(), window.heightTwips());
   window.draws.clear();
 
-  ToolbarCommand(1);
+  ToolbarCommand(zv::CommandId::Print);
   ASSERT_FALSE(window.draws.empty());
   // The page printed is drawn at the default size with zoom 0 ...
   bool printedLayout = false;
@@ -151,7 +152,7 @@ TEST_F(ToolbarCommandsTest, CopyAndPrintLeaveAWindowTheLearnerResizedAsItWas) {
   const QSize dragged(window.widthTwips(), window.heightTwips());
   ASSERT_NE(dragged, QSize(10875, 8055));
 
-  ToolbarCommand(2);
+  ToolbarCommand(zv::CommandId::CopyPage);
   EXPECT_EQ(QSize(window.widthTwips(), window.heightTwips()), dragged);
 
   QSize atDialog;
@@ -160,7 +161,7 @@ TEST_F(ToolbarCommandsTest, CopyAndPrintLeaveAWindowTheLearnerResizedAsItWas) {
     return false;  // cancelled
   });
   window.draws.clear();
-  ToolbarCommand(1);
+  ToolbarCommand(zv::CommandId::Print);
   setPrintDialogResponder({});
   EXPECT_EQ(atDialog, dragged);
   EXPECT_EQ(QSize(window.widthTwips(), window.heightTwips()), dragged);
@@ -172,7 +173,7 @@ TEST_F(ToolbarCommandsTest, CopyAndPrintLeaveAWindowTheLearnerResizedAsItWas) {
 TEST_F(ToolbarCommandsTest, CopyAfterTheNotesWindowCopiesTheNotesThenThePage) {
   SampleTopic& window = Form<SampleTopic>();
   ClipboardSetText(QStringLiteral("the learner's own text"));
-  ToolbarCommand(3);
+  ToolbarCommand(zv::CommandId::Notes);
   Theory& notes = Form<Theory>();
   EXPECT_TRUE(notes.isShown());
   EXPECT_EQ(notes.caption(), window.caption());
@@ -180,11 +181,11 @@ TEST_F(ToolbarCommandsTest, CopyAfterTheNotesWindowCopiesTheNotesThenThePage) {
   EXPECT_EQ(notes.Theorylabel->text(), "First notes.\n\n\n\nThird notes.\n\n");
   ASSERT_EQ(CopySource, 2);
 
-  ToolbarCommand(2);
+  ToolbarCommand(zv::CommandId::CopyPage);
   EXPECT_EQ(ClipboardText(), window.caption() + "\n\n\nFirst notes.\n\n\n\nThird notes.\n\n");
   EXPECT_EQ(CopySource, 0);
 
-  ToolbarCommand(2);
+  ToolbarCommand(zv::CommandId::CopyPage);
   const QImage copied = ClipboardImage();
   // The page's texts beside its image, the copy's notice first on a line of its own.
   EXPECT_EQ(ClipboardText(), QStringLiteral("\u00A9 Zalvetta\na = 2.5\n"));
@@ -213,7 +214,7 @@ TEST_F(ToolbarCommandsTest, CalculationsRedrawRuleWindowsInPlaceAndShowTheCalcul
     Step([] { Form<CalcForm>().hideWindow(); });
     window.events.clear();
     window.workingSeen.clear();
-    ToolbarCommand(4);
+    ToolbarCommand(zv::CommandId::Calculations);
     EXPECT_EQ(window.events, c.events) << window.objectName().toStdString();
     for (bool seen : window.workingSeen) EXPECT_TRUE(seen) << window.objectName().toStdString();
     EXPECT_EQ(ShowWorking, FlagFalse);
@@ -226,27 +227,23 @@ TEST_F(ToolbarCommandsTest, CalculationsRedrawRuleWindowsInPlaceAndShowTheCalcul
   }
 }
 
-TEST_F(ToolbarCommandsTest, GraphShowsTheChartWindowAndOtherIndexesOnlyStoreTheSize) {
+TEST_F(ToolbarCommandsTest, GraphShowsTheChartWindowAndStoresTheSize) {
   SampleTopic& window = Form<SampleTopic>();
-  ToolbarCommand(5);
-  EXPECT_TRUE(Form<Plotform>().isShown());
-
   SavedWidth = SavedHeight = 0;
-  window.events.clear();
-  ToolbarCommand(9);
+  ToolbarCommand(zv::CommandId::Graph);
+  EXPECT_TRUE(Form<Plotform>().isShown());
   EXPECT_EQ(SavedWidth, window.widthTwips());
   EXPECT_EQ(SavedHeight, window.heightTwips());
-  EXPECT_TRUE(window.events.isEmpty());
 }
 
 TEST_F(ToolbarCommandsTest, ScalingLeavesNonTopicWindowsAlone) {
   Form<SampleTopic>();
-  ToolbarCommand(7);
+  ToolbarCommand(zv::CommandId::ScaleUp);
   RegisterWindow<zvtest::NamedWindow>(QStringLiteral("GraphEditor"));
   zvtest::NamedWindow& editor = Form<zvtest::NamedWindow>();
   CurrentForm = &editor;
   const QSize size(editor.widthTwips(), editor.heightTwips());
-  ToolbarCommand(6);
+  ToolbarCommand(zv::CommandId::ScaleDown);
   EXPECT_EQ(Zoom, 2);
   EXPECT_EQ(QSize(editor.widthTwips(), editor.heightTwips()), size);
 }

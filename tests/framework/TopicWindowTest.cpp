@@ -191,15 +191,15 @@ TEST_F(TopicWindowTest, ClickingThePageHidesNotesAndCalculations) {
 TEST_F(TopicWindowTest, ActivationRestoresEachWindowsOwnButtons) {
   SampleTopic& first = Form<SampleTopic>();
   zvtest::OtherTopic& second = Form<zvtest::OtherTopic>();
-  EXPECT_FALSE(ToolbarButtonAvailable(1));
-  EXPECT_TRUE(ToolbarButtonAvailable(5));
+  EXPECT_FALSE(CommandAvailable(zv::CommandId::Print));
+  EXPECT_TRUE(CommandAvailable(zv::CommandId::Graph));
   first.Form_Activate();
   EXPECT_TRUE(CurrentForm.is(&first));
-  EXPECT_TRUE(ToolbarButtonAvailable(1));
-  EXPECT_FALSE(ToolbarButtonAvailable(5));
+  EXPECT_TRUE(CommandAvailable(zv::CommandId::Print));
+  EXPECT_FALSE(CommandAvailable(zv::CommandId::Graph));
   second.Form_Activate();
-  EXPECT_FALSE(ToolbarButtonAvailable(1));
-  EXPECT_TRUE(ToolbarButtonAvailable(5));
+  EXPECT_FALSE(CommandAvailable(zv::CommandId::Print));
+  EXPECT_TRUE(CommandAvailable(zv::CommandId::Graph));
 }
 
 TEST_F(TopicWindowTest, ClosingTheLastTopicWindowDisablesTheToolbarOnlyWhenNothingElseIsOpen) {
@@ -214,12 +214,12 @@ TEST_F(TopicWindowTest, ClosingTheLastTopicWindowDisablesTheToolbarOnlyWhenNothi
 
   Form<SampleTopic>().requestClose();
   EXPECT_EQ(WindowRegistry::instance().find<SampleTopic>(), nullptr);
-  EXPECT_TRUE(ToolbarButtonAvailable(3));
+  EXPECT_TRUE(CommandAvailable(zv::CommandId::Notes));
 
   // Once the contents window is closed, closing the last topic window disables all seven.
   WindowRegistry::instance().unload<ContentsStandIn>();
   Form<SampleTopic>().requestClose();
-  for (int button = 1; button <= 7; ++button) EXPECT_FALSE(ToolbarButtonAvailable(button)) << button;
+  for (const CommandId command : MainToolbarCommands) EXPECT_FALSE(CommandAvailable(command));
   resetWorld();
   WindowRegistry::instance().setMdiArea(nullptr);
 }

@@ -285,7 +285,7 @@ class PageFitTest : public zvtest::StartedMainWindowTest {
   // Copy Page puts beside the page's image its notice, then the lines the reader is given.
   void expectCopiedAsRead(QWidget* view, const QString& where) {
     const QStringList read = zv::WrittenPageLines(view);
-    main_->Toolbar1_ButtonClick(2);
+    main_->carryOut(zv::CommandId::CopyPage);
     const QStringList copied = zv::ClipboardText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (copied != QStringList{zv::CopyNotice()} + read)
       ADD_FAILURE() << "READ " << where.toStdString() << ": copied \"" << copied.join('|').toStdString()

@@ -256,11 +256,11 @@ TEST_F(AssessmentMathsTest, TheQuestionIsDrawnAtZoomZeroAndTheZoomGivenBack) {
 }
 
 TEST_F(AssessmentMathsTest, TheToolbarIsUnavailableWhileTheQuizIsActive) {
-  for (int b = 1; b <= zv::ToolbarButtonCount; ++b) zv::SetToolbarButtonAvailable(b, true);
+  for (const zv::CommandId command : zv::MainToolbarCommands) zv::SetCommandAvailable(command, true);
   AssessmentMaths* quiz = clickNode(255);
   ASSERT_NE(quiz, nullptr);
   quiz->Form_Activate();
-  for (int b = 1; b <= zv::ToolbarButtonCount; ++b) EXPECT_FALSE(zv::ToolbarButtonAvailable(b)) << b;
+  for (const zv::CommandId command : zv::MainToolbarCommands) EXPECT_FALSE(zv::CommandAvailable(command));
   EXPECT_TRUE(zv::CurrentForm.is(quiz));
 }
 

@@ -20,6 +20,7 @@
 #include "quiz/AssessmentMaths.h"
 #include "shell/SponsorWebSite.h"
 #include "support/SourceFiles.h"
+#include "workbench/InputTextForm.h"
 #include "workbench/Programming.h"
 
 namespace {
@@ -35,6 +36,7 @@ class CommandTableTest : public zvtest::StartedMainWindowTest {
     if (name == QLatin1String("MDIForm1")) return main_->Commands.get();
     zv::WindowRegistry& registry = zv::WindowRegistry::instance();
     if (name == QLatin1String("SponsorWebSite")) return registry.find<zv::SponsorWebSite>()->Commands.get();
+    if (name == QLatin1String("InputTextForm")) return zv::Form<zv::InputTextForm>().Commands.get();
     zv::OpenWindow(name);
     if (name == QLatin1String("Programming")) return registry.find<zv::Programming>()->Commands.get();
     if (name == QLatin1String("GraphEditor")) return registry.find<zv::GraphEditor>()->Commands.get();

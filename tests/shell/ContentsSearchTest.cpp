@@ -3,10 +3,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "framework/ToolbarState.h"
+#include "shell/IndexFile.h"
+#include "shell/SearchWords.h"
 
 namespace zvtest {
 namespace {
@@ -125,6 +129,64 @@ TEST_F(ContentsSearch, TheQuizAndTheStatisticsAreFoundByTheirWords) {
   EXPECT_EQ(currentName(), QStringLiteral("AssessmentMaths"));
 }
 
+// A topic is found by the words learners call it by, not only by its own name.
+TEST_F(ContentsSearch, ATopicIsFoundByTheWordsLearnersUse) {
+  QFile shipped(QStringLiteral(ZV_SOURCE_DIR "/resources/MathematicsIndex.txt"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  writeIndex(shipped.readAll());
+  zv::MathsTreeIndex& index = load();
+  const struct {
+    const char* typed;
+    std::vector<int> nodes;  // each of them listed
+  } searches[] = {
+      {"pythagoras", {48, 257}},
+      {"Pythagoras theorem", {48}},
+      {"sohcahtoa", {49, 50, 51, 52}},
+      {"SOHCAH", {49, 50, 51}},  // the start of the word, as it is typed
+      {"trigonometry", {47, 49, 50, 51}},
+      {"mean", {224, 225}},
+      {"average", {224, 235}},
+      {"median", {224, 230}},
+      {"percent", {65, 69, 70}},
+      {"percent change", {69, 267}},
+      {"hcf", {29}},
+      {"lcm", {28, 255}},
+      {"factorise", {180, 181, 182}},
+      {"bodmas", {144}},
+      {"triangles", {56, 117}},
+      {"scientific notation", {21, 22}},
+      {"y=mx+c", {195}},
+  };
+  for (const auto& search : searches) {
+    SCOPED_TRACE(search.typed);
+    index.Text1->setText(QString::fromLatin1(search.typed));
+    std::set<int> nodes;
+    for (int i = 0; i < index.List1->count(); ++i)
+      nodes.insert(index.List1->item(i)->data(Qt::UserRole).toInt());
+    for (const int n : search.nodes) EXPECT_EQ(nodes.count(n), 1u) << n;
+  }
+}
+
+// Every name a learner's word stands for is found in the shipped index: a name misspelt or gone
+// from the index would find nothing.
+TEST_F(ContentsSearch, EveryNameALearnersWordStandsForIsInTheIndex) {
+  QFile shipped(QStringLiteral(ZV_SOURCE_DIR "/resources/MathematicsIndex.txt"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const std::vector<QString> items = zv::ParseIndexItems(shipped.readAll(), 283);
+  const zv::SearchWordTable& words = zv::LearnersSearchWords();
+  ASSERT_GT(words.size(), 50u);
+  for (const auto& [word, names] : words) {
+    SCOPED_TRACE(word.toStdString());
+    EXPECT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+      const bool found = std::any_of(items.begin(), items.end(), [&](const QString& item) {
+        return item.contains(name, Qt::CaseInsensitive);
+      });
+      EXPECT_TRUE(found) << name.toStdString();
+    }
+  }
+}
+
 TEST_F(ContentsSearch, ClickingAnEntryOpensItsTopic) {
   writeIndex(SmallIndex);
   zv::MathsTreeIndex& index = load();
@@ -168,10 +230,10 @@ TEST_F(ShellTest, WindowSnapsBackToItsSizeWithoutRecursing) {
 }
 
 TEST_F(ShellTest, ActivatingTheContentsWindowDisablesTheToolbar) {
-  for (int b = 1; b <= zv::ToolbarButtonCount; ++b) zv::SetToolbarButtonAvailable(b, true);
+  for (const zv::CommandId command : zv::MainToolbarCommands) zv::SetCommandAvailable(command, true);
   zv::nav::TopicRangeIndex = 4;
   contents().Form_Activate();
-  for (int b = 1; b <= zv::ToolbarButtonCount; ++b) EXPECT_FALSE(zv::ToolbarButtonAvailable(b)) << b;
+  for (const zv::CommandId command : zv::MainToolbarCommands) EXPECT_FALSE(zv::CommandAvailable(command));
   EXPECT_EQ(zv::nav::TopicRangeIndex, 0);
 }
 

@@ -75,7 +75,7 @@ TEST_P(DialogOwner, TheBoxIsTheMainWindowsDialog) {
   const OwnerCase& c = GetParam();
   zv::Programming* workbench = nullptr;
   if (c.seam == Seam::SaveQuestion) {
-    main_->editor_Click(10);  // Editors > BASIC Programming
+    main_->carryOut(zv::CommandId::Workbench);  // Editors > BASIC Programming
     workbench = zv::WindowRegistry::instance().find<zv::Programming>();
     ASSERT_NE(workbench, nullptr);
     workbench->Program->setText(QStringLiteral("START\r\nShow 1\r\nFINISH"));

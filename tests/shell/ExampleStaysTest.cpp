@@ -25,7 +25,7 @@ namespace {
 
 using zv::TopicWindow;
 
-enum Command : int16_t { Print = 1, Copy = 2, ScaleDown = 6, ScaleUp = 7 };
+using zv::CommandId;
 
 // What the learner reads of a page: its texts and its calculation page's, in order, a working
 // line carried on a row lower at its " = " (as a narrower page carries it) read as one line.
@@ -105,14 +105,14 @@ TEST_F(ExampleStaysTest, ARandomPageKeepsItsExampleUntilTheLearnerAsksForANewOne
     std::function<void(TopicWindow&)> act;
   } redraws[] = {
       {"maximised", [](TopicWindow& w) { w.subWindow()->showMaximized(); }},
-      {"scaled up", [](TopicWindow&) { zv::ToolbarCommand(ScaleUp); }},
-      {"scaled down", [](TopicWindow&) { zv::ToolbarCommand(ScaleDown); }},
-      {"scaled up again", [](TopicWindow&) { zv::ToolbarCommand(ScaleUp); }},
+      {"scaled up", [](TopicWindow&) { zv::ToolbarCommand(CommandId::ScaleUp); }},
+      {"scaled down", [](TopicWindow&) { zv::ToolbarCommand(CommandId::ScaleDown); }},
+      {"scaled up again", [](TopicWindow&) { zv::ToolbarCommand(CommandId::ScaleUp); }},
       {"restored", [](TopicWindow& w) { w.subWindow()->showNormal(); }},
       {"activated", [](TopicWindow& w) { w.Form_Activate(); }},
-      {"printed", [](TopicWindow&) { zv::ToolbarCommand(Print); }},
-      {"copied", [](TopicWindow&) { zv::ToolbarCommand(Copy); }},
-      {"scaled down again", [](TopicWindow&) { zv::ToolbarCommand(ScaleDown); }},
+      {"printed", [](TopicWindow&) { zv::ToolbarCommand(CommandId::Print); }},
+      {"copied", [](TopicWindow&) { zv::ToolbarCommand(CommandId::CopyPage); }},
+      {"scaled down again", [](TopicWindow&) { zv::ToolbarCommand(CommandId::ScaleDown); }},
   };
   for (const int node : nodes) {
     SCOPED_TRACE(QStringLiteral("node %1 \"%2\"").arg(node).arg(zv::ContentsNodeCaption(node)).toStdString());

@@ -31,7 +31,6 @@
 namespace {
 
 using zv::Graphing;
-using zvtest::GraphEditorItem;
 
 // The graph topic's first sub-topic's node; its chart pages are sub-topics 2 to 6.
 constexpr int FirstGraphingNode = 192;
@@ -130,7 +129,7 @@ TEST_F(GraphPrintTest, EachChartPagePrintsItsChartAsTextAndLinesAndCopiesItsImag
 
 TEST_F(GraphPrintTest, TheGraphEditorPrintsItsChartAndExpressionsAndCopiesTheChart) {
   zv::ClipboardClear();
-  main_->editor_Click(GraphEditorItem);
+  main_->carryOut(zv::CommandId::GraphEditor);
   QCoreApplication::processEvents();
   auto* editor = zv::WindowRegistry::instance().find<zv::GraphEditor>();
   ASSERT_NE(editor, nullptr);
@@ -166,7 +165,7 @@ TEST_F(GraphPrintTest, TheGraphEditorPrintsItsChartAndExpressionsAndCopiesTheCha
 // The statistics editor's chart is a page like a topic's: Print (Ctrl+P), Save Page As and Copy
 // Page act on it while it shows, and not while its notes cover it.
 TEST_F(GraphPrintTest, TheStatisticsEditorPrintsSavesAndCopiesItsChart) {
-  main_->editor_Click(zvtest::StatsEditorItem);
+  main_->carryOut(zv::CommandId::StatsEditor);
   QCoreApplication::processEvents();
   auto* editor = zv::WindowRegistry::instance().find<zv::StatsEditor>();
   ASSERT_NE(editor, nullptr);
@@ -202,7 +201,7 @@ TEST_F(GraphPrintTest, TheStatisticsEditorPrintsSavesAndCopiesItsChart) {
 // Closed by its close button with only the start-up windows behind it, the editor takes its page
 // commands with it: Print, Copy Page and Save Page As have no page left to act on.
 TEST_F(GraphPrintTest, ClosingTheGraphEditorTurnsItsPageCommandsOff) {
-  main_->editor_Click(GraphEditorItem);
+  main_->carryOut(zv::CommandId::GraphEditor);
   QCoreApplication::processEvents();
   auto* editor = zv::WindowRegistry::instance().find<zv::GraphEditor>();
   ASSERT_NE(editor, nullptr);
@@ -234,7 +233,7 @@ TEST_F(GraphPrintTest, ThePrintedChartIsTheChartOnScreenScaledWhole) {
        }},
       {"graph editor",
        [this] {
-         main_->editor_Click(GraphEditorItem);
+         main_->carryOut(zv::CommandId::GraphEditor);
          QCoreApplication::processEvents();
          auto* editor = zv::WindowRegistry::instance().find<zv::GraphEditor>();
          return editor ? editor->MSChart1 : nullptr;

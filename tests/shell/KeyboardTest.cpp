@@ -67,7 +67,7 @@ class KeyboardTest : public zvtest::StartedMainWindowTest {
     index.TreeView1_NodeClick(index.Node(AdditionOfFractionsNode));
     auto* window = WindowRegistry::instance().find<Fractions>();
     EXPECT_NE(window, nullptr);
-    if (zv::Zoom != 0) main_->Toolbar1_ButtonClick(6);
+    if (zv::Zoom != 0) main_->carryOut(zv::CommandId::ScaleDown);
     activate(*window);
     return *window;
   }
@@ -104,7 +104,7 @@ TEST_F(KeyboardTest, EachKeyDoesItsCommand) {
   });
   // The topic's own notes, as its Notes command shows them.
   addition();
-  main_->Toolbar1_ButtonClick(3);
+  main_->carryOut(zv::CommandId::Notes);
   const QString topicNotes = zv::TheoryText1;
   ASSERT_FALSE(topicNotes.isEmpty());
 
@@ -120,7 +120,7 @@ TEST_F(KeyboardTest, EachKeyDoesItsCommand) {
        [] { return !zv::ClipboardImage().isNull(); }},
       {"scale up", Qt::Key_Plus, Qt::ControlModifier, {}, [] { return zv::Zoom == 2; }},
       {"scale up unshifted", Qt::Key_Equal, Qt::ControlModifier, {}, [] { return zv::Zoom == 2; }},
-      {"scale down", Qt::Key_Minus, Qt::ControlModifier, [this] { main_->Toolbar1_ButtonClick(7); },
+      {"scale down", Qt::Key_Minus, Qt::ControlModifier, [this] { main_->carryOut(zv::CommandId::ScaleUp); },
        [] { return zv::Zoom == 0; }},
       {"help", Qt::Key_F1, Qt::NoModifier, {}, [&] { return notesShown() && zv::TheoryText1 == topicNotes; }},
       {"next topic",
@@ -137,7 +137,7 @@ TEST_F(KeyboardTest, EachKeyDoesItsCommand) {
       {"close as Ctrl+W does", Qt::Key_W, Qt::ControlModifier, {}, [] { return !loaded("Fractions"); }},
       {"close the notes", Qt::Key_Escape, Qt::NoModifier,
        [this] {
-         main_->Toolbar1_ButtonClick(3);
+         main_->carryOut(zv::CommandId::Notes);
          activate(Form<zv::Theory>());
        },
        [] { return !notesShown(); }},
@@ -199,7 +199,7 @@ TEST_F(KeyboardTest, EscapeOnATopicClosesNothing) {
 // Where a text has a selection, Ctrl+C copies that text, as it always has.
 TEST_F(KeyboardTest, CtrlCInATextWithASelectionCopiesTheText) {
   addition();
-  main_->editor_Click(0);  // the Equation Editor, with its typing line
+  main_->carryOut(zv::CommandId::EquationEditor);  // the Equation Editor, with its typing line
   auto* editor = WindowRegistry::instance().find<zv::EquationEditor>();
   ASSERT_NE(editor, nullptr);
   QLineEdit* line = editor->EquationTextBox;
@@ -240,7 +240,7 @@ TEST_F(KeyboardTest, TheGraphsPrintCopyAndSaveByKey) {
        }},
       {"graph editor",
        [this] {
-         main_->editor_Click(2);
+         main_->carryOut(zv::CommandId::GraphEditor);
          auto* editor = WindowRegistry::instance().find<zv::GraphEditor>();
          ASSERT_NE(editor, nullptr);
          activate(*editor);
@@ -345,7 +345,7 @@ TEST_F(KeyboardTest, HelpForTheWindowInFront) {
   EXPECT_EQ(Form<zv::Theory>().caption(), QStringLiteral("SELECTING TOPICS"));
 
   // The graph editor, showing its graphs: its own notes.
-  main_->editor_Click(2);
+  main_->carryOut(zv::CommandId::GraphEditor);
   auto* graphs = WindowRegistry::instance().find<zv::GraphEditor>();
   ASSERT_NE(graphs, nullptr);
   QAction* showGraphs = graphs->findChild<QAction*>(QStringLiteral("Toolbar1(2)"));
@@ -366,7 +366,7 @@ TEST_F(KeyboardTest, HelpForTheWindowInFront) {
   } own[] = {
       {"equation editor",
        [this] {
-         main_->editor_Click(0);
+         main_->carryOut(zv::CommandId::EquationEditor);
          return WindowRegistry::instance().find<zv::EquationEditor>();
        },
        "EQUATION EDITOR"},

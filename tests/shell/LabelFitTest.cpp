@@ -264,41 +264,46 @@ TEST_P(LabelFitTest, EveryWindowOpenedShowsItsLabelsWhole) {
     const char* name;
     std::function<QWidget*()> open;
   } windows[] = {
-      {"Equation Editor", [this] { return (main_->editor_Click(0), loaded("EquationEditor")); }},
-      {"Graph Editor", [this] { return (main_->editor_Click(2), loaded("GraphEditor")); }},
-      {"Statistics Editor", [this] { return (main_->editor_Click(4), loaded("StatsEditor")); }},
-      {"Algebra Editor", [this] { return (main_->editor_Click(6), loaded("AlgebraEditor")); }},
-      {"workbench", [this] { return (main_->editor_Click(10), loaded("Programming")); }},
+      {"Equation Editor",
+       [this] { return (main_->carryOut(zv::CommandId::EquationEditor), loaded("EquationEditor")); }},
+      {"Graph Editor",
+       [this] { return (main_->carryOut(zv::CommandId::GraphEditor), loaded("GraphEditor")); }},
+      {"Statistics Editor",
+       [this] { return (main_->carryOut(zv::CommandId::StatsEditor), loaded("StatsEditor")); }},
+      {"Algebra Editor",
+       [this] { return (main_->carryOut(zv::CommandId::AlgebraEditor), loaded("AlgebraEditor")); }},
+      {"workbench", [this] { return (main_->carryOut(zv::CommandId::Workbench), loaded("Programming")); }},
       {"line keyboard",
        [this] {
-         main_->editor_Click(10);
+         main_->carryOut(zv::CommandId::Workbench);
          Form<zv::Programming>().StateMents(0).click();  // INPUT
          return static_cast<QWidget*>(WindowRegistry::instance().find<zv::InputTextForm>());
        }},
       {"input window",
        [this] {
-         main_->editor_Click(0);
+         main_->carryOut(zv::CommandId::EquationEditor);
          Form<zv::EquationEditor>().SelectButton(0).click();
          return static_cast<QWidget*>(WindowRegistry::instance().find<zv::InputForm>());
        }},
-      {"About", [this] { return (main_->CasWindows_Click(4), loaded("Copy_right")); }},
-      {"Acknowledgement", [this] { return (main_->CasWindows_Click(11), loaded("Theory")); }},
+      {"About", [this] { return (main_->carryOut(zv::CommandId::About), loaded("Copy_right")); }},
+      {"Acknowledgement",
+       [this] { return (main_->carryOut(zv::CommandId::Acknowledgement), loaded("Theory")); }},
       {"notes",
        [this] {
          openNode(AdditionOfFractionsNode);
-         main_->Toolbar1_ButtonClick(3);
+         main_->carryOut(zv::CommandId::Notes);
          return loaded("Theory");
        }},
       {"calculations",
        [this] {
          openNode(MovingAverageNode);
-         main_->Toolbar1_ButtonClick(4);
+         main_->carryOut(zv::CommandId::Calculations);
          return loaded("CalcForm");
        }},
       {"chart",
        [this] {
          openNode(MovingAverageNode);
-         main_->Toolbar1_ButtonClick(5);
+         main_->carryOut(zv::CommandId::Graph);
          return loaded("Plotform");
        }},
       {"trainer", [] { return static_cast<QWidget*>(zv::OpenWindow(QStringLiteral("Instr_1"))); }},
@@ -423,13 +428,21 @@ TEST_P(LabelFitTest, ATopicWindowFollowsTheFontThereAndBack) {
 TEST_P(LabelFitTest, WindowsFitTheFontAgainWhenItChanges) {
   const struct {
     const char* name;
-    int16_t item;
+    zv::CommandId command;
     QSize designed;  // twips
   } editors[] = {
-      {"EquationEditor", 0, {zv::EquationEditor::FixedWidth, zv::EquationEditor::FixedHeight}},
-      {"GraphEditor", 2, {zv::GraphEditor::FixedWidth, zv::GraphEditor::FixedHeight}},
-      {"StatsEditor", 4, {zv::StatsEditor::FixedWidth, zv::StatsEditor::FixedHeight}},
-      {"AlgebraEditor", 6, {zv::AlgebraEditor::FixedWidth, zv::AlgebraEditor::FixedHeight}},
+      {"EquationEditor",
+       zv::CommandId::EquationEditor,
+       {zv::EquationEditor::FixedWidth, zv::EquationEditor::FixedHeight}},
+      {"GraphEditor",
+       zv::CommandId::GraphEditor,
+       {zv::GraphEditor::FixedWidth, zv::GraphEditor::FixedHeight}},
+      {"StatsEditor",
+       zv::CommandId::StatsEditor,
+       {zv::StatsEditor::FixedWidth, zv::StatsEditor::FixedHeight}},
+      {"AlgebraEditor",
+       zv::CommandId::AlgebraEditor,
+       {zv::AlgebraEditor::FixedWidth, zv::AlgebraEditor::FixedHeight}},
   };
   struct Page {
     QSize pixels;
@@ -437,7 +450,7 @@ TEST_P(LabelFitTest, WindowsFitTheFontAgainWhenItChanges) {
   };
   std::map<std::string, Page> pages;
   for (const auto& editor : editors) {
-    main_->editor_Click(editor.item);
+    main_->carryOut(editor.command);
     auto* window = dynamic_cast<zv::PageWindow*>(loaded(editor.name));
     ASSERT_NE(window, nullptr) << editor.name;
     pages[editor.name] = {window->Picture1->picture().pixelSize(), window->Picture1->picture().log()};
@@ -479,7 +492,7 @@ TEST_P(LabelFitTest, AWindowGrowsWithItsOwnFonts) {
     const char* name;
     std::function<FormWindow*()> open;
   } windows[] = {
-      {"workbench", [this] { return (main_->editor_Click(10), loaded("Programming")); }},
+      {"workbench", [this] { return (main_->carryOut(zv::CommandId::Workbench), loaded("Programming")); }},
       {"quiz", [] { return openNode(FirstQuizNode); }},
   };
   for (const auto& window : windows) {
@@ -613,20 +626,23 @@ TEST_P(LargeFontOnScreenTest, EachWindowFitsTheScreenItsTextsWhole) {
     const char* name;
     std::function<FormWindow*()> open;
   } windows[] = {
-      {"Equation Editor", [&] { return (main_->editor_Click(0), loaded("EquationEditor")); }},
-      {"Graph Editor", [&] { return (main_->editor_Click(2), loaded("GraphEditor")); }},
-      {"Statistics Editor", [&] { return (main_->editor_Click(4), loaded("StatsEditor")); }},
-      {"Algebra Editor", [&] { return (main_->editor_Click(6), loaded("AlgebraEditor")); }},
-      {"workbench", [&] { return (main_->editor_Click(10), loaded("Programming")); }},
+      {"Equation Editor",
+       [&] { return (main_->carryOut(zv::CommandId::EquationEditor), loaded("EquationEditor")); }},
+      {"Graph Editor", [&] { return (main_->carryOut(zv::CommandId::GraphEditor), loaded("GraphEditor")); }},
+      {"Statistics Editor",
+       [&] { return (main_->carryOut(zv::CommandId::StatsEditor), loaded("StatsEditor")); }},
+      {"Algebra Editor",
+       [&] { return (main_->carryOut(zv::CommandId::AlgebraEditor), loaded("AlgebraEditor")); }},
+      {"workbench", [&] { return (main_->carryOut(zv::CommandId::Workbench), loaded("Programming")); }},
       {"line keyboard",
        [&] {
-         main_->editor_Click(10);
+         main_->carryOut(zv::CommandId::Workbench);
          Form<zv::Programming>().StateMents(0).click();  // INPUT
          return static_cast<FormWindow*>(WindowRegistry::instance().find<zv::InputTextForm>());
        }},
       {"input window",
        [&] {
-         main_->editor_Click(0);
+         main_->carryOut(zv::CommandId::EquationEditor);
          Form<zv::EquationEditor>().SelectButton(0).click();
          return static_cast<FormWindow*>(WindowRegistry::instance().find<zv::InputForm>());
        }},
@@ -668,7 +684,7 @@ TEST_P(LargeFontOnScreenTest, EachWindowFitsTheScreenItsTextsWhole) {
 // view, though its program pane takes the keyboard as it opens; a control out of view that the
 // keyboard moves to is scrolled into view whole.
 TEST_P(LargeFontOnScreenTest, AControlTakingTheKeyboardIsScrolledIntoView) {
-  main_->editor_Click(10);
+  main_->carryOut(zv::CommandId::Workbench);
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   auto* workbench = WindowRegistry::instance().find<zv::Programming>();
   ASSERT_NE(workbench, nullptr);
@@ -739,7 +755,7 @@ TEST_P(BoxLabelFitTest, EveryBoxShowsItsLabelsWhole) {
   });
   zv::MsgBox(main_.get(), QStringLiteral("Input range limited."), zv::MbOkOnly);
   // A running program's input box and message box.
-  main_->editor_Click(10);
+  main_->carryOut(zv::CommandId::Workbench);
   auto* workbench = WindowRegistry::instance().find<zv::Programming>();
   ASSERT_NE(workbench, nullptr);
   workbench->engine().setTimeout(60000);

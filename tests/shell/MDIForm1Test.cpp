@@ -34,13 +34,13 @@ TEST(MDIForm1Toolbar, SevenButtonsFollowTheAvailabilityState) {
     QList<CommandId> clicked;
     QObject::connect(&main, &MDIForm1::toolbarButtonClicked, [&](CommandId command) { clicked << command; });
     main.ToolbarButtons[0]->trigger();  // unavailable: no command
-    SetToolbarButtonAvailable(1, true);
-    SetToolbarButtonAvailable(7, true);
+    SetCommandAvailable(zv::CommandId::Print, true);
+    SetCommandAvailable(zv::CommandId::ScaleUp, true);
     EXPECT_TRUE(main.ToolbarButtons[0]->isEnabled());
     EXPECT_TRUE(main.ToolbarButtons[6]->isEnabled());
     main.ToolbarButtons[0]->trigger();
-    main.Toolbar1_ButtonClick(4);  // unavailable
-    main.Toolbar1_ButtonClick(7);
+    main.carryOut(zv::CommandId::Calculations);  // unavailable
+    main.carryOut(zv::CommandId::ScaleUp);
     EXPECT_EQ(clicked, QList<CommandId>({CommandId::Print, CommandId::ScaleUp}));
 
     DisableToolbar();
@@ -48,8 +48,8 @@ TEST(MDIForm1Toolbar, SevenButtonsFollowTheAvailabilityState) {
   }
   // The state outlives the main window.
   EXPECT_EQ(WindowRegistry::instance().mdiArea(), nullptr);
-  SetToolbarButtonAvailable(2, true);
-  EXPECT_TRUE(ToolbarButtonAvailable(2));
+  SetCommandAvailable(zv::CommandId::CopyPage, true);
+  EXPECT_TRUE(CommandAvailable(zv::CommandId::CopyPage));
   DisableToolbar();
 }
 

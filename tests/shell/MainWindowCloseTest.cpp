@@ -85,7 +85,7 @@ class MainWindowClose : public MainWindowCloseBase, public ::testing::WithParamI
 TEST_P(MainWindowClose, AsksTheWorkbenchFirstAndKeepsEverythingUnlessTheProgramMayGo) {
   const CloseCase& c = GetParam();
   const QString program = QStringLiteral("START\r\nPRINT 1\r\nDO\r\nLOOP\r\nFINISH");
-  main_->editor_Click(10);  // Editors > BASIC Programming
+  main_->carryOut(zv::CommandId::Workbench);  // Editors > BASIC Programming
   Programming* w = WindowRegistry::instance().find<Programming>();
   ASSERT_NE(w, nullptr);
   w->Program->setText(program);
@@ -166,7 +166,7 @@ class MainWindowCloseAtProgramBox : public zvtest::RealBoxesTest<MainWindowClose
 
 TEST_P(MainWindowCloseAtProgramBox, StopsTheProgramThenAsksAsForARunningProgram) {
   const BoxCloseCase& c = GetParam();
-  main_->editor_Click(10);  // Editors > BASIC Programming
+  main_->carryOut(zv::CommandId::Workbench);  // Editors > BASIC Programming
   Programming* w = WindowRegistry::instance().find<Programming>();
   ASSERT_NE(w, nullptr);
   w->Program->setText(c.program);
@@ -266,7 +266,7 @@ class ProgramBoxPlace : public zvtest::RealBoxesTest<>, public ::testing::WithPa
 
 TEST_P(ProgramBoxPlace, EveryBoxStandsInFrontOfTheMainWindowAndItsStopOrSTOPEndsTheProgram) {
   const BoxPlaceCase& c = GetParam();
-  main_->editor_Click(10);  // Editors > BASIC Programming
+  main_->carryOut(zv::CommandId::Workbench);  // Editors > BASIC Programming
   Programming* w = WindowRegistry::instance().find<Programming>();
   ASSERT_NE(w, nullptr);
   w->Program->setText(c.program);

@@ -86,14 +86,14 @@ class MainWindowTest : public ShellTest {
 };
 
 TEST_F(MainWindowTest, StartUpShowsContentsSponsorAndSplashWithNoCommandAvailable) {
-  for (int16_t button = 1; button <= 7; ++button) zv::SetToolbarButtonAvailable(button, true);
+  for (const zv::CommandId command : zv::MainToolbarCommands) zv::SetCommandAvailable(command, true);
   ASSERT_TRUE(startUp());
   EXPECT_EQ(zv::ProgramTitle, QStringLiteral("Zalvetta"));
   EXPECT_EQ(main_->windowTitle(), QStringLiteral("Zalvetta"));
   EXPECT_TRUE(main_->isVisible());
   EXPECT_EQ(zv::ParagraphBreak, QStringLiteral("\n\n"));
   EXPECT_FLOAT_EQ(zv::ScaleY, 1.0f);
-  for (int16_t button = 1; button <= 7; ++button) EXPECT_FALSE(zv::ToolbarButtonAvailable(button)) << button;
+  for (const zv::CommandId command : zv::MainToolbarCommands) EXPECT_FALSE(zv::CommandAvailable(command));
 
   ASSERT_TRUE(shown<zv::MathsTreeIndex>());
   EXPECT_EQ(contents().caption(), QStringLiteral("Contents : Zalvetta"));
@@ -549,8 +549,8 @@ TEST_F(MainWindowTest, HelpItemsFillTheNotesWindow) {
   main_->InfoSubMenu_Click(8);
   SampleTopic& topic = Form<SampleTopic>();
   zv::CurrentForm = &topic;
-  zv::SetToolbarButtonAvailable(3, true);
-  main_->Toolbar1_ButtonClick(3);
+  zv::SetCommandAvailable(zv::CommandId::Notes, true);
+  main_->carryOut(zv::CommandId::Notes);
   EXPECT_EQ(zv::TheoryText1, QStringLiteral("First notes."));
   EXPECT_NE(Form<zv::Theory>().caption(), QStringLiteral("PRINTING"));
 }
@@ -589,8 +589,6 @@ TEST_F(MainWindowTest, AboutStaysOpenAndAcknowledgementFillsTheNotes) {
   EXPECT_TRUE(zv::TheoryText3.isEmpty());
   EXPECT_TRUE(zv::TheoryText4.isEmpty());
   EXPECT_TRUE(shown<zv::Theory>());
-
-  main_->CasWindows_Click(7);  // no such item: nothing happens
 }
 
 TEST_F(MainWindowTest, EditorsMenuOpensARegisteredEditorAndPutsTheSponsorBack) {
@@ -609,8 +607,7 @@ TEST_F(MainWindowTest, EditorsMenuOpensARegisteredEditorAndPutsTheSponsorBack) {
   EXPECT_EQ(order.first(), Form<zv::SponsorWebSite>().subWindow());  // behind the others
 
   // Editors not built yet open nothing.
-  main_->editor_Click(0);
-  EXPECT_EQ(zv::EditorWindowName(0), QStringLiteral("EquationEditor"));
+  main_->carryOut(zv::CommandId::EquationEditor);
 }
 
 TEST_F(MainWindowTest, ContentsMenuBringsTheClosedContentsWindowBack) {

@@ -145,7 +145,7 @@ TEST_F(MainWindowWithTopicsTest, CascadeMovesTheWindowsAndKeepsTheirSizes) {
 TEST_F(MainWindowWithTopicsTest, CopyAfterTheNotesWindowHasGoneCopiesThePage) {
   Fractions& window = openAddition();
   zv::ClipboardSetText(QStringLiteral("the learner's own text"));
-  main_->Toolbar1_ButtonClick(3);  // notes
+  main_->carryOut(zv::CommandId::Notes);  // notes
   ASSERT_NE(WindowRegistry::instance().find<zv::Theory>(), nullptr);
   ASSERT_EQ(zv::CopySource, 2);
 
@@ -153,7 +153,7 @@ TEST_F(MainWindowWithTopicsTest, CopyAfterTheNotesWindowHasGoneCopiesThePage) {
   EXPECT_EQ(WindowRegistry::instance().find<zv::Theory>(), nullptr);
   EXPECT_EQ(zv::CopySource, 0);
 
-  main_->Toolbar1_ButtonClick(2);  // copy
+  main_->carryOut(zv::CommandId::CopyPage);  // copy
   // The page's texts as copied (its notice among them), not the notes.
   const QStringList pageTexts = window.Picture1->picture().texts();
   EXPECT_TRUE(zv::ClipboardText().contains(QStringLiteral("\u00A9 Zalvetta")));
@@ -165,7 +165,7 @@ TEST_F(MainWindowWithTopicsTest, CopyAfterTheNotesWindowHasGoneCopiesThePage) {
   EXPECT_TRUE(notes == nullptr || !notes->isShown());  // no empty notes window brought up
 
   // Hidden rather than closed, the notes window gives the copy back to the page too.
-  main_->Toolbar1_ButtonClick(3);
+  main_->carryOut(zv::CommandId::Notes);
   ASSERT_EQ(zv::CopySource, 2);
   window.Picture1_Click();
   EXPECT_EQ(zv::CopySource, 0);
@@ -183,7 +183,7 @@ TEST_F(MainWindowWithTopicsTest, TheCopyNoticeStandsWholeOnTheCopiedPage) {
         for (const zv::DrawCall& call : page.calls(zv::DrawKind::Text))
           if (call.text.contains(QChar(0xA9))) notice = call;
       });
-  main_->Toolbar1_ButtonClick(2);
+  main_->carryOut(zv::CommandId::CopyPage);
   QObject::disconnect(watch);
   ASSERT_TRUE(notice.has_value());
   EXPECT_EQ(notice->x, 620);
@@ -242,7 +242,7 @@ TEST_F(MainWindowWithTopicsTest, WithoutADefaultPrinterPrintingAsksInThePrintDia
       return answer.accept;
     });
     zv::MessageBoxRecorder boxes;
-    main_->Toolbar1_ButtonClick(1);
+    main_->carryOut(zv::CommandId::Print);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(boxes.calls().empty());
     EXPECT_EQ(QFile::exists(pdf), answer.accept);

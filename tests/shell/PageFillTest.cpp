@@ -45,7 +45,6 @@ namespace {
 using zv::DrawCall;
 using zv::Form;
 using zv::Fractions;
-using zvtest::GraphEditorItem;
 using zvtest::MovingAverageNode;
 using zvtest::ProperAndImproperFractionsNode;
 using zvtest::StraightLineGraphNode;
@@ -137,15 +136,15 @@ TEST_F(PageFillTest, MaximisedThePageFillsItsWindowAndRestoredItComesBack) {
 TEST_F(PageFillTest, ScaleUpAndDownKeepTheirStepsWhileTheWindowIsMaximised) {
   Fractions& window = openFractions();
   // Scaled up as a window of its own size, for comparison.
-  zv::ToolbarCommand(7);
+  zv::ToolbarCommand(zv::CommandId::ScaleUp);
   const QSize scaledUp = window.Picture1->picture().pixelSize();
   const QStringList drawnScaledUp = logLines(window.Picture1->picture());
-  zv::ToolbarCommand(6);
+  zv::ToolbarCommand(zv::CommandId::ScaleDown);
   const QSize normal = window.Picture1->picture().pixelSize();
 
   window.subWindow()->showMaximized();
   QCoreApplication::processEvents();
-  zv::ToolbarCommand(7);
+  zv::ToolbarCommand(zv::CommandId::ScaleUp);
   EXPECT_EQ(zv::Zoom, 2);
   EXPECT_TRUE(window.subWindow()->isMaximized());
   EXPECT_EQ(window.Picture1->picture().pixelSize(), scaledUp);
@@ -154,7 +153,7 @@ TEST_F(PageFillTest, ScaleUpAndDownKeepTheirStepsWhileTheWindowIsMaximised) {
   EXPECT_TRUE(std::abs(window.Picture1->width() - room.width()) <= 1 ||
               std::abs(window.Picture1->height() - room.height()) <= 1);
 
-  zv::ToolbarCommand(6);
+  zv::ToolbarCommand(zv::CommandId::ScaleDown);
   EXPECT_EQ(zv::Zoom, 0);
   EXPECT_EQ(window.Picture1->picture().pixelSize(), normal);
   // Restored, the window has the size the last step gave it.
@@ -248,12 +247,12 @@ TEST_F(PageFillTest, PrintedThePageIsTextAndShapesUnderItsCaptionAndCopiedItsTex
   window.subWindow()->showMaximized();  // printed the same whatever the window's size
   QCoreApplication::processEvents();
 
-  zv::ToolbarCommand(1);
+  zv::ToolbarCommand(zv::CommandId::Print);
   EXPECT_TRUE(zv::test::PdfText(pdf).contains(check));
   EXPECT_EQ(zv::test::PdfTitle(pdf), window.caption());
   EXPECT_TRUE(zv::test::PdfImages(pdf).empty());  // no picture of the page: it is drawn
 
-  zv::ToolbarCommand(2);
+  zv::ToolbarCommand(zv::CommandId::CopyPage);
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(copied, nullptr);
   EXPECT_TRUE(copied->hasImage());
@@ -297,7 +296,7 @@ TEST_F(PageFillTest, SavedAsThePageIsAPdfAnSvgWithItsTextsAndAPngAsDrawn) {
        QStringLiteral("Equation 4."), QStringLiteral("GRAPHING - Straight Line Graph - y = mx + c.pdf")},
       {"the graph editor",
        [this] {
-         main_->editor_Click(GraphEditorItem);
+         main_->carryOut(zv::CommandId::GraphEditor);
          QCoreApplication::processEvents();
          return zv::WindowRegistry::instance().find<zv::GraphEditor>();
        },
@@ -411,7 +410,7 @@ TEST_F(PageFillTest, TheTrainersInvertedRowPrintsAsAPictureAtThePrintersResoluti
   zv::setPrinterPdfOutput(pdf);
   zv::Instr_1& trainer = zv::test::OpenTopic<zv::Instr_1>(0);
   ASSERT_FALSE(trainer.Picture1->picture().drawing().drawsOver());  // it draws in an XOR mode
-  zv::ToolbarCommand(1);
+  zv::ToolbarCommand(zv::CommandId::Print);
   const std::vector<zv::test::PdfImage> images = zv::test::PdfImages(pdf);
   ASSERT_FALSE(images.empty());
   for (const zv::test::PdfImage& image : images) {

@@ -40,7 +40,7 @@ class ProgramBoxTest : public zvtest::RealBoxesTest<> {
   void SetUp() override {
     RealBoxesTest::SetUp();
     main_->activateWindow();
-    main_->editor_Click(10);  // Editors > BASIC Programming
+    main_->carryOut(zv::CommandId::Workbench);  // Editors > BASIC Programming
     workbench_ = zv::WindowRegistry::instance().find<Programming>();
     ASSERT_NE(workbench_, nullptr);
     workbench_->engine().setTimeout(60000);  // the boxes, not the time limit, end the run

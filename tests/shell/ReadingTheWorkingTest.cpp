@@ -67,7 +67,7 @@ class ReadingTheWorkingTest : public zvtest::StartedMainWindowTest {
 
   // The lines Copy puts beside the page's image.
   QStringList copied() {
-    main_->Toolbar1_ButtonClick(2);
+    main_->carryOut(zv::CommandId::CopyPage);
     return zv::ClipboardText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   }
 };
@@ -162,7 +162,8 @@ TEST_F(ReadingTheWorkingTest, FractionsAndPowersSetInTextsOfTheirOwnReadAsOne) {
     TopicWindow& window = open(c.node, c.values);
     const QStringList spoken = zv::SpokenPageLines(c.calculation ? window.Calcbox : window.Picture1);
     EXPECT_TRUE(holds(spoken, c.spoken)) << spoken.join('|').toStdString();
-    if (c.calculation) main_->Toolbar1_ButtonClick(4);  // the Calculations window, whose page Copy copies
+    if (c.calculation)
+      main_->carryOut(zv::CommandId::Calculations);  // the Calculations window, whose page Copy copies
     const QStringList lines = copied();
     EXPECT_TRUE(holds(lines, c.copied)) << lines.join('|').toStdString();
     for (const QString& line : c.absent) EXPECT_FALSE(lines.contains(line)) << line.toStdString();

@@ -17,8 +17,10 @@
 #include <random>
 
 #include "ContentsNodes.h"
+#include "framework/Commands.h"
 #include "framework/Copy_right.h"
 #include "framework/SharedState.h"
+#include "framework/TopicWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Remembered.h"
 #include "shell/MDIForm1.h"
@@ -128,7 +130,7 @@ TEST_F(RememberedStateTest, ASecondStartComesBackAsLeft) {
     // Made smaller by its frame, so that a step up fits this main window.
     window.subWindow()->resize(window.subWindow()->size() * 2 / 3);
     QCoreApplication::processEvents();
-    first.Toolbar1_ButtonClick(7);
+    first.carryOut(zv::CommandId::ScaleUp);
     ASSERT_EQ(zv::Zoom, 2);
     const QSize scaled(window.widthTwips(), window.heightTwips());
     close();
@@ -140,8 +142,51 @@ TEST_F(RememberedStateTest, ASecondStartComesBackAsLeft) {
     EXPECT_EQ(zv::Zoom, 2);
     zv::Fractions& again = openAddition();
     EXPECT_EQ(QSize(again.widthTwips(), again.heightTwips()), scaled);
-    second.Toolbar1_ButtonClick(6);  // back to the first size, for the next pass
+    second.carryOut(zv::CommandId::ScaleDown);  // back to the first size, for the next pass
     close();
+  }
+}
+
+// A frame the learner dragged belongs to its window: Copy or Print on it, the window closed, the
+// next topic still opens at the size every topic has, and so does the next start.
+TEST_F(RememberedStateTest, ADraggedFrameStaysWithItsWindowThroughCopyAndPrint) {
+  const OwnSettings settings(settingsDir_.path());
+  constexpr int StandardDeviationNode = 225;
+  constexpr int CircleAreaNode = 102;
+  const auto openNode = [](int node) -> zv::TopicWindow& {
+    zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();
+    index.TreeView1_NodeClick(index.Node(node));
+    QCoreApplication::processEvents();
+    auto* window = dynamic_cast<zv::TopicWindow*>(zv::CurrentForm.get());
+    EXPECT_NE(window, nullptr);
+    return *window;
+  };
+  zv::setPrintDialogResponder([](QPrinter&) { return false; });  // the print dialog cancelled
+  const auto restorePrinter = qScopeGuard([] { zv::setPrintDialogResponder({}); });
+  for (const zv::CommandId command : {zv::CommandId::CopyPage, zv::CommandId::Print}) {
+    SCOPED_TRACE(zv::CommandRowOf(command).caption);
+    zv::MDIForm1& main = start();
+    zv::TopicWindow& window = openNode(StandardDeviationNode);
+    const QSize everyTopic(window.widthTwips(), window.heightTwips());
+    const QSize laidOut = window.laidOutSize();
+    window.subWindow()->resize(window.subWindow()->size() + QSize(100, 40));  // the learner's drag
+    QCoreApplication::processEvents();
+    const QSize dragged(window.widthTwips(), window.heightTwips());
+    ASSERT_NE(dragged, everyTopic);
+
+    main.Commands->action(command)->trigger();
+    QCoreApplication::processEvents();
+    // The window keeps the learner's frame over the layout it had.
+    EXPECT_EQ(QSize(window.widthTwips(), window.heightTwips()), dragged);
+    EXPECT_EQ(window.laidOutSize(), laidOut);
+    window.subWindow()->close();
+    QCoreApplication::processEvents();
+
+    const zv::TopicWindow& next = openNode(CircleAreaNode);
+    EXPECT_EQ(QSize(next.widthTwips(), next.heightTwips()), everyTopic);
+    close();
+    EXPECT_EQ(zv::RememberedInt(QStringLiteral("View/topicWidth")), everyTopic.width());
+    EXPECT_EQ(zv::RememberedInt(QStringLiteral("View/topicHeight")), everyTopic.height());
   }
 }
 

@@ -53,18 +53,16 @@ TEST_F(Sponsor, OtherPagesShowTheirAddressAndTheHomeButtonClearsIt) {
   EXPECT_TRUE(window.BackButton->isEnabled());
   EXPECT_FALSE(window.ForwardButton->isEnabled());
 
-  window.Toolbar1_ButtonClick(1);  // back to the sponsors' page: the panel is cleared
+  window.BackButton->trigger();  // back to the sponsors' page: the panel is cleared
   EXPECT_EQ(window.WebBrowser1->source(), zv::SponsorWebSite::SponsorPage());
   EXPECT_TRUE(window.StatusPanel1->text().isEmpty());
   EXPECT_TRUE(window.ForwardButton->isEnabled());
-  window.Toolbar1_ButtonClick(2);
+  window.ForwardButton->trigger();
   EXPECT_EQ(window.StatusPanel1->text(), inner);
 
-  window.Toolbar1_ButtonClick(3);
+  window.DirectoryButton->trigger();
   EXPECT_EQ(window.WebBrowser1->source(), zv::SponsorWebSite::SponsorPage());
   EXPECT_TRUE(window.StatusPanel1->text().isEmpty());
-  window.Toolbar1_ButtonClick(9);  // no such button: only the panel is cleared
-  EXPECT_EQ(window.WebBrowser1->source(), zv::SponsorWebSite::SponsorPage());
   EXPECT_TRUE(window.ProgressBar1->isHidden());
 }
 

@@ -21,7 +21,7 @@ namespace {
 using zv::Fractions;
 using zvtest::ProperAndImproperFractionsNode;
 
-enum Command : int16_t { ScaleDown = 6, ScaleUp = 7 };
+using zv::CommandId;
 
 std::string text(const QRect& r) {
   return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
@@ -55,20 +55,20 @@ TEST_F(WindowGeometryTest, ScaledWhileMaximisedTheRestoredWindowHasItsStepsSize)
   QMdiSubWindow& frame = *window.subWindow();
   const QSize normal = frame.size();
   const QSize normalPage = window.Picture1->picture().pixelSize();
-  zv::ToolbarCommand(ScaleUp);
+  zv::ToolbarCommand(CommandId::ScaleUp);
   const QSize scaledUp = frame.size();
   const QSize scaledUpPage = window.Picture1->picture().pixelSize();
-  zv::ToolbarCommand(ScaleDown);
+  zv::ToolbarCommand(CommandId::ScaleDown);
   ASSERT_EQ(frame.size(), normal);
   ASSERT_NE(scaledUp, normal);
 
   const struct {
     const char* name;
-    Command command;
+    CommandId command;
     QSize frame, page;
   } cases[] = {
-      {"scaled up", ScaleUp, scaledUp, scaledUpPage},
-      {"scaled down", ScaleDown, normal, normalPage},
+      {"scaled up", CommandId::ScaleUp, scaledUp, scaledUpPage},
+      {"scaled down", CommandId::ScaleDown, normal, normalPage},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -77,7 +77,7 @@ bool reachesTheWholeInside(FormWindow& window) {
 // An editor's window name and its item of the Editors menu.
 struct EditorItem {
   const char* name;
-  int16_t item;
+  zv::CommandId command;
 };
 
 struct MainSize {
@@ -114,7 +114,7 @@ class WindowReachTest : public zvtest::StartedMainWindowTest, public ::testing::
   }
   // The editor a learner opens from the Editors menu, as loaded; null if none was.
   FormWindow* openFromEditorsMenu(const EditorItem& editor) const {
-    main_->editor_Click(editor.item);
+    main_->carryOut(editor.command);
     QCoreApplication::processEvents();
     return loadedWindow(QString::fromLatin1(editor.name));
   }
@@ -209,7 +209,9 @@ TEST_P(WindowReachTest, TheAreaScrollsToAWindowThatReachesPastIt) {
   const QScrollBar& down = *area().verticalScrollBar();
   EXPECT_EQ(across.maximum(), across.minimum());
   EXPECT_EQ(down.maximum(), down.minimum());
-  const EditorItem editors[] = {{"Programming", 10}, {"GraphEditor", 2}, {"StatsEditor", 4}};
+  const EditorItem editors[] = {{"Programming", zv::CommandId::Workbench},
+                                {"GraphEditor", zv::CommandId::GraphEditor},
+                                {"StatsEditor", zv::CommandId::StatsEditor}};
   for (const auto& editor : editors) {
     SCOPED_TRACE(editor.name);
     FormWindow* window = openFromEditorsMenu(editor);
@@ -280,7 +282,7 @@ TEST_P(WindowReachTest, TheQuizAndTheExpressionEditorOpenWhereALearnerLooks) {
   EXPECT_EQ(quiz->subWindow()->pos(), QPoint(0, 0));
   expectInView(*quiz);
 
-  FormWindow* editor = openFromEditorsMenu({"EquationEditor", 0});
+  FormWindow* editor = openFromEditorsMenu({"EquationEditor", zv::CommandId::EquationEditor});
   ASSERT_NE(editor, nullptr);
   expectInView(*editor);
   const QRect place = editor->subWindow()->geometry();
@@ -320,8 +322,10 @@ TEST_P(WindowReachTest, AQuizOpenedFromTheSearchListIsTheActiveWindow) {
 // its close button clear of the scroll bar its height brings; taller than the area, it opens at
 // the area's top and the area scrolls to its foot.
 TEST_P(WindowReachTest, AnEditorOpensWithinTheAreaClearOfItsScrollBar) {
-  const EditorItem editors[] = {
-      {"GraphEditor", 2}, {"Programming", 10}, {"StatsEditor", 4}, {"AlgebraEditor", 6}};
+  const EditorItem editors[] = {{"GraphEditor", zv::CommandId::GraphEditor},
+                                {"Programming", zv::CommandId::Workbench},
+                                {"StatsEditor", zv::CommandId::StatsEditor},
+                                {"AlgebraEditor", zv::CommandId::AlgebraEditor}};
   for (const auto& editor : editors) {
     SCOPED_TRACE(editor.name);
     FormWindow* window = openFromEditorsMenu(editor);
@@ -381,10 +385,10 @@ TEST_P(WindowReachTest, TheChartCommandBringsTheChartInFront) {
   FormWindow* topic = openNode(MovingAverageNode);
   ASSERT_NE(topic, nullptr);
   ASSERT_EQ(zv::FormName(topic), "DataAnalysis");
-  ASSERT_TRUE(zv::ToolbarButtonAvailable(5));
+  ASSERT_TRUE(zv::CommandAvailable(zv::CommandId::Graph));
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    main_->Toolbar1_ButtonClick(5);
+    main_->carryOut(zv::CommandId::Graph);
     QCoreApplication::processEvents();
     zv::Plotform* chart = WindowRegistry::instance().find<zv::Plotform>();
     ASSERT_NE(chart, nullptr);
@@ -402,12 +406,13 @@ TEST_P(WindowReachTest, TheChartCommandBringsTheChartInFront) {
 TEST_P(WindowReachTest, AnEditorClosesOverTheChartWhichKeepsItsCaption) {
   FormWindow* topic = openNode(MovingAverageNode);
   ASSERT_NE(topic, nullptr);
-  main_->Toolbar1_ButtonClick(5);
+  main_->carryOut(zv::CommandId::Graph);
   QCoreApplication::processEvents();
   zv::Plotform* chart = WindowRegistry::instance().find<zv::Plotform>();
   ASSERT_NE(chart, nullptr);
   ASSERT_EQ(chart->caption(), topic->caption());
-  for (const EditorItem& editor : {EditorItem{"GraphEditor", 2}, EditorItem{"AlgebraEditor", 6}}) {
+  for (const EditorItem& editor : {EditorItem{"GraphEditor", zv::CommandId::GraphEditor},
+                                   EditorItem{"AlgebraEditor", zv::CommandId::AlgebraEditor}}) {
     SCOPED_TRACE(editor.name);
     FormWindow* window = openFromEditorsMenu(editor);
     ASSERT_NE(window, nullptr);
@@ -433,12 +438,13 @@ TEST_P(WindowReachTest, AnEditorClosesOverTheChartWhichKeepsItsCaption) {
 // view, the wide editors opened last included.
 TEST_P(WindowReachTest, ACascadeKeepsEveryCloseButtonInView) {
   openNode(MovingAverageNode);
-  main_->Toolbar1_ButtonClick(5);
-  for (const EditorItem& editor :
-       {EditorItem{"AlgebraEditor", 6}, EditorItem{"StatsEditor", 4}, EditorItem{"GraphEditor", 2}})
+  main_->carryOut(zv::CommandId::Graph);
+  for (const EditorItem& editor : {EditorItem{"AlgebraEditor", zv::CommandId::AlgebraEditor},
+                                   EditorItem{"StatsEditor", zv::CommandId::StatsEditor},
+                                   EditorItem{"GraphEditor", zv::CommandId::GraphEditor}})
     ASSERT_NE(openFromEditorsMenu(editor), nullptr) << editor.name;
   main_->ContentsMenu_Click();
-  main_->CasWindows_Click(2);
+  main_->carryOut(zv::CommandId::CascadeWindows);
   QCoreApplication::processEvents();
   const QRect view = area().viewport()->rect();
   for (QMdiSubWindow* sub : area().subWindowList(QMdiArea::StackingOrder)) {
@@ -454,11 +460,11 @@ TEST_P(WindowReachTest, ACascadeKeepsEveryCloseButtonInView) {
 // counted, under a window manager's title bar too; a window larger than the area is framed at
 // the area's size and scrolls to every part of its inside.
 TEST_P(WindowReachTest, EachEditorTheWorkbenchAndTheQuizOpenWhollyInView) {
-  const EditorItem editors[] = {{"EquationEditor", 0},
-                                {"GraphEditor", 2},
-                                {"StatsEditor", 4},
-                                {"AlgebraEditor", 6},
-                                {"Programming", 10}};
+  const EditorItem editors[] = {{"EquationEditor", zv::CommandId::EquationEditor},
+                                {"GraphEditor", zv::CommandId::GraphEditor},
+                                {"StatsEditor", zv::CommandId::StatsEditor},
+                                {"AlgebraEditor", zv::CommandId::AlgebraEditor},
+                                {"Programming", zv::CommandId::Workbench}};
   std::vector<FormWindow*> opened;
   for (const EditorItem& editor : editors) opened.push_back(openFromEditorsMenu(editor));
   opened.push_back(openNode(FirstQuizNode + 5));
@@ -506,7 +512,7 @@ TEST_P(WindowReachTest, TheChartCommandShowsTheFilledChartHoweverItWasPutAway) {
   ASSERT_EQ(zv::FormName(topic), "DataAnalysis");
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
-    main_->Toolbar1_ButtonClick(5);
+    main_->carryOut(zv::CommandId::Graph);
     QCoreApplication::processEvents();
     zv::Plotform* shown = WindowRegistry::instance().find<zv::Plotform>();
     ASSERT_NE(shown, nullptr);
@@ -514,7 +520,7 @@ TEST_P(WindowReachTest, TheChartCommandShowsTheFilledChartHoweverItWasPutAway) {
     QCoreApplication::processEvents();
     zv::test::RunPostedEvents();
 
-    main_->Toolbar1_ButtonClick(5);
+    main_->carryOut(zv::CommandId::Graph);
     QCoreApplication::processEvents();
     zv::Plotform* chart = WindowRegistry::instance().find<zv::Plotform>();
     ASSERT_NE(chart, nullptr);
@@ -613,11 +619,11 @@ TEST_F(MaximisedMainWindowTest, EachEditorTheWorkbenchAndTheQuizLieWhollyInTheAr
     const char* name;
     std::function<void()> open;
   } windows[] = {
-      {"EquationEditor", [this] { main_->editor_Click(0); }},
-      {"GraphEditor", [this] { main_->editor_Click(2); }},
-      {"StatsEditor", [this] { main_->editor_Click(4); }},
-      {"AlgebraEditor", [this] { main_->editor_Click(6); }},
-      {"Programming", [this] { main_->editor_Click(10); }},
+      {"EquationEditor", [this] { main_->carryOut(zv::CommandId::EquationEditor); }},
+      {"GraphEditor", [this] { main_->carryOut(zv::CommandId::GraphEditor); }},
+      {"StatsEditor", [this] { main_->carryOut(zv::CommandId::StatsEditor); }},
+      {"AlgebraEditor", [this] { main_->carryOut(zv::CommandId::AlgebraEditor); }},
+      {"Programming", [this] { main_->carryOut(zv::CommandId::Workbench); }},
       {"AssessmentMaths",
        [] {
          zv::MathsTreeIndex& index = Form<zv::MathsTreeIndex>();

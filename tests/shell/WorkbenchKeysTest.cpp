@@ -29,7 +29,7 @@ class WorkbenchKeysTest : public zvtest::StartedMainWindowTest {
     StartedMainWindowTest::SetUp();
     WindowRegistry::instance().unload<zv::Copy_right>();  // the splash
     main_->activateWindow();
-    main_->editor_Click(10);  // Editors > BASIC Programming
+    main_->carryOut(zv::CommandId::Workbench);  // Editors > BASIC Programming
     workbench_ = WindowRegistry::instance().find<Programming>();
     ASSERT_NE(workbench_, nullptr);
     workbench_->Program->setText(QStringLiteral("FINISH"));

@@ -35,8 +35,6 @@ namespace {
 
 using namespace zv::test::signs;
 
-constexpr int kCalculations = 4;
-
 class Algebra0Test : public test::TopicWindowTest<Algebra0> {
  protected:
   // The texts drawn on the page's line at logical y, left to right, joined by a blank.
@@ -458,7 +456,7 @@ TEST_F(Algebra0Test, TheCalculationsCommandAddsTheWorkingUntilNextExample) {
   Algebra0& w = open(2);
   for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
   EXPECT_TRUE(working(w).isEmpty());
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_EQ(ShowWorking, FlagFalse);
   QStringList shown = working(w);
   // Rules 1 and 2 in two parts; rule 12 in two rows, its value on the page (it ran past the
@@ -485,7 +483,7 @@ TEST_F(Algebra0Test, TheCalculationsCommandAddsTheWorkingUntilNextExample) {
   // "Next Example" takes it away, and shows all twelve rules once more from the first.
   w.Trigger(0).click();
   EXPECT_TRUE(working(w).isEmpty());
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_EQ(working(w).size(), 2);
   // Opening a sub-topic draws it once more, then it is gone.
   open(2);
@@ -498,7 +496,7 @@ TEST_F(Algebra0Test, ANegativeAHasNoFourthRoot) {
   Algebra0& w = open(2);
   for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
   type(w, 0, "-1.3");
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(pageTexts(w).contains("Variable a = (-1.30)"));
   // Said in words where its value would stand (the line was left blank).
   EXPECT_EQ(working(w).size(), 15);
@@ -514,7 +512,7 @@ TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
   for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
   type(w, 0, "-12.345");
   type(w, 1, "-0.001");
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(working(w).last().endsWith("= 0.062"));
   for (const DrawCall& t : w.Picture1->picture().calls(DrawKind::Text)) {
     EXPECT_LE(test::TextBox(t).right(), w.Picture1->width()) << t.text.toStdString();
@@ -533,7 +531,7 @@ TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
   const QString shown = "1E+20";
   type(w, 0, "100000000000000000000");
   type(w, 1, "200000000000000000000");
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   const QStringList shownWorking = working(w);
   const QString x = kSpacedTimes;
   const struct {

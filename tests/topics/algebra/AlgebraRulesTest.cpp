@@ -22,8 +22,6 @@ static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-constexpr int kCalculations = 4;
-
 class AlgebraRulesTest : public test::TopicWindowTest<AlgebraRules> {
  protected:
   // The window as loading it shows it, whatever its count of rules.
@@ -60,7 +58,7 @@ TEST_F(AlgebraRulesTest, ANegativeValueIsTakenAsItsMagnitudeAndTheWorkingShowsOn
   EXPECT_EQ(w.InputLabel(0).caption(), "(-6)");  // the label keeps what was typed
   for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
   EXPECT_EQ(rulesShown(w), 12);
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_EQ(ShowWorking, FlagFalse);
   EXPECT_EQ(working(w).size(), 14);
   EXPECT_TRUE(working(w).contains("= 1.57"));

@@ -20,8 +20,6 @@ namespace {
 using zv::CaptionLabel;
 using zv::Simplifying;
 
-constexpr int kCalculations = 4;
-
 // "×" for "*" in an expected text.
 QString t(const char* text) {
   return QString::fromUtf8(text).replace(QLatin1Char('*'), QStringLiteral("\u00D7"));
@@ -84,7 +82,7 @@ TEST_F(SimplifyingTest, EachPageWorksItsDefaultsAndShowsItsWorkingForOneRedraw) 
     EXPECT_TRUE(pageTexts(w).contains(c.result));
     for (const QString& line : c.working) EXPECT_FALSE(pageTexts(w).contains(line)) << line.toStdString();
 
-    zv::ToolbarCommand(kCalculations);
+    zv::ToolbarCommand(zv::CommandId::Calculations);
     EXPECT_TRUE(zv::test::InOrder(pageTexts(w), c.working));
     EXPECT_TRUE(pageTexts(w).contains(c.result));
     EXPECT_EQ(zv::ShowWorking, zv::FlagFalse);
@@ -109,13 +107,13 @@ TEST_F(SimplifyingTest, ValuesAreKeptAcrossSubTopicsAndShowInBrackets) {
   type(page5, 1, "31");
   type(page5, 2, "-19");
   EXPECT_TRUE(pageTexts(page5).contains("= 322"));
-  zv::ToolbarCommand(kCalculations);
+  zv::ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(pageTexts(page5).contains(t("= 2 * 23 + 4 * 31 - 8 * (-19)")));
 
   Simplifying& page2 = open(2);
   type(page2, 0, "-1");
   EXPECT_TRUE(pageTexts(page2).contains("= 0"));
-  zv::ToolbarCommand(kCalculations);
+  zv::ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(pageTexts(page2).contains(t("= (3 * (-1) + 3) * (4 * (-1) - 2)")));
 }
 
@@ -201,7 +199,7 @@ TEST_F(SimplifyingTest, TheWorkingOfLongValuesEndsOnThePage) {
   for (const zv::test::PageCase& c : cases) {
     SCOPED_TRACE(c.name);
     Simplifying& w = zv::test::OpenTyped<Simplifying>(c);
-    zv::ToolbarCommand(kCalculations);
+    zv::ToolbarCommand(zv::CommandId::Calculations);
     EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
     EXPECT_TRUE(zv::test::NoNumberFaults(w));
   }

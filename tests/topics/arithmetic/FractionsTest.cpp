@@ -1066,11 +1066,11 @@ TEST_F(FractionsTest, PrintAndCopyAPageWithoutRepeatingTheInputError) {
   type(window, 3, QStringLiteral("4"));  // 2/5 - 3/4: the error
   ASSERT_EQ(boxes.calls().size(), 1u);
 
-  zv::ToolbarCommand(1);
+  zv::ToolbarCommand(zv::CommandId::Print);
   EXPECT_TRUE(QFile::exists(pdf));
   EXPECT_GT(QFile(pdf).size(), 0);
 
-  zv::ToolbarCommand(2);
+  zv::ToolbarCommand(zv::CommandId::CopyPage);
   const QImage copied = zv::ClipboardImage();
   ASSERT_FALSE(copied.isNull());
   EXPECT_EQ(copied.size(), window.Picture1->picture().image().size());

@@ -289,7 +289,7 @@ TEST_F(GeometryTest, TypedAngleRedrawsTheStepShown) {
   // A resize and the toolbar's redraws keep the step too.
   w.resize(w.width() + 40, w.height() + 30);
   EXPECT_EQ(highestStep(w), 2);
-  ToolbarCommand(7);  // scale up
+  ToolbarCommand(zv::CommandId::ScaleUp);  // scale up
   EXPECT_EQ(highestStep(w), 2);
   EXPECT_EQ(w.StepIndex, 1);
   // Opening the sub-topic again shows the whole construction on the default angle.

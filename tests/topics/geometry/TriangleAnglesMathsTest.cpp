@@ -415,7 +415,7 @@ TEST_F(TriangleAnglesMathsTest, DroppedObjectMovesTheLocus) {
 TEST_F(TriangleAnglesMathsTest, CopyingARandomSubTopicKeepsItsFigure) {
   TriangleAnglesMaths& w = open(0);
   const QStringList before = pageTexts(w);
-  ToolbarCommand(2);  // copy: the page is drawn again first
+  ToolbarCommand(zv::CommandId::CopyPage);  // copy: the page is drawn again first
   EXPECT_EQ(pageTexts(w), before);
 }
 

@@ -26,8 +26,6 @@ namespace {
 
 using namespace zv::test::signs;
 
-constexpr int kCalculations = 4;
-
 using Pairs = std::vector<std::pair<QString, QString>>;  // a text and the one drawn after it
 
 class LawsTest : public test::TopicWindowTest<Laws> {
@@ -80,7 +78,7 @@ TEST_P(LawsPages, ShowTheResultsOnlyAfterTheCalculationsCommand) {
   EXPECT_TRUE(test::InOrder(pageTexts(w), c.fixed));
   expectFollowed(w, c.hidden);
 
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(test::InOrder(pageTexts(w), c.fixed));
   expectFollowed(w, c.shown);
   EXPECT_FALSE(pageTexts(w).contains("?"));
@@ -223,7 +221,7 @@ TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
     EXPECT_TRUE(pageTexts(w).contains("Variable a = 5"));
   }
   // The distributive page works with the typed values too.
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(pageTexts(w).contains("5" + kSpacedTimes + "(3 + (-1000) ) ="));
   EXPECT_TRUE(pageTexts(w).contains("(-4985)"));
 
@@ -267,7 +265,7 @@ TEST_F(LawsTest, AZeroDivisorShowsNoNumberAndThePageGoesOn) {
     type(w, c.index, QStringLiteral("0"));
     EXPECT_TRUE(test::NoNumberFaults(w));
     EXPECT_EQ(pageTexts(w).count("?"), 4);
-    ToolbarCommand(kCalculations);
+    ToolbarCommand(zv::CommandId::Calculations);
     expectFollowed(w, c.shown);
     EXPECT_EQ(pageTexts(w).last(), c.subTopic == 1 ? "(a / b) / c" : "a / c / b");  // drawn to its end
     type(w, c.index, QString::number(c.index == 0 ? 12 : c.index == 1 ? 3 : 4));
@@ -279,7 +277,7 @@ TEST_F(LawsTest, AResultPastTheSingleRangeShowsNoNumber) {
   test::EnterValue(w, 0, QStringLiteral("1e30"));
   test::EnterValue(w, 1, QStringLiteral("1e30"));
   EXPECT_TRUE(test::NoNumberFaults(w));
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_EQ(pageTexts(w).count(NonFiniteText), 3);  // the products; the sums are fine
   for (const QString& t : pageTexts(w)) {
     EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive)) << t.toStdString();
@@ -298,7 +296,7 @@ TEST_F(LawsTest, LongValuesKeepEveryPageClearOfTheExampleColumn) {
       Laws& w = open(sub);
       for (int16_t i = 0; i < 3; ++i) test::EnterValue(w, i, QString::fromLatin1(typed[i]));
       EXPECT_TRUE(test::Fits(w.Picture1->picture()));
-      ToolbarCommand(kCalculations);
+      ToolbarCommand(zv::CommandId::Calculations);
       EXPECT_TRUE(test::Fits(w.Picture1->picture()));
     }
   }
@@ -322,7 +320,7 @@ TEST_F(LawsTest, NotesFollowTheSubTopic) {
 TEST_F(LawsTest, TheDistributiveWorkingOfLongValuesEndsOnThePage) {
   Laws& w = open(4);
   for (int16_t index : {0, 1, 2}) type(w, index, QStringLiteral("99999999"));
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   const QString product = "99999999" + kSpacedTimes + "99999999";
   EXPECT_TRUE(test::InOrder(pageTexts(w), {"99999999" + kSpacedTimes + "(99999999 + 99999999 )",
                                            "= " + product + " + " + product + " =", "2E+16"}))
@@ -332,7 +330,7 @@ TEST_F(LawsTest, TheDistributiveWorkingOfLongValuesEndsOnThePage) {
   type(w, 0, QStringLiteral("12"));
   type(w, 1, QStringLiteral("3"));
   type(w, 2, QStringLiteral("4"));
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(test::InOrder(pageTexts(w), {"12" + kSpacedTimes + "(3 + 4 ) =",
                                            "12" + kSpacedTimes + "3 + 12" + kSpacedTimes + "4 =", "84"}));
   EXPECT_TRUE(test::Fits(w.Picture1->picture()));

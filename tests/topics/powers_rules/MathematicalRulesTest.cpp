@@ -26,7 +26,6 @@ namespace {
 using namespace zv::test::signs;
 
 const QString kTip = QStringLiteral("Click Calculations tool bar button for result.");
-constexpr int kCalculations = 4;
 
 class MathematicalRulesTest : public test::TopicWindowTest<MathematicalRules> {
  protected:
@@ -68,7 +67,7 @@ TEST_P(RulesPages, ShowPlaceholdersUntilTheCalculationsCommand) {
   for (const QString& answer : c.shown)
     EXPECT_TRUE(c.hidden.contains(answer) || !pageTexts(w).contains(answer)) << answer.toStdString();
 
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(test::InOrder(pageTexts(w), c.shown));
   EXPECT_EQ(w.Picture1->picture().toolTipText(), kTip);
   EXPECT_EQ(ShowWorking, FlagFalse);
@@ -143,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MathematicalRulesTest, AnAnswerStandsTenUnitsAfterItsLine) {
   MathematicalRules& w = open(0);
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   for (const char* answer : {"(-750)", "(-0.83)"}) {
     SCOPED_TRACE(answer);
     const QStringList all = pageTexts(w);
@@ -168,14 +167,14 @@ TEST_F(MathematicalRulesTest, EveryLaterRedrawHidesTheAnswersAgain) {
       {"resize", [](MathematicalRules& w) { w.setSizeTwips(w.widthTwips() + 600, w.heightTwips()); }},
       {"new value", [](MathematicalRules& w) { type(w, 0, QStringLiteral("25")); }},
       {"sub-topic chosen again", [](MathematicalRules&) { open(0); }},
-      {"print", [](MathematicalRules&) { ToolbarCommand(1); }},
-      {"copy", [](MathematicalRules&) { ToolbarCommand(2); }},
-      {"scale up", [](MathematicalRules&) { ToolbarCommand(7); }},
+      {"print", [](MathematicalRules&) { ToolbarCommand(zv::CommandId::Print); }},
+      {"copy", [](MathematicalRules&) { ToolbarCommand(zv::CommandId::CopyPage); }},
+      {"scale up", [](MathematicalRules&) { ToolbarCommand(zv::CommandId::ScaleUp); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MathematicalRules& w = open(0);
-    ToolbarCommand(kCalculations);
+    ToolbarCommand(zv::CommandId::Calculations);
     ASSERT_TRUE(pageTexts(w).contains("(-750)"));
     // Every text drawn meanwhile, on the printed or copied page too.
     QStringList seen;
@@ -190,7 +189,7 @@ TEST_F(MathematicalRulesTest, EveryLaterRedrawHidesTheAnswersAgain) {
     EXPECT_FALSE(seen.contains("(-0.83)"));
     EXPECT_EQ(pageTexts(w).count("?"), 2);
     EXPECT_EQ(w.Picture1->picture().toolTipText(), kTip);
-    ToolbarCommand(6);  // back to the default size and zoom
+    ToolbarCommand(zv::CommandId::ScaleDown);  // back to the default size and zoom
   }
   EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("rules.pdf"))));
   setPrinterPdfOutput(QString());
@@ -200,7 +199,7 @@ TEST_F(MathematicalRulesTest, TheAnswersSurviveAResizeInsideTheCommandsOwnSetUp)
   MathematicalRules& w = open(0);
   // A size other than the saved one: the command's set-up restores it, which redraws inside it.
   w.setSizeTwips(w.widthTwips() - 900, w.heightTwips() - 600);
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_EQ(w.widthTwips(), DefaultTopicWidth);
   EXPECT_TRUE(pageTexts(w).contains("(-750)"));
   EXPECT_TRUE(pageTexts(w).contains("(-0.83)"));
@@ -218,7 +217,7 @@ TEST_F(MathematicalRulesTest, ValuesAreSharedBetweenSubTopicsAndKeptWhileTheWind
   EXPECT_EQ(w.InputLabel(0).caption(), "150");
   EXPECT_TRUE(pageTexts(w).contains("Value v1 = 150"));
   EXPECT_TRUE(pageTexts(w).contains("150 > (-30) is TRUE"));
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_EQ(verticalLines(w), QList<double>({778, 238}));  // beyond the line's end at 650
   EXPECT_TRUE(boxes.calls().empty());
 
@@ -294,7 +293,7 @@ TEST_F(MathematicalRulesTest, IdentityAnswersAreTheNumberAsTyped) {
     SCOPED_TRACE(c.name);
     MathematicalRules& w = open(c.subTopic);
     type(w, 0, QStringLiteral("-12.345"));
-    ToolbarCommand(kCalculations);
+    ToolbarCommand(zv::CommandId::Calculations);
     EXPECT_TRUE(test::InOrder(pageTexts(w), c.shown));
     EXPECT_TRUE(test::NoTextContains(pageTexts(w), {"12.35"}));
   }
@@ -351,7 +350,7 @@ TEST_F(MathematicalRulesTest, TheNumberLineShowsOnlyWithTheAnswers) {
   EXPECT_TRUE(verticalLines(w).isEmpty());
   EXPECT_EQ(findText(w, "Number Line."), nullptr);
 
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_EQ(verticalLines(w), QList<double>({403, 238}));
   const DrawCall* v1 = findText(w, "v1 = 25");
   const DrawCall* v2 = findText(w, "v2 = (-30)");
@@ -373,7 +372,7 @@ TEST_F(MathematicalRulesTest, AValueBeyondTheCoordinatesGetsNoMarker) {
   MathematicalRules& w = open(0);
   test::EnterValue(w, 0, QStringLiteral("1e30"));
   open(5);
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_EQ(verticalLines(w), QList<double>({238}));
   EXPECT_TRUE(pageTexts(w).contains("v2 = (-30)"));
   EXPECT_TRUE(test::NoNumberFaults(w));
@@ -388,14 +387,14 @@ TEST_F(MathematicalRulesTest, AZeroDivisorShowsNoNumber) {
   type(w, 1, QStringLiteral("0"));
   EXPECT_EQ(pageTexts(w).count("?"), 2);
   EXPECT_TRUE(test::NoNumberFaults(w));
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(test::InOrder(
       pageTexts(w), {"25" + kSpacedTimes + "0 =", "0", "25" + kSpacedDivide + "0 =", byZero, "Example."}));
 
   open(4);
   type(w, 0, QStringLiteral("0"));
   EXPECT_TRUE(pageTexts(w).contains("= ?"));
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(pageTexts(w).contains("= " + byZero));
   for (const QString& t : pageTexts(w)) EXPECT_FALSE(t.startsWith("Reciprocal")) << t.toStdString();
   EXPECT_FALSE(pageTexts(w).contains("0" + kSpacedTimes + NonFiniteText + " = 1"));
@@ -407,7 +406,7 @@ TEST_F(MathematicalRulesTest, AProductPastTheSingleRangeShowsNoNumber) {
   test::EnterValue(w, 0, QStringLiteral("1e30"));
   test::EnterValue(w, 1, QStringLiteral("1e30"));
   EXPECT_TRUE(test::NoNumberFaults(w));
-  ToolbarCommand(kCalculations);
+  ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(pageTexts(w).contains(NonFiniteText));  // the product
   EXPECT_TRUE(pageTexts(w).contains("1"));            // the quotient
 }
@@ -445,7 +444,7 @@ TEST_F(MathematicalRulesTest, TheNumberLinesLabelsStandClearOfTheMarkersAndOnThe
     MathematicalRules& w = open(5);
     type(w, 0, c.v1);
     type(w, 1, c.v2);
-    ToolbarCommand(kCalculations);
+    ToolbarCommand(zv::CommandId::Calculations);
     EXPECT_TRUE(test::Fits(w.Picture1->picture()));
   }
 }

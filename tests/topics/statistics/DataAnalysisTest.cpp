@@ -755,7 +755,7 @@ TEST_F(DataAnalysisTest, QuartileStepsAlternateUnderTheButtonAndSwitchTheCalcula
   DataAnalysis& window = open(6);
   // Opening draws the data step of a new data set.
   EXPECT_EQ(window.Trigger(0).text(), "Arrange values");
-  EXPECT_FALSE(zv::ToolbarButtonAvailable(4));
+  EXPECT_FALSE(zv::CommandAvailable(zv::CommandId::Calculations));
   EXPECT_TRUE(findText(window, "Data sorted into descending order."));
   const auto data = window.DataValues;
   for (int i = 0; i < 48; ++i) {
@@ -767,7 +767,7 @@ TEST_F(DataAnalysisTest, QuartileStepsAlternateUnderTheButtonAndSwitchTheCalcula
   }
   window.Trigger(0).click();
   EXPECT_EQ(window.Trigger(0).text(), "Random values");
-  EXPECT_TRUE(zv::ToolbarButtonAvailable(4));
+  EXPECT_TRUE(zv::CommandAvailable(zv::CommandId::Calculations));
   EXPECT_EQ(window.DataValues, data);  // the quartiles of the same values
   EXPECT_FALSE(findText(window, "Data sorted into descending order."));
   // Four groups of 12 values (quarters, not quartiles), and the three quartiles between them: each
@@ -795,7 +795,7 @@ TEST_F(DataAnalysisTest, QuartileStepsAlternateUnderTheButtonAndSwitchTheCalcula
   EXPECT_TRUE(NoNumberFaults(window));
   window.Trigger(0).click();
   EXPECT_EQ(window.Trigger(0).text(), "Arrange values");
-  EXPECT_FALSE(zv::ToolbarButtonAvailable(4));
+  EXPECT_FALSE(zv::CommandAvailable(zv::CommandId::Calculations));
 }
 
 TEST_F(DataAnalysisTest, AMaximumBelowTheMinimumExchangesTheRange) {
