@@ -111,6 +111,11 @@ TEST_F(PercentagesTest, TypedValuesAreLimitedWithTheRangeMessage) {
       {4, 1, "7", "Length.", &Percentages::CorrectValue, 7, ""},
       {5, 2, "9", "Positive Integer No.", &Percentages::Years, 8, "8"},
       {7, 2, "3", "Positive Integer No.", &Percentages::Years, 3, ""},
+      // An item cannot lose more than its whole value: a depreciation is at most 100 % (150 % was
+      // taken and wrote a negative value and a total depreciation above the cost).
+      {7, 1, "150", "Positive Decimal No.", &Percentages::RatePercent, 100, "100"},
+      {7, 1, "100", "Positive Decimal No.", &Percentages::RatePercent, 100, ""},
+      {6, 1, "150", "Positive Decimal No.", &Percentages::RatePercent, 150, ""},
       {8, 0, "1.5", "Positive Decimal No.", &Percentages::MonitorFactor, 1, "1"},
       {8, 3, "0.5", "Positive Decimal No.", &Percentages::PrinterFactor, 0.5, ""},
   };
