@@ -41,12 +41,16 @@ QString ShownDigits(const QString& digits) {
   return std::fabs(v) >= 1e15 ? ValueText(v) : digits;
 }
 
-// The notes under the ordinary to standard form page.
-void ordinaryFormNotes() {
+// The rule under the ordinary to standard form page.
+void negativeIndexRule() {
   PrintParagraph(20, 275, 15,
                  {QStringLiteral("Multiplying by a negative index is the"),
                   QStringLiteral("same as dividing by positive index.")},
                  5, 8, Bold);
+}
+
+// The notes beside it.
+void ordinaryFormNotes() {
   PrintText(450, 290, QStringLiteral("Note: 10"), 0, 8, Bold);
   PrintText(PenXAfter(), 287, QStringLiteral("0"), 0, 7, Bold);
   PrintText(PenXAfter(5), 290, QStringLiteral("= 1 and 10"), 0, 8, Bold);
@@ -90,7 +94,8 @@ const SubTopicTable& NumberConversion::SubTopics() const {
        40},
       {tools,
        editor,
-       {{"Base Number", &C::StandardBase, 2.123456, decimal, LabelForm::Signed, AtMost(9.9)},
+       {{"Base Number", &C::StandardBase, 2.123456, QStringLiteral("Decimal No."), LabelForm::Signed,
+         AtMost(9.9)},
         {"Index", &C::PlacesOrIndex, 3, QStringLiteral("Integer No."), LabelForm::Value,
          KeepOld(AtMost(9))}}},
       {tools, {}, {{"Ordinary Form", &C::OrdinaryNumber, 129.85, decimal, LabelForm::Signed}}},
@@ -283,6 +288,7 @@ void NumberConversion::OrdinaryToStandardFormPage() {
     PrintText(100, 110, QStringLiteral("0 has no standard form: 0") + Times() + QStringLiteral("10 to any index is 0."),
               1, 10, Bold);
     ShowInLabel(InputLabel(0), t);
+    negativeIndexRule();
     ordinaryFormNotes();
     return;
   }
@@ -307,6 +313,7 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   PrintText(100, static_cast<int16_t>(below),
             QStringLiteral("Standard Form.") + s + Times() + QStringLiteral("10"), 1, 10, Bold);
   PrintText(PenXAfter(1), static_cast<int16_t>(below - 5), SignedText(k), 1, 8, Bold);
+  negativeIndexRule();
   if (k != 0) {
     const int32_t colour = k < 0 ? 4 : 1;
     PrintText(100, 80, lead, colour, 10, Bold);

@@ -1086,7 +1086,10 @@ void PrintConversionFormula(int16_t x, const QString& lead, const QString& over,
   }
   const int16_t equalsX = SubSupWidth(lead.left(lead.indexOf(QLatin1Char('=')) + 1), 7, Bold) -
                           SubSupWidth(QStringLiteral("="), 7, Bold);
-  PrintTextWidth(x + equalsX, 290, rest, colour, 7, true);
+  // Under the formula's "=", or ending at `right` where that is further right: a long result
+  // (-459.67 degrees F) would otherwise run into the display symbol's "Output" beside it.
+  const double wrappedX = std::max<double>(x + equalsX, right - SubSupWidth(rest, 7, Bold));
+  PrintTextWidth(static_cast<int16_t>(wrappedX), 290, rest, colour, 7, true);
 }
 
 }  // namespace

@@ -204,8 +204,12 @@ TEST_F(GeometryTest, ADecimalAngleIsRefusedWithTheBoxsMessage) {
     const char* page;
     int subTopic;
     const char* typed;
-  } cases[] = {{"Bisecting", 3, "12.345"}, {"Rhombus", 4, "12.345"}, {"Repeating", 6, "12.345"},
-               {"RepeatingHalfToEven", 6, "46.5"}, {"RepeatingNegative", 6, "-12.5"}};
+    const char* shown;  // in the input window while typed
+  } cases[] = {{"Bisecting", 3, "12.345", "12.345\u00B0"},
+               {"Rhombus", 4, "12.345", "12.345\u00B0"},
+               {"Repeating", 6, "12.345", "12.345\u00B0"},
+               {"RepeatingHalfToEven", 6, "46.5", "46.50\u00B0"},
+               {"RepeatingNegative", 6, "-12.5", "-12.50\u00B0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
     Geometry& w = open(c.subTopic);
@@ -217,7 +221,7 @@ TEST_F(GeometryTest, ADecimalAngleIsRefusedWithTheBoxsMessage) {
       QKeyEvent press(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
       QCoreApplication::sendEvent(form->InputValue, &press);
     }
-    EXPECT_EQ(form->OutputValue->text().toStdString(), AngleText(Val(QString::fromLatin1(c.typed))).toStdString());
+    EXPECT_EQ(form->OutputValue->text().toStdString(), c.shown);
     form->AcceptInput();
     zv::test::RunPostedEvents();
     ASSERT_EQ(boxes.calls().size(), 1u);

@@ -354,7 +354,7 @@ TEST_F(AreaOccupiedTest, CylinderCalculationLinesStayOnThePage) {
   for (const auto& [input, total] : cases) {
     SCOPED_TRACE(input);
     AreaOccupied& window = open(4);
-    type(window, input, QStringLiteral("-40000"));
+    type(window, input, QStringLiteral("40000"));
     const zv::Picture& p = calc(window);
     const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();

@@ -699,7 +699,7 @@ TEST_F(NumberSystemsTest, TypedValuesAreHeldToTheirLimits) {
       {"CelsiusFarBelow", 11, true, 0, "-150", -150, "(-150)" + kDeg + "C", ""},
       {"CelsiusBelowAbsoluteZero", 11, true, 0, "-300", -273.15, "(-273.15)" + kDeg + "C",
        kGreater + "(-273.15)" + kDeg + "C"},
-      {"CelsiusTooHot", 11, true, 0, "150", 100, "100" + kDeg + "C", kRestricted + "100" + kDeg + "C"},
+      {"CelsiusTooHot", 11, true, 0, "150", 100, "100" + kDeg + "C", kLess + "100" + kDeg + "C"},
       {"FahrenheitZero", 11, false, 0, "0", 0, "0" + kDeg + "F", ""},
       {"FahrenheitBelowFreezing", 11, false, 0, "10", 10, "10" + kDeg + "F", ""},
       {"FahrenheitMinusThirty", 11, false, 0, "-31", -31, "(-31)" + kDeg + "F", ""},

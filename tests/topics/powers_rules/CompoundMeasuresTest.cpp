@@ -88,12 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "M = D" + kSpacedTimes + "V = 192g"},
                  {"M = 15.36" + kSpacedTimes + "12.50 = 192 = 192g"},
                  {}},
+        // A density is never negative: one put past the keys is refused, the page worked at the
+        // density it had (it wrote "M = (-15.36) x 12.50 = (-192) = 192g").
         PageCase{"MassOfNegativeDensity",
                  1,
                  {{0, "-15.36"}},
-                 {"Density = (-15.36)g/cm" + kCubed, "M = D" + kSpacedTimes + "V = 192g"},
-                 {"M = (-15.36)" + kSpacedTimes + "12.50 = (-192) = 192g"},
-                 {}},
+                 {"Density = 15.36g/cm" + kCubed, "M = D" + kSpacedTimes + "V = 192g"},
+                 {"M = 15.36" + kSpacedTimes + "12.50 = 192 = 192g"},
+                 {"(-"}},
         PageCase{"VolumeDefaults",
                  2,
                  {},

@@ -202,10 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"= 0"}},
         // The degree written is |index|, and so is the root worked (8 and -3 wrote "= 0.5").
+        // The root's index is a whole number from 1: a negative one is refused (it was taken as its
+        // size without a word), the root of the index in use worked.
         PageCase{"FractionalNegativeIndex",
                  1,
                  {{0, "8"}, {1, "-3"}},
-                 {"Base number = 8", "Index = 3", "N = 8", "1", "3", "8", "3", "= 2"},
+                 {"Base number = 8", "Index = 4", "N = 8", "1", "4", "8", "4", "= 1.681793"},
                  {},
                  {"0.5"}},
         PageCase{"MultiplyingDefaults",
@@ -424,11 +426,10 @@ TEST_F(PowersIndicesTest, ANegativeBaseIsWorkedWithItsSign) {
     QString shown;  // on the page
   };
   const Case cases[] = {
-      {"PowerOfMinusSeven", 0, "-7", "4", " =  2401"},
-      {"PowerOfMinusThree", 0, "-3", "3", " = -27"},
-      {"CubeRootOfMinusEight", 1, "-8", "3", " = -2"},
-      {"SquareRootOfMinusEight", 1, "-8", "2",
-       " = none: an even root of a negative number is not a real number."},
+      {"PowerOfMinusSeven", 0, "-7", "4", "=  2401"},
+      {"PowerOfMinusThree", 0, "-3", "3", "= -27"},
+      {"CubeRootOfMinusEight", 1, "-8", "3", "= -2"},
+      {"SquareRootOfMinusEight", 1, "-8", "2", "= none: an even root of a negative number is not a real number."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -108,7 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Square root =  1.414214"},
                  {"= 1.41421356" + kSpacedTimes + "1.41421356 = 2"}},
         // Past the key filter: a negative number has no square root, and its lines are left out.
-        PageCase{"SquareOfNegative", 0, {{0, "-4"}}, {"Number ...  (-4)", "when N\u00B2 = n"}, {"Check."}},
+        // A square root's number is never negative: one put past the keys is refused (the page
+        // worked "Number ... (-4)"), the number in use worked.
+        PageCase{"SquareOfNegative",
+                 0,
+                 {{0, "-4"}},
+                 {"Number ...  2.54", "when N\u00B2 = n"},
+                 {"Check.", "= 1.59373775" + kSpacedTimes + "1.59373775 = 2.54"},
+                 {"(-4)"}},
         PageCase{"ProductDefaults",
                  1,
                  {},
