@@ -515,10 +515,16 @@ void GraphEditor::InputLabel_Change(int index) {
   if (index == 7 || index == 8) {
     int32_t& bound = index == 7 ? RangeX1 : RangeX2;
     // One message for the entry, naming the window's own limit: a value past 32 bits is held
-    // and then clamped to 1000 within the same report.
+    // and then clamped to 1000 within the same report. An end that would reverse the range is
+    // refused: the chart would be empty, and a swap would draw a range the learner did not type.
     HeldValueReport report;
-    StoreInputValue(bound, Val(InputValueText()));
-    LimitInputValue(bound, 1000, LimitAtMost);
+    int32_t typed = bound;
+    StoreInputValue(typed, Val(InputValueText()));
+    LimitInputValue(typed, 1000, LimitAtMost);
+    if (RefusedOutOfOrder(typed, index == 7 ? RangeX2 : RangeX1, index == 7, QStringLiteral("range"),
+                          ValueText(bound)))
+      return;
+    bound = typed;
   } else {
     TryExecute(ScriptControl1, QString::fromLatin1(ValueStatements[index]) + InputLabel(index).caption());
   }

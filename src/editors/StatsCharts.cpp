@@ -16,10 +16,15 @@ double ClassWidth(const ClassRow& row) { return row.to - row.from + 1; }
 
 std::vector<DensityBar> UnequalDensities(const std::vector<ClassRow>& rows) {
   std::vector<DensityBar> bars;
+  const ClassRow* before = nullptr;  // the last class with a bar
   for (const ClassRow& row : rows) {
     DensityBar bar;
     bar.width = ClassWidth(row);
-    if (bar.width > 0) bar.density = row.frequency / bar.width;
+    if (bar.width > 0) {
+      bar.density = row.frequency / bar.width;
+      if (before) bar.gapBefore = std::max(0.0, row.from - before->to - 1);
+      before = &row;
+    }
     bars.push_back(bar);
   }
   return bars;

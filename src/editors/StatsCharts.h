@@ -22,10 +22,13 @@ struct ClassRow {
 
 // A class of grouped data as a histogram draws it: whole-number classes 16-20 run from 15.5 to
 // 20.5, so its width is x2 - x1 + 1, and its frequency density the frequency over that width
-// (not rounded). A class of width 0 or less has no density and no share of the base.
+// (not rounded). A class of width 0 or less has no density and no share of the base. Values
+// between a class and the one before it (0-9 then 12-20: 10 and 11) belong to none: the bar
+// stands that gap apart from the one before it.
 struct DensityBar {
   double width = 0;
   std::optional<double> density;
+  double gapBefore = 0;
 };
 double ClassWidth(const ClassRow& row);
 std::vector<DensityBar> UnequalDensities(const std::vector<ClassRow>& rows);

@@ -184,8 +184,8 @@ void StatsEditor::buildControls() {
     Values.add(cells[0]);
     Values1.add(cells[1]);
     Freq.add(cells[2]);
-    connect(cells[0], &CaptionLabel::captionChanged, this, [this] { Values_Change(); });
-    connect(cells[1], &CaptionLabel::captionChanged, this, [this] { Values_Change(); });
+    connect(cells[0], &CaptionLabel::captionChanged, this, [this, i] { Values_Change(0, i); });
+    connect(cells[1], &CaptionLabel::captionChanged, this, [this, i] { Values_Change(1, i); });
     connect(cells[2], &CaptionLabel::captionChanged, this, [this, i] { Freq_Change(i); });
   }
   // The number of rows the table and the chart hold.
@@ -330,8 +330,18 @@ void StatsEditor::Cell_Click(int column, int index) {
                PutAway::CalcAndNotes);
 }
 
-void StatsEditor::Values_Change() {
+void StatsEditor::Values_Change(int column, int index) {
   if (InputLabelsLocked()) return;
+  // A class runs from x1 up to x2: an end typed past the other is refused, not left out of the chart.
+  const bool classes = ChartType == 1 || ChartType == 3 || ChartType == 4 || ChartType == 5;
+  if (classes) {
+    const std::optional<double> typed = Derive<double>([] { return Val(InputValueText()); });
+    const std::optional<double> other = CellNumber(column == 0 ? Values1(index) : Values(index));
+    const double kept = column == 0 ? RowValue[index] : RowValueTo[index];
+    if (typed && other &&
+        RefusedOutOfOrder(*typed, *other, column == 0, QStringLiteral("class"), SingleText(kept)))
+      return;
+  }
   Label9->hide();
   if (ChartType == 1 || ChartType == 3 || ChartType == 5) FillClassIntervals();
   DrawChart();
@@ -655,7 +665,7 @@ void StatsEditor::DrawUnequalHistogram() {
   std::vector<int32_t> densities;
   for (const DensityBar& bar : bars) {
     if (!bar.density) continue;
-    total += bar.width;
+    total += bar.gapBefore + bar.width;
     densities.push_back(static_cast<int32_t>(std::min(std::ceil(*bar.density), 2147483640.0)));
   }
   PrintVerticalText(4, 110, QStringLiteral("Frequency Density"), 0, Bold, 12);
@@ -672,6 +682,7 @@ void StatsEditor::DrawUnequalHistogram() {
   for (int i = 0; i <= LastRow; ++i) {
     const DensityBar& bar = bars[i];
     if (!bar.density) continue;
+    x += 480 * bar.gapBefore / total;
     const double height = *bar.density * yScale;
     const double barWidth = 480 * bar.width / total;
     // An x1 label that would run into the one before it (a narrow bar) is left out.

@@ -85,7 +85,8 @@ class StatsEditor : public PageWindow {
   void Notes_Click();
   void Graphs_Click();
   void Cell_Click(int column, int index);
-  void Values_Change();
+  // A value of column 0 (x1) or 1 (x2) of row `index` typed.
+  void Values_Change(int column, int index);
   void Freq_Change(int index);
   void Picture1_Click();
 

@@ -21,6 +21,7 @@
 #include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/TopicWindow.h"
+#include "platform/Charset.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -109,10 +110,30 @@ bool isDecimalPoint(QChar typed) {
 }
 
 // A decimal for a whole-number value is refused as a limit is told: taken without its point,
-// "12.5" would be held as 125.
+// "12.5" would be held as 125; rounded, 45.5 would be worked as 46.
 void tellWholeNumbersOnly() {
   MsgBox(QStringLiteral("This value is a whole number: a number with a decimal point cannot be taken."),
          MbOkOnly, QStringLiteral("Input range limited."));
+}
+
+// A negative value for a quantity that cannot be negative is refused the same way: taken without
+// its sign, -3 would be worked as 3.
+void tellNotNegative() {
+  MsgBox(QStringLiteral("This value cannot be negative: a number with a minus sign cannot be taken."),
+         MbOkOnly, QStringLiteral("Input range limited."));
+}
+
+// A typed value the window changes (a zero a topic cannot compute with, an angle past a turn):
+// the reason, under "Input changed.".
+void tellChanged(const QString& reason) {
+  MsgBox(reason + ParagraphBreak +
+             QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu."),
+         MbOkOnly, QStringLiteral("Input changed."));
+}
+
+// A value whose keys enter a minus sign (the keyboard's or the keypad's) can be negative.
+bool keyTypesMinus(const ValueTypeKey& key) {
+  return key.keyboard.contains(QLatin1Char('-')) || ((key.keypad >> KeypadMinus) & 1U) != 0;
 }
 
 }  // namespace
@@ -122,6 +143,10 @@ InputBox::InputBox(InputForm& form, QWidget* parent) : QLineEdit(parent), form_(
 void InputBox::insertFiltered(const QString& text) {
   if (takesWholeNumbersOnly(form_.keyRow()) && std::any_of(text.begin(), text.end(), isDecimalPoint)) {
     tellWholeNumbersOnly();  // the whole text refused, not read without its point
+    return;
+  }
+  if (!form_.takesMinusSign() && text.contains(QLatin1Char('-'))) {
+    tellNotNegative();  // the whole text refused, not read without its sign
     return;
   }
   const QString kept = FilterPastedText(form_.keyRow(), text);
@@ -298,6 +323,10 @@ const ValueTypeKey& InputForm::keyRow() const {
   return row ? *row : FallbackValueTypeKey();
 }
 
+bool InputForm::takesNegatives() const { return negatives_ && keyTypesMinus(keyRow()); }
+
+bool InputForm::takesMinusSign() const { return key() == kExponentKey || takesNegatives(); }
+
 void InputForm::Form_Load() {
   FormattedValue.clear();
   setInputText(QString());
@@ -323,8 +352,9 @@ void InputForm::Form_Unload() {
   HelperWindow::Form_Unload();
 }
 
-void InputForm::Open(const QString& typeKey, const QString& frameCaption, bool wholeNumbers) {
+void InputForm::Open(const QString& typeKey, const QString& frameCaption, bool wholeNumbers, bool negatives) {
   wholeNumbers_ = wholeNumbers;
+  negatives_ = negatives;
   Input_Value_Box->setTitle(frameCaption);
   OutputValue->clear();
   Heading->setCaption(typeKey);
@@ -349,7 +379,7 @@ void InputForm::setUpKeypad() {
     const bool allowed = (row.keypad >> i) & 1U;
     // Delete follows the text, except under a key that offers every button.
     if (i == KeypadDelete && !allowed) continue;
-    Digits(i).setEnabled(allowed);
+    Digits(i).setEnabled(allowed && (i != KeypadMinus || takesMinusSign()));
   }
 }
 
@@ -387,7 +417,7 @@ void InputForm::focusInput() { InputValue->setFocus(Qt::OtherFocusReason); }
 void InputForm::setInputText(const QString& text) { InputValue->setText(text); }
 
 bool InputForm::formatEntry(const QString& typed, double entry, QString& shown) const {
-  return EntryUnitText(keyRow(), typed, wholeNumbers_ ? std::nearbyint(entry) : entry, shown);
+  return EntryUnitText(keyRow(), typed, entry, shown);
 }
 
 void InputForm::refreshShownValue() {
@@ -437,6 +467,12 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
   // Where the locale writes a decimal comma, its comma key is the decimal point; elsewhere a
   // comma is refused as any key the value does not take.
   if (isDecimalPoint(typed)) typed = QLatin1Char('.');
+  if (typed == QLatin1Char('-') && !takesMinusSign()) {
+    // Told, not dropped: the digits typed next would be taken without their sign.
+    KeyAscii = 0;
+    tellNotNegative();
+    return;
+  }
   // A point typed for a whole number stays in the box, so that the value is refused whole when it
   // is accepted rather than read with the digits either side run together.
   const bool wholeNumberPoint = typed == QLatin1Char('.') && takesWholeNumbersOnly(keyRow());
@@ -483,9 +519,15 @@ void InputForm::AcceptInput() {
     const QString typeKey = key();
     const QString typed = InputValue->text();
     const double value = ReadInputValue(typed);
-    if (pointTypedForWholeNumber_ && typed.contains(QLatin1Char('.'))) {
+    const bool wholeRefused = (pointTypedForWholeNumber_ && typed.contains(QLatin1Char('.'))) ||
+                              (wholeNumbers_ && std::isfinite(value) && value != std::floor(value));
+    const bool signRefused = value < 0 && !takesNegatives();
+    if (wholeRefused || signRefused) {
       // Refused whole: the label and the topic's value stay as they were.
-      tellWholeNumbersOnly();
+      if (wholeRefused)
+        tellWholeNumbersOnly();
+      else
+        tellNotNegative();
       busy_ = false;
       InputLocked = FlagTrue;
       endEntry();
@@ -500,20 +542,26 @@ void InputForm::AcceptInput() {
     if (formatted) FormattedValue = shown;
     const QString reason = zeroCorrection(typeKey);
     if (!reason.isEmpty() && value == 0.0) {
-      MsgBox(reason + ParagraphBreak +
-                 QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu."),
-             MbOkOnly, QStringLiteral("Input changed."));
+      tellChanged(reason);
       setInputText(QStringLiteral("1"));
       if (EntryUnitText(row, QStringLiteral("1"), 1.0, shown)) FormattedValue = shown;
     }
     if (row.unit == UnitRule::Capacitance) {
       // Microfarads typed become farads; the leading number is what the label shows.
       setInputText(PlainText(ReadInputValue(InputValue->text()) * 1e-6));
-    } else if (row.unit == UnitRule::Angle) {
-      if (ReadInputValue(InputValue->text()) > 360) setInputText(QStringLiteral("360"));
-      if (ReadInputValue(InputValue->text()) < -360) setInputText(QStringLiteral("-360"));
-    } else if (row.unit == UnitRule::PositiveAngle) {
-      if (ReadInputValue(InputValue->text()) > 360) setInputText(QStringLiteral("360"));
+    } else if (row.unit == UnitRule::Angle || row.unit == UnitRule::PositiveAngle) {
+      // An angle is held within a turn either way, and the learner told so.
+      const double angle = ReadInputValue(InputValue->text());
+      const QString degrees = QStringLiteral("360") + DegreeSign();
+      if (angle > 360) {
+        tellChanged(QStringLiteral("An angle of more than ") + degrees + QStringLiteral(" has been adjusted to ") +
+                    degrees + QLatin1Char('.'));
+        setInputText(QStringLiteral("360"));
+      } else if (angle < -360 && row.unit == UnitRule::Angle) {
+        tellChanged(QStringLiteral("An angle of less than -") + degrees + QStringLiteral(" has been adjusted to -") +
+                    degrees + QLatin1Char('.'));
+        setInputText(QStringLiteral("-360"));
+      }
     }
     // The topic's change handler runs now, with this window still loaded.
     Step([&] {
@@ -580,14 +628,14 @@ void placeAtFootOfArea(InputForm& form) {
             std::max(view.top(), view.bottom() + 1 - outer.height()));
 }
 
-void openInputWindow(const QString& key, const QString& frameCaption, bool wholeNumbers) {
+void openInputWindow(const QString& key, const QString& frameCaption, bool wholeNumbers, bool negatives) {
   InputForm& form = Form<InputForm>();
   if (!form.isVisible()) {
     placeAtFootOfArea(form);
     PlaceAgainOnceFramed(form, [&form] { placeAtFootOfArea(form); });
   }
   form.showWindow();
-  form.Open(key, frameCaption, wholeNumbers);
+  form.Open(key, frameCaption, wholeNumbers, negatives);
   form.bringToFront();
 }
 
@@ -595,7 +643,7 @@ void openInputWindow(const QString& key, const QString& frameCaption, bool whole
 
 void OpenInputWindow(const QString& key, int16_t index) {
   QString frameCaption;
-  bool wholeNumbers = false;
+  bool wholeNumbers = false, negatives = true;
   Step([&] {
     auto* topic = dynamic_cast<TopicWindow*>(CurrentForm.peek());
     if (topic) frameCaption = topic->SelectButton(index).text();
@@ -603,12 +651,13 @@ void OpenInputWindow(const QString& key, int16_t index) {
   Step([&] {
     auto* topic = dynamic_cast<TopicWindow*>(CurrentForm.peek());
     wholeNumbers = topic != nullptr && topic->takesWholeNumbers(index);
+    negatives = topic == nullptr || topic->takesNegatives(index);
   });
-  openInputWindow(key, frameCaption, wholeNumbers);
+  openInputWindow(key, frameCaption, wholeNumbers, negatives);
 }
 
 void OpenInputWindow(const QString& key, const QString& frameCaption) {
-  openInputWindow(key, frameCaption, false);
+  openInputWindow(key, frameCaption, false, true);
 }
 
 void InstallInputWindow() {

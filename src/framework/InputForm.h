@@ -76,9 +76,11 @@ class InputForm : public HelperWindow {
   double BaseValue = 0.0;
 
   // Sets the window up for an entry: frame caption, empty boxes, the key, keypad and focus.
-  // wholeNumbers: the value goes into a whole-number variable, so the formatted value shows the
-  // typed value rounded as it will be stored (a half to even: 9.5 shows as 10).
-  void Open(const QString& key, const QString& frameCaption, bool wholeNumbers = false);
+  // wholeNumbers: the value goes into a whole-number variable, which takes no decimal (9.5 is
+  // refused with the box's message, not rounded). negatives: the quantity can be negative; where
+  // it cannot (or the key types no minus sign) a minus sign and a negative value are refused with
+  // the box's message, never dropped.
+  void Open(const QString& key, const QString& frameCaption, bool wholeNumbers = false, bool negatives = true);
 
   // Handlers.
   void Form_Load() override;
@@ -99,6 +101,10 @@ class InputForm : public HelperWindow {
   // The key of the pending entry (Heading's caption) and its table row.
   QString key() const { return Heading->caption(); }
   const ValueTypeKey& keyRow() const;
+  // Whether the entry can be negative (its key types a minus sign and its quantity can be), and
+  // whether a minus sign can be typed (for a negative, or for an exponent's sign).
+  bool takesNegatives() const;
+  bool takesMinusSign() const;
 
   // Called by the typing box after any edit it made (paste, drop, cut, undo, Delete key).
   void textEditedByUser();
@@ -119,6 +125,7 @@ class InputForm : public HelperWindow {
 
   std::array<QPushButton*, 3> multOption_{};
   bool wholeNumbers_ = false;
+  bool negatives_ = true;
   bool wasActive_ = false;
   bool busy_ = false;     // inside AcceptInput: its message boxes do not abandon the entry
   bool closing_ = false;  // unloading: deactivation no longer counts

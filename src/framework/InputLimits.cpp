@@ -21,8 +21,11 @@ const QString kLimitTitle = QStringLiteral("Input range limited.");
 // `shown`: the value the clamp moved the typed value to.
 QString messagePrefix(int16_t mode, double shown) {
   switch (mode) {
-    case 0:
     case 3:
+      return QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+    case 6:
+      return QStringLiteral("Your input value is out of range and must be less than or equal to ");
+    case 0:
       // The bound itself is allowed, so the message says so; a negative value, held at -limit,
       // has to lie at or below it.
       if (shown < 0)
@@ -38,7 +41,7 @@ QString messagePrefix(int16_t mode, double shown) {
 // Tests the value against the limit by the mode and, when it lies outside, moves it to the
 // bound. Returns whether it lay outside.
 bool clampByMode(double& v, double limit, int16_t mode) {
-  const bool known = mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 3 || mode == 4 || mode == 5;
+  const bool known = mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 3 || mode == 4 || mode == 5 || mode == 6;
   if (!known) return false;
   if (std::isnan(v)) {
     v = limit;
@@ -70,6 +73,7 @@ bool clampByMode(double& v, double limit, int16_t mode) {
       v = limit;
       return true;
     case 5:
+    case 6:
       if (v <= limit) return false;
       v = limit;
       return true;
@@ -189,14 +193,19 @@ bool storeHeld(T& target, double typed) {
   return true;
 }
 
-// Stores a value within what the target holds; outside it the target keeps its value and the
-// label shows that value again.
+// Stores a value within what the target holds; outside it the target keeps its value, the user
+// is told the end it lies past, and the label shows the kept value again.
 template <typename T>
 bool storeOrKeep(T& target, double typed) {
   const double value = roundedFor<T>(typed);
   if (std::isnan(value)) return false;
   if (outsideOf<T>(value)) {
     InputLocked = FlagTrue;
+    pendingHeld.reset();
+    const bool above = value > 0;
+    MsgBox((above ? messagePrefix(LimitNotAbove, 0) : messagePrefix(LimitNotBelow, 0)) +
+               heldText(above ? largestOf<T>() : lowestOf<T>(), kHoldsWholeDigits<T>),
+           MbOkOnly, kLimitTitle);
     const QString text = heldText(static_cast<double>(target), false);
     if (CurrentInput) CurrentInput->setCaption(text);
     return false;
@@ -235,6 +244,21 @@ void LimitInputValue(QString& value, double limit, int16_t mode) {
   InputLocked = FlagTrue;
   value = PlainText(v);
   reportLimited(v, mode, false);
+}
+
+bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& what, const QString& keptText) {
+  if (lower ? !(typed > other) : !(typed < other)) return false;
+  const QString bound = PlainText(other);
+  const QString text =
+      lower ? QStringLiteral("x1 cannot be more than x2 (%1): the %2 runs from x1 up to x2. To move it above %1, "
+                             "type x2 first.")
+            : QStringLiteral("x2 cannot be less than x1 (%1): the %2 runs from x1 up to x2. To move it below %1, "
+                             "type x1 first.");
+  pendingHeld.reset();
+  MsgBox(text.arg(bound, what), MbOkOnly, kLimitTitle);
+  InputLocked = FlagTrue;
+  if (CurrentInput) CurrentInput->setCaption(keptText);
+  return true;
 }
 
 bool StoreInputValue(double& target, double value) { return storeHeld(target, value); }

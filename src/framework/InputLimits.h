@@ -13,6 +13,7 @@ constexpr int16_t LimitAtLeastPositive = 2;  // |value| >= limit, else the limit
 constexpr int16_t LimitNotBelow = 3;         // value >= limit, else the limit itself (a negative too)
 constexpr int16_t LimitSilentNegative = 4;   // value >= limit, no message
 constexpr int16_t LimitSilentAtMost = 5;     // value <= limit, no message
+constexpr int16_t LimitNotAbove = 6;         // value <= limit, else the limit itself (a negative limit too)
 
 // The range clamp: when the value lies outside the range that the mode and limit allow, it
 // becomes the bound, InputLocked is set, the user is told in a message box titled
@@ -39,12 +40,19 @@ bool StoreInputValue(int32_t& target, double value);
 // single-precision text; the messages above show such a number with all its digits too.
 
 // The keep-old form: a value beyond what the variable can hold is not stored; the variable
-// keeps its old value and the label is rewritten (InputLocked set, no message) to show it.
+// keeps its old value, the user is told under "Input range limited." the end the value lies
+// past, and the label is rewritten (InputLocked set) to show the kept value.
 // Integers are rounded, a half to even. Returns whether the value was stored (false for NaN
 // and for a value kept out).
 bool StoreInputValueOrKeep(double& target, double value);
 bool StoreInputValueOrKeep(int16_t& target, double value);
 bool StoreInputValueOrKeep(int32_t& target, double value);
+
+// A typed end of a range x1 to x2 (`what`: "range", "class") that would put its ends out of order
+// (x1 above x2) is refused, not swapped or held: the learner is told which end to type first, and
+// the value label shows `keptText`, the value kept. `lower`: the typed value is x1. Returns
+// whether the value was refused; x1 equal to x2 is taken.
+bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& what, const QString& keptText);
 
 // While one lives, StoreInputValue holds a value without telling the user at once; the message
 // comes when the last one ends, unless LimitInputValue told the user about the same entry

@@ -27,7 +27,8 @@ class InputField {
   InputField(T W::*member) : member_(static_cast<T TopicWindow::*>(member)) {}
 
   bool holdsText() const { return std::holds_alternative<QString TopicWindow::*>(member_); }
-  // A 16- or 32-bit integer member, which takes a typed value rounded (a half to even).
+  // A 16- or 32-bit integer member: the input window refuses a typed decimal for it with its
+  // message (a value put past it is rounded, a half to even).
   bool holdsWholeNumbers() const {
     return std::holds_alternative<int16_t TopicWindow::*>(member_) ||
            std::holds_alternative<int32_t TopicWindow::*>(member_);
@@ -85,8 +86,9 @@ struct InputClamp {
   double offset = 0;
 };
 
-// What a typed value is held to: its magnitude (a negative typed value taken as positive), then
-// the clamps in order. keepOld: a value beyond the variable's range keeps the old value
+// What a typed value is held to: whether it cannot be negative (the input window refuses a typed
+// negative with its message; a value put past the window is taken as its magnitude), then the
+// clamps in order. keepOld: a value beyond the variable's range keeps the old value
 // (StoreInputOrKeep) instead of being held at the range's end. Every clamp that moves the value
 // tells the learner in the one "Input range limited." message and shows the bound in the label.
 struct InputLimit {
@@ -123,6 +125,11 @@ inline InputLimit Between(double lo, double hi, int16_t lowMode = LimitAtLeast) 
   if (lowMode == LimitSilentNegative || lowMode == LimitNotBelow) return {false, false, {low, high}};
   return {false, false, {high, low}};
 }
+// Within lo to hi by value, not magnitude (a negative lo too: a temperature down to absolute
+// zero); a value past either end is held at it and told.
+inline InputLimit Within(double lo, double hi) {
+  return {false, false, {{lo, std::nullopt, LimitNotBelow}, {hi, std::nullopt, LimitNotAbove}}};
+}
 // A bound read from another value of the window when the value is typed: at least
 // (LimitAtLeast) or at most (LimitAtMost) what &W::Other holds; AtLeastOf(&W::Other, 10) at
 // least what it holds plus 10.
@@ -134,7 +141,8 @@ template <typename W, typename T>
 InputLimit AtMostOf(T W::*other) {
   return {false, false, {{std::nullopt, InputField(other), LimitAtMost}}};
 }
-// The magnitude of the typed value, then the limit's clamps.
+// A value that cannot be negative (a typed negative refused with the box's message), then the
+// limit's clamps.
 inline InputLimit Magnitude(InputLimit limit = {}) {
   limit.magnitude = true;
   return limit;

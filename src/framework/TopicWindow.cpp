@@ -371,6 +371,11 @@ bool TopicWindow::takesWholeNumbers(int16_t index) const {
   return input != nullptr && input->value.holdsWholeNumbers();
 }
 
+bool TopicWindow::takesNegatives(int16_t index) const {
+  const InputRow* input = SubTopics().input(currentSubTopic(), index);
+  return input == nullptr || !input->limit.magnitude;
+}
+
 QString TopicWindow::InputTypeFor(int32_t subTopic, int16_t index) const {
   const InputRow* input = SubTopics().input(subTopic, index);
   return input ? input->key : QString();

@@ -95,6 +95,9 @@ class TopicWindow : public FormWindow {
   // Whether input pair index of the current sub-topic stores whole numbers (an integer member
   // of the table), so that the input window shows a typed 9.5 as the 10 it becomes.
   bool takesWholeNumbers(int16_t index) const;
+  // Whether input pair index of the current sub-topic can be negative (its limit does not hold it
+  // to a magnitude); the input window refuses a negative value with its message where it cannot.
+  bool takesNegatives(int16_t index) const;
   // The sub-topic table the window works from now (its inputs, defaults and limits).
   const SubTopicTable& subTopicTable() const { return SubTopics(); }
 

@@ -156,7 +156,7 @@ std::vector<ValueTypeKey> buildTable() {
                       QStringLiteral("grams"), 1, QStringLiteral("kgrams"), 1e3));
   t.push_back(withTwo(key(QStringLiteral("Velocity."), positive, kDigitsPoint, UnitRule::Velocity),
                       QStringLiteral("cm/s"), 1, QStringLiteral("m/s"), 100));
-  t.push_back(keepHidden(key(QStringLiteral("Density."), positive, kDigitsPointMinus, UnitRule::Density)));
+  t.push_back(keepHidden(key(QStringLiteral("Density."), positive, kDigitsPoint, UnitRule::Density)));
   t.push_back(keepHidden(key(QStringLiteral("Speed."), positive, kDigitsPoint, UnitRule::Speed)));
   t.push_back(keepHidden(key(QStringLiteral("Distance."), positive, kDigitsPoint, UnitRule::Miles)));
   return t;

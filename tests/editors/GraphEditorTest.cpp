@@ -238,7 +238,10 @@ TEST_F(GraphEditorTest, AFailingSingleXNamesTheExpressionAndShowsNoResultThere) 
   EXPECT_DOUBLE_EQ(w.MSChart1->value(105, 1), 2);
 }
 
-TEST_F(GraphEditorTest, RangeEntriesAreClampedAndAnEmptyRangeEmptiesTheChart) {
+// The range's ends are held within -1000 to 1000, and an end that would reverse the range is
+// refused with a message that says which end to type first, the chart kept (x2 below x1 was taken
+// and drew an empty chart; swapped, it would draw a range the learner did not type).
+TEST_F(GraphEditorTest, RangeEntriesAreClampedAndAReversedRangeIsRefused) {
   GraphEditor& w = show();
   typeInto("SelectButton(8)", "-99");  // x2 = x1 + 1: both points
   EXPECT_EQ(w.MSChart1->rowCount(), 2);
@@ -246,8 +249,29 @@ TEST_F(GraphEditorTest, RangeEntriesAreClampedAndAnEmptyRangeEmptiesTheChart) {
   EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 1);
   EXPECT_EQ(w.MSChart1->rowLabel(1), "-100");
 
-  typeInto("SelectButton(8)", "-200");  // x2 below x1
-  EXPECT_EQ(w.MSChart1->rowCount(), 0);
+  const struct {
+    const char* button;
+    const char* typed;
+    const char* message;
+  } reversed[] = {
+      {"SelectButton(8)", "-200",
+       "x2 cannot be less than x1 (-100): the range runs from x1 up to x2. To move it below -100, type x1 first."},
+      {"SelectButton(7)", "5",
+       "x1 cannot be more than x2 (-99): the range runs from x1 up to x2. To move it above -99, type x2 first."},
+  };
+  for (const auto& r : reversed) {
+    SCOPED_TRACE(r.typed);
+    messageBoxes().clear();
+    typeInto(r.button, r.typed);
+    ASSERT_EQ(messageBoxes().calls().size(), 1u);
+    EXPECT_EQ(messageBoxes().calls()[0].title, "Input range limited.");
+    EXPECT_EQ(messageBoxes().calls()[0].text.toStdString(), r.message);
+    EXPECT_EQ(w.RangeX1, -100);
+    EXPECT_EQ(w.RangeX2, -99);
+    EXPECT_EQ(controlText("InputLabel(7)"), "(-100)");
+    EXPECT_EQ(controlText("InputLabel(8)"), "(-99)");
+    EXPECT_EQ(w.MSChart1->rowCount(), 2);
+  }
 
   // Past 32 bits: one message, naming the limit the window keeps.
   messageBoxes().clear();

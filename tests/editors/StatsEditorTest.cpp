@@ -133,7 +133,12 @@ TEST_F(StatsEditorTest, AFrequencyPastTheSixteenBitRangeKeepsTheOldValue) {
   show();
   choose("Combo2", 0);
   typeFrequencies({3, 7, 2, 5, 1});
+  messageBoxes().clear();
   typeInto("Freq(1)", "40000");
+  // Told, not kept silently.
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Your input value is out of range and must be less than or equal to 32767");
   EXPECT_EQ(controlText("Freq(1)"), "7");
   EXPECT_EQ(show().RowFrequency[1], 7);
   EXPECT_EQ(dots().size(), 5u);
@@ -367,15 +372,81 @@ TEST_F(StatsEditorTest, EveryChartReadsAsItIsDrawn) {
   }
 }
 
-TEST_F(StatsEditorTest, UnequalClassOfNoWidthGetsNoBar) {
+// A class runs from x1 up to x2: an end typed past the other is refused with a message that says
+// which to type first, the class and its bar kept (x2 12 under x1 14 was taken, and the class left
+// out of the chart without a word).
+TEST_F(StatsEditorTest, AClassTypedOutOfOrderIsRefusedWithAMessage) {
+  StatsEditor& w = show();
+  choose("Combo1", 4);
+  const struct {
+    const char* cell;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"Values1(1)", "12",
+       "x2 cannot be less than x1 (14): the class runs from x1 up to x2. To move it below 14, type x1 first."},
+      {"Values(1)", "16",
+       "x1 cannot be more than x2 (15): the class runs from x1 up to x2. To move it above 15, type x2 first."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    messageBoxes().clear();
+    typeInto(c.cell, c.typed);
+    ASSERT_EQ(messageBoxes().calls().size(), 1u);
+    EXPECT_EQ(messageBoxes().calls()[0].title, "Input range limited.");
+    EXPECT_EQ(messageBoxes().calls()[0].text.toStdString(), c.message);
+    EXPECT_EQ(controlText("Values(1)"), "14");
+    EXPECT_EQ(controlText("Values1(1)"), "15");
+    EXPECT_EQ(w.RowValue[1], 14);
+    EXPECT_EQ(w.RowValueTo[1], 15);
+    EXPECT_EQ(calls(DrawKind::FilledBox).size(), 13u);
+  }
+  // A class of one value (x1 = x2) is taken.
+  messageBoxes().clear();
+  typeInto("Values1(1)", "14");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_EQ(w.RowValueTo[1], 14);
+  expectNoNumberFaults();
+}
+
+// Values between two classes belong to neither: the bars stand that gap apart (classes 2-9 and
+// 12-15 were drawn touching, as if 10 and 11 were in one of them).
+TEST_F(StatsEditorTest, AGapBetweenUnequalClassesIsDrawnAsAGap) {
   show();
   choose("Combo1", 4);
-  typeInto("Values1(1)", "12");  // x2 below x1 = 14
+  typeInto("Values1(0)", "9");
+  typeInto("Values(1)", "12");
   const std::vector<const DrawCall*> bars = calls(DrawKind::FilledBox);
-  ASSERT_EQ(bars.size(), 12u);
-  EXPECT_NEAR(bars[0]->x2 - bars[0]->x, 480.0 * 12 / 53, 1e-3);
+  ASSERT_EQ(bars.size(), 13u);
+  // 2-9 is 8 wide, the gap 10-11 is 2, 12-15 is 4: the bars and the gap share the 480 units
+  // from 1.5 to 56.5 (the last of the 13 classes is 55-56).
+  const double total = 55;
+  EXPECT_NEAR(bars[0]->x2 - bars[0]->x, 480 * 8 / total, 1e-3);
+  EXPECT_NEAR(bars[1]->x - bars[0]->x2, 480 * 2 / total, 1e-3);
+  EXPECT_NEAR(bars[1]->x2 - bars[1]->x, 480 * 4 / total, 1e-3);
   EXPECT_NEAR(bars.back()->x2, 530, 1e-3);
   expectNoNumberFaults();
+}
+
+// A frequency's minus key is told, never dropped (a typed -3 became 3 without a word).
+TEST_F(StatsEditorTest, AFrequencysMinusKeyIsTold) {
+  StatsEditor& w = show();
+  choose("Combo2", 0);
+  typeFrequencies({3, 7, 2, 5, 1});
+  messageBoxes().clear();
+  click("Freq(1)");
+  zv::InputForm* form = zv::WindowRegistry::instance().find<zv::InputForm>();
+  ASSERT_NE(form, nullptr);
+  int16_t minus = '-';
+  form->InputValue_KeyPress(minus);
+  EXPECT_EQ(form->InputValue->text(), "");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "This value cannot be negative: a number with a minus sign cannot be taken.");
+  form->Cancel_Click();
+  zv::test::RunPostedEvents();
+  EXPECT_EQ(w.RowFrequency[1], 7);
+  EXPECT_EQ(controlText("Freq(1)"), "7");
 }
 
 TEST_F(StatsEditorTest, CumulativeDefaultData) {
@@ -533,6 +604,12 @@ TEST(StatsChartsTest, DensitiesAreFrequencyOverTheClassWidth) {
   EXPECT_EQ(bars[2].density, 1.4);
   EXPECT_FALSE(bars[3].density);  // x2 below x1
   EXPECT_EQ(bars[4].density, 6);  // width 0.5
+  // The gap before a class, from the last class with a bar: 3-15 lie between 1-2 and 16-20;
+  // overlapping classes have none.
+  EXPECT_EQ(bars[0].gapBefore, 0);
+  EXPECT_EQ(bars[1].gapBefore, 13);
+  EXPECT_EQ(bars[2].gapBefore, 0);
+  EXPECT_EQ(bars[4].gapBefore, 0);
 }
 
 TEST(StatsChartsTest, PolygonOfFewAndOfManyObservations) {

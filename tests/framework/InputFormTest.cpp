@@ -129,7 +129,7 @@ TEST(ValueTypeKeysTest, KeyboardFilterByKey) {
       {"Octal.", u'8', 0},           {"Octal.", u'7', u'7'},         {"Hexadecimal.", u'f', u'F'},
       {"Hexadecimal.", u'g', 0},     {"Hexadecimal.", u'.', u'.'},   {"HEX.", u'.', 0},
       {"HEX.", u'c', u'C'},          {"Exponent No.", u'e', u'E'},   {"Exponent No.", u'+', u'+'},
-      {"Exponent No.", u'x', 0},     {"Current.", u'-', 0},          {"Density.", u'-', u'-'},
+      {"Exponent No.", u'x', 0},     {"Current.", u'-', 0},          {"Density.", u'-', 0},
       {"Alpha Numeric.", u'Q', 0},   {"Alpha Numeric.", u'-', u'-'}, {"Temperature F.", u'-', u'-'},
       {"Resistance.", u'\u00B5', 0}, {"Decimal No.", u'\uFF11', 0},
   };
@@ -397,9 +397,67 @@ TEST_F(InputFormTest, EveryCaptionStandsWholeUnderEveryKeyAndZoom) {
   Zoom = 0;
 }
 
+// A minus sign the box cannot take is told, never dropped: typed under a key that types none, or
+// for a quantity that cannot be negative (its row holds it to a magnitude). Dropped silently, the
+// digits after it were taken without their sign (-3 worked as 3).
+TEST_F(InputFormTest, AMinusSignTheBoxCannotTakeIsToldNotDropped) {
+  const QString message =
+      QStringLiteral("This value cannot be negative: a number with a minus sign cannot be taken.");
+  struct Case {
+    const char* name;
+    const char* key;
+    bool negatives;  // the quantity can be negative
+    const char* typed;
+    const char* text;  // in the box afterwards
+    bool told;
+  } cases[] = {
+      {"PositiveDecimal", "Positive Decimal No.", true, "-3", "3", true},
+      {"PositiveInteger", "Positive Integer No.", true, "-3", "3", true},
+      {"Length", "Length.", true, "-3", "3", true},
+      {"Density", "Density.", true, "-3", "3", true},
+      {"MagnitudeOnly", "Decimal No.", false, "-3", "3", true},
+      {"SignedDecimal", "Decimal No.", true, "-3", "-3", false},
+      {"ExponentSign", "Exponent No.", false, "1E-3", "1E-3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageBoxRecorder boxes;
+    InputForm& form = open(c.key);
+    form.Open(c.key, QString(), false, c.negatives);
+    run(form, {QStringLiteral("t") + c.typed});
+    EXPECT_EQ(form.InputValue->text(), c.text);
+    EXPECT_EQ(form.Digits(KeypadMinus).isEnabled(), !c.told);
+    ASSERT_EQ(boxes.calls().size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(boxes.calls()[0].text, message);
+    }
+    form.Cancel_Click();
+    zv::test::RunPostedEvents();
+  }
+
+  // A pasted negative is refused whole, and one put past the keys is refused on OK.
+  MessageBoxRecorder boxes;
+  InputForm& form = open("Positive Decimal No.");
+  QGuiApplication::clipboard()->setText("-3");
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString());
+  QCoreApplication::sendEvent(form.InputValue, &paste);
+  EXPECT_EQ(form.InputValue->text(), "");
+  EXPECT_EQ(boxes.calls().size(), 1u);
+  entries = 0;
+  topicValue = 5;
+  form.InputValue->setText("-3");
+  run(form, {"enter"});
+  zv::test::RunPostedEvents();
+  EXPECT_EQ(entries, 0);
+  EXPECT_EQ(topicValue, 5.0);
+  ASSERT_EQ(boxes.calls().size(), 2u);
+  EXPECT_EQ(boxes.calls()[1].text, message);
+}
+
 TEST_F(InputFormTest, PastedAndDroppedTextPassTheKeyFilter) {
   InputForm& form = open("Positive Decimal No.");
-  QGuiApplication::clipboard()->setText("12abc-.3");
+  QGuiApplication::clipboard()->setText("12abc.3");
   QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString());
   QCoreApplication::sendEvent(form.InputValue, &paste);
   EXPECT_EQ(form.InputValue->text(), "12.3");
@@ -407,7 +465,7 @@ TEST_F(InputFormTest, PastedAndDroppedTextPassTheKeyFilter) {
   EXPECT_TRUE(form.MultOption(1).isEnabled());
 
   QMimeData data;
-  data.setText("-9x9");
+  data.setText("9x9");
   // A drop reaches the widget that accepted the drag's entry.
   QDragEnterEvent enter(QPoint(200, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(form.InputValue, &enter);
@@ -481,9 +539,13 @@ TEST_F(InputFormTest, AcceptingCorrectsZerosAndAngles) {
        "1" + kMicro + "F", 1e-6},
       {"Capacitance.", "22", "", "22" + kMicro + "F", 22e-6},
       {"Capacitance.", "1.2.3", "", "1.20" + kMicro + "F", 1.2e-6},
-      {"Angle.", "400", "", " 360\u00B0", 360},
-      {"Angle.", "-725", "", "-360\u00B0", -360},
-      {"Positive Angle.", "365", "", " 360\u00B0", 360},
+      // An angle past a turn is held at it with a word (it once was held silently).
+      {"Angle.", "400", "An angle of more than 360\u00B0 has been adjusted to 360\u00B0.", " 360\u00B0", 360},
+      {"Angle.", "-725", "An angle of less than -360\u00B0 has been adjusted to -360\u00B0.", "-360\u00B0",
+       -360},
+      {"Positive Angle.", "365", "An angle of more than 360\u00B0 has been adjusted to 360\u00B0.",
+       " 360\u00B0", 360},
+      {"Angle.", "360", "", " 360\u00B0", 360},
       {"Decimal No.", "0", "", "0", 0},
       {"Exponent No.", "1.5E", "", "1.50E+00", 1.5},
       {"Exponent No.", "E5", "", "0.00E+00", 0},

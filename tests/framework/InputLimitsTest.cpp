@@ -76,7 +76,13 @@ TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
       {"Decimal No.", 5, 100, 150, 100, "", "100"},  // held silently, the label shows the bound
       {"Decimal No.", 5, 100, 100, 100, "", ""},
       {"Decimal No.", 5, 100, -150, -150, "", ""},
-      {"Decimal No.", 3, 1, 50, 50, "", ""},  // a mode no caller uses changes nothing
+      {"Decimal No.", 3, 1, 50, 50, "", ""},
+      // By value, not size: a temperature down to absolute zero, held at either end and told.
+      {"Decimal No.", 3, -273.15, -300, -273.15, kGreaterOrEqual + "(-273.15)", "(-273.15)"},
+      {"Decimal No.", 3, -273.15, -40, -40, "", ""},
+      {"Decimal No.", 6, 100, 150, 100, kLess + "100", "100"},
+      {"Decimal No.", 6, 100, -200, -200, "", ""},
+      {"Decimal No.", 6, -10, -5, -10, kLess + "(-10)", "(-10)"},
       {"Capacitance.", 0, 1e-6, 0, 1e-6, kGreater + "1" + kMicro + "F", "1" + kMicro + "F"},
       {"Length.", -1, 1000, 5000, 1000, kRestricted + "10m", "10m"},
       {"Angle.", -1, 360, 400, 360, kRestricted + " 360\u00B0", " 360\u00B0"},
@@ -93,14 +99,16 @@ TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
     InputLocked = FlagFalse;
     label->setText("before");
     lockedAtWrite.clear();
-    QString captionWhileAsking;
+    QString captionWhileAsking, asked;
     setMessageBoxResponder([&](const MessageBoxCall& call) {
       captionWhileAsking = label->caption();
+      asked = call.text;
       return MbResultOk;
     });
     double value = c.value;
     LimitInputValue(value, c.limit, c.mode);
     EXPECT_DOUBLE_EQ(value, c.expected);
+    EXPECT_EQ(asked, c.message);
     if (c.message.isEmpty()) {
       EXPECT_EQ(captionWhileAsking, "");  // no message asked
     } else {
@@ -228,17 +236,25 @@ TEST_F(InputLimitsTest, WholeNumbersBeyondSinglePrecisionShowAllTheirDigits) {
   EXPECT_EQ(label->caption(), "123456789");
 }
 
-TEST_F(InputLimitsTest, TheKeepOldFormLeavesAValueBeyondTheVariableOutAndShowsTheOldOne) {
+// A value beyond the variable is left out, never without a word: the user is told the end it lies
+// past (it once kept the old value silently, the label alone changing back).
+TEST_F(InputLimitsTest, TheKeepOldFormLeavesAValueBeyondTheVariableOutAndSaysWhy) {
+  const QString above = QStringLiteral("Your input value is out of range and must be less than or equal to ");
+  const QString below = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
   struct Case {
     const char* name;
     double typed;
     int16_t expected;
     bool stored;
-    QString label;  // empty: the label is not written
+    QString label;    // empty: the label is not written
+    QString message;  // empty: none
   } cases[] = {
-      {"Beyond", 40000, 7, false, "7"},         {"BelowBeyond", -40000, 7, false, "7"},
-      {"RoundsBeyond", 32767.5, 7, false, "7"}, {"Largest", 32767.4, 32767, true, ""},
-      {"HalfToEven", -12.5, -12, true, ""},     {"NaN", std::nan(""), 7, false, ""},
+      {"Beyond", 40000, 7, false, "7", above + "32767"},
+      {"BelowBeyond", -40000, 7, false, "7", below + "(-32768)"},
+      {"RoundsBeyond", 32767.5, 7, false, "7", above + "32767"},
+      {"Largest", 32767.4, 32767, true, "", ""},
+      {"HalfToEven", -12.5, -12, true, "", ""},
+      {"NaN", std::nan(""), 7, false, "", ""},
   };
   InputType = "Integer No.";
   for (const Case& c : cases) {
@@ -250,15 +266,23 @@ TEST_F(InputLimitsTest, TheKeepOldFormLeavesAValueBeyondTheVariableOutAndShowsTh
     int16_t target = 7;
     EXPECT_EQ(StoreInputValueOrKeep(target, c.typed), c.stored);
     EXPECT_EQ(target, c.expected);
-    EXPECT_TRUE(boxes.calls().empty());
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(boxes.calls().empty());
+    } else {
+      ASSERT_EQ(boxes.calls().size(), 1u);
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(boxes.calls()[0].text, c.message);
+    }
     EXPECT_EQ(label->caption(), c.label.isEmpty() ? QStringLiteral("before") : c.label);
     if (!c.label.isEmpty()) {
       EXPECT_EQ(lockedAtWrite, QList<int16_t>{FlagTrue});
     }
   }
+  MessageBoxRecorder boxes;
   double single = 2.5;
   EXPECT_FALSE(StoreInputValueOrKeep(single, 1e39));
   EXPECT_EQ(single, 2.5);
+  EXPECT_EQ(boxes.calls().size(), 1u);
   EXPECT_TRUE(StoreInputValueOrKeep(single, -3));
   EXPECT_EQ(single, -3.0);
 }

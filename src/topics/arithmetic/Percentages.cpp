@@ -35,15 +35,16 @@ const SubTopicTable& Percentages::SubTopics() const {
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
   const QStringList editor = {QStringLiteral("Equation Editor")};
   constexpr LabelForm Value = LabelForm::Value, Length = LabelForm::Length;
-  // The three money pages: the opening amount, the rate and the whole years.
-  const auto money = [&](const char* start, const char* rate) {
+  // The three money pages: the opening amount, the rate and the whole years. An item cannot lose
+  // more than its whole value: a depreciation is at most 100 %.
+  const auto money = [&](const char* start, const char* rate, double largestRate = LargestRate) {
     return SubTopicRow{
         tools | ToolCalculations,
         editor,
         {
             {QLatin1String(start) + PoundSign(), &P::StartValue, 1000, decimal, Value,
              MagnitudeAtMost(LargestPrincipal)},
-            {QLatin1String(rate), &P::RatePercent, 5.5, decimal, Value, MagnitudeAtMost(LargestRate)},
+            {QLatin1String(rate), &P::RatePercent, 5.5, decimal, Value, MagnitudeAtMost(largestRate)},
             {"Period years", &P::Years, 5, integer, Value, MagnitudeAtMost(8)},
         },
         20};
@@ -76,7 +77,7 @@ const SubTopicTable& Percentages::SubTopics() const {
        }},
       money("Principal ", "Interest %"),
       money("Initial Cost ", "Appreciation %"),
-      money("Initial Cost ", "Depreciation %"),
+      money("Initial Cost ", "Depreciation %", 100),
       {tools | ToolCalculations,
        editor,
        {

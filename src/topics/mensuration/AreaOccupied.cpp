@@ -63,7 +63,7 @@ void redrawQuad(const Quad& q, int32_t colour) {
 }
 
 // The drawn left side's run and height: S × cos(a) and √(S² − run²).
-void leftSide(double s, int16_t angle, double& offS, double& hS) {
+void leftSide(double s, double angle, double& offS, double& hS) {
   offS = Derive([&] { return s * CosDegrees(angle); }).value_or(0.0);
   hS = Derive([&] {
          return std::sqrt(static_cast<double>(s) * s - static_cast<double>(offS) * offS);
@@ -217,7 +217,7 @@ void drawParallelogramExplanation() {
 
 // The parallelogram's corner letters, each within its corner by the corner rule (`place`: no
 // further out than half the shorter side), so that a long thin figure keeps "a" off "b" and "d".
-void drawParallelogramLetters(const Quad& q, int16_t a, const CornerPlace& place) {
+void drawParallelogramLetters(const Quad& q, double a, const CornerPlace& place) {
   PrintCornerLabel({q.blx, q.bly}, 0, a, QStringLiteral("a"), 3, place);
   PrintCornerLabel({q.tlx, q.tly}, 180.0 + a, 360, QStringLiteral("b"), 2, place);
   PrintCornerLabel({q.trx, q.try_}, 180, 180.0 + a, QStringLiteral("c"), 12, place);
@@ -246,7 +246,7 @@ void printBaseLabel(double left, double base) {
 // has each letter in its corner outside it, clear of both lines ("a" above the top, "b" under the
 // base), its side no limit and its arcs within half that side: the letters under its top then
 // keep clear of the text below and "a" off "height".
-CornerPlace parallelogramPlace(const Quad& q, int16_t a, double arc) {
+CornerPlace parallelogramPlace(const Quad& q, double a, double arc) {
   const double base = q.brx - q.blx, side = std::hypot(q.tlx - q.blx, q.tly - q.bly);
   CornerPlace outside = letterPlace(std::min(arc, side / 2), base, 0.0);
   const QSizeF size = LabelSize(QStringLiteral("b"), outside.size, outside.bold);
@@ -260,7 +260,7 @@ CornerPlace parallelogramPlace(const Quad& q, int16_t a, double arc) {
 
 // The parallelogram's corner arcs. The right-hand ones follow the drawn corners: d' from the left
 // side's slope, c' = 180 − d'.
-void drawParallelogramArcs(const Quad& q, int16_t a, double arcRadius) {
+void drawParallelogramArcs(const Quad& q, double a, double arcRadius) {
   const double base = q.brx - q.blx;
   const std::optional<double> dArc = cornerAngle(q.blx - q.tlx, q.bly - q.tly);
   arc(q.blx, q.bly, arcRadius, 3, 1, a);
@@ -275,7 +275,7 @@ void drawParallelogramArcs(const Quad& q, int16_t a, double arcRadius) {
 
 // The parallelogram at x `left` on y 240, its base and slant side as drawn (a side of no length
 // drawn as a point), with its arcs, dotted height, letters and the names of base and height.
-void drawParallelogramFigure(double left, double base, double slant, int16_t a) {
+void drawParallelogramFigure(double left, double base, double slant, double a) {
   double offS = 0, hS = 0;
   leftSide(slant, a, offS, hS);
   const Quad q = drawQuad(left, 240, base, base, offS, hS);
@@ -308,7 +308,7 @@ void drawParallelogramFigure(double left, double base, double slant, int16_t a) 
 void AreaOccupied::ParallelogramAreaPage() {
   setPageCaption(QStringLiteral("Parallelogram Area."));
   Calcbox->setHeightPx(148);
-  const int16_t a = ShapeAngle;
+  const double a = ShapeAngle;
   const std::optional<ParallelogramValues> v =
       Derive<ParallelogramValues>([&] { return Parallelogram(ShapeBase, ShapeSide, a); });
   // The height does not depend on the base: an area too large to hold takes only its own lines.
@@ -399,7 +399,7 @@ constexpr double ReadableSide = 40, ReadableHeight = 60;
 struct LeftSide {
   double offS = 0, hS = 0;
 };
-LeftSide slantSide(double s, int16_t a) {
+LeftSide slantSide(double s, double a) {
   LeftSide side;
   leftSide(s, a, side.offS, side.hS);
   return side;
@@ -414,7 +414,7 @@ double cornerArc(double own, double side1, double side2) {
 }
 
 // The uniform scale of base, top and height (cm) that the page's space takes.
-double trapeziumScale(double baseCm, double topCm, double heightCm, int16_t a) {
+double trapeziumScale(double baseCm, double topCm, double heightCm, double a) {
   const double run = Derive([&] { return heightCm * CosDegrees(a) / SinDegrees(a); }).value_or(0.0);
   return Derive([&] {
            double fit = FitScale(450, baseCm, topCm, heightCm);
@@ -428,7 +428,7 @@ double trapeziumScale(double baseCm, double topCm, double heightCm, int16_t a) {
 
 // The figure drawn in a readable shape: each length to scale `k` or at its readable least, then
 // the whole figure shrunk, if it must be, into the page's space.
-TrapeziumFigure drawTrapezium(double baseCm, double topCm, double heightCm, int16_t a, double k) {
+TrapeziumFigure drawTrapezium(double baseCm, double topCm, double heightCm, double a, double k) {
   double base = baseCm > 0 ? std::max(k * baseCm, ReadableSide) : 0.0;
   double top = topCm > 0 ? std::max(k * topCm, ReadableSide) : 0.0;
   const double height = heightCm > 0 ? std::max(k * heightCm, ReadableHeight) : 0.0;
@@ -458,7 +458,7 @@ TrapeziumFigure drawTrapezium(double baseCm, double topCm, double heightCm, int1
 
 // Each corner's arc, between the corner's two sides; with no height, c and d have no sides to
 // take an angle between and are left out.
-void drawTrapeziumArcs(const TrapeziumFigure& f, int16_t a) {
+void drawTrapeziumArcs(const TrapeziumFigure& f, double a) {
   const Quad& q = f.q;
   arc(q.blx, q.bly, f.arcA, 1, 1, a);
   arc(q.tlx, q.tly, f.arcB, 2, a + 180, 359);
@@ -558,7 +558,7 @@ void drawTrapeziumLetters(const TrapeziumFigure& f) {
 void AreaOccupied::TrapeziumAreaPage() {
   setPageCaption(QStringLiteral("Trapezium Area."));
   Calcbox->setHeightPx(148);
-  const int16_t a = ShapeAngle;
+  const double a = ShapeAngle;
   const std::optional<double> area = Derive([&] { return TrapeziumArea(ShapeBase, ShapeTop, ShapeHeight); });
   // The values along the top, each at its place or, past a long value before it, 20 units after it.
   const auto next = [](int16_t place) {
@@ -643,7 +643,7 @@ const QString HeightLabel = QStringLiteral("height");
 
 // The scale (units a centimetre) that fits the whole figure, its height mark's label counted, in
 // that room; with no base, side 1 is drawn 250 long where that fits.
-double triangleScale(double baseCm, double sideCm, int16_t a) {
+double triangleScale(double baseCm, double sideCm, double a) {
   const double run = sideCm * CosDegrees(a), rise = sideCm * SinDegrees(a);
   const double wide = std::max(baseCm, run) - std::min(0.0, run);
   const double room =
@@ -657,7 +657,7 @@ double triangleScale(double baseCm, double sideCm, int16_t a) {
 
 // The figure at that scale: the sides, the dotted box the height stands in, the angle's arc, the
 // names and the height mark.
-void drawTriangleFigure(double baseCm, double sideCm, int16_t a) {
+void drawTriangleFigure(double baseCm, double sideCm, double a) {
   const double k = triangleScale(baseCm, sideCm, a);
   if (k == 0) {  // every length 0: no triangle
     PrintNoFigure(350, 160, QStringLiteral("triangle"));
@@ -697,7 +697,7 @@ void drawTriangleFigure(double baseCm, double sideCm, int16_t a) {
 void AreaOccupied::TriangleAreaPage() {
   setPageCaption(QStringLiteral("Triangle Area."));
   Calcbox->setHeightPx(148);
-  const int16_t a = ShapeAngle;
+  const double a = ShapeAngle;
   const std::optional<TriangleValues> v =
       Derive<TriangleValues>([&] { return Triangle(ShapeBase, ShapeSide, a); });
   if (v) ShapeHeight = v->height;

@@ -15,12 +15,12 @@ class AreaOccupied : public TopicWindow {
 
   AreaOccupied();
 
-  // Example values, in cm and whole degrees; Proc_1 restores the defaults (ShapeHeight is 43 on
+  // Example values, in cm and degrees (an angle as typed: 45.5 is worked as 45.5); Proc_1 restores the defaults (ShapeHeight is 43 on
   // the pyramid net). The triangle page stores its computed height in ShapeHeight.
   double ShapeBase = 28;
   double ShapeHeight = 19;
   double ShapeTop = 13;
-  int16_t ShapeAngle = 60;
+  double ShapeAngle = 60;
   double ShapeSide = 14;
   double OuterRadius = 33;
   double InnerRadius = 22;

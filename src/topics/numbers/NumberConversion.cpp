@@ -41,6 +41,25 @@ QString ShownDigits(const QString& digits) {
   return std::fabs(v) >= 1e15 ? ValueText(v) : digits;
 }
 
+// The rule under the ordinary to standard form page.
+void negativeIndexRule() {
+  PrintParagraph(20, 275, 15,
+                 {QStringLiteral("Multiplying by a negative index is the"),
+                  QStringLiteral("same as dividing by positive index.")},
+                 5, 8, Bold);
+}
+
+// The notes beside it.
+void ordinaryFormNotes() {
+  PrintText(450, 290, QStringLiteral("Note: 10"), 0, 8, Bold);
+  PrintText(PenXAfter(), 287, QStringLiteral("0"), 0, 7, Bold);
+  PrintText(PenXAfter(5), 290, QStringLiteral("= 1 and 10"), 0, 8, Bold);
+  PrintText(PenXAfter(), 287, QStringLiteral("1"), 0, 7, Bold);
+  PrintText(PenXAfter(5), 290, QStringLiteral("= 10"), 0, 8, Bold);
+  ExampleHeading(25, 190, QStringLiteral("Example."));
+  ExampleLine(25, 210, QStringLiteral("Decimal Numbers = 46256.25  :  0.2356"));
+}
+
 }  // namespace
 
 NumberConversion::NumberConversion()
@@ -59,13 +78,15 @@ const SubTopicTable& NumberConversion::SubTopics() const {
                 integer = QStringLiteral("Positive Integer No.");
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
   const QStringList editor = {QStringLiteral("Equation Editor")};
-  const InputRow number = {"Number", &C::DecimalNumber, 1.2345, decimal, LabelForm::Signed};
-  const auto places = [&](const char* caption) {
-    return InputRow{caption, &C::PlacesOrIndex, 3, integer, LabelForm::Value, KeepOld(NoLimit())};
+  // A number to round can be negative; a number has at least one significant figure.
+  const InputRow number = {"Number", &C::DecimalNumber, 1.2345, QStringLiteral("Decimal No."), LabelForm::Signed};
+  const auto places = [&](const char* caption, double fewest) {
+    return InputRow{caption, &C::PlacesOrIndex, 3, integer, LabelForm::Value,
+                    KeepOld(fewest > 0 ? Within(fewest, 32767) : NoLimit())};
   };
   static const SubTopicTable table = {{
-      {tools, {}, {number, places("Decimal Places")}, 60},
-      {tools, {}, {number, places("Significant Figs")}, 60},
+      {tools, {}, {number, places("Decimal Places", 0)}, 60},
+      {tools, {}, {number, places("Significant Figs", 1)}, 60},
       // The exponent text is checked as the "Exponent No." key says (TextEntry.h).
       {tools,
        editor,
@@ -73,7 +94,8 @@ const SubTopicTable& NumberConversion::SubTopics() const {
        40},
       {tools,
        editor,
-       {{"Base Number", &C::StandardBase, 2.123456, decimal, LabelForm::Signed, AtMost(9.9)},
+       {{"Base Number", &C::StandardBase, 2.123456, QStringLiteral("Decimal No."), LabelForm::Signed,
+         AtMost(9.9)},
         {"Index", &C::PlacesOrIndex, 3, QStringLiteral("Integer No."), LabelForm::Value,
          KeepOld(AtMost(9))}}},
       {tools, {}, {{"Ordinary Form", &C::OrdinaryNumber, 129.85, decimal, LabelForm::Signed}}},
@@ -107,7 +129,6 @@ void NumberConversion::WorkedExample(int32_t subTopic) {
 
 void NumberConversion::RoundingNumbersPage() {
   setPageCaption(QStringLiteral("Rounding Numbers."));
-  if (DecimalNumber == 0) DecimalNumber = 1.123456;
   // Numbers of exponent form are worked from their plain digits.
   const QString s = SignedDigits(DecimalNumber);
   const int available = PlacesAfterPoint(s);
@@ -202,12 +223,11 @@ void NumberConversion::ExponentToOrdinaryFormPage() {
 
 void NumberConversion::StandardFormToOrdinaryFormPage() {
   setPageCaption(QStringLiteral("Standard Form or Index (SI) To Ordinary Form."));
-  if (StandardBase == 0) StandardBase = 1.23456;
   QString s = SignedText(StandardBase).trimmed();
-  // Standard form has one digit, not 0, before the point: 0.5 is refused as 5 is (the input's
-  // limit keeps the base below 10).
+  // Standard form has one digit, not 0, before any point: 7 and 6.4 are, 0.5 and 0 are not (the
+  // input's limit keeps the base below 10).
   const double magnitude = std::fabs(StandardBase);
-  if (!s.contains(QLatin1Char('.')) || magnitude >= 10 || magnitude < 1) {
+  if (magnitude >= 10 || magnitude < 1) {
     tell(
         QStringLiteral("Error. Number you have input is. ") + s +
             QStringLiteral("  which is not in standard form.\nThere should one digit before a decimal point, "
@@ -262,7 +282,16 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   setPageCaption(QStringLiteral("Ordinary to Standard Form or Index (SI)."));
   // The number as typed: its single's seven figures wrote a typed 99999.999 as 100000.
   QString t = PlainText(OrdinaryNumber);
-  if (Val(t) == 0) t = PlainText(1.23456);
+  if (Val(t) == 0) {
+    // 0 has no figure to stand before the point: said in words, never worked as another number.
+    PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + SignedText(0.0), 12, 10, Bold);
+    PrintText(100, 110, QStringLiteral("0 has no standard form: 0") + Times() + QStringLiteral("10 to any index is 0."),
+              1, 10, Bold);
+    ShowInLabel(InputLabel(0), t);
+    negativeIndexRule();
+    ordinaryFormNotes();
+    return;
+  }
   const StandardForm standard = ToStandardForm(t);
   const int k = standard.index;
   const QString s = SignedText(Val(standard.base));
@@ -284,23 +313,14 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   PrintText(100, static_cast<int16_t>(below),
             QStringLiteral("Standard Form.") + s + Times() + QStringLiteral("10"), 1, 10, Bold);
   PrintText(PenXAfter(1), static_cast<int16_t>(below - 5), SignedText(k), 1, 8, Bold);
-  PrintParagraph(20, 275, 15,
-                 {QStringLiteral("Multiplying by a negative index is the"),
-                  QStringLiteral("same as dividing by positive index.")},
-                 5, 8, Bold);
+  negativeIndexRule();
   if (k != 0) {
     const int32_t colour = k < 0 ? 4 : 1;
     PrintText(100, 80, lead, colour, 10, Bold);
     for (const QPoint& p : places)
       PrintText(static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()), factor, colour, 10, Bold);
   }
-  PrintText(450, 290, QStringLiteral("Note: 10"), 0, 8, Bold);
-  PrintText(PenXAfter(), 287, QStringLiteral("0"), 0, 7, Bold);
-  PrintText(PenXAfter(5), 290, QStringLiteral("= 1 and 10"), 0, 8, Bold);
-  PrintText(PenXAfter(), 287, QStringLiteral("1"), 0, 7, Bold);
-  PrintText(PenXAfter(5), 290, QStringLiteral("= 10"), 0, 8, Bold);
-  ExampleHeading(25, 190, QStringLiteral("Example."));
-  ExampleLine(25, 210, QStringLiteral("Decimal Numbers = 46256.25  :  0.2356"));
+  ordinaryFormNotes();
 }
 
 }  // namespace zv

@@ -112,20 +112,20 @@ const SubTopicTable& numberTable(bool celsius) {
        {"Value b", &N::ValueB, 51.723, positive, LabelForm::Decimals, AtMost(100)}}};
   const SubTopicRow matrices = {withCalc, {QStringLiteral("Next Set?")}, {}};
   const auto table = [&](bool inCelsius) {
-    // From freezing to boiling: below freezing, Celsius is silently held at 0.
+    // From absolute zero to boiling; past either end the value is held and told.
     const InputRow temperature = inCelsius
                                      ? InputRow{QStringLiteral("Temp. ") + DegreeSign() + QLatin1Char('C'),
                                                 &N::Temperature,
                                                 53,
                                                 QStringLiteral("Temperature C."),
                                                 LabelForm::Unit,
-                                                Between(0, 100, LimitSilentNegative)}
+                                                Within(-273.15, 100)}
                                      : InputRow{QStringLiteral("Temp. ") + DegreeSign() + QLatin1Char('F'),
                                                 &N::Temperature,
                                                 53,
                                                 QStringLiteral("Temperature F."),
                                                 LabelForm::Unit,
-                                                Between(32, 212)};
+                                                Within(-459.67, 212)};
     return SubTopicTable{
         {
             {withCalc,
@@ -1086,7 +1086,10 @@ void PrintConversionFormula(int16_t x, const QString& lead, const QString& over,
   }
   const int16_t equalsX = SubSupWidth(lead.left(lead.indexOf(QLatin1Char('=')) + 1), 7, Bold) -
                           SubSupWidth(QStringLiteral("="), 7, Bold);
-  PrintTextWidth(x + equalsX, 290, rest, colour, 7, true);
+  // Under the formula's "=", or ending at `right` where that is further right: a long result
+  // (-459.67 degrees F) would otherwise run into the display symbol's "Output" beside it.
+  const double wrappedX = std::max<double>(x + equalsX, right - SubSupWidth(rest, 7, Bold));
+  PrintTextWidth(static_cast<int16_t>(wrappedX), 290, rest, colour, 7, true);
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ void DrawSalesTable(int16_t x, int16_t y, const Matrix3& sales, const QString& t
 void DrawThermometer(double celsius) {
   constexpr double top = 25, foot = 275;
   // Freezing to boiling in steps of 10; a temperature below freezing takes the scale down to the
-  // next multiple of 20 under it, in steps of 20.
-  const double lowest = celsius >= 0 ? 0 : std::floor(celsius / 20) * 20;
-  const int step = lowest == 0 ? 10 : 20;
+  // next multiple of 20 under it, in steps of 20 (of 50 below -100, down to absolute zero).
+  const int step = celsius >= 0 ? 10 : celsius >= -100 ? 20 : 50;
+  const double lowest = celsius >= 0 ? 0 : std::floor(celsius / step) * step;
   const double perDegree = (foot - top) / (100 - lowest);
   const auto level = [&](double degrees) { return top + (100 - degrees) * perDegree; };
   const QString degree = DegreeSign();

@@ -206,10 +206,11 @@ namespace {
 // The table, its sub-topic 4 pairs editing the bases or the indices.
 const SubTopicTable& indexTable(bool editBases) {
   using P = PowersIndices;
-  const QString decimal = QStringLiteral("Positive Decimal No."), integer = QStringLiteral("Integer No.");
+  // A base can be negative: (-7) to the 4 is 2401, the cube root of -8 is -2.
+  const QString decimal = QStringLiteral("Decimal No."), integer = QStringLiteral("Integer No.");
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
   // A value beyond its variable's range keeps the old value; indices are held within -9..9.
-  const InputLimit base = KeepOld(Magnitude()), index = KeepOldAtMost(9), anyBase = KeepOld(NoLimit());
+  const InputLimit base = KeepOld(NoLimit()), index = KeepOldAtMost(9), anyBase = KeepOld(NoLimit());
   const QStringList editor = {QStringLiteral("Equation Editor")};
   const SubTopicRow threeIndices = {tools,
                                     editor,
@@ -378,8 +379,13 @@ void PowersIndices::FractionalIndicesPage() {
   // The root of the degree the page writes, |Index1| (a negative index once gave the reciprocal of
   // that root: 8 and -3 wrote the cube root of 8 "= 0.5"). The root of degree 0 has no value: its
   // line is left out.
-  const std::optional<double> root = Derive([&] {
-    return checkedResult(std::pow(static_cast<double>(BaseNumber), checkedDiv(1.0, std::abs(Index1))));
+  // An odd root of a negative number is negative (the cube root of -8 is -2); an even one has no
+  // real value, said in words.
+  const int degree = std::abs(static_cast<int>(Index1));
+  const bool noRealRoot = BaseNumber < 0 && degree % 2 == 0;
+  const std::optional<double> root = noRealRoot ? std::nullopt : Derive([&] {
+    const double size = std::pow(std::fabs(static_cast<double>(BaseNumber)), checkedDiv(1.0, degree));
+    return checkedResult(BaseNumber < 0 ? -size : size);
   });
 
   DrawDivider(60, 12);
@@ -394,6 +400,9 @@ void PowersIndices::FractionalIndicesPage() {
   if (Index1 == 0)
     PrintText(150, 170,
               QStringLiteral(" = none: the index 1 ") + DivideSign() + QStringLiteral(" 0 has no value."), 5,
+              10, Bold);
+  else if (noRealRoot)
+    PrintText(150, 170, QStringLiteral(" = none: an even root of a negative number is not a real number."), 5,
               10, Bold);
 
   PrintText(20, 225, QStringLiteral("Fractional index = root of number N."), 3, 8, Bold);

@@ -111,6 +111,11 @@ TEST_F(PercentagesTest, TypedValuesAreLimitedWithTheRangeMessage) {
       {4, 1, "7", "Length.", &Percentages::CorrectValue, 7, ""},
       {5, 2, "9", "Positive Integer No.", &Percentages::Years, 8, "8"},
       {7, 2, "3", "Positive Integer No.", &Percentages::Years, 3, ""},
+      // An item cannot lose more than its whole value: a depreciation is at most 100 % (150 % was
+      // taken and wrote a negative value and a total depreciation above the cost).
+      {7, 1, "150", "Positive Decimal No.", &Percentages::RatePercent, 100, "100"},
+      {7, 1, "100", "Positive Decimal No.", &Percentages::RatePercent, 100, ""},
+      {6, 1, "150", "Positive Decimal No.", &Percentages::RatePercent, 150, ""},
       {8, 0, "1.5", "Positive Decimal No.", &Percentages::MonitorFactor, 1, "1"},
       {8, 3, "0.5", "Positive Decimal No.", &Percentages::PrinterFactor, 0.5, ""},
   };
@@ -146,12 +151,14 @@ TEST_F(PercentagesTest, TypedValueSurvivesRedrawsAndSettingUpAgainRestoresDefaul
   EXPECT_TRUE(pageTexts(w).contains("Amount. = 200"));
   w.Proc_1();
   EXPECT_TRUE(pageTexts(w).contains("Amount. = 24.69"));
-  // A change percentage keeps its sign; the other values are taken as magnitudes.
-  // The keys type no minus sign into a positive entry; set past the filter, the sign is kept here.
+  // A change percentage keeps its sign; an amount is never negative: one put past the keys is
+  // refused with the box's message (it was taken as its magnitude without a word).
   test::EnterValue(w, 1, "-10");
   EXPECT_DOUBLE_EQ(w.ChangePercent, -10);
+  MessageBoxRecorder boxes;
   test::EnterValue(w, 0, "-50");
-  EXPECT_DOUBLE_EQ(w.Amount, 50);
+  EXPECT_DOUBLE_EQ(w.Amount, 24.69);
+  EXPECT_EQ(boxes.calls().size(), 1u);
 }
 
 TEST_F(PercentagesTest, DecimalToPercentageWorksWholeAndFractionalParts) {
@@ -439,9 +446,17 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
       << pageTexts(d).join('\n').toStdString();
   EXPECT_TRUE(test::Fits(d.Picture1->picture()));
   type(d, 2, "5");
-  // A rate above 100% turns the values negative, shown bracketed.
+  // An item loses its whole value at most: a rate above 100% is held at 100% and told (it was taken,
+  // and wrote a negative value and a total depreciation above the cost).
+  MessageBoxRecorder boxes;
   type(d, 1, "150");
-  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "(-500)"));
+  EXPECT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(d.RatePercent, 100);
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "0"))
+      << pageTexts(d).join('\n').toStdString();
+  EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
+                                    "1000 - Value end of year  5.  " + kPound + "0 = " + kPound + "1000"));
+  EXPECT_FALSE(pageTexts(d).join('\n').contains("(-"));
   EXPECT_TRUE(test::NoNumberFaults(d));
 }
 
@@ -583,17 +598,20 @@ TEST_F(PercentagesTest, MoneyBeyondWhatThePagesCanRoundIsLimitedWithTheRangeMess
   };
   for (int sub : {5, 6, 7}) {
     SCOPED_TRACE(sub);
+    // A depreciation's rate is at most 100 %.
+    const char* const largestRate = sub == 7 ? "100" : "400";
     Percentages& w = open(sub);
     type(w, 2, "8");
     for (const Entry& e : entries) {
       SCOPED_TRACE(e.typed);
       MessageBoxRecorder boxes;
       test::EnterValue(w, e.index, e.typed);
+      const QString held = e.index == 1 ? QString::fromLatin1(largestRate) : QString::fromLatin1(e.held);
       ASSERT_EQ(boxes.calls().size(), 1u);
-      EXPECT_EQ(boxes.calls()[0].text, kRestricted + e.held);
+      EXPECT_EQ(boxes.calls()[0].text, kRestricted + held);
       EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
       const CaptionLabel& label = w.InputLabel(e.index);
-      EXPECT_EQ(label.caption(), e.held);
+      EXPECT_EQ(label.caption(), held);
       EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.caption()), label.contentsRect().width());
       EXPECT_EQ(pageTexts(w).filter("year. 8.").size(), 2);
       EXPECT_TRUE(test::NoNumberFaults(w));
@@ -644,13 +662,13 @@ TEST_F(PercentagesTest, NotesPerSubTopic) {
   EXPECT_TRUE(pageTexts(Form<Percentages>()).isEmpty());
 }
 
-// Eight years of a value growing (or falling) 400 % a year: the total's result, too long for its
-// row, stands on the next one clear of the rule under the table and of the example below it.
+// Eight years of a value growing 400 % a year: the total's result, too long for its row, stands on
+// the next one clear of the rule under the table and of the example below it. (A depreciation
+// falls 100 % a year at most: its total is short.)
 TEST_F(PercentagesTest, ALongTotalOverEightYearsStaysAboveTheExample) {
-  for (const int32_t subTopic : {6, 7}) {
-    SCOPED_TRACE(subTopic);
+  {
     Percentages& w = test::OpenTyped<Percentages>(
-        {"FourHundredPercent", subTopic, {{0, "1000000000"}, {1, "400"}, {2, "8"}}});
+        {"FourHundredPercent", 6, {{0, "1000000000"}, {1, "400"}, {2, "8"}}});
     const Picture& page = w.Picture1->picture();
     const DrawCall* result = nullptr;
     for (const DrawCall& c : page.log())

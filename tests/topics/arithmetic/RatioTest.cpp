@@ -83,7 +83,7 @@ TEST_F(RatioTest, RatioOfPartsDefaults) {
 TEST_F(RatioTest, AnyNonZeroTotalSpansTheSameBarAndAZeroTotalLeavesItOut) {
   Ratio& w = open(0);
   type(w, 0, "0");
-  test::EnterValue(w, 1, "-3");  // past the key filter; taken as its magnitude
+  type(w, 1, "3");
   EXPECT_DOUBLE_EQ(w.ValueB, 3);
   std::vector<DrawCall> b = bars(w);
   ASSERT_EQ(b.size(), 3u);

@@ -163,7 +163,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {{0, "340282300000000000000000000000000000000"}, {1, "90"}},
        {"Length of chord: too large to write."},
        {")" + kSpacedTimes + "3.402823E+38" + kSpacedTimes + "2 is too large to write."}},
-      {"ChordOfNegativeAngle", 2, {{1, "-180"}}, {"Length of chord = 50cm"}},
+      {"ChordOfAStraightAngle", 2, {{1, "180"}}, {"Length of chord = 50cm"}},
       {"CircleTheorem",
        9,
        {},
@@ -303,13 +303,21 @@ TEST_F(CircleAnglesTest, BoundsAndMagnitudesOfTypedAngles) {
     int32_t subTopic;
     int16_t index;
     QString typed, shown, message;  // shown: the value as the page then shows it; message empty: none
+    QString title = "Input range limited.";
   };
   const QString restricted = "Your input value is out of range and has been restricted to ";
   const Case cases[] = {
       {"ChordAngleAtMost180", 2, 1, "200", "angle " + kAngle + " =  180" + kDeg, restricted + " 180" + kDeg},
       {"AngleAAtMost89", 9, 0, "95", "angle a =  89" + kDeg, restricted + " 89" + kDeg},
-      {"NegativeChordAngleTakenPositive", 2, 1, "-30", "angle " + kAngle + " =  30" + kDeg, {}},
-      {"EndAngleHeldAtAWholeTurn", 10, 1, "400", "End angle 360" + kDeg, {}},
+      // A chord's angle is a size: a negative one is refused with the box's message, the angle in
+      // use kept (-30 was taken as 30 without a word).
+      {"NegativeChordAngleRefused", 2, 1, "-30", "angle " + kAngle + " =  35" + kDeg,
+       "This value cannot be negative: a number with a minus sign cannot be taken."},
+      // Past a whole turn an angle is held at it, with a word (it was held silently).
+      {"EndAngleHeldAtAWholeTurn", 10, 1, "400", "End angle 360" + kDeg,
+       "An angle of more than 360" + kDeg + " has been adjusted to 360" + kDeg + "." + zv::ParagraphBreak +
+           "See CHANGING VALUES in 'Additional Information' from Window Menu.",
+       "Input changed."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -322,7 +330,7 @@ TEST_F(CircleAnglesTest, BoundsAndMagnitudesOfTypedAngles) {
     } else {
       ASSERT_EQ(boxes.calls().size(), 1u);
       EXPECT_EQ(boxes.calls()[0].text, c.message);
-      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(boxes.calls()[0].title, c.title);
     }
   }
 }

@@ -156,6 +156,7 @@ TEST_F(GeometryTest, CircleCentreShowsStepsAndKeepsTheSecondFigure) {
 
 TEST_F(GeometryTest, TypedAngleIsWholeAndHeldWithin10To90) {
   const QString restricted = "Your input value is out of range and has been restricted to ";
+  const QString whole = "This value is a whole number: a number with a decimal point cannot be taken.";
   struct Case {
     const char* name;
     const char* typed;
@@ -167,10 +168,11 @@ TEST_F(GeometryTest, TypedAngleIsWholeAndHeldWithin10To90) {
       {"Below10", "4", 10,
        "Your input value is out of range and must be greater than or equal to  10" + kDeg},
       {"Zero", "0", 10, "Your input value is out of range and must be greater than or equal to  10" + kDeg},
-      {"HalfUpToEven", "47.5", 48, {}},
-      {"HalfDownToEven", "46.5", 46, {}},
-      {"HalfUpToTheLimit", "9.5", 10, {}},
-      {"NegativeHalfToTheLimit", "-9.5", -10, {}},
+      // A construction's angle is whole: a decimal is refused with the box's message, never rounded.
+      {"HalfUp", "47.5", 50, whole},
+      {"HalfDown", "46.5", 50, whole},
+      {"BelowTheLimit", "9.5", 50, whole},
+      {"NegativeHalf", "-9.5", 50, whole},
       {"NegativeAbove", "-95", -90, restricted + "-90" + kDeg},
       // -5 is greater than -10 but too small in size: it is told what a negative angle must be.
       {"NegativeBelow", "-5", -10,
@@ -194,16 +196,24 @@ TEST_F(GeometryTest, TypedAngleIsWholeAndHeldWithin10To90) {
   }
 }
 
-// The angle is whole: while the learner types, the input window's formatted value already shows
-// the angle that will be held, a half rounded to even, not the typed decimals.
-TEST_F(GeometryTest, TheInputWindowShowsTheWholeAngleItWillHold) {
+// The angle is whole on all three construction pages: a decimal typed is shown as typed while the
+// learner types it, then refused with the box's message, the page drawn at the angle it had (it
+// was rounded, a half to even: 12.345 worked as 12, 46.5 as 46, without a word).
+TEST_F(GeometryTest, ADecimalAngleIsRefusedWithTheBoxsMessage) {
   const struct {
+    const char* page;
+    int subTopic;
     const char* typed;
-    int16_t held;
-  } cases[] = {{"9.5", 10}, {"46.5", 46}, {"47.5", 48}, {"-12.5", -12}};
+    const char* shown;  // in the input window while typed
+  } cases[] = {{"Bisecting", 3, "12.345", "12.345\u00B0"},
+               {"Rhombus", 4, "12.345", "12.345\u00B0"},
+               {"Repeating", 6, "12.345", "12.345\u00B0"},
+               {"RepeatingHalfToEven", 6, "46.5", "46.50\u00B0"},
+               {"RepeatingNegative", 6, "-12.5", "-12.50\u00B0"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    Geometry& w = open(6);
+    SCOPED_TRACE(c.page);
+    Geometry& w = open(c.subTopic);
+    MessageBoxRecorder boxes;
     w.SelectButton(0).click();
     InputForm* form = WindowRegistry::instance().find<InputForm>();
     ASSERT_NE(form, nullptr);
@@ -211,11 +221,13 @@ TEST_F(GeometryTest, TheInputWindowShowsTheWholeAngleItWillHold) {
       QKeyEvent press(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
       QCoreApplication::sendEvent(form->InputValue, &press);
     }
-    EXPECT_EQ(form->OutputValue->text().toStdString(), AngleText(c.held).toStdString());
+    EXPECT_EQ(form->OutputValue->text().toStdString(), c.shown);
     form->AcceptInput();
     zv::test::RunPostedEvents();
-    EXPECT_EQ(w.Angle, c.held);
-    EXPECT_EQ(w.InputLabel(0).caption().toStdString(), AngleText(c.held).toStdString());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "This value is a whole number: a number with a decimal point cannot be taken.");
+    EXPECT_EQ(w.Angle, 50);
+    EXPECT_EQ(w.InputLabel(0).caption().toStdString(), AngleText(50).toStdString());
   }
 }
 

@@ -91,7 +91,7 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        {{0, "5"}},
        {"hypotenuse", "opposite", "angle " + kAngle + " =  90" + kDeg},
        {"= 1"}},
-      {"SineNegativeTypedAsMagnitude", 1, {{0, "-2"}}, {"opposite = 2cm"}},
+      {"SineOfATypedOpposite", 1, {{0, "2"}}, {"opposite = 2cm"}},
       {"CosineDefaults", 2, {}, {"adjacent = 4cm", "angle " + kAngle + " = 36.87" + kDeg}, {"= 0.80"}},
       {"CosineWithNoSides", 2, {{0, "0"}, {1, "0"}}, {"adjacent = 0cm", "hypotenuse = 0cm"}, {}, {kDeg}},
       {"TangentDefaults",

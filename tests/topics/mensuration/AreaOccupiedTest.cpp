@@ -16,6 +16,7 @@
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "pagefit/PageFit.h"
+#include "platform/Charset.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -221,12 +222,45 @@ INSTANTIATE_TEST_SUITE_P(Rules, AreaOccupiedLimits,
                                            RuledValue{{"TrapeziumBelow30", 1, 3, "10", "", true}, 30},
                                            RuledValue{{"TriangleAbove90", 2, 2, "120", "", true}, 90},
                                            RuledValue{{"TriangleTenStays", 2, 2, "10", "", false}, 10},
-                                           RuledValue{{"HalfDownToEven", 2, 2, "44.5", "", false}, 44},
-                                           RuledValue{{"HalfUpToEven", 2, 2, "45.5", "", false}, 46},
+                                           // An angle is taken as typed, never rounded.
+                                           RuledValue{{"TriangleHalfDown", 2, 2, "44.5", "", false}, 44.5},
+                                           RuledValue{{"TriangleHalfUp", 2, 2, "45.5", "", false}, 45.5},
+                                           RuledValue{{"ParallelogramDecimal", 0, 2, "45.5", "", false}, 45.5},
+                                           RuledValue{{"TrapeziumDecimal", 1, 3, "44.5", "", false}, 44.5},
                                            RuledValue{{"OuterBelowInner", 3, 0, "10", "", true}, 22},
                                            RuledValue{{"InnerAboveOuter", 3, 1, "40", "", true}, 33},
                                            RuledValue{{"InnerBelowOuterStays", 3, 1, "30", "", false}, 30}),
                          zv::test::CaseName());
+
+// A decimal angle is drawn and worked as typed on the three pages that take an angle (it was
+// rounded, a half to even: 45.5 worked as 46 and 44.5 as 44, without a word).
+TEST_F(AreaOccupiedTest, ADecimalAngleIsWorkedAsTyped) {
+  const struct {
+    const char* page;
+    int subTopic;
+    int16_t index;
+    const char* typed;
+    QStringList texts;
+  } cases[] = {
+      {"Parallelogram", 0, 2, "45.5", {"angle a = 45.50\u00B0", "angle b = 134.50\u00B0"}},
+      {"Trapezium", 1, 3, "44.5", {"angle a = 44.50\u00B0", "angle b = 135.50\u00B0"}},
+      {"Triangle", 2, 2, "45.5", {"angle " + zv::AngleLetter() + " = 45.50\u00B0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    AreaOccupied& window = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    type(window, c.index, QString::fromLatin1(c.typed));
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(window.ShapeAngle, QString::fromLatin1(c.typed).toDouble());
+    EXPECT_TRUE(zv::test::InOrder(pageTexts(window), c.texts));
+    // No text writes the angle rounded.
+    bool found = false;
+    for (const QString& t : pageTexts(window) + calcTexts(window))
+      found = found || t.contains(QStringLiteral("46\u00B0")) || t.contains(QStringLiteral("44\u00B0"));
+    EXPECT_FALSE(found);
+  }
+}
 
 TEST_F(AreaOccupiedTest, OuterRadiusLimitRewritesItsLabel) {
   AreaOccupied& window = open(3);
@@ -320,7 +354,7 @@ TEST_F(AreaOccupiedTest, CylinderCalculationLinesStayOnThePage) {
   for (const auto& [input, total] : cases) {
     SCOPED_TRACE(input);
     AreaOccupied& window = open(4);
-    type(window, input, QStringLiteral("-40000"));
+    type(window, input, QStringLiteral("40000"));
     const zv::Picture& p = calc(window);
     const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();

@@ -165,12 +165,15 @@ TEST_F(SurfaceAreaSymmetryTest, SectorArcsFollowTheAngle) {
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
-TEST_F(SurfaceAreaSymmetryTest, NegativeEntriesAreStoredAsTheirMagnitude) {
+// A length is never negative: one put past the keys is refused with the box's message (it was taken
+// as its magnitude without a word).
+TEST_F(SurfaceAreaSymmetryTest, NegativeEntriesAreRefusedWithAMessage) {
   SurfaceAreaSymmetry& window = open(1);
   zv::MessageBoxRecorder boxes;
   zv::test::EnterValue(window, 0, QStringLiteral("-20"));
-  EXPECT_EQ(window.Diameter, 20.0);
-  EXPECT_TRUE(boxes.calls().empty());
+  EXPECT_EQ(window.Diameter, 75.0);
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, "This value cannot be negative: a number with a minus sign cannot be taken.");
   open(1);
   EXPECT_EQ(window.Diameter, 75.0);
 }

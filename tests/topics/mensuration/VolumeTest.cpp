@@ -118,7 +118,7 @@ TEST_F(VolumeTest, CylinderDrawsAtItsOwnScale) {
   EXPECT_EQ(TextWith(page(prism), QStringLiteral("base = ")).y, 40);
 }
 
-TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
+TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndNeverNegative) {
   Volume& window = open(0);
   zv::InputType = QStringLiteral("Positive Angle.");
   zv::MessageBoxRecorder boxes;
@@ -137,10 +137,13 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndMadePositive) {
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Volume = 3048284.21cm³")));
   EXPECT_TRUE(boxes.calls().empty());
 
+  // A negative put past the keys is refused with the box's message (it was taken as its
+  // magnitude without a word).
   Volume& sphere = open(4);
   zv::test::EnterValue(sphere, 0, QStringLiteral("-20"));
-  EXPECT_EQ(sphere.Diameter, 20.0);
-  EXPECT_TRUE(boxes.calls().empty());
+  EXPECT_EQ(sphere.Diameter, 75.0);
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, "This value cannot be negative: a number with a minus sign cannot be taken.");
 }
 
 TEST_F(VolumeTest, ValuesAreSharedUntilTheNextSetUp) {

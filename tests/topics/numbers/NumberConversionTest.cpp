@@ -46,18 +46,18 @@ TEST_F(NumberConversionTest, EachSubTopicShowsItsValuesKeysAndTrigger) {
        "Rounding Numbers.",
        {"Number", "Decimal Places"},
        {"1.2345", "3"},
-       {"Positive Decimal No.", "Positive Integer No."}},
+       {"Decimal No.", "Positive Integer No."}},
       {1,
        "Significant Figures.",
        {"Number", "Significant Figs"},
        {"1.2345", "3"},
-       {"Positive Decimal No.", "Positive Integer No."}},
+       {"Decimal No.", "Positive Integer No."}},
       {2, "Exponent To Ordinary Form.", {"Exponent Form"}, {"123E-2"}, {"Exponent No."}},
       {3,
        "Standard Form or Index (SI) To Ordinary Form.",
        {"Base Number", "Index"},
        {"2.123456", "3"},
-       {"Positive Decimal No.", "Integer No."}},
+       {"Decimal No.", "Integer No."}},
       {4,
        "Ordinary to Standard Form or Index (SI).",
        {"Ordinary Form"},
@@ -159,12 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Number to be Rounded.... .000015", rounded(5, ".00002")},
                  {},
                  {"E-"}},
-        PageCase{"ZeroIsWorkedAs1_123456",
+        // 0 is worked as typed (it was worked as 1.123456): a whole number, which the page says.
+        PageCase{"ZeroIsWorkedAsTyped", 0, {{0, "0"}}, {"Number to be Rounded.... 0"}, {}, {"1.123456"}},
+        // A negative number is rounded as typed, a half away from zero (its minus was dropped).
+        PageCase{"RoundingANegativeNumber",
                  0,
-                 {{0, "0"}},
-                 {"Number to be Rounded.... 1.123456", rounded(3, "1.123")},
+                 {{0, "-2.675"}, {1, "2"}},
+                 {"Number to be Rounded....-2.675", rounded(2, "-2.68")},
                  {},
                  {}},
+        PageCase{"RoundingToNoPlaces", 0, {{1, "0"}}, {rounded(0, "1")}, {}, {}},
         PageCase{"SignificantFiguresDefault",
                  1,
                  {},
@@ -245,12 +249,20 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"StandardFormIndexMinusFive", 3, {{1, "-5"}}, {"Ordinary form = .00002123456"}, {}, {"E-"}},
         PageCase{
             "StandardFormIndexMinusNine", 3, {{1, "-9"}}, {"Ordinary form = .000000002123456"}, {}, {"E-"}},
+        // 0 is not in standard form: the page says so and works 0 (it worked 1.23456).
         PageCase{"StandardFormZeroBase",
                  3,
                  {{0, "0"}},
-                 {"Number in Standard Form = 1.23456 \u00D7 10", "Ordinary form = 1234.56"},
+                 {"Number in Standard Form =  0 \u00D7 10", "Ordinary form = 0"},
                  {},
-                 {}},
+                 {"1.23456"}},
+        // A whole base is standard form: 7 × 10³ (it was refused as "not in standard form").
+        PageCase{"StandardFormWholeBase",
+                 3,
+                 {{0, "7"}},
+                 {"Number in Standard Form = 7 \u00D7 10", "Ordinary form = 7000"},
+                 {},
+                 {"not in standard form"}},
         PageCase{"StandardFormLimits",
                  3,
                  {{0, "12.5"}, {1, "-12"}},
@@ -283,12 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"100000"}},
         PageCase{"OrdinaryOneFigure", 4, {{0, "5"}}, {"Standard Form. 5 \u00D7 10", "0"}, {}, {"= 5"}},
         PageCase{"OrdinaryTen", 4, {{0, "10"}}, {"Standard Form. 1 \u00D7 10", "1", "=  1"}, {}, {}},
-        PageCase{"OrdinaryZeroIsWorkedAs1_23456",
+        // 0 has no standard form, said in words (it was worked as 1.23456).
+        PageCase{"OrdinaryZeroHasNoStandardForm",
                  4,
                  {{0, "0"}},
-                 {"Number in Ordinary Form.  1.23456", "0"},
+                 {"Number in Ordinary Form.  0", "0 has no standard form: 0 \u00D7 10 to any index is 0."},
                  {},
-                 {}}),
+                 {"1.23456"}}),
     zv::test::CaseName());
 
 TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour) {
@@ -311,8 +324,8 @@ TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour)
   EXPECT_EQ(textCall(window, "=  4.625625").colour, zv::ColourFromNumber(1));
   EXPECT_EQ(window.OrdinaryNumber, 46256.25);
   type(window, 0, QStringLiteral("0"));
-  EXPECT_EQ(window.OrdinaryNumber, 0.0);  // worked as 1.23456, kept as typed
-  EXPECT_EQ(window.InputLabel(0).caption(), "1.23456");
+  EXPECT_EQ(window.OrdinaryNumber, 0.0);
+  EXPECT_EQ(window.InputLabel(0).caption(), "0");
   type(window, 0, QStringLiteral("99999.999"));
   EXPECT_EQ(window.InputLabel(0).caption(), "99999.999");  // not its seven figures, 100000
 }
@@ -347,20 +360,41 @@ TEST_F(NumberConversionTest, RoundingErrorsAreToldOnceAndEndThePage) {
   EXPECT_EQ(window.InputLabel(1).caption(), "5");
 }
 
-TEST_F(NumberConversionTest, WholeBaseIsAFormatError) {
+// A base of 0 is not standard form: told, and worked as the 0 typed; a whole base is standard
+// form and taken without a word.
+TEST_F(NumberConversionTest, AZeroBaseIsAFormatErrorAndAWholeBaseIsNot) {
   NumberConversion& window = open(3);
   zv::MessageBoxRecorder boxes;
-  type(window, 0, QStringLiteral("5"));
+  type(window, 0, QStringLiteral("0"));
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Format error.");
   EXPECT_EQ(
       boxes.calls()[0].text,
-      "Error. Number you have input is. 5  which is not in standard form.\nThere should one digit before a "
+      "Error. Number you have input is. 0  which is not in standard form.\nThere should one digit before a "
       "decimal point, i.e. 6.4 or 1.234\nSee topic Notes.");
   EXPECT_EQ(window.StandardBase, 0.0);
   EXPECT_EQ(window.InputLabel(0).caption(), "0");
   EXPECT_TRUE(
       InOrder(pageTexts(window), {"Number in Standard Form =  0 \u00D7 10", "=  0", "Ordinary form = 0"}));
+  type(window, 0, QStringLiteral("5"));
+  EXPECT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(window.StandardBase, 5.0);
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Standard Form = 5 \u00D7 10", "Ordinary form = 5000"}));
+}
+
+// A number has one significant figure at the least: 0 figures is held at 1 and told (it was
+// taken, and wrote "corrected to 0 significant figures = 0" for 1.2345).
+TEST_F(NumberConversionTest, SignificantFiguresAreAtLeastOne) {
+  NumberConversion& window = open(1);
+  zv::MessageBoxRecorder boxes;
+  type(window, 1, QStringLiteral("0"));
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be greater than or equal to 1");
+  EXPECT_EQ(window.PlacesOrIndex, 1);
+  EXPECT_TRUE(InOrder(pageTexts(window), {corrected(1, "1")}));
+  type(window, 0, QStringLiteral("-1.2345"));
+  EXPECT_TRUE(InOrder(pageTexts(window), {corrected(1, "-1")}));
 }
 
 // A base with only 0 before its point is not standard form either (the input's limit keeps it

@@ -38,6 +38,7 @@ using namespace zv::test::signs;
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
 const QString kGreater =
     QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+const QString kLess = QStringLiteral("Your input value is out of range and must be less than or equal to ");
 const QString kZeroDivisor = QStringLiteral("Dividing by zero has resulted in an error.");
 
 class NumberSystemsTest : public zv::test::TopicWindowTest<NumberSystems> {
@@ -619,16 +620,20 @@ TEST_F(NumberSystemsTest, TheThermometerColumnEndsAtTheTemperatureOnItsScale) {
   const Case cases[] = {
       {"FahrenheitDefault", false, "53", (53 - 32) * 5 / 9.0},
       {"FahrenheitBoiling", false, "212", 100},
-      {"FahrenheitBelowFreezing", false, "-10", (-32 - 32) * 5 / 9.0},
-      {"FahrenheitLowest", false, "-212", (-212 - 32) * 5 / 9.0},
+      {"FahrenheitBelowFreezing", false, "-10", (-10 - 32) * 5 / 9.0},
+      {"FahrenheitMinus212", false, "-212", (-212 - 32) * 5 / 9.0},
+      {"FahrenheitAbsoluteZero", false, "-459.67", -273.15},
       {"CelsiusFreezing", true, "0", 0},
+      {"CelsiusFortyBelow", true, "-40", -40},
+      {"CelsiusAbsoluteZero", true, "-273.15", -273.15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NumberSystems& window = open(11);
     if (window.CelsiusMode != c.celsius) window.Trigger(1).click();
-    zv::MessageBoxRecorder boxes;  // -10 is held to -32
+    zv::MessageBoxRecorder boxes;
     type(window, 0, c.typed);
+    EXPECT_TRUE(boxes.calls().empty());
     const zv::Picture& page = window.Picture1->picture();
     // The marks across the thermometer's stem, top down, each with its Celsius value beside it.
     std::vector<double> markYs, column;
@@ -684,13 +689,23 @@ TEST_F(NumberSystemsTest, TypedValuesAreHeldToTheirLimits) {
       {"TwelveTerms", 10, false, 2, "12", 8, "8", kRestricted + "8"},
       {"OneTerm", 10, false, 2, "1", 2, "2",
        "Your input value is out of range and must be greater than or equal to 2"},
-      // Beyond the 16-bit field: the count in use stays, silently.
-      {"FortyThousandTerms", 10, false, 2, "40000", 5, "5", ""},
-      {"CelsiusNegative", 11, true, 0, "-5", 0, "0" + kDeg + "C", ""},
-      // Far below freezing too: silently 0, not a message telling of -100 while 0 is stored.
-      {"CelsiusFarBelow", 11, true, 0, "-150", 0, "0" + kDeg + "C", ""},
-      {"CelsiusTooHot", 11, true, 0, "150", 100, "100" + kDeg + "C", kRestricted + "100" + kDeg + "C"},
-      {"FahrenheitTooCold", 11, false, 0, "10", 32, "32" + kDeg + "F", kGreater + "32" + kDeg + "F"},
+      // Beyond the 16-bit field: the count in use stays, and the learner is told why.
+      {"FortyThousandTerms", 10, false, 2, "40000", 5, "5",
+       "Your input value is out of range and must be less than or equal to 32767"},
+      // A temperature exists down to absolute zero: below freezing it is taken as typed (it was
+      // held at 0 degrees C without a word, and every degree F from -31 to 31 was refused).
+      {"CelsiusNegative", 11, true, 0, "-5", -5, "(-5)" + kDeg + "C", ""},
+      {"CelsiusFortyBelow", 11, true, 0, "-40", -40, "(-40)" + kDeg + "C", ""},
+      {"CelsiusFarBelow", 11, true, 0, "-150", -150, "(-150)" + kDeg + "C", ""},
+      {"CelsiusBelowAbsoluteZero", 11, true, 0, "-300", -273.15, "(-273.15)" + kDeg + "C",
+       kGreater + "(-273.15)" + kDeg + "C"},
+      {"CelsiusTooHot", 11, true, 0, "150", 100, "100" + kDeg + "C", kLess + "100" + kDeg + "C"},
+      {"FahrenheitZero", 11, false, 0, "0", 0, "0" + kDeg + "F", ""},
+      {"FahrenheitBelowFreezing", 11, false, 0, "10", 10, "10" + kDeg + "F", ""},
+      {"FahrenheitMinusThirty", 11, false, 0, "-31", -31, "(-31)" + kDeg + "F", ""},
+      {"FahrenheitBelowAbsoluteZero", 11, false, 0, "-500", -459.67, "(-459.67)" + kDeg + "F",
+       kGreater + "(-459.67)" + kDeg + "F"},
+      {"FahrenheitTooHot", 11, false, 0, "300", 212, "212" + kDeg + "F", kLess + "212" + kDeg + "F"},
       {"DirectedTooLarge", 9, false, 0, "150", 100, "100", kRestricted + "100"},
       {"SignedSumUnlimited", 5, false, 0, "-1234.5", -1234.5, "(-1234.5)", ""},
   };

@@ -159,12 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FactorsOfZero", 1, {{0, "0"}}, {"N = 0", kZeroFactors, kNoEnd}, {}, {"is a factor of"}},
         PageCase{
             "PrimeFactorsOfZero", 3, {{0, "0"}}, {"N = 0", kZeroFactors, kNoEnd}, {}, {"is a factor of"}},
-        PageCase{"FactorsOfANegativeNumber",
-                 1,
-                 {{0, "-12"}},
-                 {"N = (-12)", "Factors are listed for whole numbers from 1;", "(-12) is below 1."},
-                 {},
-                 {"is a factor of"}},
+        // Factors are of whole numbers from 1: N's box takes no negative, and says so.
+        PageCase{"ANegativeNumberIsRefused", 1, {{0, "-12"}}, {"N = 64", "is a factor of"}, {}, {"(-12)"}},
         PageCase{"PrimeFactorsOf840",
                  3,
                  {{0, "840"}},
@@ -325,7 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NumberTypesTest, ValueTooBigForNKeepsTheOldValue) {
   NumberTypes& window = open(2);
-  type(window, 0, QStringLiteral("40000"));  // beyond 16 bits: no message, N kept
+  {
+    zv::MessageBoxRecorder told;
+    type(window, 0, QStringLiteral("40000"));  // beyond 16 bits: N kept, and the learner told
+    ASSERT_EQ(told.calls().size(), 1u);
+    EXPECT_EQ(told.calls()[0].text, "Your input value is out of range and must be less than or equal to 32767");
+  }
   EXPECT_EQ(window.ValueN, 64);
   EXPECT_EQ(window.InputLabel(0).caption(), "64");
   EXPECT_TRUE(InOrder(pageTexts(window), {"Number 64 has 7 factors.", "64   Is not a Prime Number."}));

@@ -7,6 +7,7 @@
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
+#include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
@@ -87,12 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "M = D" + kSpacedTimes + "V = 192g"},
                  {"M = 15.36" + kSpacedTimes + "12.50 = 192 = 192g"},
                  {}},
+        // A density is never negative: one put past the keys is refused, the page worked at the
+        // density it had (it wrote "M = (-15.36) x 12.50 = (-192) = 192g").
         PageCase{"MassOfNegativeDensity",
                  1,
                  {{0, "-15.36"}},
-                 {"Density = (-15.36)g/cm" + kCubed, "M = D" + kSpacedTimes + "V = 192g"},
-                 {"M = (-15.36)" + kSpacedTimes + "12.50 = (-192) = 192g"},
-                 {}},
+                 {"Density = 15.36g/cm" + kCubed, "M = D" + kSpacedTimes + "V = 192g"},
+                 {"M = 15.36" + kSpacedTimes + "12.50 = 192 = 192g"},
+                 {"(-"}},
         PageCase{"VolumeDefaults",
                  2,
                  {},
@@ -152,6 +155,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"T =", "560", "0", ": a division by 0 has no value."},
                  {"hours", "mins"}}),
     zv::test::CaseName());
+
+// A density is never negative: its minus key is told and the density in use stays (the key once
+// took a minus: "M = (-3) x 12.50 = (-37.50)" and a volume of -0.24 cm3).
+TEST_F(CompoundMeasuresTest, ADensityTakesNoMinusSign) {
+  for (const int16_t sub : {1, 2}) {
+    SCOPED_TRACE(sub);
+    CompoundMeasures& window = open(sub);
+    const int16_t index = sub == 1 ? 0 : 1;
+    zv::MessageBoxRecorder boxes;
+    type(window, index, QStringLiteral("-3"));
+    ASSERT_GE(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "This value cannot be negative: a number with a minus sign cannot be taken.");
+    // The learner typed on after the message: the 3, never -3.
+    EXPECT_EQ(sub == 1 ? window.DensityForMass : window.DensityForVolume, 3.0);
+    for (const QString& t : pageTexts(window) + calcTexts(window)) EXPECT_FALSE(t.contains("(-")) << t.toStdString();
+  }
+}
 
 TEST_F(CompoundMeasuresTest, TheChartWindowIsKeptBlankAndHiddenButNeverCreated) {
   open(0);

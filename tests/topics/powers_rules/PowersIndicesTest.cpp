@@ -67,7 +67,7 @@ TEST_F(PowersIndicesTest, EachSubTopicShowsItsPairsTriggersAndToolbar) {
     QString heading;
     QStringList buttons, labels, keys;
   };
-  const QString dec = "Positive Decimal No.", integer = "Integer No.";
+  const QString dec = "Decimal No.", integer = "Integer No.";
   const Case cases[] = {
       {0, "Powers of a Number", {"Base Number", "Index"}, {"7", "4"}, {dec, integer}},
       {1, "Fractional Indices.", {"Base", "Index 1/i"}, {"7", "4"}, {dec, "Positive Integer No."}},
@@ -202,10 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"= 0"}},
         // The degree written is |index|, and so is the root worked (8 and -3 wrote "= 0.5").
+        // The root's index is a whole number from 1: a negative one is refused (it was taken as its
+        // size without a word), the root of the index in use worked.
         PageCase{"FractionalNegativeIndex",
                  1,
                  {{0, "8"}, {1, "-3"}},
-                 {"Base number = 8", "Index = 3", "N = 8", "1", "3", "8", "3", "= 2"},
+                 {"Base number = 8", "Index = 4", "N = 8", "1", "4", "8", "4", "= 1.681793"},
                  {},
                  {"0.5"}},
         PageCase{"MultiplyingDefaults",
@@ -375,21 +377,26 @@ TEST_F(PowersIndicesTest, APowerOfALongBaseStaysOnItsPage) {
 
 // --- Typed values ---
 
-TEST_F(PowersIndicesTest, TypedIndicesAreRoundedAndHeldWithinNine) {
+// An index is a whole number within -9 to 9: a value past 9 is held at it, a decimal or a value
+// past the variable is refused, each with the box's message (a decimal was rounded, a half to
+// even, and 40000 kept the old index, without a word).
+TEST_F(PowersIndicesTest, TypedIndicesAreWholeAndHeldWithinNine) {
+  const QString whole = "This value is a whole number: a number with a decimal point cannot be taken.";
   struct Case {
     const char* name;
     QString typed;
     int16_t stored;
     QString label;  // empty: not checked
-    bool message;
+    QString message;
   };
   const Case cases[] = {
-      {"Twelve", "12", 9, "9", true},
-      {"MinusFifteen", "-15", -9, "(-9)", true},
-      // A point cannot be typed for an index; pasted past the key filter, the value is rounded.
-      {"HalfDown", "2.5", 2, "", false},
-      {"HalfUp", "3.5", 4, "", false},
-      {"Beyond16Bits", "40000", 2, "2", false},
+      {"Twelve", "12", 9, "9", "Your input value is out of range and has been restricted to 9"},
+      {"MinusFifteen", "-15", -9, "(-9)", "Your input value is out of range and has been restricted to (-9)"},
+      // A point cannot be typed for an index; pasted past the key filter, the value is refused.
+      {"HalfDown", "2.5", 2, "2", whole},
+      {"HalfUp", "3.5", 2, "2", whole},
+      {"Beyond16Bits", "40000", 2, "2",
+       "Your input value is out of range and must be less than or equal to 32767"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -400,22 +407,40 @@ TEST_F(PowersIndicesTest, TypedIndicesAreRoundedAndHeldWithinNine) {
     if (!c.label.isEmpty()) {
       EXPECT_EQ(window.InputLabel(2).caption(), c.label);
     }
-    ASSERT_EQ(boxes.calls().size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-      EXPECT_EQ(boxes.calls()[0].text,
-                "Your input value is out of range and has been restricted to " + c.label);
-    }
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    EXPECT_EQ(boxes.calls()[0].text, c.message);
     EXPECT_TRUE(pageTexts(window).contains(c.stored < 0 ? "(-9)" : QString::number(c.stored)));
   }
 }
 
-TEST_F(PowersIndicesTest, TheBaseIsTakenAsItsMagnitudeAndShownInItsLabel) {
-  PowersIndices& window = open(0);
-  zv::test::EnterValue(window, 0, QStringLiteral("-3"));
-  EXPECT_EQ(window.BaseNumber, 3.0);
-  EXPECT_EQ(window.InputLabel(0).caption(), "3");
-  EXPECT_TRUE(pageTexts(window).contains("=  81"));
+// A base is taken with its sign and worked right: (-7) to the 4 is 2401, the cube root of -8 is -2,
+// and an even root of a negative number is said to have no real value (the minus was dropped:
+// -7 worked 7 to the 4, and -8 with the index 3 the cube root of 8).
+TEST_F(PowersIndicesTest, ANegativeBaseIsWorkedWithItsSign) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    const char* base;
+    const char* index;
+    QString shown;  // on the page
+  };
+  const Case cases[] = {
+      {"PowerOfMinusSeven", 0, "-7", "4", "=  2401"},
+      {"PowerOfMinusThree", 0, "-3", "3", "= -27"},
+      {"CubeRootOfMinusEight", 1, "-8", "3", "= -2"},
+      {"SquareRootOfMinusEight", 1, "-8", "2", "= none: an even root of a negative number is not a real number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& window = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    type(window, 0, QString::fromLatin1(c.base));
+    type(window, 1, QString::fromLatin1(c.index));
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(window.BaseNumber, QString::fromLatin1(c.base).toDouble());
+    EXPECT_TRUE(pageTexts(window).contains(c.shown)) << pageTexts(window).join(" | ").toStdString();
+  }
 }
 
 TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndBases) {

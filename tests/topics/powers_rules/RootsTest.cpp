@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/DrawState.h"
+#include "framework/InputForm.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TopicTestSupport.h"
@@ -56,6 +59,26 @@ TEST_F(RootsTest, EachSubTopicShowsItsPairsKeysAndToolbar) {
   }
 }
 
+// A square root on a real-number page has no negative number: its minus key is told, not dropped
+// (-3 typed worked the square root of 3 without a word), and the number in use stays.
+TEST_F(RootsTest, ASquareRootsMinusKeyIsToldNotDropped) {
+  Roots& window = open(0);
+  zv::MessageBoxRecorder boxes;
+  window.SelectButton_Click(0);
+  zv::InputForm* form = zv::WindowRegistry::instance().find<zv::InputForm>();
+  ASSERT_NE(form, nullptr);
+  int16_t minus = '-';
+  form->InputValue_KeyPress(minus);
+  EXPECT_EQ(minus, 0);
+  EXPECT_EQ(form->InputValue->text(), "");
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+  EXPECT_EQ(boxes.calls()[0].text, "This value cannot be negative: a number with a minus sign cannot be taken.");
+  form->Cancel_Click();
+  zv::test::RunPostedEvents();
+  EXPECT_EQ(window.RootNumber, 2.54);
+}
+
 using zv::test::PageCase;
 
 class RootsPages : public RootsTest, public ::testing::WithParamInterface<PageCase> {};
@@ -85,7 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Square root =  1.414214"},
                  {"= 1.41421356" + kSpacedTimes + "1.41421356 = 2"}},
         // Past the key filter: a negative number has no square root, and its lines are left out.
-        PageCase{"SquareOfNegative", 0, {{0, "-4"}}, {"Number ...  (-4)", "when N\u00B2 = n"}, {"Check."}},
+        // A square root's number is never negative: one put past the keys is refused (the page
+        // worked "Number ... (-4)"), the number in use worked.
+        PageCase{"SquareOfNegative",
+                 0,
+                 {{0, "-4"}},
+                 {"Number ...  2.54", "when N\u00B2 = n"},
+                 {"Check.", "= 1.59373775" + kSpacedTimes + "1.59373775 = 2.54"},
+                 {"(-4)"}},
         PageCase{"ProductDefaults",
                  1,
                  {},
