@@ -317,16 +317,18 @@ QStringList AlgebraEditor::workingLines() const {
 
 void AlgebraEditor::EvaluateLines(bool reportFailures) {
   EditorAction action(ScriptControl1);
-  const auto report = [&action, reportFailures](const char* lineName) {
+  // The message names the line and says what is wrong with it.
+  const auto report = [&action, reportFailures](const char* lineName, const std::exception& failure,
+                                                const QString& expression) {
     if (!reportFailures) return;
-    action.report(
-        QStringLiteral("Please re-check your entry for Expression ") + QString::fromLatin1(lineName),
-        QStringLiteral("Expression evaluation error."));
+    action.report(QStringLiteral("Please re-check your entry for Expression ") + QString::fromLatin1(lineName) +
+                      QStringLiteral("\n") + EvaluationFault(failure, expression),
+                  QStringLiteral("Expression evaluation error."));
   };
   try {
     Execute(ScriptControl1, QStringLiteral("x = ") + InputLabel(6).caption());
-  } catch (const std::exception&) {
-    report(LineNames[0]);
+  } catch (const std::exception& failure) {
+    report(LineNames[0], failure, InputLabel(6).caption());
     return;
   }
   // Each line is worked on its own, so a failing line leaves no old result beside it and the
@@ -354,7 +356,7 @@ void AlgebraEditor::EvaluateLines(bool reportFailures) {
     } catch (const std::exception& failure) {
       Label4(i).setText(QString::fromLatin1(NoResultText));
       stored[i] = QStringLiteral("Null");
-      report(LineNames[i]);
+      report(LineNames[i], failure, ExpressionTextBox(i).text());
       // The action's time is used up: no later line can be worked either.
       if (EditorAction::isTimeLimit(failure)) {
         for (int later = i + 1; later < 8; ++later) Label4(later).setText(QString::fromLatin1(NoResultText));

@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
+#include "script/ScriptError.h"
 
 namespace zv {
 
@@ -39,6 +40,49 @@ QStringList ExpressionWorking(const QString& name, const QString& expression, co
   // A comparison with its truth after it, as the window's notes write one ("1 + 2 = 5 [False]"):
   // never as a statement of its own.
   return {name + typed + QStringLiteral(" [") + shown + QLatin1Char(']')};
+}
+
+QString EvaluationFault(const std::exception& failure, const QString& expression) {
+  namespace err = script::err;
+  const auto* engine = dynamic_cast<const script::ScriptException*>(&failure);
+  if (engine == nullptr) return QStringLiteral("Its value is not a number.");
+  const auto uses = [&expression](const char* name) {
+    return QRegularExpression(QStringLiteral("\\b") + QString::fromLatin1(name) + QStringLiteral("\\s*\\("),
+                              QRegularExpression::CaseInsensitiveOption)
+        .match(expression)
+        .hasMatch();
+  };
+  switch (engine->info.number) {
+    case err::DivisionByZero:
+      return QStringLiteral("It divides by 0, which has no value.");
+    case err::InvalidCall:
+      if (uses("Sqr") && !uses("Log"))
+        return QStringLiteral("It takes the square root of a negative number, which has no value.");
+      if (uses("Log") && !uses("Sqr"))
+        return QStringLiteral("It takes the logarithm of 0 or of a negative number, which has no value.");
+      return QStringLiteral("A function is given a value it cannot take (the square root of a negative "
+                            "number, the logarithm of 0 or of a negative number).");
+    case err::Overflow:
+      return QStringLiteral("Its value is too large to be worked (an overflow).");
+    case err::TypeMismatch:
+    case err::ProcNotDefined:
+      return QStringLiteral("It uses a name that is no function, or a text where a number is needed.");
+    case err::ExpectedEndOfStatement:
+      return QStringLiteral("A sign is missing between two terms: a product is written with *, as 2 * x, "
+                            "not 2x.");
+    case err::ExpectedCloseParen:
+      return QStringLiteral("A closing bracket is missing.");
+    case err::ExpectedExpression:
+      return QStringLiteral("A term is missing, after a sign or within brackets.");
+    case err::TimedOut:
+    case err::Stopped:
+      return QStringLiteral("It took too long to be worked.");
+    default:
+      break;
+  }
+  if (engine->info.number >= err::Syntax && engine->info.number < err::TimedOut)
+    return QStringLiteral("It is not written as an expression is (a syntax error).");
+  return QString::fromStdString(engine->info.description) + QLatin1Char('.');
 }
 
 using script::Value;

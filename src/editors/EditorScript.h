@@ -24,6 +24,11 @@ QString StrText(const script::Value& value);
 // value with no number text): the former result would read as this expression's.
 inline const char* const NoResultText = "No result";
 
+// What is wrong with an expression the engine could not work (or whose value has no number
+// text), as a sentence the learner reads under the editor's message: "It divides by 0, which has
+// no value.", a missing "*" between two terms, a syntax error, and so on.
+QString EvaluationFault(const std::exception& failure, const QString& expression);
+
 // The values `expressions` read, one line each ("a = -4"), in the order of `values` (each a name
 // and the value its label shows; none where the label shows nothing); the engine's names ignore
 // case, and "k" in "k(5)" or "Sqr" is not "k" or "s".

@@ -183,11 +183,11 @@ void EquationEditor::EvaluateEquation() {
   try {
     Label4->setText(StrText(Evaluate(ScriptControl1, EquationTextBox->text())));
     ResultShown = true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
     Label4->setText(QString::fromLatin1(NoResultText));
     ResultShown = false;
-    MsgBox(QStringLiteral("Please re-check your entry"), MbOkOnly,
-           QStringLiteral("Equation evaluation error."));
+    MsgBox(QStringLiteral("Please re-check your entry\n") + EvaluationFault(failure, EquationTextBox->text()),
+           MbOkOnly, QStringLiteral("Equation evaluation error."));
   }
 }
 

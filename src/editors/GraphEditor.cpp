@@ -349,8 +349,8 @@ void GraphEditor::EvaluateExpressions() {
     Execute(ScriptControl1, QStringLiteral("g = ") + SignedText(g));
     for (int i = 16; i <= 18; ++i) h += CaptionNumber(InputLabel(i).caption());
     Execute(ScriptControl1, QStringLiteral("h = ") + SignedText(h));
-  } catch (const std::exception&) {
-    reportFailure(action);
+  } catch (const std::exception& failure) {
+    reportFailure(action, EvaluationFault(failure, InputLabel(6).caption()));
     return;
   }
   // The single x: an expression that fails there shows no result (not its former one), an empty
@@ -368,8 +368,11 @@ void GraphEditor::EvaluateExpressions() {
       Label4(e).setText(QStringLiteral(" = ") + shown);
     } catch (const std::exception& failure) {
       Label4(e).setText(QStringLiteral(" = ") + QString::fromLatin1(NoResultText));
+      // Said once, at the single x; the chart shows the expression where it has a value.
       expressionName_ = QStringLiteral(" No. %1").arg(e + 1);
-      reportFailure(action);
+      reportFailure(action, QStringLiteral("At x = ") + InputLabel(6).caption().trimmed() + QStringLiteral(": ") +
+                                EvaluationFault(failure, EquationTextBox(e).text()) +
+                                QStringLiteral(" The chart shows it where it has a value."));
       if (EditorAction::isTimeLimit(failure)) return;
     }
   }
@@ -422,8 +425,9 @@ QStringList GraphEditor::chartReading() const {
   return lines;
 }
 
-void GraphEditor::reportFailure(EditorAction& action) {
-  action.report(QStringLiteral("Please re-check your entry for Expression") + expressionName_,
+void GraphEditor::reportFailure(EditorAction& action, const QString& fault) {
+  action.report(QStringLiteral("Please re-check your entry for Expression") + expressionName_ +
+                    QStringLiteral("\n") + fault,
                 QStringLiteral("Expression evaluation error."));
 }
 
@@ -457,6 +461,36 @@ bool GraphEditor::poleBetween(double x0, double y0, double x1, double y1, const 
   return std::min(std::fabs(fa), std::fabs(fb)) > std::max(std::fabs(y0), std::fabs(y1));
 }
 
+bool GraphEditor::poleWithin(double x0, double y0, double x1, double y1, const QString& expression) {
+  const double ends = std::max(std::fabs(y0), std::fabs(y1));
+  // Three looks inside the step: where none rises above both ends the curve is taken as drawn.
+  double peakAt = x0, peak = ends;
+  for (const double t : {0.25, 0.5, 0.75}) {
+    const double m = x0 + t * (x1 - x0);
+    const std::optional<double> fm = valueAt(m, expression);
+    if (!fm) return true;
+    if (std::fabs(*fm) > peak) {
+      peak = std::fabs(*fm);
+      peakAt = m;
+    }
+  }
+  if (peakAt == x0) return false;
+  // Closing in on the highest point: a smooth hump levels off near its ends' size, a pole does not.
+  const double quarter = (x1 - x0) / 4;
+  double a = std::max(x0, peakAt - quarter), b = std::min(x1, peakAt + quarter);
+  for (int step = 0; step < 60; ++step) {
+    const double m1 = a + (b - a) / 3, m2 = b - (b - a) / 3;
+    const std::optional<double> f1 = valueAt(m1, expression), f2 = valueAt(m2, expression);
+    if (!f1 || !f2) return true;
+    peak = std::max({peak, std::fabs(*f1), std::fabs(*f2)});
+    if (std::fabs(*f1) < std::fabs(*f2))
+      a = m1;
+    else
+      b = m2;
+  }
+  return peak > 1e6 * std::max(ends, 1.0);
+}
+
 void GraphEditor::sweep(EditorAction& action, int series, int factor, double divisor) {
   static const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
   static const int styles[] = {ChartControl::PenDotted, ChartControl::PenDashDot, ChartControl::PenDashed};
@@ -479,8 +513,9 @@ void GraphEditor::sweep(EditorAction& action, int series, int factor, double div
         if (y) {
           MSChart1->setDataValue(*y);
           // A change of sign across a pole is a jump, not a line.
-          if (before && (*before < 0) != (*y < 0) && *before != 0 && *y != 0 &&
-              poleBetween(xBefore, *before, x, *y, expression)) {
+          const bool signChanges = before && (*before < 0) != (*y < 0) && *before != 0 && *y != 0;
+          if (before && (signChanges ? poleBetween(xBefore, *before, x, *y, expression)
+                                     : poleWithin(xBefore, *before, x, *y, expression))) {
             MSChart1->setRow(row - 1);
             MSChart1->breakAfterRow();
             MSChart1->setRow(row);
@@ -488,10 +523,10 @@ void GraphEditor::sweep(EditorAction& action, int series, int factor, double div
         }
         before = y;
         xBefore = x;
-      } catch (const std::exception&) {
+      } catch (const std::exception& failure) {
         // Past the time limit the rest of the line stays empty.
         expressionName_ = QStringLiteral(" No. %1").arg(series);
-        reportFailure(action);
+        reportFailure(action, EvaluationFault(failure, expression));
         ended = true;
       }
       ended = ended || action.lineCancelled();

@@ -116,8 +116,13 @@ class GraphEditor : public PageWindow {
   // Whether the expression, of opposite signs at the two points, jumps across a pole between
   // them rather than crossing zero.
   bool poleBetween(double x0, double y0, double x1, double y1, const QString& expression);
-  // The evaluation message naming expressionName_, once per action.
-  void reportFailure(EditorAction& action);
+  // Whether the function has a pole between two grid points where it keeps its sign (1/(x - 0.5)²):
+  // its size rises inside the step above both ends' and grows without end as the search closes in,
+  // or it has no value there.
+  bool poleWithin(double x0, double y0, double x1, double y1, const QString& expression);
+  // The evaluation message naming expressionName_ and saying what is wrong (`fault`), once per
+  // action.
+  void reportFailure(EditorAction& action, const QString& fault);
   void SelectButton_Click(int index);
   void InputLabel_Change(int index);
   void Combo1_Click(int item);

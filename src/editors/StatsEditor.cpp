@@ -71,6 +71,9 @@ const char* const ClassWidthText = "Width of class interval (x2 - x1 + 1)";
 // drawn over them (y 30 to 60) stays clear of the tallest; their scale labels follow.
 constexpr double DensityBarsHeight = 330;
 constexpr int DensityLabelStep = 33;
+// How high the cumulative frequency polygon rises above its base line (y 400): its top stays
+// below the box plot drawn over it.
+constexpr double PolygonHeight = 270;
 // The least room between two labels of the base line, in page units.
 constexpr double LabelGap = 4;
 
@@ -415,9 +418,11 @@ void StatsEditor::LayoutRows() {
     } else {
       // The labels' wide cells of the bar and pie charts would cover the x2 column.
       Values(i).resize(twipsToPixels(495), Values(i).height());
-      if ((ChartType == 1 || ChartType == 3 || ChartType == 5) && i >= 1) {
+      // Equal classes fill in from row 0's x2 alone: its x1 stays 1 whatever chart came before,
+      // as the notes say.
+      if (ChartType == 1 || ChartType == 3 || ChartType == 5) {
         Values(i).setEnabled(false);
-        Values1(i).setEnabled(false);
+        Values1(i).setEnabled(i == 0);
       }
       moveFreq(i, 1560);
     }
@@ -708,9 +713,7 @@ void StatsEditor::DrawCumulativePolygon() {
   const CumulativePolygon polygon = CumulativeFrequencyPolygon(rows);
   const bool read = polygon.median.has_value();
   // Without an observation there are no quartiles: the box plot and its numbers are left out.
-  if (read)
-    drawBoxPlot(polygon.lowest, polygon.lowerQuartile->value, polygon.median->value,
-                polygon.upperQuartile->value, polygon.highest);
+  if (read) drawBoxPlot(polygon);
   drawPolygonAndReadings(polygon);
   drawRunningTotals();
   if (read) drawPolygonNumbers(polygon);
@@ -719,12 +722,13 @@ void StatsEditor::DrawCumulativePolygon() {
 // The polygon on its scale and, where it has an observation, the readings made from it.
 void StatsEditor::drawPolygonAndReadings(const CumulativePolygon& polygon) {
   const double total = static_cast<double>(polygon.count);
-  const double scale = total == 0 ? 0 : 350 / total;
+  // The polygon rises to y 130, clear of the box plot above it.
+  const double scale = total == 0 ? 0 : PolygonHeight / total;
   PrintText(5, 2, QStringLiteral("Cumulative Frequency"), 0, 8, Bold);
   DrawMacro(50, 30, QStringLiteral("c0 d370 r520"));
   // The labels follow the points: the label of k tenths of the total stands at its height.
   const double step = total / 10;
-  for (int k = 0; k <= 10; ++k) PrintScaleLabel(45, 400 - 35 * k, ValueText(k * step));
+  for (int k = 0; k <= 10; ++k) PrintScaleLabel(45, 400 - PolygonHeight / 10 * k, ValueText(k * step));
   // The points stand at the class boundaries, from the first class's lower boundary at 0.
   const int points = static_cast<int>(polygon.boundaries.size());
   const double xStep = 480.0 / (points - 1);
@@ -755,10 +759,10 @@ void StatsEditor::drawPolygonAndReadings(const CumulativePolygon& polygon) {
 
 // The running totals beside the polygon, one a row up to each row's upper value.
 void StatsEditor::drawRunningTotals() {
-  PrintText(350, 139, QStringLiteral("Cumulative Frequency"), 0, 8, Regular, LineUnderline);
+  PrintText(350, 172, QStringLiteral("Cumulative Frequency"), 0, 8, Regular, LineUnderline);
   long long running = 0;
   for (int k = 0; k < Rows; ++k) {
-    const int16_t y = static_cast<int16_t>(158 + 15 * k);
+    const int16_t y = static_cast<int16_t>(188 + 13 * k);
     running += RowFrequency[k];
     PrintText(390, y, QStringLiteral("<="), 0, 10, Regular);
     PrintText(413, y, SingleText(RowValueTo[k]), 0, 8, Regular);  // a gap after "<="
@@ -794,42 +798,81 @@ void StatsEditor::drawPolygonNumbers(const CumulativePolygon& polygon) {
   if (noteY > 352) PrintText(460, noteY, QStringLiteral("the middle is taken."), 0, 7, Regular);
 }
 
-// The box plot of the five numbers, scaled so that they sum to 1100 units, with the median at
-// x = 300.
-void StatsEditor::drawBoxPlot(double lowest, double q1, double median, double q3, double highest) {
+// The box plot of the five numbers above the polygon, on the polygon's own scale: each number
+// stands over the place it has on the polygon's base line. Labels of values close together would
+// run into each other: each label that meets one placed before it goes down a line.
+void StatsEditor::drawBoxPlot(const CumulativePolygon& polygon) {
   PrintText(150, 32, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline);
-  const std::optional<double> k =
-      Derive([&] { return checkedDiv(1100.0, lowest + q1 + median + q3 + highest); });
-  if (!k) return;
-  const double mid = *k * median;
-  const auto pos = [&](double v) { return 300 + *k * v - mid; };
-  const std::optional<int16_t> low = Coordinate(pos(lowest)), lower = Coordinate(pos(q1)),
-                               upper = Coordinate(pos(q3)), high = Coordinate(pos(highest));
-  if (!low || !lower || !upper || !high) return;
+  const std::vector<double>& b = polygon.boundaries;
+  const double xStep = 480.0 / static_cast<double>(b.size() - 1);
+  const auto pos = [&](double v) {
+    std::size_t i = 0;
+    while (i + 2 < b.size() && v > b[i + 1]) ++i;
+    const double span = b[i + 1] - b[i];
+    return 50 + xStep * (static_cast<double>(i) + (span > 0 ? (v - b[i]) / span : 0));
+  };
+  const double lowest = polygon.lowest, q1 = polygon.lowerQuartile->value, median = polygon.median->value,
+               q3 = polygon.upperQuartile->value, highest = polygon.highest;
   DrawLine(0, pos(q1), 70, 0, -(pos(q1) - pos(lowest)), 0, 2, BoxKind::Line);
   DrawLine(0, pos(lowest), 60, 0, 0, 40, 8, BoxKind::Line);
-  PrintTextCentred(*low, 103, QStringLiteral("Lowest value ") + SingleText(lowest), 8, 7, Regular);
   DrawLine(0, pos(q1), 50, 0, pos(q3) - pos(q1), 40, 2, BoxKind::Outline);
-  PrintTextRight(*lower, 93, QStringLiteral("Lower Quartile ") + ValueText(q1), 8, 7, Regular);
-  DrawLine(2, 300, 103, 0, 0, -55, 8, BoxKind::Line);
-  PrintTextCentred(300, 106, QStringLiteral("Median ") + ValueText(median), 8, 7, Regular);
+  DrawLine(2, pos(median), 103, 0, 0, -55, 8, BoxKind::Line);
   DrawLine(0, pos(q3), 70, 0, pos(highest) - pos(q3), 0, 2, BoxKind::Line);
-  PrintText(*upper, 93, QStringLiteral("Upper Quartile ") + ValueText(q3), 8, 7, Regular);
   DrawLine(0, pos(highest), 60, 0, 0, 40, 8, BoxKind::Line);
-  PrintTextCentred(*high, 103, QStringLiteral("Highest value ") + SingleText(highest), 8, 7, Regular);
+  // Each label: its text, the x its anchor stands at, how it hangs from it (-1 ends there, 0
+  // centred, 1 starts there) and its first line.
+  struct Label {
+    QString text;
+    double x;
+    int hang;
+    double y;
+  };
+  const Label labels[] = {{QStringLiteral("Median ") + ValueText(median), pos(median), 0, 106},
+                          {QStringLiteral("Lower Quartile ") + ValueText(q1), pos(q1), -1, 93},
+                          {QStringLiteral("Upper Quartile ") + ValueText(q3), pos(q3), 1, 93},
+                          {QStringLiteral("Lowest value ") + SingleText(lowest), pos(lowest), 0, 103},
+                          {QStringLiteral("Highest value ") + SingleText(highest), pos(highest), 0, 103}};
+  std::vector<QRectF> taken;
+  for (const Label& label : labels) {
+    const QSizeF size = LabelSize(label.text, 7);
+    const double left = std::clamp(label.x - size.width() * (1 - label.hang) / 2, 0.0, 581 - size.width());
+    QRectF box(left, label.y, size.width(), size.height());
+    for (int line = 0; line < 6; ++line) {
+      if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); })) break;
+      box.translate(0, size.height());
+    }
+    taken.push_back(box);
+    if (const std::optional<int16_t> x = Coordinate(box.left()))
+      PrintText(*x, static_cast<int16_t>(std::lround(box.top())), label.text, 8, 7, Regular);
+  }
 }
 
 void StatsEditor::DrawPieChart() {
   openChart(267);
   const std::vector<int32_t> frequencies(RowFrequency.begin(), RowFrequency.begin() + LastRow + 1);
   const std::vector<PieWedge> wedges = PieWedges(frequencies);
+  std::vector<QRectF> taken;  // the labels placed so far
   for (int i = 0; i <= LastRow; ++i) {
     const PieWedge& wedge = wedges[i];
+    const QString label = Values(i).caption(), frequency = PlainText(RowFrequency[i]);
+    const double height = LabelSize(frequency, 7).height();
+    const double width = std::max(LabelSize(label, 7).width(), LabelSize(frequency, 7).width());
+    // Wedges of no frequency share one direction: each label after the first turns on round the
+    // circle until it stands clear of those before it.
+    double direction = wedge.direction;
+    for (int turn = 0; turn < 120; ++turn, direction += 3) {
+      const double a = direction * RadiansPerDegree;
+      const QRectF box(300 + 200 * std::cos(a) - width / 2, 220 - 200 * std::sin(a) - 7, width, 14 + height);
+      if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); })) {
+        taken.push_back(box);
+        break;
+      }
+    }
     // An invisible line to the label point, where the pen is left.
-    DrawVector(0, 300, 220, 200, static_cast<float>(wedge.direction), 15, 0);
+    DrawVector(0, 300, 220, 200, static_cast<float>(direction), 15, 0);
     const int16_t lx = CInt(OutputBox->currentX() - OriginX), ly = CInt(OutputBox->currentY());
-    PrintTextCentred(lx, static_cast<int16_t>(ly - 7), Values(i).caption(), 0, 7, Regular);
-    PrintTextCentred(lx, static_cast<int16_t>(ly + 7), PlainText(RowFrequency[i]), 0, 7, Regular);
+    PrintTextCentred(lx, static_cast<int16_t>(ly - 7), label, 0, 7, Regular);
+    PrintTextCentred(lx, static_cast<int16_t>(ly + 7), frequency, 0, 7, Regular);
     // A row of frequency 0 draws no wedge.
     if (wedge.end > wedge.start + 1e-9)
       DrawCircle(-4, 300, 220, 180, i, static_cast<float>(wedge.start * RadiansPerDegree),

@@ -102,7 +102,7 @@ class StatsEditor : public PageWindow {
   void drawPolygonAndReadings(const CumulativePolygon& polygon);
   void drawRunningTotals();
   void drawPolygonNumbers(const CumulativePolygon& polygon);
-  void drawBoxPlot(double lowest, double q1, double median, double q3, double highest);
+  void drawBoxPlot(const CumulativePolygon& polygon);
   void DrawPieChart();
   int16_t labelSize() const { return LastRow < 11 ? 8 : 6; }
 };

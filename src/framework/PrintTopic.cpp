@@ -7,6 +7,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QVariant>
+#include <algorithm>
+#include <cmath>
 
 #include "framework/CopyToClipboard.h"
 #include "framework/PictureBox.h"
@@ -29,6 +31,9 @@ constexpr int NotesIndent = 20;
 constexpr int LineStep = 200;
 constexpr int ParagraphStep = 400;
 constexpr int NotesX = 600;
+// The most a page's drawing is wide in print: what an A4 sheet's printable width leaves right of
+// the margin at x 600.
+constexpr int PrintedDrawingWidth = 10400;
 constexpr int EditorChartHeight = 9000;  // the most a graph editor's printed chart is high
 
 // Image pixels to a page pixel for a drawing printed as an image: 384 to the inch.
@@ -131,13 +136,17 @@ void PrintPage::paintChart(const ChartPicture& chart, int x, int y, int width, i
   items_.push_back(std::move(item));
 }
 
-void PrintPage::paintDrawing(const PictureDrawing& drawing, int x, int y) {
+void PrintPage::paintDrawing(const PictureDrawing& drawing, int x, int y, int maxWidth) {
   PrintItem item;
   item.kind = PrintItem::Kind::Drawing;
   item.x = x;
   item.y = y;
   item.width = pixelsToTwips(drawing.pixelSize.width());
   item.height = pixelsToTwips(drawing.pixelSize.height());
+  if (maxWidth > 0 && item.width > maxWidth) {
+    item.height = static_cast<int>(std::lround(static_cast<double>(item.height) * maxWidth / item.width));
+    item.width = maxWidth;
+  }
   item.drawing = drawing;
   items_.push_back(std::move(item));
 }
@@ -221,8 +230,11 @@ PrintPage LayOutTopicPage() {
     page.paintChart(chart, 600, y, place.width(), place.height());
     y = editor ? advance(y, place.height() + ParagraphStep) : int16_t{6500};
   } else {
-    page.paintDrawing(WindowPicture(form, QStringLiteral("Picture1")).picture().drawing(), 600, y);
-    y = 8000;
+    // A page wider than the paper takes (the statistics editor's chart) is scaled down to it, and
+    // what follows starts below it.
+    page.paintDrawing(WindowPicture(form, QStringLiteral("Picture1")).picture().drawing(), 600, y,
+                      PrintedDrawingWidth);
+    y = advance(y, std::max(8000 - y, page.items().back().height + ParagraphStep));
   }
 
   // The notes are a topic's; the editor's graphs are told by their expressions.

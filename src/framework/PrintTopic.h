@@ -51,7 +51,8 @@ class PrintPage {
   void printText(int x, int y, const QString& text);
   // A page's drawing at (x, y), a page pixel to 15 twips: its shapes and texts drawn on the
   // printer, or, for a drawing in modes that read the picture, an image of it at 384 to the inch.
-  void paintDrawing(const PictureDrawing& drawing, int x, int y);
+  // A drawing wider than `maxWidth` twips (when given) is drawn scaled down whole to that width.
+  void paintDrawing(const PictureDrawing& drawing, int x, int y, int maxWidth = 0);
   // A chart at (x, y), width by height: its lines, areas and texts drawn on the printer, the chart
   // scaled whole (ChartPicture::paint).
   void paintChart(const ChartPicture& chart, int x, int y, int width, int height);

@@ -1,5 +1,7 @@
 #include "quiz/AnswerChoices.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -72,6 +74,26 @@ std::array<QString, 4> inTheAnswersUnit(const QString& key, const std::array<dou
   return texts;
 }
 
+// The four texts written alike: where some show decimals, a whole one among them is written
+// with as many zero decimals ("2801.00" beside "4201.50"), so that its form does not give it
+// away. Only zeros are added: every text keeps its worth. Texts in exponent form are left.
+void writeAlike(std::array<QString, 4>& texts) {
+  static const QRegularExpression number(QStringLiteral("(\\d+)(\\.(\\d+))?"));
+  int places = 0;
+  for (const QString& text : texts) {
+    if (text.contains(QLatin1Char('E'))) return;
+    const QRegularExpressionMatch m = number.match(text);
+    if (m.hasMatch()) places = std::max(places, static_cast<int>(m.capturedLength(3)));
+  }
+  if (places == 0) return;
+  for (QString& text : texts) {
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch() || m.capturedLength(3) == places) continue;
+    const QString zeros(places - static_cast<int>(m.capturedLength(3)), QLatin1Char('0'));
+    text.insert(m.capturedEnd(0), (m.capturedLength(2) == 0 ? QStringLiteral(".") : QString()) + zeros);
+  }
+}
+
 // A part of a complex answer held as a currency value: four decimals.
 double currency(double value) { return Round(value, 4); }
 
@@ -136,6 +158,9 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
     } else {
       for (std::size_t i = 0; i < 4; ++i) texts[i] = choiceText(key, values[i]);
     }
+    if (key == DecimalKey || key == PercentageKey || key == CurrencyKey || key == LengthKey || key == AreaKey ||
+        key == VolumeKey || key == AngleKey || key == PhaseKey)
+      writeAlike(texts);
   }
   for (std::size_t k = 0; k < 4; ++k) {
     const auto button = static_cast<std::size_t>(std::clamp(positions[k], 0, 3));

@@ -16,6 +16,10 @@ namespace zv::quiz {
 
 namespace {
 
+// How far past a text an opening bracket's content starts: the bracket stands 4 to 5 units past
+// the text and bows 4 units.
+constexpr double BracketRoom = 10;
+
 // A bracket as an arc of a circle of radius 80 or more: the left arc opens a bracket, the right
 // closes one.
 void OpenBracket(double x, double y, float radius) {
@@ -118,10 +122,12 @@ void CompoundInterestQuestion(QuestionBuilder& q) {
   const QString answer = q.answerChoices(CurrencyKey, final, QStringLiteral("Final value"));
   // The brackets stand by the measured texts: the opening one in the blanks after the "×", the
   // closing one just after the fraction, and the power "n years" after it.
+  // The "1 + " is a text of its own, within the brackets, so that it is read inside them.
   const QString formulaLead = QStringLiteral("Principal after n years =   Principal ") + MultiplySign();
+  TextAt(10, 165, formulaLead, 15);
   const std::optional<double> formulaEnd =
-      FractionAt(10, 165, 8, formulaLead + QStringLiteral("    1 + "), 15, false, QStringLiteral("interest"),
-                 QStringLiteral("100"));
+      FractionAt(10 + SubSupWidth(formulaLead, 8, Regular) + BracketRoom, 165, 8,
+                 QStringLiteral("1 + "), 15, false, QStringLiteral("interest"), QStringLiteral("100"));
   // An arc of radius 80 from 162 to 198 degrees (or 342 to 18) stands 76 to 80 units from its centre.
   OpenBracket(10 + SubSupWidth(formulaLead, 8, Regular) + 84, 170, 80);
   if (formulaEnd) {
@@ -139,8 +145,9 @@ void CompoundInterestQuestion(QuestionBuilder& q) {
   const QString lead =
       QStringLiteral("After n years  =    ") + principal.text + QStringLiteral(" ") + MultiplySign();
   const double leadWidth = SubSupWidth(lead, 8, Regular);
-  const std::optional<double> end =
-      FractionAt(10, 30, 8, lead + QStringLiteral("  1 + "), 15, false, rate.text, QStringLiteral("100"));
+  TextAt(10, 30, lead, 15);
+  const std::optional<double> end = FractionAt(10 + leadWidth + BracketRoom, 30, 8,
+                                               QStringLiteral("1 + "), 15, false, rate.text, QStringLiteral("100"));
   OpenBracket(100 + leadWidth, 40, 85);
   if (end) {
     TextAt(*end + 10, 15, years.text, 15);

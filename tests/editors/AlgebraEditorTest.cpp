@@ -53,12 +53,14 @@ TEST_F(AlgebraEditorTest, ASyntaxErrorNamesItsLine) {
   setText("ExpressionTextBox(5)", "3 * (a");
   click("ReFreshButton");
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
-  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 6");
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Please re-check your entry for Expression No. 6\nA closing bracket is missing.");
   EXPECT_EQ(messageBoxes().calls()[0].title, "Expression evaluation error.");
   setText("ExpressionTextBox(4)", "1 +");
   click("ReFreshButton");
   EXPECT_EQ(messageBoxes().calls().back().text.toStdString(),
-            "Please re-check your entry for Expression  No. 5");
+            "Please re-check your entry for Expression  No. 5\nA term is missing, after a sign or within "
+            "brackets.");
 }
 
 // A failing line shows no result instead of its last one; the lines after it are still worked,
@@ -73,7 +75,9 @@ TEST_F(AlgebraEditorTest, AFailingLineShowsNoResultAndTheOtherLinesAreWorked) {
   setText("ExpressionTextBox(3)", "a * 10");
   click("ReFreshButton");
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
-  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 3");
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Please re-check your entry for Expression No. 3\nIt takes the square root of a negative number, "
+            "which has no value.");
   EXPECT_EQ(result(2), "No result");
   EXPECT_EQ(result(3), "-40");
   EXPECT_EQ(result(4), "-700");
@@ -169,7 +173,8 @@ TEST_F(AlgebraEditorTest, AFailingLineGivesOneMessageForOneActionAndTheNextClick
   setText("ExpressionTextBox(2)", "a / 0");
   typeInto("SelectButton(0)", "2");  // an entry evaluates four passes
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
-  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 3");
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Please re-check your entry for Expression No. 3\nIt divides by 0, which has no value.");
   click("Clear(0)");  // "Sample Expressions"
   EXPECT_EQ(controlText("ExpressionTextBox(2)"), "a * (b + c)");
   EXPECT_EQ(result(0), " 10");

@@ -149,19 +149,30 @@ TEST_F(EquationEditorTest, PowersFollowMathematicsPrecedence) {
 
 TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
   show();
+  // Each message says what is wrong.
   const struct {
     const char* name;
     const char* expression;
-  } cases[] = {{"Syntax", "1 +"},        {"DivisionByZero", "1 / 0"},   {"NoNumberText", "\"abc\""},
-               {"Overflow", "10 ^ 400"}, {"UnknownFunction", "Foo(2)"}, {"RootOfNegative", "Sqr(-4)"},
-               {"LogOfZero", "Log(0)"}};
+    const char* fault;
+  } cases[] = {
+      {"Syntax", "1 +", "A term is missing, after a sign or within brackets."},
+      {"DivisionByZero", "1 / 0", "It divides by 0, which has no value."},
+      {"NoNumberText", "\"abc\"", "Its value is not a number."},
+      {"Overflow", "10 ^ 400", "Its value is too large to be worked (an overflow)."},
+      {"UnknownFunction", "Foo(2)", "It uses a name that is no function, or a text where a number is needed."},
+      {"RootOfNegative", "Sqr(-4)", "It takes the square root of a negative number, which has no value."},
+      {"LogOfZero", "Log(0)", "It takes the logarithm of 0 or of a negative number, which has no value."},
+      {"MissingTimes", "2x", "A sign is missing between two terms: a product is written with *, as 2 * x, not 2x."},
+      {"MissingBracket", "(2 + 3", "A closing bracket is missing."},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     evaluate("2 + 3");
     messageBoxes().clear();
     EXPECT_EQ(evaluate(c.expression), "No result");
     ASSERT_EQ(messageBoxes().calls().size(), 1u);
-    EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry");
+    EXPECT_EQ(messageBoxes().calls()[0].text.toStdString(),
+              std::string("Please re-check your entry\n") + c.fault);
     EXPECT_EQ(messageBoxes().calls()[0].title, "Equation evaluation error.");
   }
   // "Rounding" has no number to round; an empty entry after it shows no result either.

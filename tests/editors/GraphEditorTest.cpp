@@ -98,6 +98,41 @@ TEST_F(GraphEditorTest, TheLineBreaksAtAPoleAndCrossesARoot) {
   EXPECT_EQ(pieces(1).size(), 3u);
 }
 
+// A pole where the function keeps its sign between two grid points (1/(x - 0.5)² is 4 at 0 and
+// at 1) breaks the line there; a smooth hump between two points does not.
+TEST_F(GraphEditorTest, TheLineBreaksAtAPoleWithoutAChangeOfSign) {
+  show();
+  typeInto("SelectButton(7)", "-10");
+  typeInto("SelectButton(8)", "10");
+  const struct {
+    const char* expression;
+    bool joined;  // row 10 (x = 0) to row 11 (x = 1)
+  } cases[] = {{"1 / (x - 0.5)^2", false}, {"1 / (x - 0.3)^2", false}, {"-1 / Abs(x - 0.8)", false},
+               {"1 / ((x - 0.5)^2 + 1)", true}, {"Sin(3 * x)", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    plotAlone(QString::fromLatin1(c.expression));
+    EXPECT_EQ(joins(1, 10), c.joined);
+    EXPECT_TRUE(joins(1, 9));
+    EXPECT_TRUE(joins(1, 11));
+  }
+}
+
+// An expression with no value at the single x but values over part of the range is plotted
+// where it has them, and the one message says where it has none and why.
+TEST_F(GraphEditorTest, AnExpressionWithoutValueAtTheSingleXIsPlottedWhereItHasOne) {
+  GraphEditor& w = show();
+  messageBoxes();
+  plotAlone("Log(x - 20)");  // x = 10, the range -100 to 100
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Please re-check your entry for Expression No. 1\nAt x = 10: It takes the logarithm of 0 or of a "
+            "negative number, which has no value. The chart shows it where it has a value.");
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(121, 1)));                  // x = 20
+  EXPECT_NEAR(w.MSChart1->value(131, 1), std::log(10.0), 1e-9);         // x = 30
+  EXPECT_EQ(controlText("Label4(0)"), " = No result");
+}
+
 // The huge values beside a pole run off the chart rather than set its scale; the curve's own
 // values stay on it.
 TEST_F(GraphEditorTest, AFewHugeValuesDoNotSetTheScale) {
@@ -223,7 +258,9 @@ TEST_F(GraphEditorTest, AFailingSingleXNamesTheExpressionAndShowsNoResultThere) 
   setText("EquationTextBox(0)", "Sqr(x)");
   typeInto("SelectButton(6)", "-5");
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
-  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 1");
+  EXPECT_EQ(messageBoxes().calls()[0].text.toStdString(),
+            "Please re-check your entry for Expression No. 1\nAt x = (-5): It takes the square root of a "
+            "negative number, which has no value. The chart shows it where it has a value.");
   EXPECT_EQ(messageBoxes().calls()[0].title, "Expression evaluation error.");
   EXPECT_EQ(controlText("Label4(0)"), " = No result");
   EXPECT_EQ(controlText("Label4(2)"), " =  66");   // the others are worked at x = -5
@@ -319,7 +356,7 @@ TEST_F(GraphEditorTest, OneTimeLimitCoversTheWholeClick) {
   click("ReFreshButton");
   EXPECT_EQ(controlText("Label4(2)"), " =  400000");
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
-  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 3");
+  EXPECT_TRUE(messageBoxes().calls()[0].text.startsWith("Please re-check your entry for Expression No. 3\n"));
   // The sweep of the line stopped where the limit ran out: its last points stay empty, the
   // lines before it are whole and the row labels are all written.
   EXPECT_TRUE(std::isnan(w.MSChart1->value(201, 3)));
@@ -358,7 +395,7 @@ TEST_F(GraphEditorTest, ClearTogglesAlternateWithoutEvaluating) {
   click("ReFreshButton");  // d = 0 makes the bell curve divide by zero
   EXPECT_EQ(values(), QStringList({" =  0", " = No result", " =  0"}));
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
-  EXPECT_EQ(messageBoxes().calls()[0].text, "Please re-check your entry for Expression No. 2");
+  EXPECT_TRUE(messageBoxes().calls()[0].text.startsWith("Please re-check your entry for Expression No. 2\n"));
   EXPECT_EQ(w.MSChart1->rowCount(), 201);  // the range stays
   click("Clear(1)");
   EXPECT_EQ(controlText("Clear(1)"), "Clear Values");

@@ -14,6 +14,7 @@
 #include "framework/LabelPlacer.h"
 #include "framework/PageAccessible.h"
 #include "framework/Plotform.h"
+#include "framework/PrintTopic.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageReadingRule.h"
 #include "platform/Clipboard.h"
@@ -472,8 +473,15 @@ TEST_F(StatsEditorTest, CumulativeDefaultData) {
   EXPECT_TRUE(page.contains("80.5"));
   const std::vector<const DrawCall*> boxes = calls(DrawKind::Box);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NEAR(boxes[0]->x, 272.37, 0.01);
-  EXPECT_NEAR(boxes[0]->x2, 328.63, 0.01);
+  // The box plot stands on the polygon's scale (a class boundary every 30 units from 0.5 at x 50):
+  // its box from the lower quartile 35.17 to the upper 45.49, its median mark at 40.24.
+  EXPECT_NEAR(boxes[0]->x, 50 + 30 * (6 + (35.1658 - 30.5) / 5), 0.01);
+  EXPECT_NEAR(boxes[0]->x2, 50 + 30 * (8 + (45.4912 - 40.5) / 5), 0.01);
+  const DrawCall* medianMark = nullptr;
+  for (const DrawCall& c : log())
+    if (c.kind == DrawKind::Line && std::abs(c.y - 103) < 1e-9 && std::abs(c.y2 - 48) < 1e-9) medianMark = &c;
+  ASSERT_NE(medianMark, nullptr);
+  EXPECT_NEAR(medianMark->x, 50 + 30 * (7 + (40.2368 - 35.5) / 5), 0.01);
   typeInto("Values1(0)", "10");
   EXPECT_EQ(controlText("Values(1)"), "11");
   EXPECT_EQ(controlText("Values1(15)"), "160");
@@ -515,6 +523,8 @@ TEST_F(StatsEditorTest, CumulativeReadingsFollowThePolygon) {
       typeInto(QStringLiteral("Freq(%1)").arg(i),
                QString::number(static_cast<std::size_t>(i) < c.frequencies.size() ? c.frequencies[i] : 0));
     for (const QString& line : c.lines) EXPECT_TRUE(texts().contains(line)) << line.toStdString();
+    // The box plot's labels stand apart however close its values are.
+    EXPECT_TRUE(zv::test::PageTextsApart(show().Picture1->picture()));
     if (c.flatNote) {
       EXPECT_TRUE(texts().contains(c.flatNote));
       EXPECT_TRUE(texts().contains("the middle is taken."));
@@ -533,7 +543,7 @@ TEST_F(StatsEditorTest, CumulativeLabelsFollowThePointsAndAllZeroLeavesOutTheBox
   for (const DrawCall& c : log())
     if (c.kind == DrawKind::Text && std::abs(c.x + c.textWidth - 45) < 0.5 && c.text == "601") half = &c;
   ASSERT_NE(half, nullptr);
-  expectScaleLevel(45, 35);
+  expectScaleLevel(45, 27);
   for (int i = 0; i < 16; ++i) typeInto(QStringLiteral("Freq(%1)").arg(i), "0");
   EXPECT_TRUE(calls(DrawKind::Box).empty());
   EXPECT_EQ(textStarting(QStringLiteral("Median")), nullptr);
@@ -563,6 +573,57 @@ TEST_F(StatsEditorTest, PieWedgesAreTheirShares) {
   for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(wedges[i]->end * 180 / kPi, ends[i], 1e-4) << i;
   EXPECT_TRUE(texts().contains("JAN 07"));
   EXPECT_EQ(calls(DrawKind::Circle).size(), 1u);
+}
+
+// Rows of frequency 0 have no wedge and share one direction: their labels stand apart all the
+// same, each clear of the others.
+TEST_F(StatsEditorTest, PieLabelsOfZeroFrequenciesStandApart) {
+  StatsEditor& w = show();
+  choose("Combo1", 6);
+  for (int i = 3; i <= 7; ++i) typeInto(QStringLiteral("Freq(%1)").arg(i), "0");
+  EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
+  for (const char* month : {"APR 07", "MAY 07", "JUN 07", "JUL 07", "AUG 07"}) EXPECT_TRUE(texts().contains(month));
+}
+
+// The equal-class charts fill in from row 0's x2: its x1 cannot be typed, whichever chart was
+// shown before (the unequal histogram types both), and the notes give the width the charts use.
+TEST_F(StatsEditorTest, EqualClassesTakeOnlyTheFirstX2AndTheNotesGiveTheirWidth) {
+  show();
+  for (const int before : {0, 4}) {
+    SCOPED_TRACE(before);
+    choose("Combo1", before);
+    for (const int type : {1, 3, 5}) {
+      choose("Combo1", type);
+      EXPECT_FALSE(show().Values(0).isEnabled()) << type;
+      EXPECT_TRUE(show().Values1(0).isEnabled()) << type;
+      EXPECT_FALSE(show().Values1(1).isEnabled()) << type;
+    }
+  }
+  choose("Combo1", 1);
+  click("Toolbar1(1)");
+  EXPECT_TRUE(controlText("Label9").contains(QLatin1String("x2 - x1 + 1"))) << controlText("Label9").toStdString();
+}
+
+// The printed chart fits the paper's width whole, and nothing printed after it (its empty
+// calculations box) lies over its foot, where the class boundaries and the axis stand.
+TEST_F(StatsEditorTest, ThePrintedCumulativeChartIsWholeOnThePage) {
+  StatsEditor& w = show();
+  choose("Combo1", 5);
+  zv::CurrentForm = &w;
+  const zv::PrintPage page = zv::LayOutTopicPage();
+  const zv::PrintItem* chart = nullptr;
+  for (const zv::PrintItem& item : page.items()) {
+    if (item.kind != zv::PrintItem::Kind::Drawing) continue;
+    if (chart == nullptr) {
+      chart = &item;
+      continue;
+    }
+    EXPECT_GE(item.y, chart->y + chart->height);
+  }
+  ASSERT_NE(chart, nullptr);
+  // An A4 sheet is 11906 twips wide; its printable width ends a few hundred twips short of that.
+  EXPECT_LE(chart->x + chart->width, 11000);
+  EXPECT_NEAR(static_cast<double>(chart->height) / chart->width, 9615.0 / 11655, 0.01);
 }
 
 TEST_F(StatsEditorTest, ReopeningMakesNewDefaults) {

@@ -57,16 +57,20 @@ TEST_F(AnswerChoicesTest, TextsByKey) {
   const Case cases[] = {
       {"Integer", IntegerKey, 70, {"70", "77", "87", "105"}},
       {"Decimal", DecimalKey, 5.08, {"5.08", "5.59", "6.35", "7.62"}},
+      // Written alike: a whole answer among decimal ones shows its decimals too.
+      {"WholeAmongDecimals", DecimalKey, 2801, {"2801.00", "3081.10", "3501.25", "4201.50"}},
+      {"WholeAmongDecimalsInPounds", CurrencyKey, 2801, {"£2801.00", "£3081.10", "£3501.25", "£4201.50"}},
+      {"WholeAmongSmallDecimals", DecimalKey, 0.08, {"0.080", "0.088", "0.100", "0.120"}},
       {"Percentage", PercentageKey, 100, {"100%", "110%", "125%", "150%"}},
       {"Currency", CurrencyKey, 100, {"£100", "£110", "£125", "£150"}},
       // A length's or an area's four in the true answer's unit, none in cm among others in m.
-      {"Length", LengthKey, 90, {"90cm", "99cm", "112.50cm", "135cm"}},
+      {"Length", LengthKey, 90, {"90.00cm", "99.00cm", "112.50cm", "135.00cm"}},
       {"LengthInMetres", LengthKey, 189.48, {"1.89m", "2.08m", "2.37m", "2.84m"}},
       {"Area", AreaKey, 8000, {"8000cm²", "8800cm²", "10000cm²", "12000cm²"}},
       {"AreaInSquareMetres", AreaKey, 11026, {"1.10m²", "1.21m²", "1.38m²", "1.65m²"}},
       {"StandardForm", StandardFormKey, 2.5e11, {"2.5 × 10¹¹", "2.75 × 10¹¹", "3.125 × 10¹¹", "3.75 × 10¹¹"}},
-      {"Volume", VolumeKey, 3333.3333, {"3333.33cm³", "3666.67cm³", "4166.67cm³", "5000cm³"}},
-      {"Angle", AngleKey, 30, {" 30°", " 33°", "37.50°", " 45°"}},
+      {"Volume", VolumeKey, 3333.3333, {"3333.33cm³", "3666.67cm³", "4166.67cm³", "5000.00cm³"}},
+      {"Angle", AngleKey, 30, {" 30.00°", " 33.00°", "37.50°", " 45.00°"}},
       {"Phase", PhaseKey, 30.5, {"30.50°", "33.55°", "38.13°", "45.75°"}},
       {"NoneRound", NoneRoundKey, 1.0 / 3, {" .3333333", " .3666667", " .4166667", " .5"}},
       {"Unknown", QStringLiteral("Colour."), 5, {"", "", "", ""}},

@@ -146,6 +146,45 @@ TEST_F(AssessmentMathsTest, AScreenReaderReadsTheWorkedSolutionWhileItShows) {
   EXPECT_TRUE(zv::SpokenPageLines(quiz->Picture2).isEmpty());
 }
 
+// Every name the window gives assistive technology, walking its whole tree.
+void CollectAccessibleNames(QAccessibleInterface* node, QStringList& names, int depth = 0) {
+  if (node == nullptr || depth > 40) return;
+  names << node->text(QAccessible::Name);
+  for (int i = 0; i < node->childCount(); ++i) CollectAccessibleNames(node->child(i), names, depth + 1);
+}
+
+// Before an answer is chosen no line of the worked solution is in the window's accessible tree
+// (its drawing is kept in a hidden page): a screen reader cannot read the answer first.
+TEST_F(AssessmentMathsTest, TheWorkedSolutionIsNotReadBeforeAnAnswer) {
+  zv::quiz::ChooseOperands({1085.27, 3.53, 3});
+  AssessmentMaths* quiz = clickNode(268);  // compound interest
+  ASSERT_NE(quiz, nullptr);
+  const QStringList solution = zv::PageLines(quiz->Calcbox->picture());
+  ASSERT_FALSE(solution.isEmpty());
+  const auto readable = [&] {
+    QStringList names;
+    CollectAccessibleNames(QAccessible::queryAccessibleInterface(quiz), names);
+    return names;
+  };
+  const QString answerLine = zv::SpokenMaths(solution.last());
+  EXPECT_FALSE(readable().contains(answerLine)) << answerLine.toStdString();
+  ASSERT_TRUE(click(button(buttonGraded(*quiz, 3))));
+  EXPECT_TRUE(readable().contains(answerLine)) << answerLine.toStdString();
+}
+
+// Compound interest's working reads with its bracket: the power is of (1 + rate/100), in the
+// formula and in the worked solution.
+TEST_F(AssessmentMathsTest, CompoundInterestReadsWithItsBracket) {
+  zv::quiz::ChooseOperands({1085.27, 3.53, 3});
+  AssessmentMaths* quiz = clickNode(268);
+  ASSERT_NE(quiz, nullptr);
+  const QStringList page = zv::PageLines(quiz->Picture1->picture());
+  EXPECT_TRUE(page.filter(QStringLiteral("(1 + interest/100)")).size() == 1) << page.join('|').toStdString();
+  const QStringList calc = zv::PageLines(quiz->Calcbox->picture());
+  EXPECT_TRUE(calc.filter(QStringLiteral("1085.27 \u00D7 (1 + 3.53/100)\u00B3")).size() == 1)
+      << calc.join('|').toStdString();
+}
+
 TEST_F(AssessmentMathsTest, NewValuesClearsTheMarkAndBuildsANewQuestion) {
   AssessmentMaths* quiz = clickNode(255);
   ASSERT_NE(quiz, nullptr);
@@ -174,7 +213,7 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
                {276, {5, 5, 5, 5, 5, 5, 5, 5}, "2.5 × 10¹¹", "= 2.5 × 10¹¹"},
                // "68.46cm over a distance of 1.17m": worked from 117cm, not 117.03cm (0.58).
                {280, {117.03, 68.46}, "0.59", "117"},
-               {283, {4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6}, "1", "= 1.00"}};
+               {283, {4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6}, "1.00", "= 1.00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);
     zv::quiz::ChooseOperands(c.operands);
