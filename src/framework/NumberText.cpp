@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Charset.h"
@@ -16,7 +17,7 @@ namespace {
 // is the whole 1 it is in decimals.
 bool isWhole(double value) {
   const QString digits = PlainText(value);
-  return !digits.contains(QLatin1Char('.')) && !digits.contains(QLatin1String("E-"));
+  return !digits.contains(QLatin1Char('.')) && !digits.contains(QChar(0x207B));  // no "× 10⁻"
 }
 
 // A value that is not zero keeps showing as not zero: where its fixed-decimal text reads as 0,
@@ -165,11 +166,17 @@ void ScientificText(double value, QString& text) {
 }
 
 QString WithoutExponent(const QString& numberText) {
-  const qsizetype e = numberText.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
-  if (e < 0) return numberText;
-  bool ok = false;
-  const int exponent = numberText.mid(e + 1).toInt(&ok);
-  if (!ok || exponent < -400 || exponent > 400) return numberText;
+  // A power of ten as the texts write it (" × 10⁻⁵"), or a typed "E".
+  long long exponent = 0;
+  qsizetype e = PowerOfTenIn(numberText, &exponent);
+  if (e < 0) {
+    e = numberText.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    if (e < 0) return numberText;
+    bool ok = false;
+    exponent = numberText.mid(e + 1).toInt(&ok);
+    if (!ok) return numberText;
+  }
+  if (exponent < -400 || exponent > 400) return numberText;
   // The blanks and signs in front stay as they are; the point moves through the digits.
   qsizetype start = 0;
   while (start < e && QStringLiteral(" +-").contains(numberText[start])) ++start;
@@ -194,6 +201,18 @@ QString OrdinaryFormText(double value, int shift) {
   if (exponent < -400 || exponent > 400) return SignedText(value * std::pow(10.0, shift));
   const QString sign = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
   return WithoutExponent(sign + shortest.left(e) + QLatin1Char('E') + QString::number(exponent));
+}
+
+QString SignificantText(double value, int digits) {
+  if (!std::isfinite(value)) return NonFiniteText;
+  const QString e = QString::number(value, 'E', std::clamp(digits, 1, 17) - 1);
+  const qsizetype at = e.indexOf(QLatin1Char('E'));
+  QString mantissa = e.left(at);
+  if (mantissa.contains(QLatin1Char('.'))) {
+    while (mantissa.endsWith(QLatin1Char('0'))) mantissa.chop(1);
+    if (mantissa.endsWith(QLatin1Char('.'))) mantissa.chop(1);
+  }
+  return mantissa + TimesTenToThe(e.mid(at + 1).toInt());
 }
 
 QString IntText(int32_t value) { return PlainText(value); }

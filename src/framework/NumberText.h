@@ -118,6 +118,10 @@ QString SingleSignedDigits(double value);
 // 2.123456 and shift -5, "-650000" for -6.5E5. Past 400 places either way, the signed text.
 QString OrdinaryFormText(double value, int shift = 0);
 
+// A value at `digits` significant digits in standard form, for a figure that needs more digits
+// than the texts above give it: "1.844674 × 10¹⁹", "-2.5 × 10⁻⁷".
+QString SignificantText(double value, int digits);
+
 // A whole number's digits, "-" before a negative one, no blank: "640", "-22".
 QString IntText(int32_t value);
 

@@ -41,14 +41,17 @@ TextEntry exponentForm(const QString& typed) {
     LimitInputValue(value, ExponentLargest, LimitAtMost);
     LimitInputValue(value, ExponentSmallest, LimitAtLeast);
     if (value != typedValue) {
-      // The held value is taken in exponent form: 10^11's plain text has none, so it is written
-      // as the message wrote it ("1.00E+11") rather than refused as ordinary form.
+      // The held value is taken in standard form: 10^11's plain text has none, so it is written
+      // as the message wrote it ("1.00 × 10¹¹") rather than refused as ordinary form.
       text = PlainText(value);
-      if (!text.contains(QLatin1Char('E'))) text = ValueUnitText(ExponentKey, value);
+      long long power = 0;
+      if (PowerOfTenIn(text, &power) < 0) text = ValueUnitText(ExponentKey, value);
     }
   }
-  // The label shows the text in use, whether this one is taken or refused.
-  const auto marks = text.count(QLatin1Char('E'));
+  // The label shows the text in use, whether this one is taken or refused. A typed "E" or a
+  // written power of ten marks the exponent.
+  long long power = 0;
+  const auto marks = text.count(QLatin1Char('E')) + (PowerOfTenIn(text, &power) >= 0 ? 1 : 0);
   if (marks == 1) return {text, true, false};
   if (marks == 0)
     MsgBox(QStringLiteral("Number input in Ordinary Form."), MbOkOnly, QStringLiteral("Incorrect input"));

@@ -312,6 +312,13 @@ void TemperatureText(double degrees, QString& text, int16_t celsius) {
   text = number + DegreeSign() + (celsius != 0 ? QLatin1Char('C') : QLatin1Char('F'));
 }
 
+QString TypedTemperatureText(double degrees, int16_t celsius) {
+  QString text;
+  TemperatureText(degrees, text, celsius);
+  if (!std::isfinite(degrees) || TypedPlaces(degrees) <= 2) return text;
+  return TypedValueText(degrees) + DegreeSign() + (celsius != 0 ? QLatin1Char('C') : QLatin1Char('F'));
+}
+
 // ---- Digit fields ----------------------------------------------------------------------
 
 void OctalText(double value, QString& text) {

@@ -220,10 +220,10 @@ QString unitText(UnitRule rule, double value, const QString& digits) {
       NumberText(v, text, -1);
       break;
     case UnitRule::TemperatureC:
-      TemperatureText(v, text, -1);
+      text = TypedTemperatureText(v, -1);
       break;
     case UnitRule::TemperatureF:
-      TemperatureText(v, text, 0);
+      text = TypedTemperatureText(v, 0);
       break;
     case UnitRule::ByteField:
       ByteFieldText(heldInt32(value), text);

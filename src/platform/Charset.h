@@ -32,6 +32,8 @@ inline QString MicroSign() { return QString(Chr1252(181)); }
 // The Greek small letter sigma of a standard deviation (U+03C3); the code page has no code for
 // it, so a file gets "?".
 inline QString SigmaLetter() { return QString(QChar(0x03C3)); }
+// Between a value and one it only rounds to ("9.99 ≈ 10"), where "=" would be false.
+inline QString AboutEqualSign() { return QString(QChar(0x2248)); }
 
 // Decodes text read from a file, byte by byte.
 QString FromWindows1252(const QByteArray& bytes);

@@ -147,11 +147,16 @@ std::string fractionDigits(const Decimal& d, int count) {
   return s;
 }
 
-std::string exponentText(int exponent) {
-  std::string s = exponent < 0 ? "-" : "+";
-  const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (digits.size() < 2) s.push_back('0');
-  return s + digits;
+QString fromLatin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The superscript digits 0-9.
+constexpr char16_t kSuperscripts[] = u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+constexpr char16_t kSuperscriptMinus = u'\u207B';
+
+int superscriptDigit(QChar c) {
+  for (int k = 0; k < 10; ++k)
+    if (c.unicode() == kSuperscripts[k]) return k;
+  return -1;
 }
 
 // The plain text; `signedForm` gives the signed text instead.
@@ -167,8 +172,7 @@ QString numberText(const Decimal& d, int exponentFrom, bool signedForm) {
       s.push_back('.');
       s.append(d.digits, 1, std::string::npos);
     }
-    s += "E" + exponentText(d.exponent);
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    return fromLatin1(s) + TimesTenToThe(d.exponent);
   }
   std::string whole = wholeDigits(d);
   if (whole.empty() && !signedForm) whole = "0";
@@ -237,13 +241,41 @@ QString formatScientific(Decimal d) {
   s.push_back(d.digits[0]);
   s.push_back('.');
   for (std::size_t i = 1; i <= 2; ++i) s.push_back(i < d.digits.size() ? d.digits[i] : '0');
-  s += "E" + exponentText(d.isZero() ? 0 : d.exponent);
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+  return fromLatin1(s) + TimesTenToThe(d.isZero() ? 0 : d.exponent);
 }
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 }  // namespace
+
+QString TimesTenToThe(int exponent) {
+  QString s = QStringLiteral(" \u00D7 10");
+  if (exponent < 0) s += QChar(kSuperscriptMinus);
+  for (const QChar digit : QString::number(exponent < 0 ? -static_cast<long long>(exponent) : exponent))
+    s += QChar(kSuperscripts[digit.unicode() - '0']);
+  return s;
+}
+
+qsizetype ReadTimesTenToThe(const QString& text, qsizetype at, long long* exponent) {
+  static const QString times = QStringLiteral(" \u00D7 10");
+  if (text.mid(at, times.size()) != times) return 0;
+  qsizetype j = at + times.size();
+  const bool negative = j < text.size() && text[j].unicode() == kSuperscriptMinus;
+  if (negative) ++j;
+  long long value = 0;
+  const qsizetype first = j;
+  for (; j < text.size() && superscriptDigit(text[j]) >= 0; ++j)
+    if (value < 1000000) value = value * 10 + superscriptDigit(text[j]);
+  if (j == first) return 0;
+  *exponent = negative ? -value : value;
+  return j - at;
+}
+
+qsizetype PowerOfTenIn(const QString& text, long long* exponent) {
+  for (qsizetype at = text.indexOf(QChar(0xD7)); at > 0; at = text.indexOf(QChar(0xD7), at + 1))
+    if (ReadTimesTenToThe(text, at - 1, exponent) > 0) return at - 1;
+  return -1;
+}
 
 double Val(const QString& text) {
   const qsizetype n = text.size();
@@ -285,6 +317,8 @@ double Val(const QString& text) {
     for (; j < n && isDigit(text[j]); ++j)
       if (exponent < 1000000) exponent = exponent * 10 + (text[j].unicode() - '0');
     scale += expNegative ? -exponent : exponent;
+  } else if (long long exponent = 0; ReadTimesTenToThe(text, i, &exponent) > 0) {
+    scale += exponent;
   }
   if (scale > 400) failStep(RunError::Overflow);
   if (scale < -400) return 0.0;

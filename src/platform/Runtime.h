@@ -13,29 +13,40 @@
 namespace zv {
 
 // The leading number of a text: after any blanks, an optional sign, digits, an optional "."
-// and digits, an optional exponent ("E" or "e", an optional sign, digits). Reading stops at
+// and digits, an optional exponent: "E" or "e", an optional sign and digits, as a learner types
+// it, or " × 10ⁿ" as the number texts below write it. Reading stops at
 // the first character that cannot continue the number; a text without a leading number
 // reads as 0. A number beyond the double range fails with RunError::Overflow; one too
 // small to hold reads as 0.
 double Val(const QString& text);
 
+// A power of ten as the number texts write it after their digits, never as a calculator's "E":
+// " × 10" and the exponent in superscript digits (" × 10⁻⁵", " × 10¹⁶", " × 10⁰").
+QString TimesTenToThe(int exponent);
+// The length of such a power of ten at `at` in `text`, its exponent in `exponent`; 0 where none
+// stands there.
+qsizetype ReadTimesTenToThe(const QString& text, qsizetype at, long long* exponent);
+// Where the first such power of ten in `text` begins, its exponent in `exponent`; -1 where there
+// is none.
+qsizetype PowerOfTenIn(const QString& text, long long* exponent);
+
 // Plain text: the number's digits with "-" before a negative value, "0" before the point of
 // a magnitude below 1 ("0.25"), no trailing zeros. A float keeps at most 7 significant
 // digits (the shortest text that reads back as the same single), a double at most 15.
-// Exponent form ("1E-05", "1.5E+20", "-1.234568E+07") below 1E-04 and from 1E+07 (float)
-// or 1E+15 (double) upward. A negative zero shows as 0. A non-finite value fails with
+// Standard form ("1 × 10⁻⁵", "1.5 × 10²⁰", "-1.234568 × 10⁷") below 10⁻⁴ and from 10⁷ (float)
+// or 10¹⁵ (double) upward. A negative zero shows as 0. A non-finite value fails with
 // RunError::Overflow.
 QString PlainText(float value);
 QString PlainText(double value);
 
 // Signed text: the plain text with a blank before a value that is not negative and without
-// the zero before the point of a magnitude below 1 (" .5", "-.25", " 3", " 1E-05").
+// the zero before the point of a magnitude below 1 (" .5", "-.25", " 3", " 1 × 10⁻⁵").
 QString SignedText(float value);
 QString SignedText(double value);
 
 // The plain and signed texts in the form a single shows, for a value held as a double: the
-// double's 15 significant digits rounded to 7 (a half away from zero), exponent form from
-// 1E+07 upward ("0.3333333", "16.91153", "-1.234568E+07", " .000015" stays " 1.5E-05").
+// double's 15 significant digits rounded to 7 (a half away from zero), standard form from
+// 10⁷ upward ("0.3333333", "16.91153", "-1.234568 × 10⁷", " .000015" stays " 1.5 × 10⁻⁵").
 QString SingleText(double value);
 QString SingleSignedText(double value);
 
@@ -64,8 +75,8 @@ QString SignedText(T value) {
 //  - digit patterns "[#...][0...][.[0...][#...]]": "0" is a digit always shown, "#" a digit
 //    shown only when needed ("0.00", "#0.00", "#00.00", "0.0#######", "#.0#", "0", "0.000",
 //    "0000"); the value is rounded to the pattern's last decimal, a half away from zero;
-//  - "Scientific": one digit, the point, two decimals, "E", the exponent's sign and at least
-//    two exponent digits ("1.23E+04", "0.00E+00").
+//  - "Scientific": one digit, the point, two decimals and the power of ten ("1.23 × 10⁴",
+//    "0.00 × 10⁰").
 // A negative value is preceded by "-", unless the text shows nothing but zeros ("0.00" for
 // -0.001). The double overload works from the value's 15 significant digits, so 1.005 gives
 // "1.01". The float overload rounds the single's exact value for patterns of up to three

@@ -7,6 +7,7 @@
 #include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Charset.h"
+#include "platform/Runtime.h"
 #include "quiz/QuestionTypes.h"
 #include "quiz/QuizPage.h"
 
@@ -61,12 +62,16 @@ void SquareRootQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   PrintRoot(10, 25, 8, QString(), 15, FlagFalse, x.text, Regular);
-  // The root to eight decimals, so that its square gives the number back as written (4.44 x 4.44
-  // is 19.71, not 19.67).
+  // The root to eight decimals, and its square beside the number: only about equal, since the
+  // root is rounded (4.44 x 4.44 is 19.71, not 19.67).
   if (root) {
     const QString rootText = NumberText(*root, FlagFalse);
-    PrintText(10, 60, QStringLiteral("= ") + rootText + Times() + rootText + QStringLiteral(" = ") + x.text,
-              15, 8, Regular);
+    TextAt(AfterPen(10), 25, QStringLiteral("= ") + rootText, 15);
+    const double square = Val(rootText) * Val(rootText), number = Val(x.text);
+    const QString equals = std::fabs(square - number) <= 1e-12 * std::fabs(number) ? QStringLiteral("=")
+                                                                                   : AboutEqualSign();
+    PrintText(10, 60, rootText + Times() + rootText + QLatin1Char(' ') + equals + QLatin1Char(' ') + x.text, 15, 8,
+              Regular);
   }
 }
 

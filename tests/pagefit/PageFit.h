@@ -33,7 +33,8 @@
 //   - Unlabelled mark: a dimension mark (a level or upright line with a wedge head at each end
 //     facing the other, drawn whole or as two segments with a gap) has no text within
 //     MarkLabelReach pixels of it: its label is missing or stands away from it.
-//   - Leftover: a number in exponent form from LeftoverAbove to LeftoverBelow that is a small
+//   - Exponent form: a number written with a calculator's "E" ("2.143347E-05"), not a × 10ⁿ.
+//   - Leftover: a number in standard form from LeftoverAbove to LeftoverBelow that is a small
 //     whole multiple of a power of two to all its printed digits ("-4.440892E-16"): what
 //     rounding leaves of a result that is 0.
 //   - Hard to read: a text's colour against its ground (the last solid fill drawn before it that
@@ -518,13 +519,22 @@ inline bool RoundingLeftover(const QString& number) {
   return std::fabs(v - std::round(v / step) * step) <= 1.01 * halfUnit;
 }
 
+// A text with each power of ten written as the pages write it (" × 10⁻¹⁶") turned to "E-16", for
+// the rule below to read.
+inline QString ExponentLetterForm(QString text) {
+  long long power = 0;
+  for (qsizetype at = zv::PowerOfTenIn(text, &power); at >= 0; at = zv::PowerOfTenIn(text, &power))
+    text.replace(at, zv::ReadTimesTenToThe(text, at, &power), QStringLiteral("E") + QString::number(power));
+  return text;
+}
+
 // Number texts in exponent form that are rounding leftovers of 0, where the page's result is 0.
 inline QStringList LeftoverFindings(const std::vector<const DrawCall*>& texts) {
   static const QRegularExpression number(
       QStringLiteral("(?<![\\w.])[-+]?\\d+(?:\\.\\d+)?[Ee][-+]?\\d+(?![\\w.])"));
   QStringList findings;
   for (const DrawCall* t : texts)
-    for (auto m = number.globalMatch(t->text); m.hasNext();)
+    for (auto m = number.globalMatch(ExponentLetterForm(t->text)); m.hasNext();)
       if (const QString n = m.next().captured(); RoundingLeftover(n))
         findings << QLatin1Char('"') + t->text + QStringLiteral("\" at ") + Where(InkBox(*t)) +
                         QStringLiteral(" shows ") + n + QStringLiteral(", what rounding leaves of 0");
@@ -719,7 +729,7 @@ inline QStringList FitFindings(const Picture& picture, const QRectF& shown) {
   for (const Ink& ink : inks) texts.push_back(ink.call);
   findings << WholeArcFindings(picture) << OpenSumFindings(texts, figures, boxes) << ColumnGapFindings(texts)
            << MarkLabelFindings(picture, texts) << LeftoverFindings(texts);
-  findings << MoneyTotalFindings(texts) << WorkingFindings(picture, texts);
+  findings << MoneyTotalFindings(texts) << WorkingFindings(picture, texts) << ENotationFindings(texts);
   return findings;
 }
 

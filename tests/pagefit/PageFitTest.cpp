@@ -346,6 +346,48 @@ TEST_F(PageFitTest, FormerlyFalseWorkingHolds) {
   }
 }
 
+// Numbers as the pages once wrote them falsely: in a calculator's exponent form, rounded where
+// typed with more decimals, or "=" between a value and what it only rounds to. Each page now
+// writes the texts given, none of those absent, and nothing the working and exponent rules find.
+TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
+  struct Case {
+    const char* name;
+    int node;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList shown, absent;
+  };
+  const QString deg = QStringLiteral("\u00B0"), about = QStringLiteral(" \u2248 ");
+  const Case cases[] = {
+      {"ProbabilityOfSixSixes", 229, {}, {QStringLiteral("2.143347 \u00D7 10\u207B\u2075")}, {"E-05"}},
+      {"RadiansWorkedWithPi", 215, {{0, "2.30"}}, {"131.78" + deg, "57.3" + deg},
+       {"131.79", "= 57.3", "6.28 radians = 360"}},
+      {"RadiansOfAWholeTurn", 215, {{0, "6.28"}}, {"359.82" + deg}, {"359.84", "= 57.3"}},
+      {"SharesThatDoNotAddUp", 77, {{0, "10"}, {1, "1"}, {2, "1"}, {3, "1"}},
+       {"= 3.33 + 3.33 + 3.33 = 9.99" + about + "10 (the shares are rounded)"}, {"3.33 = 10"}},
+      {"BinaryOfThreeDecimals", 240, {}, {"Decimal Number = 25.479", "0.479"}, {"25.48", "rounded to two"}},
+      {"SevenToTwoFigures", 19, {{0, "7"}, {1, "2"}}, {"significant figures = 7.0"}, {}},
+      {"PointNineNineFiveToTwoFigures", 19, {{0, "0.995"}, {1, "2"}}, {"significant figures = 1.0"}, {}},
+  };
+  zv::MessageBoxRecorder boxes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* window = qobject_cast<TopicWindow*>(openNode(c.node));
+    ASSERT_NE(window, nullptr);
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(*window, index, text);
+    QStringList texts, findings;
+    for (const zv::Picture* picture : {&window->Picture1->picture(), &window->Calcbox->picture()}) {
+      for (const zv::DrawCall& call : picture->log())
+        if (call.kind == zv::DrawKind::Text) texts << call.text;
+      findings << zv::test::FitFindings(*picture, whole(*picture)).filter(
+          QRegularExpression(QStringLiteral("the working|exponent form")));
+    }
+    const QString all = texts.join(QLatin1Char('|'));
+    for (const QString& shown : c.shown) EXPECT_TRUE(all.contains(shown)) << shown.toStdString() << " in " << all.toStdString();
+    for (const QString& absent : c.absent) EXPECT_FALSE(all.contains(absent)) << absent.toStdString();
+    EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), "");
+  }
+}
+
 class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {
  protected:
   // The nodes of group GetParam().

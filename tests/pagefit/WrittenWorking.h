@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/Picture.h"
+#include "platform/Runtime.h"
 
 namespace zv::test {
 
@@ -280,10 +281,18 @@ class WorkingReader {
     static const QRegularExpression number(QStringLiteral("\\G(\\d*)(?:\\.(\\d+))?(?:E([-+]\\d+))?"));
     const QRegularExpressionMatch m = number.match(s_, i_);
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty())) return std::nullopt;
-    const long double value = m.captured(0).toDouble();
-    const int unitPower = m.captured(3).toInt() - static_cast<int>(m.captured(2).size());
-    const long double half = rounded_ ? 0.5L * std::pow(10.0L, unitPower) : 0;
+    long double value = m.captured(0).toDouble();
+    int unitPower = m.captured(3).toInt() - static_cast<int>(m.captured(2).size());
     i_ = m.capturedEnd();
+    // Standard form as the pages write it: the figure's digits times a power of ten.
+    if (long long power = 0; m.captured(3).isEmpty()) {
+      if (const qsizetype n = zv::ReadTimesTenToThe(s_, i_, &power); n > 0 && power > -4000 && power < 4000) {
+        value *= std::pow(10.0L, static_cast<long double>(power));
+        unitPower += static_cast<int>(power);
+        i_ += n;
+      }
+    }
+    const long double half = rounded_ ? 0.5L * std::pow(10.0L, unitPower) : 0;
     // A unit: one of Units, then ² or ³; or a degree or per cent sign. Any other letters after a
     // figure (an unknown, "2x") make it no figure; π is read by the caller.
     qsizetype j = i_;
@@ -343,11 +352,15 @@ inline std::optional<QString> FalseWorking(const QString& line) {
   static const QRegularExpression check(QStringLiteral("^\\s*Check\\b"));
   const bool checking = check.match(parts.front()).hasMatch();
   if (checking) parts.front().remove(check);
-  for (qsizetype k = 0; k + 1 < parts.size(); ++k) {
-    const std::optional<WorkingPart> left = ReadWorkingPart(parts[k], checking);
-    const std::optional<WorkingPart> right = ReadWorkingPart(parts[k + 1], checking);
+  // A chain of "=" is one statement: every part equals every other, not only its neighbours.
+  std::vector<std::optional<WorkingPart>> read;
+  for (const QString& part : parts) read.push_back(ReadWorkingPart(part, checking));
+  for (qsizetype k = 0; k + 1 < parts.size(); ++k)
+    for (qsizetype j = k + 1; j < parts.size(); ++j) {
+    const std::optional<WorkingPart>& left = read[static_cast<std::size_t>(k)];
+    const std::optional<WorkingPart>& right = read[static_cast<std::size_t>(j)];
     if (!left || !right || (!left->sum && !right->sum)) continue;
-    const QString equation = QStringLiteral("\"%1 = %2\"").arg(parts[k].trimmed(), parts[k + 1].trimmed());
+    const QString equation = QStringLiteral("\"%1 = %2\"").arg(parts[k].trimmed(), parts[j].trimmed());
     if (left->byZero || right->byZero) return equation + QStringLiteral(" gives a division by 0 a value");
     // A sum as written against the other part as rounded: a result, or a sum of the results it
     // goes on with ("√(2.30 × 0.64 × 3.20) = √(4.71)").
@@ -524,14 +537,22 @@ inline QStringList WorkingRowsOf(const Picture& picture, const std::vector<const
   }
   for (const Item& item : items) {
     if (item.used || !std::isnan(item.baseline)) continue;
+    bool placed = false;
     for (Row& row : grouped) {
       const double middle = (row.top + row.bottom) / 2;
       if (item.top < middle && item.bottom > middle) {
         row.items.push_back(&item);
+        placed = true;
         break;
       }
     }
+    // A fraction or a root with no text beside it is a row of its own, which a row starting
+    // with "=" below it goes on from.
+    if (!placed) grouped.push_back(Row{(item.top + item.bottom) / 2, item.top, item.bottom, {&item}});
   }
+  // Top to bottom, so that a row goes on from the one above it.
+  std::stable_sort(grouped.begin(), grouped.end(),
+                   [](const Row& a, const Row& b) { return a.baseline < b.baseline; });
   for (Row& row : grouped) {
     std::sort(row.items.begin(), row.items.end(),
               [](const Item* a, const Item* b) { return a->left < b->left; });
@@ -560,11 +581,27 @@ inline QStringList WorkingRowsOf(const Picture& picture, const std::vector<const
 }
 
 // Each row of working on `picture` that is false or has lost its result.
+// A row starting with "=" goes on from the row above it: "√19.60" then "= 4.43 × 4.43 = 19.60"
+// says that the root is the product.
 inline QStringList WorkingFindings(const Picture& picture, const std::vector<const DrawCall*>& texts) {
   QStringList findings;
-  for (const QString& row : WorkingRowsOf(picture, texts))
-    if (const std::optional<QString> why = FalseWorking(row))
-      findings << QStringLiteral("the working \"%1\" %2").arg(row, *why);
+  QString above;
+  for (const QString& row : WorkingRowsOf(picture, texts)) {
+    const QString line = row.startsWith(QLatin1Char('=')) && !above.isEmpty() ? above + QLatin1Char(' ') + row : row;
+    if (const std::optional<QString> why = FalseWorking(line))
+      findings << QStringLiteral("the working \"%1\" %2").arg(line, *why);
+    above = line;
+  }
+  return findings;
+}
+
+// A number in a calculator's exponent form ("2.143347E-05"): the pages write a × 10ⁿ.
+inline QStringList ENotationFindings(const std::vector<const DrawCall*>& texts) {
+  static const QRegularExpression e(QStringLiteral("(?<![\\w.])\\d*\\.?\\d+E[-+]?\\d+(?![\\w.])"));
+  QStringList findings;
+  for (const DrawCall* t : texts)
+    if (const QRegularExpressionMatch m = e.match(t->text); m.hasMatch())
+      findings << QStringLiteral("\"%1\" writes %2 in exponent form").arg(t->text, m.captured());
   return findings;
 }
 

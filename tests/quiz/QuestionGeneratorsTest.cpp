@@ -78,16 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       {30.25},
                       {"Number ....30.25", "=", "30.25", "N =", "n", "when N² = n"},
-                      {"30.25", "= 5.5 × 5.5 = 30.25"},
+                      {"30.25", "= 5.5", "5.5 × 5.5 = 30.25"},
                       "5.50",
                       "Select 'Square Root'",
                       "Find the number when multiplied by itself equals 30.25."},
-        // The check squares the root to the digits it uses: "4.44 × 4.44 = 19.67" was 19.7136.
+        // The check squares the root to the digits it uses: "4.44 × 4.44 = 19.67" was 19.7136; the
+        // root is rounded, so its square only about equals the number; and the row stands apart
+        // from the root's, not reading on as "√19.67 = 4.43508737 × 4.43508737".
         GeneratorCase{"SquareRootOfANonSquare",
                       1,
                       {19.67},
                       {},
-                      {"19.67", "= 4.43508737 × 4.43508737 = 19.67"},
+                      {"19.67", "= 4.43508737", "4.43508737 × 4.43508737 ≈ 19.67"},
                       "4.44",
                       "Select 'Square Root'",
                       ""},
@@ -282,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
             {250, 10},
             {"Original length = 250cm", "Percentage change = 10%", "Percentage change", "100",
              "× Original length"},
-            {"As a fraction =", "10", "100", "× 250cm", "= 25cm", "= 250cm + 25cm = 275cm", "= 2.75m"},
+            {"As a fraction =", "10", "100", "× 250cm", "= 25cm", "New length = 250cm + 25cm = 275cm", "= 2.75m"},
             "2.75m",
             "Select 'New length.'",
             "An object has an original length of 250cm. Under tension the dimension increases by 10%. "
@@ -291,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       12,
                       {250, 5},
                       {},
-                      {"= 250cm + 12.50cm = 262.50cm", "= 2.63m"},
+                      {"New length = 250cm + 12.50cm = 262.50cm", "= 2.63m"},
                       "2.63m",
                       "Select 'New length.'",
                       ""},

@@ -41,8 +41,9 @@ std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
     const QString& ta, const QString& tb, const std::array<std::optional<double>, 13>& results) {
   const QString x = Times(), sq = SquaredSign();
   const QString ab = ta + x + tb;
-  // A value in exponent form is bracketed under a square: "1E+20²" reads as 1 times ten to the 400.
-  const QString squared = (ta.contains(QLatin1Char('E')) && !ta.startsWith(QLatin1Char('('))
+  // A value in standard form is bracketed under a square: "1 × 10²⁰²" reads as 1 times ten to the 202.
+  long long power = 0;
+  const QString squared = (PowerOfTenIn(ta, &power) >= 0 && !ta.startsWith(QLatin1Char('('))
                                ? QLatin1Char('(') + ta + QLatin1Char(')')
                                : ta) +
                           sq;

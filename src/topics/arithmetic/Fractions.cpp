@@ -32,7 +32,7 @@ namespace {
 
 // A decimal number as NumberText writes it, split into its whole part and the fraction of its
 // digits after the point reduced by their greatest common divisor. The text may take exponent
-// form: "1.234568E+15" is whole, "1.5E-05" is 15 over 10 to the 6.
+// form: "1.234568 × 10¹⁵" is whole, "1.5 × 10⁻⁵" is 15 over 10 to the 6.
 struct DecimalParts {
   QString text;        // the number as shown
   bool whole = true;   // no digits after the point
@@ -51,14 +51,11 @@ DecimalParts SplitDecimal(double value) {
   NumberText(value, parts.text, 0);
   // The text's digits and the power of ten they stand at: "12.5" is 125 at 10 to the -1.
   QString digits = parts.text;
-  int exponent = 0;
-  const int e = digits.indexOf(QLatin1Char('E'));
-  if (e >= 0) {
-    bool exponentOk = false;
-    exponent = digits.mid(e + 1).toInt(&exponentOk);
-    if (!exponentOk) failStep(RunError::TypeMismatch);
-    digits.truncate(e);
-  }
+  long long power = 0;
+  const qsizetype e = PowerOfTenIn(digits, &power);
+  if (e >= 0) digits.truncate(e);
+  if (power < -400 || power > 400) failStep(RunError::TypeMismatch);
+  int exponent = static_cast<int>(power);
   const int point = digits.indexOf(QLatin1Char('.'));
   if (point >= 0) {
     exponent -= static_cast<int>(digits.size()) - point - 1;

@@ -249,16 +249,19 @@ void printSharesWorking(double quantity, double totalParts, const Shares& shares
     CalcLine(PenXAfter(10), row.y,
              QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share);
   }
-  // The shares as written add up to the quantity within its last digit, or the line says what
-  // they add up to.
+  // The shares as written add up to the quantity, or the line gives what they add up to and says
+  // that they are rounded.
   const double written = ShownNumber(tA) + ShownNumber(tB) + ShownNumber(tC);
   const int places =
       std::max({TypedPlaces(ShownNumber(tA)), TypedPlaces(ShownNumber(tB)), TypedPlaces(ShownNumber(tC))});
-  const bool addsUp = std::fabs(written - quantity) <= 0.5 * std::pow(10.0, -TypedPlaces(quantity));
+  const double writtenSum = Round(written, std::min(places, 15));
+  const bool addsUp = writtenSum == ShownNumber(q);
   CalcLineWithinPage(10, 110,
                      QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB +
                          QStringLiteral(" + ") + tC + QStringLiteral(" = ") +
-                         (addsUp ? q : TypedValueText(Round(written, std::min(places, 15)))));
+                         (addsUp ? q
+                                 : TypedValueText(writtenSum) + QStringLiteral(" ") + AboutEqualSign() +
+                                       QStringLiteral(" ") + q + QStringLiteral(" (the shares are rounded)")));
 }
 
 }  // namespace

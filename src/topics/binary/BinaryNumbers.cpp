@@ -261,10 +261,12 @@ void BinaryNumbers::SimpleBinaryToDecimalPage() {
 
 void BinaryNumbers::DecimalToBinaryPage() {
   setPageCaption(QStringLiteral("Decimal To Binary."));
-  const QString decimal = ValueText(DecimalValue);
-  PrintText(340, 5, QStringLiteral("rounded to two decimal places"), 8, 8, Regular);
-  PrintText(250, 20, QStringLiteral("Decimal Number = ") + decimal, 9, 10, Bold);
-  const PointSplit parts = splitAtPoint(decimal);
+  // The number as typed, every decimal of it converted; the sign stands before the binary.
+  PrintText(250, 20, QStringLiteral("Decimal Number = ") + TypedValueText(DecimalValue), 9, 10, Bold);
+  const PointSplit parts = splitAtPoint(TypedValueText(std::fabs(DecimalValue)));
+  const QString sign = DecimalValue < 0 ? QStringLiteral("-") : QString();
+  // Each doubling keeps the fraction's typed decimals (0.479 x 2 = 0.958), at least two.
+  const QString places = QStringLiteral("0.") + QString(std::clamp(TypedPlaces(DecimalValue), 2, 15), QLatin1Char('0'));
   double n = std::floor(std::fabs(Val(parts.integer)));
   if (!std::isfinite(n) || n > 1e6) return;
   QString bits;
@@ -289,7 +291,7 @@ void BinaryNumbers::DecimalToBinaryPage() {
   PrintText(static_cast<int16_t>(x0 + 20 + width), static_cast<int16_t>(y - 12), bits, 0, 8, Regular);
   PrintText(static_cast<int16_t>(x0 + 10), y, QStringLiteral("(Read bottom to top)"), 0, 8, Regular);
   int16_t lineWidth = Bold;
-  PrintText(200, 295, QStringLiteral("Binary Equivalent = ") + bits, 1, 10, lineWidth);
+  PrintText(200, 295, QStringLiteral("Binary Equivalent = ") + sign + bits, 1, 10, lineWidth);
   const int16_t xe = endOf(200, lineWidth);
   if (!parts.hasPoint) return;
 
@@ -303,9 +305,9 @@ void BinaryNumbers::DecimalToBinaryPage() {
     if (i >= steps.size()) break;
     shown = i + 1;
     const DoublingStep& step = steps[i];
-    PrintTextRight(95, y, FormatPattern(step.fraction, QStringLiteral("0.00")), 2, 8, Bold);
+    PrintTextRight(95, y, FormatPattern(step.fraction, places), 2, 8, Bold);
     PrintText(105, y, Times() + QStringLiteral("2 = "), 12, 8, Bold);
-    PrintText(145, y, FormatPattern(step.doubled, QStringLiteral("0.00")), 6, 8, Bold);
+    PrintText(145, y, FormatPattern(step.doubled, places), 6, 8, Bold);
     int16_t labelWidth = Bold;
     PrintText(220, y, QStringLiteral("Binary ") + step.digit, 4, 8, labelWidth);
     x1 = endOf(220, labelWidth);

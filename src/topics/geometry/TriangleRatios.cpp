@@ -52,14 +52,14 @@ std::optional<double> LegFrom(double hypotenuse, double leg) {
 // The ratio written with the fewest decimals, two at least, from which `inverse` (in radians)
 // gives the angle as `angle` writes it: Sin^-1 of a rounded 0.67 is 42.07°, not the 41.81° of
 // the sides typed. A ratio too small for fifteen decimals takes the fewest significant digits,
-// seven at least, in exponent form.
+// seven at least, in standard form.
 QString RatioGivingAngle(double ratio, double (*inverse)(double), const QString& angle) {
   const auto gives = [&](double written) { return AngleText(inverse(written) / RadiansPerDegree) == angle; };
   for (int places = 2; places <= 15; ++places)
     if (gives(Round(ratio, places))) return TypedValueText(Round(ratio, places));
   for (int digits = 7; digits <= 15; ++digits) {
-    const QString written = QString::number(ratio, 'E', digits - 1);
-    if (gives(written.toDouble())) return written;
+    const QString written = SignificantText(ratio, digits);
+    if (gives(Val(written))) return written;
   }
   return ValueText(ratio);
 }

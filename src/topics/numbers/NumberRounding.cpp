@@ -52,7 +52,11 @@ FiguresCorrection CorrectToFigures(double number, int figures) {
   while (first < digits.size() && digits.at(first) == QLatin1Char('0')) ++first;
   const int places = std::abs(figures) + first;
   if (places >= digits.size()) {
-    out.result = s;  // no figure to drop
+    // No figure to drop: the figures asked for are written, zeros after the point (7 to 2
+    // figures is 7.0).
+    out.result = s;
+    if (places > digits.size() && point < 0) out.result += QLatin1Char('.');
+    out.result += QString(places - static_cast<int>(digits.size()), QLatin1Char('0'));
     return out;
   }
   // The kept figures rounded a half up on the decimal digits; a carry out of the first

@@ -26,24 +26,26 @@ namespace zv {
 
 namespace {
 
-// Half a unit of the last digit a number text writes ("2.54": 0.005, "3.402823E+38": 5E+31).
+// Half a unit of the last digit a number text writes ("2.54": 0.005, "3.402823 × 10³⁸": 5 × 10³¹).
 long double HalfUnitOf(const QString& text) {
-  static const QRegularExpression number(QStringLiteral("(?:\\.(\\d+))?(?:E([-+]\\d+))?\\)?$"));
-  const QRegularExpressionMatch m = number.match(text);
-  return 0.5L * std::pow(10.0L, m.captured(2).toInt() - static_cast<int>(m.captured(1).size()));
+  long long power = 0;
+  const qsizetype at = PowerOfTenIn(text, &power);
+  static const QRegularExpression number(QStringLiteral("(?:\\.(\\d+))?\\)?$"));
+  const QRegularExpressionMatch m = number.match(at < 0 ? text : text.left(at));
+  return 0.5L * std::pow(10.0L, static_cast<int>(power) - static_cast<int>(m.captured(1).size()));
 }
 
 // The root the check multiplies by itself (degree times): at eight decimals (1.59 x 1.59 is
 // 2.5281, not 2.54), or where their power misses the number as written, with the fewest more
-// digits that give it back (1.844674E+19 squared is 3.402822E+38, not 3.402823E+38), up to the
+// digits that give it back (1.844674 × 10¹⁹ squared is 3.402822 × 10³⁸, not 3.402823 × 10³⁸), up to the
 // root's fifteen.
 QString CheckedRootText(double root, const QString& number, int degree = 2) {
   const long double target = ShownNumber(number), halfUnit = HalfUnitOf(number);
   QStringList candidates = {NumberText(root, FlagFalse)};
   for (int places = 9; places <= 15; ++places) candidates << TypedValueText(Round(root, places));
-  for (int digits = 7; digits <= 15; ++digits) candidates << QString::number(root, 'E', digits - 1);
+  for (int digits = 7; digits <= 15; ++digits) candidates << SignificantText(root, digits);
   for (const QString& text : candidates) {
-    const long double shown = text.toDouble();
+    const long double shown = Val(text);
     if (std::fabs(std::pow(shown, static_cast<long double>(degree)) - target) <= halfUnit) return text;
   }
   return candidates.back();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -26,7 +27,8 @@ namespace {
 // Every diagram of the window is drawn this far right of its logical x.
 constexpr int16_t kPageOrigin = 50;
 constexpr int16_t kCalcHeight = 148, kCombiningCalcHeight = 200;
-constexpr double kDegreesPerRadian = 57.3;
+// A radian is 180/π degrees, about 57.3: the pages work with π itself.
+constexpr double kDegreesPerRadian = 180.0 / Pi;
 constexpr int32_t kAxisColour = 8, kLabelColour = 9;
 
 // A whole number of units for a curve point, a half to even; 0 where it cannot be held.
@@ -452,25 +454,28 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   DrawLine(0, 250, 150, 0, 100, 0, 0, QString());
   if (OutputBox != nullptr) OutputBox->setFillStyle(kFillTransparent);
 
+  const QString pi = QStringLiteral("\u03C0"), about = QStringLiteral(" ") + AboutEqualSign() + QStringLiteral(" ");
   if (toRadians)
-    PrintFraction(0, 250, 8, QStringLiteral("Radians "), 12, FlagTrue, QStringLiteral("Degrees"),
-                  QStringLiteral("57.3"), Bold);
+    PrintFraction(0, 250, 8, QStringLiteral("Radians "), 12, FlagTrue, QStringLiteral("Degrees") + Times() + pi,
+                  QStringLiteral("180"), Bold);
   else
-    PrintText(0, 250, QStringLiteral("Degrees = Radians") + Times() + QStringLiteral("57.3"), 1, 8, Bold);
-  PrintParagraph(
-      0, 280, 20,
-      {QStringLiteral("1 radian = 57.3") + DegreeSign(),
-       QStringLiteral("2") + Times() + QStringLiteral("pi radians = 6.28 radians = 360") + DegreeSign()},
-      6, 8, Bold);
+    PrintFraction(0, 250, 8, QStringLiteral("Degrees = Radians") + Times(), 1, FlagFalse, QStringLiteral("180"),
+                  pi, Bold);
+  PrintParagraph(0, 280, 20,
+                 {QStringLiteral("1 radian = 180/") + pi + DegreeSign() + about + QStringLiteral("57.3") +
+                      DegreeSign(),
+                  QStringLiteral("2") + Times() + pi + QStringLiteral(" radians = 360") + DegreeSign() +
+                      QStringLiteral(", and 2") + Times() + pi + about + QStringLiteral("6.28")},
+                 6, 8, Bold);
 
   beginCalcPage();
   if (toRadians) {
-    PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, TypedValueText(Degrees),
-                  QStringLiteral("57.3"), Regular);
+    PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, TypedValueText(Degrees) + Times() + pi,
+                  QStringLiteral("180"), Regular);
     CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + ValueText(Radians));
   } else {
-    CalcLine(10, 25,
-             QStringLiteral("Degrees = ") + TypedValueText(Radians) + Times() + QStringLiteral("57.3"));
+    PrintFraction(10, 25, 8, QStringLiteral("Degrees = ") + TypedValueText(Radians) + Times(), 9, FlagFalse,
+                  QStringLiteral("180"), pi, Regular);
     CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + AngleText(Degrees));
   }
 }
