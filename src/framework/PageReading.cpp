@@ -94,28 +94,70 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
 
 // Smaller texts set at another's end, starting above its top (a raised index: "7" then a small
 // "4" higher) or ending below its foot (a lowered one), are written on with it in raised or
-// lowered characters ("7\u2074"), as the page means them.
+// lowered characters ("7\u2074"), as the page means them. A small stacked fraction raised at a
+// text's end (set a little back over it) is its fractional index: "N^(1/3)".
 void joinShiftedParts(std::vector<Item>& items) {
   std::vector<bool> gone(items.size(), false);
+  const auto isFraction = [](const Item& i) {
+    return i.piece && !i.text.startsWith(QChar(0x221A)) && i.text.contains(QLatin1Char('/'));
+  };
   bool joined = true;
   while (joined) {
     joined = false;
     for (std::size_t k = 0; k < items.size(); ++k) {
       Item& shifted = items[k];
-      if (gone[k] || shifted.piece || shifted.fontSize <= 0) continue;
+      const bool fraction = isFraction(shifted);
+      if (gone[k] || (shifted.piece && !fraction) || shifted.fontSize <= 0) continue;
       for (std::size_t b = 0; b < items.size(); ++b) {
         Item& base = items[b];
         if (b == k || gone[b] || shifted.fontSize >= base.fontSize) continue;
-        if (shifted.left < base.right - 1 || shifted.left > base.right + 3) continue;
+        const double back = fraction ? base.height() / 2 : 1, ahead = fraction ? 5 : 3;
+        if (shifted.left < base.right - back || shifted.left > base.right + ahead) continue;
         const bool raised = shifted.top < base.top - 1 && shifted.bottom > base.top;
         const bool lowered = shifted.bottom > base.bottom + 1 && shifted.top < base.bottom;
-        if (raised == lowered) continue;
-        base.text += ShiftedText(shifted.text.trimmed(), raised);
+        if (raised == lowered || (fraction && !raised)) continue;
+        base.text += fraction ? QStringLiteral("^(") + shifted.text + QLatin1Char(')')
+                              : ShiftedText(shifted.text.trimmed(), raised);
         base.right = shifted.right;
         gone[k] = joined = true;
         break;
       }
     }
+  }
+  std::vector<Item> kept;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (!gone[k]) kept.push_back(std::move(items[k]));
+  items = std::move(kept);
+}
+
+// A root's index a page sets itself (a number or a letter over the root sign's tick: ahead of the
+// radicand, its foot above the radicand's middle) belongs to the root: "\u221B64" for a 3,
+// "\u221C7" for a 4, "\u2075\u221A7" for another; an index 2 is the square root's own. Read before
+// raised parts are joined, so that the index is not taken for a power of the text before the root.
+void joinRootIndices(std::vector<Item>& items) {
+  static const QRegularExpression indexText(QStringLiteral("^([0-9]+|n)$"));
+  std::vector<bool> gone(items.size(), false);
+  for (Item& root : items) {
+    if (!root.piece || !root.text.startsWith(QChar(0x221A))) continue;
+    const double line = root.height(), middle = (root.top + root.bottom) / 2;
+    std::optional<std::size_t> best;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const Item& index = items[k];
+      if (gone[k] || index.piece || !indexText.match(index.text.trimmed()).hasMatch()) continue;
+      if (index.right > root.left + 1 || index.right < root.left - 3 * line) continue;
+      if (index.bottom > middle + 1 || index.bottom < root.top - line || index.height() > 1.2 * line) continue;
+      if (!best || index.right > items[*best].right) best = k;
+    }
+    if (!best) continue;
+    gone[*best] = true;
+    const QString n = items[*best].text.trimmed();
+    const QString radicand = root.text.mid(1);
+    if (n == QLatin1String("3"))
+      root.text = QChar(0x221B) + radicand;
+    else if (n == QLatin1String("4"))
+      root.text = QChar(0x221C) + radicand;
+    else if (n != QLatin1String("2"))
+      root.text = (n == QLatin1String("n") ? QString(QChar(0x207F)) : ShiftedText(n, true)) + root.text;
   }
   std::vector<Item> kept;
   for (std::size_t k = 0; k < items.size(); ++k)
@@ -298,6 +340,7 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
             out.end());
   joinStackedFractions(log, out);
   joinBracketPowers(log, out);
+  joinRootIndices(out);
   joinShiftedParts(out);
   addSummationSigns(log, out);
   return out;
@@ -672,6 +715,14 @@ bool isSuperscript(QChar c) {
   return u == 0x00B9 || u == 0x00B2 || u == 0x00B3 || (u >= 0x2070 && u <= 0x207F);
 }
 
+// The ending of an ordinal written in figures: "st" for 1, 21; "nd" for 2; "rd" for 3; "th" for
+// 11 to 13, every other number, and n.
+QString OrdinalEnding(const QString& n) {
+  const int last = n.right(1).toInt(), tens = n.size() > 1 ? n.at(n.size() - 2).digitValue() : 0;
+  if (tens == 1 || last < 1 || last > 3 || !n.back().isDigit()) return QStringLiteral("th");
+  return last == 1 ? QStringLiteral("st") : last == 2 ? QStringLiteral("nd") : QStringLiteral("rd");
+}
+
 bool isSubscript(QChar c) { return c.unicode() >= 0x2080 && c.unicode() <= 0x208E; }
 
 // A raised or lowered character as it stands on the line.
@@ -873,6 +924,13 @@ QString SpokenMaths(const QString& line) {
       QString run;
       for (; i < line.size() && (raised ? isSuperscript(line.at(i)) : isSubscript(line.at(i))); ++i)
         run += line.at(i);
+      if (raised && i < line.size() && line.at(i).unicode() == 0x221A) {
+        // An index before a root sign is the root's: "⁵√7" is the fifth root of 7.
+        QString n;
+        for (const QChar r : run) n += onTheLine(r);
+        out += QLatin1Char(' ') + n + OrdinalEnding(n) + QStringLiteral(" root of ");
+        continue;
+      }
       --i;
       if (!raised) {
         out += QStringLiteral(" sub ");
@@ -895,6 +953,9 @@ QString SpokenMaths(const QString& line) {
         break;
       case 0x221B:
         out += QStringLiteral(" cube root of ");
+        break;
+      case 0x221C:
+        out += QStringLiteral(" fourth root of ");
         break;
       case u'/':
         out += QStringLiteral(" over ");

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
+#include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionCycle.h"
@@ -90,6 +92,18 @@ TEST_F(AssessmentMathsTest, AQuestionNodeShowsItsQuestionAndFourAnswers) {
   for (QRadioButton* option : quiz->SSOption1) EXPECT_FALSE(option->isChecked());
   EXPECT_TRUE(InOrder(calcTexts(*quiz), {"Check.", "Check.", zv::quiz::RoundingNote}));
   EXPECT_TRUE(zv::test::NoNumberFaults(pageTexts(*quiz) + calcTexts(*quiz)));
+}
+
+// The "Calculations." heading stands over the hidden solution before an answer is chosen, its
+// frame off: it was drawn in the off state's grey, at 1.62:1 against the window.
+TEST_F(AssessmentMathsTest, TheCalculationsHeadingReadsWhileItsFrameIsOff) {
+  AssessmentMaths* quiz = clickNode(255);
+  ASSERT_NE(quiz, nullptr);
+  ASSERT_FALSE(quiz->SSFrame2->isEnabled());
+  const QPalette& palette = quiz->SSFrame2->palette();
+  EXPECT_GE(zv::ContrastRatio(palette.color(QPalette::Disabled, QPalette::WindowText),
+                              palette.color(QPalette::Disabled, QPalette::Window)),
+            zv::ReadableContrast);
 }
 
 TEST_F(AssessmentMathsTest, AClickedAnswerShowsItsGradeAndTheWorkedSolution) {

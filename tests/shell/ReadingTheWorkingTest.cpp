@@ -31,8 +31,9 @@ using zv::Form;
 using zv::TopicWindow;
 using zv::test::InOrder;
 
-constexpr int SubtractionNode = 4, SquareRootsNode = 38, AppreciationNode = 72, DepreciationNode = 73,
+constexpr int SubtractionNode = 4, SquareRootsNode = 38, CubeRootsNode = 40, AppreciationNode = 72, DepreciationNode = 73,
               ProperFractionsNode = 79, AdditionOfFractionsNode = 81, PowersOfANumberNode = 171,
+              FractionalIndicesNode = 172,
               RemovingBrackets1Node = 177, HorizontalGraphNode = 192, StraightLineGraphNode = 195,
               CorrelationNode = 234, MovingAverageNode = 235;
 
@@ -143,6 +144,32 @@ TEST_F(ReadingTheWorkingTest, FractionsAndPowersSetInTextsOfTheirOwnReadAsOne) {
        "Value after n years = 1000 times ((100 + 5) over 100) cubed = \u00A31157.63",
        "Value after n years = 1000 \u00D7 ((100 + 5)/100)\u00B3 = \u00A31157.63",
        {"3"}},
+      // A root's index, set over the root sign's tick, belongs to the root: it was read "square
+      // root of 64" beside a lone "3", and "=³ √(4 × 4 × 4)" as "cubed square root of".
+      {"a cube root", CubeRootsNode, {"64"}, false, "= cube root of 64", "= \u221B64", {"3", "= \u221A64"}},
+      {"a cube root of a product",
+       CubeRootsNode,
+       {},
+       false,
+       "= cube root of (4 times 4 times 4)",
+       "= \u221B(4 \u00D7 4 \u00D7 4)",
+       {"=\u00B3 \u221A(4 \u00D7 4 \u00D7 4)"}},
+      {"a fourth root", FractionalIndicesNode, {"7", "4"}, false, "= fourth root of 7", "= \u221C7", {"4", "= \u221A7"}},
+      {"a fifth root and its fractional index",
+       FractionalIndicesNode,
+       {"7", "5"},
+       false,
+       "N = 7 to the power (1 over 5)",
+       "N = 7^(1/5)",
+       {"1/5", "5"}},
+      // "Cube root. N = √N": its fractional index and its root's index were lost.
+      {"the cube root rule",
+       FractionalIndicesNode,
+       {},
+       false,
+       "Cube root. N to the power (1 over 3) = cube root of N",
+       "Cube root. N^(1/3) = \u221BN",
+       {"1/3 3"}},
       {"a power past a bracket",
        DepreciationNode,
        {"1000", "5", "7"},

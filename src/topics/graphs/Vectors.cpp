@@ -151,14 +151,15 @@ void drawBearingsMap() {
   DrawLine(0, 40, 10, -1, 540, 260, 13, BoxKind::Outline);
   DrawLine(0, 40, 135, -1, 540, 135, 13, BoxKind::Line);
   DrawLine(0, 290, 10, -1, 290, 260, 13, BoxKind::Line);
+  // y grows up the page, as on ordinary axes: 120 at the top.
   for (int i = -120; i <= 120; i += 20)
-    PrintTextRight(35, static_cast<int16_t>(i + 130), PlainText(i), 8, 7, Regular);
+    PrintTextRight(35, static_cast<int16_t>(130 - i), PlainText(i), 8, 7, Regular);
   for (int i = -240; i <= 240; i += 30) PrintText(CInt(0.99 * i + 290 - 2), 268, PlainText(i), 8, 7, Regular);
   PrintText(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, Bold);
 }
 
 // The bearing of A from C, clockwise from north, worked from the steps east and north (the map's
-// y grows southwards, down the page): the working's lines, the bearing's text, or none where the
+// y grows northwards, up the page): the working's lines, the bearing's text, or none where the
 // two points are one.
 struct Bearing {
   QString working, more, bearing;  // `more`: the working's second line, where it has one
@@ -210,12 +211,12 @@ void drawBearingsNotes(const std::optional<Bearing>& bearing) {
 void Vectors::BearingsPage() {
   setPageCaption(QStringLiteral("Bearings."));
   Calcbox->setHeightPx(285);
-  // Steps between the points in whole miles; the map puts (x, y) at (290 + x, 135 + y).
+  // Steps between the points in whole miles; the map puts (x, y) at (290 + x, 135 - y).
   const int32_t abx = PointBX - PointAX, aby = PointBY - PointAY, bcx = PointCX - PointBX,
                 bcy = PointCY - PointBY, acx = PointCX - PointAX, acy = PointCY - PointAY;
   const int32_t ab = StepLength(abx, aby), bc = StepLength(bcx, bcy), ca = StepLength(acx, acy);
   const auto mapX = [](int16_t x) { return static_cast<float>(290 + x); };
-  const auto mapY = [](int16_t y) { return static_cast<float>(135 + y); };
+  const auto mapY = [](int16_t y) { return static_cast<float>(135 - y); };
 
   drawBearingsMap();
 
@@ -249,8 +250,8 @@ void Vectors::BearingsPage() {
                   WithSign(c.y),
               c.colour, 8, Bold);
   }
-  // From C to A: east is x growing, north is y falling.
-  const std::optional<Bearing> bearing = BearingFrom(-acx, acy);
+  // From C to A: east is x growing, north is y growing.
+  const std::optional<Bearing> bearing = BearingFrom(-acx, -acy);
   drawBearingsNotes(bearing);
 
   beginCalcPage();

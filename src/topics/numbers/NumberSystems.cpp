@@ -486,9 +486,11 @@ void NumberSystems::DivisionPage() {
   ExampleLine(450, 280, QStringLiteral("b / a"));
 
   beginCalcPage();
-  // A divisor of 0 leaves the line out.
+  const QString division = dividendText + DividedBy() + divisorText;
   if (const std::optional<double> quotient = Derive([&] { return checkedDiv(dividend, d); }))
-    CalcLine(10, 25, dividendText + DividedBy() + divisorText + QStringLiteral(" = ") + ValueText(*quotient));
+    CalcLine(10, 25, division + QStringLiteral(" = ") + ValueText(*quotient));
+  else if (d == 0)
+    CalcLine(10, 25, division + QStringLiteral(": a division by 0 has no value."));
 }
 
 // --- Place value and counting ---

@@ -310,10 +310,9 @@ void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
   drawCombination(value, primes, static_cast<int16_t>(y + 50), colour);
 }
 
-void NumberTypes::tellNoCommonMultiple() {
+void NumberTypes::tellNoCommonMultiple(const QString& why) {
   if (!learnerActing()) return;
-  MsgBox(QStringLiteral("Cannot continue. Problem with relationship between the selected numbers."),
-         MbOkOnly | MbInformation, QStringLiteral("Number overflow error."));
+  MsgBox(why, MbOkOnly | MbInformation, QStringLiteral("No Lowest Common Multiple."));
 }
 
 void NumberTypes::LowestCommonMultiplePage() {
@@ -329,13 +328,12 @@ void NumberTypes::LowestCommonMultiplePage() {
   if (n2) PrimeFactorBlock(*n2, 70, 2);
   if (!n1 || !n2) return;  // a fraction has no common multiple to search for
   if (!lcm) {
-    tellNoCommonMultiple();
-    // The page says why, where the multiple would stand.
-    PrintText(150, 250,
-              QStringLiteral("Lowest Common Multiple: ") +
-                  (*n1 == 0 || *n2 == 0 ? QStringLiteral("none, as the only multiple of 0 is 0.")
-                                        : QStringLiteral("none: it is found for whole numbers from 1.")),
-              9, 8, Bold);
+    // The message and the page say why, the page where the multiple would stand.
+    const QString why = QStringLiteral("Lowest Common Multiple: ") +
+                        (*n1 == 0 || *n2 == 0 ? QStringLiteral("none, as the only multiple of 0 is 0.")
+                                              : QStringLiteral("none: it is found for whole numbers from 1."));
+    tellNoCommonMultiple(why);
+    PrintText(150, 250, why, 9, 8, Bold);
     return;
   }
   const auto check = [&](int64_t n, int16_t y) {
@@ -365,7 +363,10 @@ void NumberTypes::HighestCommonFactorPage() {
   const QString t1 = ValueText(ValueN1), t2 = ValueText(ValueN2);
   const auto n1 = static_cast<int64_t>(std::nearbyint(ValueN1)),
              n2 = static_cast<int64_t>(std::nearbyint(ValueN2));
-  const auto factorRow = [](const std::vector<int64_t>& factors, int16_t y, int32_t colour) {
+  // Every whole number from 1 divides 0: a row of 0's factors says so, having no end to list.
+  const QString everyNumber = QStringLiteral("Every whole number from 1.");
+  const auto factorRow = [&](const std::vector<int64_t>& factors, int16_t y, int32_t colour, bool all) {
+    if (all) PrintText(30, y, everyNumber, colour, 8, Bold);
     int x = 30;
     for (int64_t f : factors) {
       PrintTextRight(static_cast<int16_t>(x + 50), y, ValueText(f), colour, 8, Bold);
@@ -384,18 +385,17 @@ void NumberTypes::HighestCommonFactorPage() {
 
   PrintText(150, 10, QStringLiteral("N1 = ") + t1, 2, 8, Bold);
   PrintText(50, 60, QStringLiteral("Factors of ") + t1, 9, 8, Bold, LineUnderline);
-  factorRow(f1, 90, 9);
+  factorRow(f1, 90, 9, n1 == 0);
   PrintText(250, 10, QStringLiteral("N2 = ") + t2, 5, 8, Bold);
   PrintText(50, 120, QStringLiteral("Factors of ") + t2, 5, 8, Bold, LineUnderline);
-  factorRow(f2, 150, 5);
+  factorRow(f2, 150, 5, n2 == 0);
   PrintText(50, 180, QStringLiteral("Common Factors of ") + t1 + QStringLiteral(" and ") + t2, 12, 8, Bold,
             LineUnderline);
-  factorRow(common, 210, 12);
-  if (hcf > 0)
-    PrintText(100, 250,
-              QStringLiteral("Highest Common Factor of ") + t1 + QStringLiteral(" and ") + t2 +
-                  QStringLiteral(" is ") + ValueText(hcf),
-              1, 8, Bold);
+  factorRow(common, 210, 12, n1 == 0 && n2 == 0);
+  const QString hcfOf = QStringLiteral("Highest Common Factor of ") + t1 + QStringLiteral(" and ") + t2;
+  if (hcf > 0) PrintText(100, 250, hcfOf + QStringLiteral(" is ") + ValueText(hcf), 1, 8, Bold);
+  if (n1 == 0 && n2 == 0)
+    PrintText(100, 250, hcfOf + QStringLiteral(": none, as every whole number divides 0 and none is highest."), 1, 8, Bold);
   ExampleHeading(25, 300, QStringLiteral("Example."));
   ExampleLine(25, 320, QStringLiteral("N1 = 100 : N2 = 56"));
 }

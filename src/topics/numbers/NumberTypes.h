@@ -49,7 +49,7 @@ class NumberTypes : public TopicWindow {
   // The primes of the combination from the pen's x, "×" between them, then "= value".
   void drawCombination(int64_t value, const std::vector<int64_t>& primes, int16_t y, int32_t colour);
   // The check's message, when the learner's action caused it.
-  void tellNoCommonMultiple();
+  void tellNoCommonMultiple(const QString& why);
 };
 
 }  // namespace zv

@@ -113,9 +113,15 @@ void Laws::exampleBox(const QString& values, const QString& firstEntry, const QS
   ExampleColumn(20, 212, {values}, 248, {firstEntry, secondEntry}, 18);
 }
 
+// A law that fails is "not always equal": some values give both sides one result.
 void Laws::notEqualNote() {
   PrintText(20, 297, QStringLiteral("<>"), 8, 10, Regular);
-  PrintText(PenXAfter(TextGap), 300, QStringLiteral("means NOT equal to."), 8, 7, Regular);
+  PrintText(PenXAfter(TextGap), 300, QStringLiteral("means NOT always equal to."), 8, 7, Regular);
+}
+
+void Laws::equalForTheseValues(int16_t y, const std::optional<double>& first, const std::optional<double>& second) {
+  if (!AnswersShown() || !first || !second || *first != *second) return;
+  PrintText(WorkingX, y, QStringLiteral("Equal for these values, but not for all values."), 8, 8, Regular);
 }
 
 // --- Pages ---
@@ -161,6 +167,7 @@ void Laws::NonAssociativeLawsPage() {
   lawLine(95, QStringLiteral("a - (b - c) <> (a - b) - c"), 5);
   workedLine(110, ta + " - (" + tb + " - " + tc + ") = ", 2, difference1, 2);
   workedLine(150, "(" + ta + " - " + tb + ") - " + tc + " = ", 12, difference2, 12);
+  equalForTheseValues(130, difference1, difference2);
   sectionHeading(162, 190, QStringLiteral("Division."), 9);
   lawLine(195, "a" + DividedBy() + "(b" + DividedBy() + "c) <> (a" + DividedBy() + "b)" + DividedBy() + "c",
           6);
@@ -169,6 +176,7 @@ void Laws::NonAssociativeLawsPage() {
       workedLine(210, ta + DividedBy() + "(" + tb + DividedBy() + tc + ") = ", 1, quotient1, 1, byZero);
   const int16_t second =
       workedLine(250, "(" + ta + DividedBy() + tb + ")" + DividedBy() + tc + " = ", 5, quotient2, 5, byZero);
+  equalForTheseValues(230, quotient1, quotient2);
   exampleBox(QStringLiteral("a = 5 : b = 8 : c = 9"), QStringLiteral("a - (b - c)"),
              QStringLiteral("(a / b) / c"), std::max(first, second));
 }
@@ -230,10 +238,12 @@ void Laws::NonCommutativeLawsPage() {
   sectionHeading(62, 90, QStringLiteral("Subtraction."), 6);
   workedLine(110, subtracted(ta, tb, tc), 2, difference1, 9);
   workedLine(130, subtracted(tc, tb, ta), 2, difference2, 9);
+  equalForTheseValues(146, difference1, difference2);
   sectionHeading(162, 190, QStringLiteral("Division."), 3);
   lawLine(195, "a" + DividedBy() + "b" + DividedBy() + "c <> c" + DividedBy() + "b" + DividedBy() + "a", 5);
   const int16_t first = workedLine(210, divided(ta, tb, tc), 1, quotient1, 12, b == 0 || c == 0);
   const int16_t second = workedLine(230, divided(tc, tb, ta), 1, quotient2, 12, b == 0 || a == 0);
+  equalForTheseValues(250, quotient1, quotient2);
   notEqualNote();
   exampleBox(QStringLiteral("a = 9 : b = 23 : c = 16"), QStringLiteral("c - b - a"),
              QStringLiteral("a / c / b"), std::max(first, second));

@@ -47,6 +47,8 @@ class Laws : public RuleWindow {
   void exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry,
                   int16_t workingEnd);
   void notEqualNote();
+  // Under a pair of worked lines whose shown results are equal: that these values make them so.
+  void equalForTheseValues(int16_t y, const std::optional<double>& first, const std::optional<double>& second);
 };
 
 }  // namespace zv

@@ -364,7 +364,11 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   PrintText(350, 60, QStringLiteral("Angle between A and B = ") + TypedAngleText(phi), 3, 8, Bold);
   PrintText(350, 80, QStringLiteral("Resultant Amplitude = ") + ResultantText(c.amplitude, false), 2, 8,
             Bold);
-  PrintText(350, 100, QStringLiteral("Resultant angle. = ") + AngleText(c.angle), 9, 8, Bold);
+  // Where a and b are both 0 the curves cancel: there is no angle, as the working says.
+  PrintText(350, 100,
+            c.a == 0 && c.b == 0 ? QStringLiteral("Resultant angle: none, as a and b are 0.")
+                                 : QStringLiteral("Resultant angle. = ") + AngleText(c.angle),
+            9, 8, Bold);
 
   // The three curves in whole units; B starts phi degrees later, the resultant phi less its angle later.
   double lastA = 0, lastB = 0, lastR = 0;

@@ -127,36 +127,45 @@ TEST_F(VectorsTest, TheBearingsAddTheStepsAsColumnVectors) {
     EXPECT_TRUE(InOrder(calcTexts(w), c.calc));
     EXPECT_TRUE(NoNumberFaults(w));
   }
-  // The map's white box holds the points at the limits: (±240, ±120) lie at (50 or 530, 15 or 255),
-  // drawn 60 to the right.
+  // The map's white box holds the points at the limits, y growing up the page as on ordinary axes:
+  // (±240, ±120) lie at (50 or 530, 255 or 15), drawn 60 to the right; the scale reads 120 at the top.
   Vectors& w = open(0);
   zv::test::TypeOrEnter(w, 0, "-240");
   zv::test::TypeOrEnter(w, 1, "-120");
   const std::vector<DrawCall> ab = linesIn(w, 12);
   ASSERT_EQ(ab.size(), 1u);
   EXPECT_DOUBLE_EQ(ab[0].x, 110);
-  EXPECT_DOUBLE_EQ(ab[0].y, 15);
+  EXPECT_DOUBLE_EQ(ab[0].y, 255);
+  EXPECT_DOUBLE_EQ(textCall(w, "120").y, 10);
+  EXPECT_DOUBLE_EQ(textCall(w, "-120").y, 250);
 }
 
-// The page works the bearing of A from C, clockwise from north (the map's y grows southwards):
-// it named "the bearing" as the distance from C to A and gave no angle.
+// The page works the bearing of A from C, clockwise from north, with y growing northwards as on
+// ordinary axes: it named "the bearing" as the distance from C to A and gave no angle, and then
+// worked it on a y axis that grew down the page (A (-80, -70) from C (-170, -20), south-east,
+// was "60.95°").
 TEST_F(VectorsTest, TheBearingOfAFromCIsWorkedClockwiseFromNorth) {
   struct Case {
     const char* name;
-    std::vector<std::pair<int16_t, QString>> typed;  // A's x and y, then C's (5 and 6)
+    std::vector<std::pair<int16_t, QString>> typed;  // A's x and y (0, 1), then C's (4, 5)
     QString bearing, working;
   };
   const QString bearingOf = "Bearing of A from C = ";
   const Case cases[] = {
-      // From C (-170, -20) to A (-80, -70): 90 east, 50 north.
-      {"NorthEast", {}, "60.95" + kDeg, "(90 " + kDivide + " 50) = 60.95" + kDeg},
-      {"SouthEast", {{1, "30"}}, "119.05" + kDeg, "= 180" + kDeg + " - 60.95" + kDeg + " = 119.05" + kDeg},
-      {"SouthWest",
-       {{0, "-240"}, {1, "30"}},
-       "234.46" + kDeg,
-       "= 180" + kDeg + " + 54.46" + kDeg + " = 234.46" + kDeg},
-      {"NorthWest", {{0, "-200"}}, "329.04" + kDeg, "= 360" + kDeg + " - 30.96" + kDeg + " = 329.04" + kDeg},
+      // From C (-170, -20) to A (-80, -70): 90 east, 50 south.
+      {"SouthEast", {}, "119.05" + kDeg, "= 180" + kDeg + " - 60.95" + kDeg + " = 119.05" + kDeg},
+      {"NorthEast", {{1, "30"}}, "60.95" + kDeg, "(90 " + kDivide + " 50) = 60.95" + kDeg},
+      {"SouthWest", {{0, "-240"}}, "234.46" + kDeg, "= 180" + kDeg + " + 54.46" + kDeg + " = 234.46" + kDeg},
+      {"NorthWest",
+       {{0, "-200"}, {1, "30"}},
+       "329.04" + kDeg,
+       "= 360" + kDeg + " - 30.96" + kDeg + " = 329.04" + kDeg},
       {"DueEast", {{1, "-20"}}, "90" + kDeg, "due east = 90" + kDeg},
+      // The issue's own point: A (100, -50) from C (0, 0) lies east and south.
+      {"EastSouthEast",
+       {{0, "100"}, {1, "-50"}, {4, "0"}, {5, "0"}},
+       "116.57" + kDeg,
+       "= 180" + kDeg + " - 63.43" + kDeg + " = 116.57" + kDeg},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -237,11 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"123456789 " + kDivide + " 17 = 7262164.06"},
                  {"123456792"},
                  {}},
+        // The calculation page stood blank.
         PageCase{"ZeroDivisor",
                  3,
                  {{0, "0"}},
                  {"45656", "0", "45656", kZeroDivisor, "Examples."},
-                 {},
+                 {"45656 " + kDivide + " 0: a division by 0 has no value."},
                  {"remainder 0", "2685"},
                  {}},
         PageCase{"FurtherAdditionDefault",
@@ -465,7 +466,8 @@ TEST_F(NumberSystemsTest, ZeroDivisorShowsTheBracketNumbersAndMessageOnly) {
   const QStringList page = pageTexts(window);
   EXPECT_TRUE(page.contains(kZeroDivisor));
   EXPECT_TRUE(TextsAtY(window.Picture1->picture(), 30).isEmpty());  // no quotient digit
-  EXPECT_TRUE(calcTexts(window).isEmpty());
+  // The calculation page says why there is no quotient (it stood blank).
+  EXPECT_EQ(calcTexts(window), QStringList({"45656 " + kDivide + " 0: a division by 0 has no value."}));
   EXPECT_TRUE(NoNumberFaults(window));
 }
 

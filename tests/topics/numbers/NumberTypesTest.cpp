@@ -305,16 +305,19 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"HighestCommonFactorWithZero",
                  5,
                  {{0, "0"}},
-                 {"Factors of 24", "1", "2", "3", "4", "6", "8", "12", "24", "Common Factors of 0 and 24",
+                 {"Factors of 0", "Every whole number from 1.", "Factors of 24", "1", "2", "3", "4", "6", "8", "12", "24", "Common Factors of 0 and 24",
                   "1", "2", "3", "4", "6", "8", "12", "24", "Highest Common Factor of 0 and 24 is 24"},
                  {},
                  {}},
+        // Every whole number divides 0: the page showed three empty lists and no word.
         PageCase{"NoHighestCommonFactorOfTwoZeros",
                  5,
                  {{0, "0"}, {1, "0"}},
-                 {"Common Factors of 0 and 0"},
+                 {"Factors of 0", "Every whole number from 1.", "Factors of 0", "Every whole number from 1.",
+                  "Common Factors of 0 and 0", "Every whole number from 1.",
+                  "Highest Common Factor of 0 and 0: none, as every whole number divides 0 and none is highest."},
                  {},
-                 {"Highest Common Factor"}}),
+                 {"Highest Common Factor of 0 and 0 is"}}),
     zv::test::CaseName());
 
 // --- Typed values ---
@@ -361,9 +364,9 @@ TEST_F(NumberTypesTest, ZeroHasNoCommonMultipleAndIsToldOnce) {
   zv::MessageBoxRecorder boxes;
   type(window, 0, QStringLiteral("0"));
   ASSERT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(boxes.calls()[0].title, "Number overflow error.");
-  EXPECT_EQ(boxes.calls()[0].text,
-            "Cannot continue. Problem with relationship between the selected numbers.");
+  // Nothing overflowed: the message says why there is no multiple.
+  EXPECT_EQ(boxes.calls()[0].title, "No Lowest Common Multiple.");
+  EXPECT_EQ(boxes.calls()[0].text, "Lowest Common Multiple: none, as the only multiple of 0 is 0.");
   EXPECT_EQ(boxes.calls()[0].style, zv::MbOkOnly | zv::MbInformation);
   const QStringList shown = pageTexts(window);
   EXPECT_TRUE(InOrder(shown, {"N1 = 0", "Prime factors of 0", "N2 = 36", "Prime factors of 36",

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NonAssociative",
             1,
             "Non Associative Laws.",
-            {"The placing of brackets affect the result.", "<>", "means NOT equal to.", "Subtraction.",
+            {"The placing of brackets affect the result.", "<>", "means NOT always equal to.", "Subtraction.",
              "a - (b - c) <> (a - b) - c", "Division.",
              "a" + kSpacedDivide + "(b" + kSpacedDivide + "c) <> (a" + kSpacedDivide + "b)" + kSpacedDivide +
                  "c",
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"Subtraction and Division must only be.", "carried out in the stated order.",
              "a - b - c <> c - a - b", "Subtraction.", "Division.",
              "a" + kSpacedDivide + "b" + kSpacedDivide + "c <> c" + kSpacedDivide + "b" + kSpacedDivide + "a",
-             "<>", "means NOT equal to.", "a = 9 : b = 23 : c = 16", "a / c / b"},
+             "<>", "means NOT always equal to.", "a = 9 : b = 23 : c = 16", "a / c / b"},
             hiddenAfter({kNonCommutative[0], kNonCommutative[1], kNonCommutative[2], kNonCommutative[3]}),
             {{kNonCommutative[0], "5"},
              {kNonCommutative[1], "(-11)"},
@@ -228,6 +228,49 @@ TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
   WindowRegistry::instance().unload(&w);
   zv::test::RunPostedEvents();
   EXPECT_EQ(open(0).InputLabel(0).caption(), "12");  // loading again starts from the defaults
+}
+
+// --- What the page claims ---
+
+// "<>" means not always equal: where the values typed give both sides one result, the page says
+// so under the pair, once the results show. It wrote "<> means NOT equal to." beside 9 and 9.
+TEST_F(LawsTest, EqualResultsOfALawThatFailsAreSaidToBeEqualForTheseValues) {
+  const QString kEqual = QStringLiteral("Equal for these values, but not for all values.");
+  struct Case {
+    const char* name;
+    int subTopic;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList after;  // the worked line each note follows, in drawing order
+  };
+  const Case cases[] = {
+      {"Defaults, non associative", 1, {}, {}},
+      {"Defaults, non commutative", 3, {}, {}},
+      // 12 - (3 - 0) = 9 = (12 - 3) - 0; the divisions by 0 have no value.
+      {"c zero, non associative", 1, {{2, "0"}}, {"(12 - 3) - 0 ="}},
+      // 12 / (3 / 1) = 4 = (12 / 3) / 1.
+      {"c one, non associative", 1, {{2, "1"}}, {"(12" + kSpacedDivide + "3)" + kSpacedDivide + "1 ="}},
+      // 5 - 5 - 5 twice, and 5 / 5 / 5 twice.
+      {"All five, non commutative",
+       3,
+       {{0, "5"}, {1, "5"}, {2, "5"}},
+       {"5 - 5 - 5 =", "5" + kSpacedDivide + "5" + kSpacedDivide + "5 ="}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Laws& w = open(c.subTopic);
+    for (const auto& [index, text] : c.typed) type(w, index, text);
+    EXPECT_FALSE(pageTexts(w).contains(kEqual));  // the results are not shown yet
+    ToolbarCommand(kCalculations);
+    EXPECT_TRUE(pageTexts(w).contains("means NOT always equal to."));
+    EXPECT_FALSE(pageTexts(w).contains("means NOT equal to."));
+    // Each note is drawn after its pair's second line and that line's result, under them.
+    const QStringList texts = pageTexts(w);
+    EXPECT_EQ(texts.count(kEqual), c.after.size());
+    QStringList expected;
+    for (const QString& line : c.after) expected << line << kEqual;
+    EXPECT_TRUE(test::InOrder(texts, expected)) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
+  }
 }
 
 // --- What cannot be computed ---

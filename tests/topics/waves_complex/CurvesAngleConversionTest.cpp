@@ -191,11 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1, "0"}, {2, "90"}},
                  {"Resultant Amplitude = 5cm", "Resultant angle. =  90" + kDeg},
                  {"Resultant angle = 90" + kDeg + ": b is 0, a division by 0 having no value."}},
+        // No angle on either page: the main page wrote "Resultant angle. = 0°" beside the working's none.
         PageCase{"CombinedBothFlat",
                  1,
                  {{0, "0"}, {1, "0"}},
-                 {"Resultant Amplitude = 0cm", "Resultant angle. =  0" + kDeg},
-                 {"Resultant angle: none, as a and b are 0, a division by 0 having no value."}},
+                 {"Resultant Amplitude = 0cm", "Resultant angle: none, as a and b are 0."},
+                 {"Resultant angle: none, as a and b are 0, a division by 0 having no value."},
+                 {"Resultant angle. ="}},
         // Amplitudes whose resultant is past the largest number a page writes: said in words, not
         // written 0.
         PageCase{"CombinedPastTheLargestNumber",
