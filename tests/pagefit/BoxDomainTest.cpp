@@ -14,6 +14,7 @@
 
 #include "editors/GraphEditor.h"
 #include "editors/StatsEditor.h"
+#include "framework/Commands.h"
 #include "framework/ControlDriver.h"
 #include "framework/InputForm.h"
 #include "framework/SubTopicTable.h"
@@ -172,7 +173,7 @@ using EditorBoxDomainTest = BoxWalkTest;
 TEST_F(EditorBoxDomainTest, EveryEditorBoxTakesAValueAsTypedOrSaysWhy) {
   struct Box {
     const char* name;
-    int16_t editor;  // the Editors menu's item
+    zv::CommandId editor;  // the Editors menu's command
     int chart;       // the Statistics Editor's chart type (Combo1), -1 for none
     const char* control;
     // The value the editor holds, and the box's domain as the editor stands.
@@ -180,22 +181,22 @@ TEST_F(EditorBoxDomainTest, EveryEditorBoxTakesAValueAsTypedOrSaysWhy) {
     Domain (*domain)(zv::FormWindow&);
   };
   const Box boxes[] = {
-      {"frequency", 4, 0, "Freq(1)", [](zv::FormWindow& w) { return double(AsStats(w).RowFrequency[1]); },
+      {"frequency", zv::CommandId::StatsEditor, 0, "Freq(1)", [](zv::FormWindow& w) { return double(AsStats(w).RowFrequency[1]); },
        [](zv::FormWindow&) { return Domain{false, false, 0, 32767, 0}; }},
-      {"unequal class x1", 4, 4, "Values(1)", [](zv::FormWindow& w) { return AsStats(w).RowValue[1]; },
+      {"unequal class x1", zv::CommandId::StatsEditor, 4, "Values(1)", [](zv::FormWindow& w) { return AsStats(w).RowValue[1]; },
        [](zv::FormWindow& w) { return Domain{false, false, 0, AsStats(w).RowValueTo[1], 0}; }},
-      {"unequal class x2", 4, 4, "Values1(1)", [](zv::FormWindow& w) { return AsStats(w).RowValueTo[1]; },
+      {"unequal class x2", zv::CommandId::StatsEditor, 4, "Values1(1)", [](zv::FormWindow& w) { return AsStats(w).RowValueTo[1]; },
        [](zv::FormWindow& w) { return Domain{false, false, AsStats(w).RowValue[1], 32767, 0}; }},
-      {"histogram class x2", 4, 3, "Values1(0)", [](zv::FormWindow& w) { return AsStats(w).RowValueTo[0]; },
+      {"histogram class x2", zv::CommandId::StatsEditor, 3, "Values1(0)", [](zv::FormWindow& w) { return AsStats(w).RowValueTo[0]; },
        [](zv::FormWindow& w) { return Domain{false, false, AsStats(w).RowValue[0], 32767, 0}; }},
-      {"range x1", 2, -1, "SelectButton(7)", [](zv::FormWindow& w) { return double(AsGraph(w).RangeX1); },
+      {"range x1", zv::CommandId::GraphEditor, -1, "SelectButton(7)", [](zv::FormWindow& w) { return double(AsGraph(w).RangeX1); },
        [](zv::FormWindow& w) { return Domain{true, false, -1000, double(AsGraph(w).RangeX2), 0}; }},
-      {"range x2", 2, -1, "SelectButton(8)", [](zv::FormWindow& w) { return double(AsGraph(w).RangeX2); },
+      {"range x2", zv::CommandId::GraphEditor, -1, "SelectButton(8)", [](zv::FormWindow& w) { return double(AsGraph(w).RangeX2); },
        [](zv::FormWindow& w) { return Domain{true, false, double(AsGraph(w).RangeX1), 1000, 0}; }},
   };
   // The editor opened afresh, on its chart type.
   const auto open = [this](const Box& box) -> zv::FormWindow& {
-    main_->editor_Click(box.editor);
+    main_->carryOut(box.editor);
     QCoreApplication::processEvents();
     zv::FormWindow* window = nullptr;
     if (box.chart >= 0)

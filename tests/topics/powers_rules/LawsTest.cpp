@@ -260,7 +260,7 @@ TEST_F(LawsTest, EqualResultsOfALawThatFailsAreSaidToBeEqualForTheseValues) {
     Laws& w = open(c.subTopic);
     for (const auto& [index, text] : c.typed) type(w, index, text);
     EXPECT_FALSE(pageTexts(w).contains(kEqual));  // the results are not shown yet
-    ToolbarCommand(kCalculations);
+    ToolbarCommand(zv::CommandId::Calculations);
     EXPECT_TRUE(pageTexts(w).contains("means NOT always equal to."));
     EXPECT_FALSE(pageTexts(w).contains("means NOT equal to."));
     // Each note is drawn after its pair's second line and that line's result, under them.
