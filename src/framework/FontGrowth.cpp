@@ -1,5 +1,6 @@
 #include "framework/FontGrowth.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>

@@ -1,5 +1,6 @@
 #include "topics/waves_complex/ComplexNumbers.h"
 
+#include <QLocale>
 #include <cmath>
 #include <optional>
 
