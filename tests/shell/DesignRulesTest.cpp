@@ -1,5 +1,6 @@
 // The rules DESIGN.md states over the source that a reader can check by its spelling: no window
-// spells an element's name, no page holds a Step.
+// spells an element's name, no page holds a Step, words a division by 0 or tests a text's fit
+// itself.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -33,6 +34,25 @@ TEST(DesignRules, NoWindowSpellsAnElementName) {
 TEST(DesignRules, NoPageHoldsAStep) {
   // Every primitive skips its own failing statement; what cannot fail is called plainly.
   const std::string found = filesSpelling(QStringLiteral(R"(\bStep\s*\()"), {"topics"});
+  EXPECT_TRUE(found.empty()) << found;
+}
+
+TEST(DesignRules, NoPageWordsADivisionByZero) {
+  // Every page says a quotient over 0 has no value in one wording, DivisionByZeroWords. Division's
+  // page keeps the message it has always shown for a divisor of 0.
+  const std::string found = filesSpelling(
+      QStringLiteral(
+          R"re((?i)"[^"\n]*\b(?:division|divided|divide|dividing)\s+by\s+(?:0|zero)\b(?! has resulted in an error\.")[^"\n]*")re"),
+      {"topics", "quiz"});
+  EXPECT_TRUE(found.empty()) << found;
+}
+
+TEST(DesignRules, NoPageTestsItsOwnFit) {
+  // Whether a text ends within its row (else it goes to the next, or smaller) is FitsOnRow.
+  const std::string found = filesSpelling(
+      QStringLiteral(
+          R"re([<>]=?\s*PageRight\s*\(\)|PageRight\s*\(\)\s*[<>]|Width\s*\([^;{}]*\)\s*(?:<=|>)\s*[\w(])re"),
+      {"topics", "quiz"});
   EXPECT_TRUE(found.empty()) << found;
 }
 

@@ -413,10 +413,11 @@ TEST_F(DataAnalysisTest, PieChartLegendAndWorkingShowEachValuesAngle) {
 
 // Each slice is drawn at its true angle from where the one before ends, from 0: the first was
 // drawn a degree wide of its angle, the last cut to fit and a 1° slice left out (seed 10). The
-// slice labels keep apart ("2°" printed over "6°" for 7 and 2 side by side), and each legend value
-// apart from its angle ("100" ran into the angle's letter).
+// slice labels keep apart ("2°" printed over "6°" for 7 and 2 side by side) and on the page (seed
+// 54 moved "5°" off its top to clear "4°"), and each legend value apart from its angle ("100" ran
+// into the angle's letter).
 TEST_F(DataAnalysisTest, PieSlicesAreDrawnAtTheirAnglesWithTheirLabelsApart) {
-  for (const uint64_t seed : {1, 10, 23, 57}) {
+  for (const uint64_t seed : {1, 10, 23, 54, 57}) {
     SCOPED_TRACE(seed);
     seedRandom(seed);
     DataAnalysis& window = open(2);

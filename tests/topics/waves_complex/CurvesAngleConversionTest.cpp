@@ -190,12 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {{1, "0"}, {2, "90"}},
                  {"Resultant Amplitude = 5cm", "Resultant angle. =  90" + kDeg},
-                 {"Resultant angle = 90" + kDeg + ": b is 0, a division by 0 having no value."}},
+                 {"Resultant angle = 90" + kDeg + ": b is 0, and a division by 0 has no value."}},
         PageCase{"CombinedBothFlat",
                  1,
                  {{0, "0"}, {1, "0"}},
                  {"Resultant Amplitude = 0cm", "Resultant angle. =  0" + kDeg},
-                 {"Resultant angle: none, as a and b are 0, a division by 0 having no value."}},
+                 {"Resultant angle: none: a and b are 0, and a division by 0 has no value."}},
         // Amplitudes whose resultant is past the largest number a page writes: said in words, not
         // written 0.
         PageCase{"CombinedPastTheLargestNumber",
