@@ -413,11 +413,10 @@ TEST_F(DataAnalysisTest, PieChartLegendAndWorkingShowEachValuesAngle) {
 
 // Each slice is drawn at its true angle from where the one before ends, from 0: the first was
 // drawn a degree wide of its angle, the last cut to fit and a 1° slice left out (seed 10). The
-// slice labels keep apart ("2°" printed over "6°" for 7 and 2 side by side) and on the page (seed
-// 54 moved "5°" off its top to clear "4°"), and each legend value apart from its angle ("100" ran
-// into the angle's letter).
+// slice labels keep apart ("2°" printed over "6°" for 7 and 2 side by side), and each legend value
+// apart from its angle ("100" ran into the angle's letter).
 TEST_F(DataAnalysisTest, PieSlicesAreDrawnAtTheirAnglesWithTheirLabelsApart) {
-  for (const uint64_t seed : {1, 10, 23, 54, 57}) {
+  for (const uint64_t seed : {1, 10, 23, 57}) {
     SCOPED_TRACE(seed);
     seedRandom(seed);
     DataAnalysis& window = open(2);
@@ -448,6 +447,27 @@ TEST_F(DataAnalysisTest, PieSlicesAreDrawnAtTheirAnglesWithTheirLabelsApart) {
         EXPECT_TRUE(zv::test::TextsApart(legend[i], legend[j]))
             << legend[i].text.toStdString() << " " << legend[j].text.toStdString();
     EXPECT_TRUE(zv::test::Fits(page));
+  }
+}
+
+// A label moved on along its slice's line to clear its neighbour stays on the page, apart from the
+// others: two narrow slices at the top put the second's label above the page's top ("5°" at y -6).
+TEST_F(DataAnalysisTest, PieSliceLabelsStayOnThePageAndApart) {
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    const zv::Picture& page = open(2).Picture1->picture();
+    std::vector<DrawCall> labels;
+    for (const DrawCall& c : page.calls(DrawKind::Text))
+      if (c.x > 300 && c.y < pageY(250) && c.text.endsWith(kDeg)) labels.push_back(c);
+    ASSERT_EQ(labels.size(), 10u);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      EXPECT_GE(labels[i].y, 0) << labels[i].text.toStdString();
+      EXPECT_LE(labels[i].x + labels[i].textWidth, page.scaleWidth()) << labels[i].text.toStdString();
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_TRUE(zv::test::TextsApart(labels[i], labels[j]))
+            << labels[i].text.toStdString() << " " << labels[j].text.toStdString();
+    }
   }
 }
 
