@@ -217,4 +217,11 @@ QString SignificantText(double value, int digits) {
 
 QString IntText(int32_t value) { return PlainText(value); }
 
+QString ShortDivisionByZeroWords() { return QStringLiteral("a division by 0"); }
+
+QString DivisionByZeroWords(const QString& divisor) {
+  const QString words = ShortDivisionByZeroWords() + QStringLiteral(" has no value");
+  return divisor.isEmpty() ? words : divisor + QStringLiteral(" is 0, and ") + words;
+}
+
 }  // namespace zv

@@ -19,6 +19,12 @@ namespace zv {
 // What every number and unit text shows for a value that is not finite.
 inline const QString NonFiniteText = QStringLiteral("Error");
 
+// The words every page writes where a quotient's divisor is 0, without a full stop: "a division by
+// 0 has no value", or with the divisor named "<divisor> is 0, and a division by 0 has no value".
+QString DivisionByZeroWords(const QString& divisor = QString());
+// Their short form, "a division by 0", where a page has room for no more (": none, a division by 0.").
+QString ShortDivisionByZeroWords();
+
 // The number text of the pages and input labels, for a computed result or a value: two
 // decimals; a whole number without decimals ("2", "100"); below about 0.095 at most three
 // decimals, a half to even ("0.094", "0.062", "0.002" for 0.0015); where those leave nothing

@@ -16,6 +16,12 @@ namespace zv {
 
 double PageRight() { return OutputBox != nullptr ? OutputBox->scaleWidth() - OriginX - 10 : 690; }
 
+bool FitsOnRow(double width, double from, double right) { return from + width <= right; }
+
+bool FitsOnRow(const QString& text, int16_t size, int16_t bold, double from, double right) {
+  return FitsOnRow(SubSupWidth(text, size, bold), from, right);
+}
+
 double FitScale(double span, double a, double b, double c) {
   const double total = std::fabs(a) + std::fabs(b) + std::fabs(c);
   if (total == 0.0) return 0.0;
@@ -76,7 +82,7 @@ QStringList CalcRowsWithinPage(int16_t x, const QString& text) {
   const QStringList terms = text.split(breaks);
   QStringList rows{terms.front()};
   for (qsizetype i = 1; i < terms.size(); ++i) {
-    if (x + SubSupWidth(rows.back() + terms[i], 8, Regular) <= PageRight())
+    if (FitsOnRow(rows.back() + terms[i], 8, Regular, x))
       rows.back() += terms[i];
     else
       rows << terms[i].mid(1);

@@ -14,6 +14,13 @@ namespace zv {
 // How far right a text may end on OutputBox: 10 units in from its right side (690 without one).
 double PageRight();
 
+// The one rule for a text that stands on a row if it fits, else goes elsewhere (the next row, a
+// smaller size): whether `width` (logical units) from `from` ends at `right` or before it, by
+// default the page's right edge.
+bool FitsOnRow(double width, double from, double right = PageRight());
+// The same for a text as SubSupWidth measures it at the size and weight given.
+bool FitsOnRow(const QString& text, int16_t size, int16_t bold, double from, double right = PageRight());
+
 // The drawing scale that makes the lengths' magnitudes add up to `span` page units; 0 when
 // they are all 0 (the figure then shrinks to its anchor). Fails past the single range.
 double FitScale(double span, double a, double b, double c = 0.0);

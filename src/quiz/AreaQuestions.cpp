@@ -6,6 +6,7 @@
 #include "framework/AreaRules.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/TextPrimitives.h"
 #include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
@@ -26,7 +27,7 @@ double WorkingLine(double y, const QString& working, const QString& result) {
   const QString whole = working + QStringLiteral(" = ") + result;
   // A pixel or two for the ink that may stand past the last character's advance.
   const double room = OutputBox ? OutputBox->scaleWidth() - 2 : 0;
-  if (left + SubSupWidth(whole, 8, Regular) <= room) {
+  if (FitsOnRow(whole, 8, Regular, left, room)) {
     TextAt(left, y, whole, 15);
     return y + step;
   }

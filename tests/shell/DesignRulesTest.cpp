@@ -1,7 +1,8 @@
 // The rules DESIGN.md states over the source that a reader can check by its spelling: no window
 // spells an element's name, no page holds a Step, what the program remembers goes through
 // Remembered.h, every action comes from the command table, the input pairs' lock is the
-// framework's, text and numbers never follow the C library's locale, the engine holds no Qt.
+// framework's, text and numbers never follow the C library's locale, the engine holds no Qt,
+// no page words a division by 0 or tests a text's fit itself.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -100,6 +101,25 @@ TEST(DesignRules, TextAndNumbersNeverFollowTheCLibrarysLocale) {
 TEST(DesignRules, TheScriptEngineHoldsNoQt) {
   // zv_script links nothing but the C++ library.
   const std::string found = spellingsBut(QStringLiteral(R"(#include\s*<Q)"), {"script"}, {});
+  EXPECT_TRUE(found.empty()) << found;
+}
+
+TEST(DesignRules, NoPageWordsADivisionByZero) {
+  // Every page says a quotient over 0 has no value in one wording, DivisionByZeroWords. Division's
+  // page keeps the message it has always shown for a divisor of 0.
+  const std::string found = filesSpelling(
+      QStringLiteral(
+          R"re((?i)"[^"\n]*\b(?:division|divided|divide|dividing)\s+by\s+(?:0|zero)\b(?! has resulted in an error\.")[^"\n]*")re"),
+      {"topics", "quiz"});
+  EXPECT_TRUE(found.empty()) << found;
+}
+
+TEST(DesignRules, NoPageTestsItsOwnFit) {
+  // Whether a text ends within its row (else it goes to the next, or smaller) is FitsOnRow.
+  const std::string found = filesSpelling(
+      QStringLiteral(
+          R"re([<>]=?\s*PageRight\s*\(\)|PageRight\s*\(\)\s*[<>]|Width\s*\([^;{}]*\)\s*(?:<=|>)\s*[\w(])re"),
+      {"topics", "quiz"});
   EXPECT_TRUE(found.empty()) << found;
 }
 

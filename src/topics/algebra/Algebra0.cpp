@@ -48,7 +48,7 @@ void noteAfter(int16_t y, const QString& note, int32_t colour, QPoint* under = n
                double right = PageRight()) {
   const int16_t x = PenXAfter(20);
   const int16_t size = FittingSize(note, right - x, 8, 6);
-  if (under && x + SubSupWidth(note, size, Regular) > right) {
+  if (under && !FitsOnRow(note, size, Regular, x, right)) {
     PrintText(static_cast<int16_t>(under->x()), static_cast<int16_t>(under->y()), note, colour, 7, Regular);
     under->ry() += 12;
     return;
@@ -97,7 +97,7 @@ void fractionEndingAt(int end, int16_t y, int32_t colour, const QString& numerat
 // it fits, starts under it.
 void expressionFraction(int16_t x, int right, const QString& name, int32_t colour, const QString& numerator,
                         const QString& denominator) {
-  if (x + FractionWidth(10, name, 0, numerator, denominator, Bold) <= right) {
+  if (FitsOnRow(FractionWidth(10, name, 0, numerator, denominator, Bold), x, right)) {
     PrintFraction(x, 200, 10, name, colour, 0, numerator, denominator, Bold);
     return;
   }
@@ -158,7 +158,7 @@ WorkingLayout workingLayout(const QStringList& values, const std::vector<Working
   SideWidths widths = sideWidths(rows, size);
   const double right = PageRight();
   if (20 + valuesWidth + 10 <= column - widths.beside && 10 + widths.left <= column &&
-      column + 5 + widths.right <= right)
+      FitsOnRow(widths.right, column + 5, right))
     return {column, false, size};
   const auto rowWidth = [&](int16_t points) {
     const SideWidths w = sideWidths(rows, points);
@@ -207,7 +207,7 @@ void printWorkingRow(const WorkingRow& row, int16_t column, int16_t size) {
 void noteInLines(int16_t y, const QStringList& parts, int32_t colour) {
   const int16_t x = PenXAfter(20);
   const QString whole = parts.join(QLatin1Char(' '));
-  if (x + SubSupWidth(whole, 8, Regular) <= PageRight()) {
+  if (FitsOnRow(whole, 8, Regular, x)) {
     PrintText(x, y, whole, colour, 8, Regular);
     return;
   }
@@ -425,7 +425,8 @@ void Algebra0::BalancingEquationPage() {
     if (!value) {
       // A side past the number range is left out, as before.
       if (divisor == 0)
-        PrintText(x0, resultY, QStringLiteral("Result: none, a division by 0."), colour, 10, Bold);
+        PrintText(x0, resultY, QStringLiteral("Result: none, ") + ShortDivisionByZeroWords() + '.', colour,
+                  10, Bold);
       return;
     }
     if (!cancels) {
@@ -595,14 +596,13 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   if (N1 == 0) {
     // Neither side can be divided or multiplied out by 0: the page says what the equations mean.
     equationLine(column, 25, n1 + QStringLiteral("a"), is + n2, 2,
-                 QStringLiteral("0a is 0 for every a: each side cannot be divided by 0."), 30, note, &under);
+                 QStringLiteral("0a is 0 for every a, and ") + DivisionByZeroWords() + '.', 30, note, &under);
     equationLine(column, 60, QString(), NoSolutionWords(N2 == 0), 2);
     DrawDivider(165, 9);
     PrintText(500, 170, QStringLiteral("Division"), 9, 10, Bold, LineUnderline);
     fractionEndingAt(column, 190, 9, QStringLiteral("a"), n1);
     equationLine(column, 190, QString(), is + n2, 9);
-    noteAfter(195,
-              QStringLiteral("a ") + DivideSign() + QStringLiteral(" 0 is a division by 0 and has no value."),
+    noteAfter(195, QStringLiteral("a ") + DivideSign() + QStringLiteral(" 0: ") + DivisionByZeroWords() + '.',
               note);
     equationLine(column, 225, QString(), NoSolutionWords(false), 9);
     PrintText(20, 295,
@@ -695,7 +695,7 @@ void Algebra0::ComplexEquationsPage() {
       equationLine(layout.column, 200, QString(), NoSolutionWords(e.rightConst && *e.rightConst == 0), 6);
       noteInLines(203,
                   {QStringLiteral("0 ") + x + QStringLiteral(" a is 0 for every a,"),
-                   QStringLiteral("and no side can be divided by 0.")},
+                   QStringLiteral("and ") + DivisionByZeroWords() + '.'},
                   9);
     } else {
       fractionEndingAt(layout.column - 20, 200, 6, f + xa, f);

@@ -140,10 +140,7 @@ void Algebra1Pages::drawFormulaCalculations(double sideA, double sideB, double a
   // A side of 0 cannot be divided by: the steps that divide by it say so in words instead of
   // giving "0 over 0" a value.
   const auto noQuotient = [](int16_t y, const QString& step, const QString& side) {
-    PrintText(10, y,
-              step + side + QStringLiteral(" is 0: c ") + DivideSign() + QLatin1Char(' ') + side +
-                  QStringLiteral(" is a division by 0 and has no value."),
-              9, 8, Regular);
+    PrintText(10, y, step + DivisionByZeroWords(side) + '.', 9, 8, Regular);
   };
   // A stroke rising 10 over a cancelled factor; the factor's text grows with the zoom.
   const auto stroke = [](double left, int16_t y, int16_t width) {

@@ -39,8 +39,8 @@ void DivisionLine(int16_t x, int16_t y, int16_t size, int32_t colour, int16_t bo
 // working shows divides by it, so there is no value to give. With no divisor named, the short
 // form that fits at the end of a row of fractions.
 QString NoValueLine(const QString& divisor = {}) {
-  if (divisor.isEmpty()) return QStringLiteral(" = none, a division by 0.");
-  return QStringLiteral(" = none: ") + divisor + QStringLiteral(" is 0, and a division by 0 has no value.");
+  if (divisor.isEmpty()) return QStringLiteral(" = none, ") + ShortDivisionByZeroWords() + '.';
+  return QStringLiteral(" = none: ") + DivisionByZeroWords(divisor) + '.';
 }
 
 // One line of the further division's calculations: " = " n1 / d1 ÷ n2 / d2.
@@ -54,7 +54,7 @@ bool DivisionWraps(const CalcDivision& d) {
   const int width = FractionWidth(8, QString(), FlagTrue, d.numerator1, d.denominator1, Regular) + 10 +
                     SubSupWidth(DivideSign(), 8, Bold) + 1 +
                     FractionWidth(8, QString(), 0, d.numerator2, d.denominator2, Bold);
-  return 10 + width > PageRight();
+  return !FitsOnRow(width, 10);
 }
 
 // The size from 8 down, at most to 5, at which a fraction of the calculations page fits from x to
@@ -115,7 +115,7 @@ int16_t WrappedCalcRow(int16_t y, const std::vector<FractionPart>& parts, bool d
   bool first = true;
   for (const FractionPart& p : parts) {
     int16_t width = FractionWidth(8, p.prefix, p.withEquals, p.numerator, p.denominator, bold);
-    if (!first && x + width > PageRight()) {
+    if (!first && !FitsOnRow(width, x)) {
       y = static_cast<int16_t>(y + 35);
       x = 30;
     }

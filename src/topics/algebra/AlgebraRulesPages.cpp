@@ -96,9 +96,8 @@ std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
 // A rule's working from (x, y), a size smaller where that keeps it on the page; longer still, it
 // goes on in rows under it from `rowsX` (each row measured from there).
 void PrintWorkingWithinPage(int16_t x, int16_t rowsX, int16_t y, const QString& working) {
-  const double room = PageRight() - x;
-  const int16_t size = FittingSize(working, room, 8, 7);
-  if (SubSupWidth(working, size, Regular) <= room) {
+  const int16_t size = FittingSize(working, PageRight() - x, 8, 7);
+  if (FitsOnRow(working, size, Regular, x)) {
     PrintText(x, y, working, 12, size, Regular);
     return;
   }

@@ -180,7 +180,7 @@ void LinearEquations::LinearEquation1Page() {
     // Nothing can be divided by 0: the page says what 0x = Result means instead.
     PrintParagraph(
         140, 90, 20,
-        {QStringLiteral("0x is 0 for every x, and each side cannot be divided by 0."),
+        {QStringLiteral("0x is 0 for every x, and ") + DivisionByZeroWords() + '.',
          Result == 0 ? QStringLiteral("0 = 0: every value of x satisfies the equation.")
                      : QStringLiteral("0 is not ") + r + QStringLiteral(": no value of x satisfies it.")},
         2, 9, Bold);
@@ -247,7 +247,7 @@ void LinearEquations::LinearEquation4Page() {
     // x over 0 has no value for any x, so no x gives the result: no x = 0 from "0 x Result".
     PrintParagraph(
         140, 90, 20,
-        {QStringLiteral("x ") + DivideSign() + QStringLiteral(" 0 is a division by 0 and has no value,"),
+        {QStringLiteral("x ") + DivideSign() + QStringLiteral(" 0: ") + DivisionByZeroWords() + ',',
          QStringLiteral("so no value of x satisfies the equation.")},
         5, 9, Bold);
   } else {

@@ -7,6 +7,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/VectorMarks.h"
@@ -119,7 +120,7 @@ QString DifferenceText(const FractionOperands& f) {
 CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
                                         bool tellLearner) {
   if (f.d1 == 0 || f.d2 == 0 || lcm == 0) {
-    ShowNoValue(QStringLiteral("A fraction over 0 is a division by 0 and"));
+    ShowNoValue(QStringLiteral("A denominator"));
     return CommonDenominator::NoDenominator;
   }
   if (op == QLatin1String("-") && DifferenceIsNegative(f)) {
@@ -148,16 +149,16 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
   const QString first = QStringLiteral("n1 = n1 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m1),
                 second = QStringLiteral("n2 = n2 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m2);
   const QString note = first + QStringLiteral(" : ") + second;
-  if (SubSupWidth(note, 8, Regular) <= 175)
+  if (FitsOnRow(note, 8, Regular, 20, 195))
     PrintText(20, 70, note, 1, 8, Regular);
   else
     PrintParagraph(20, 58, 12, {first + QStringLiteral(" :"), second}, 1, 8, Regular);
   return CommonDenominator::Shown;
 }
 
-void ShowNoValue(const QString& reason) {
+void ShowNoValue(const QString& divisor) {
   // On the result's row, below the examples' column: whole on the working's row it ran into them.
-  PrintText(200, 115, reason + QStringLiteral(" has no value."), 6, 10, Bold);
+  PrintText(200, 115, DivisionByZeroWords(divisor) + '.', 6, 10, Bold);
 }
 
 void ShowResultFraction(int64_t value, int64_t denominator) {

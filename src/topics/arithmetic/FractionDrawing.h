@@ -53,9 +53,9 @@ enum class CommonDenominator {
 CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const QString& op,
                                         bool tellLearner);
 
-// Row 115, in place of the result: why there is no result, `reason` followed by "has no value."
-// ("A fraction over 0 is a division by 0 and has no value.").
-void ShowNoValue(const QString& reason);
+// Row 115, in place of the result: the words that say the `divisor` is 0 and the quotient has no
+// value (DivisionByZeroWords).
+void ShowNoValue(const QString& divisor);
 
 // Row 115: " = " and value over denominator.
 void ShowResultFraction(int64_t value, int64_t denominator);

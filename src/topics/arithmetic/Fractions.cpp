@@ -207,7 +207,7 @@ void Fractions::WorkedExample(int32_t subTopic) {
 namespace {
 
 // In place of a quotient over 0, which has none.
-QString divisionByZeroWords() { return QStringLiteral(" = none: a division by 0 has no value."); }
+QString divisionByZeroWords() { return QStringLiteral(" = none: ") + DivisionByZeroWords() + '.'; }
 
 }  // namespace
 
@@ -464,7 +464,7 @@ void Fractions::MultiplicationOfFractionsPage() {
   ShowOperandsAndLcm({n1, d1, n2, d2}, Times());
   // A fraction over 0 is no number: its product has none either (1/0 x 0/8 is not 0/0).
   if (d1 == 0 || d2 == 0) {
-    ShowNoValue(QStringLiteral("A fraction over 0 is a division by 0 and"));
+    ShowNoValue(QStringLiteral("A denominator"));
   } else {
     PrintFraction(200, 70, 10, QString(), 9, FlagTrue, ValueText(n1) + Times() + ValueText(n2),
                   ValueText(d1) + Times() + ValueText(d2), Bold);
@@ -522,14 +522,13 @@ void Fractions::DivisionOfFractionsPage() {
     ShowResultFraction(std::llabs(n1 * d2), std::llabs(d1 * n2));
     ShowSimplifiedResult(n1 * d2, d1 * n2);
   } else if (d1 == 0 || d2 == 0) {
-    ShowNoValue(QStringLiteral("A fraction over 0 is a division by 0 and"));
+    ShowNoValue(QStringLiteral("A denominator"));
   } else {
-    ShowNoValue(ValueText(n2) + QStringLiteral("/") + ValueText(d2) +
-                QStringLiteral(" is 0, and a division by 0"));
+    ShowNoValue(ValueText(n2) + QStringLiteral("/") + ValueText(d2));
   }
   // An answer with no room left on the question's line stands under its end, past the fractions.
   const QString answerText = answer ? QStringLiteral(" Ans. ") + ValueText(*answer) : QString();
-  if (answer && answerX + SubSupWidth(answerText, 8, Regular) <= PageRight())
+  if (answer && FitsOnRow(answerText, 8, Regular, answerX))
     PrintText(answerX, 205, answerText, 0, 8, Regular);
   else if (answer)
     PrintTextRight(static_cast<int16_t>(PageRight()), 217, answerText.trimmed(), 0, 8, Regular);

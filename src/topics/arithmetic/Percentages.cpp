@@ -227,7 +227,8 @@ void Percentages::MeasurementPercentagePage() {
                    QStringLiteral("Means measure 1. is ") + ratioText + QStringLiteral("% of measure 2."), 2,
                    8, Regular);
   } else if (m2 == 0) {
-    PrintTextWidth(150, 150, QStringLiteral("None: measurement 2 is 0, and a division by 0 has no value."), 2,
+    PrintTextWidth(150, 150,
+                   QStringLiteral("None: ") + DivisionByZeroWords(QStringLiteral("measurement 2")) + '.', 2,
                    10, Bold);
   }
 
@@ -257,7 +258,8 @@ void Percentages::MeasurementPercentagePage() {
                    MultiplySign() + QStringLiteral(" 100 = ") + ValueText(*change) + QStringLiteral("%"),
                    colour, 8, Regular);
   else if (m1 == 0)
-    PrintTextWidth(end + 10, 210, QStringLiteral(": none, a division by 0."), colour, 8, Regular);
+    PrintTextWidth(end + 10, 210, QStringLiteral(": none, ") + ShortDivisionByZeroWords() + '.', colour, 8,
+                   Regular);
 
   end = PrintFractionEnd(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), Bold);
   PrintTextWidth(end + 10, 260, times100, 4, 10, Bold);
@@ -330,8 +332,8 @@ void Percentages::PercentageErrorPage() {
                    Bold);
   else if (b == 0)
     PrintParagraph(150, 130, 15,
-                   LinesWithinRoom(QStringLiteral("None: the correct measurement is 0, and a division by 0 "
-                                                  "has no value."),
+                   LinesWithinRoom(QStringLiteral("None: ") +
+                                       DivisionByZeroWords(QStringLiteral("the correct measurement")) + '.',
                                    PageRight() - 150, 10, Bold),
                    12, 10, Bold);
   end = PrintFractionEnd(20, 260, 8, QString(), 9, false,
@@ -386,7 +388,7 @@ void drawValueFormula(double p, double r, double years, double value, bool appre
   // A result that would run past the page stands under the line, ending at the page's edge.
   const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(value);
   const int width = SubSupWidth(result, 8, Regular);
-  const bool wraps = x1 + 20 + width > RightEdge();
+  const bool wraps = !FitsOnRow(width, x1 + 20, RightEdge());
   PrintTextWidth(wraps ? RightEdge() - width : x1 + 20, wraps ? 75 : 30, result, 9, 8, Regular);
 }
 
@@ -471,7 +473,7 @@ void Percentages::CompoundInterestPage() {
   // A result that would run past the page stands under the line, ending at the page's edge.
   const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(*formula);
   const int width = SubSupWidth(result, 8, Regular);
-  const bool wraps = x + 5 + width > RightEdge();
+  const bool wraps = !FitsOnRow(width, x + 5, RightEdge());
   PrintTextWidth(wraps ? RightEdge() - width : x + 5, wraps ? 75 : 30, result, 9, 8, Regular);
   explainPennyDifference(*formula, table.closing);
 }
@@ -509,7 +511,7 @@ void printValueYears(const MoneyTable& table, double p, int16_t n, const QString
       (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
   const QString result = QStringLiteral(" = ") + PoundSign() + TypedValueText(total);
   // A result that would run past the page goes on the next line, its "=" under the first.
-  const bool wraps = 30 + SubSupWidth(sum + result, 8, Regular) > RightEdge();
+  const bool wraps = !FitsOnRow(sum + result, 8, Regular, 30, RightEdge());
   // The years' rows 20 apart, closer where so many of them would bring the total's second line onto
   // the header's rule under the table (y 240).
   const int rows = std::max<int>(1, static_cast<int>(table.years.size()));
@@ -658,7 +660,7 @@ void Percentages::ProductOfPercentagesPage() {
                                 QStringLiteral("Base unit") + Times() + QStringLiteral("Keyboard") + Times() +
                                 QStringLiteral("Printer");
   const QString factorWorked = QStringLiteral(" = ") + workedFactorText;
-  if (20 + SubSupWidth(factorFormula + factorWorked, 8, Bold) <= exampleLeft - 10) {
+  if (FitsOnRow(factorFormula + factorWorked, 8, Bold, 20, exampleLeft - 10)) {
     PrintTextWidth(20, 140, factorFormula + factorWorked, 5, 8, Bold);
   } else {
     PrintTextWidth(20, 140, factorFormula, 5, 8, Bold);

@@ -36,7 +36,7 @@ QString PayText(double pay) { return pay == 0.0 ? QStringLiteral("0.00") : Money
 // A line of working from x: `sum` then `result`; where the whole would run past the page, the
 // result goes on the next line, starting under the sum's `under` characters. True when it did.
 bool CalcLineWrapping(int16_t x, int16_t y, const QString& sum, const QString& result, int under) {
-  if (x + SubSupWidth(sum + result, 8, Regular) <= PageRight()) {
+  if (FitsOnRow(sum + result, 8, Regular, x)) {
     CalcLine(x, y, sum + result);
     return false;
   }
@@ -430,10 +430,10 @@ void PersonalFinance::CurrencyPage() {
   // The check shows the division back and, as its result, the amount the page started from; at a
   // rate of 0 there is no way back, a division by 0 having no value.
   if (dollars && ExchangeRate == 0) {
-    PrintText(
-        50, 300,
-        QStringLiteral("Check back to sterling: none, as the rate is 0 and a division by 0 has no value."), 0,
-        8, Regular);
+    PrintText(50, 300,
+              QStringLiteral("Check back to sterling: none, as ") +
+                  DivisionByZeroWords(QStringLiteral("the rate")) + '.',
+              0, 8, Regular);
   } else if (dollars) {
     // The dollars with every decimal the product holds, so that the division gives the typed
     // amount back exactly.
@@ -501,9 +501,10 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
                      x + " " + TypedValueText(HighTaxRate), QStringLiteral(" = ") + MoneyText(*s.higherTax)});
   }
   const auto wraps = [](const BandLine& line) {
-    return 20 + FractionWidth(8, line.prefix, FlagTrue, line.numerator, QStringLiteral("100"), Regular) +
-               SubSupWidth(line.rate + line.tax, 8, Regular) >
-           PageRight();
+    return !FitsOnRow(
+        FractionWidth(8, line.prefix, FlagTrue, line.numerator, QStringLiteral("100"), Regular) +
+            SubSupWidth(line.rate + line.tax, 8, Regular),
+        20);
   };
   const auto wrapped = static_cast<int16_t>(std::count_if(lines.begin(), lines.end(), wraps));
   if (wrapped > 0) {

@@ -171,7 +171,7 @@ void printRatio(const QString& ta, const QString& tb, const QString& tc) {
   const QString ratio =
       QStringLiteral("Ratio  ") + ta + QStringLiteral(" : ") + tb + QStringLiteral(" : ") + tc;
   const auto ratioX = std::max<int16_t>(200, static_cast<int16_t>(40 + partsRight + 15));
-  if (ratioX + SubSupWidth(ratio, 10, Bold) <= 510)
+  if (FitsOnRow(ratio, 10, Bold, ratioX, 510))
     PrintText(ratioX, 180, ratio, 1, 10, Bold);
   else
     PrintText(40, 240, ratio, 1, 10, Bold);
@@ -213,7 +213,7 @@ void RatioPages::RatioPage(double a, double b, double c) {
                 {QStringLiteral("d = a + b + c"), QStringLiteral("whole = a/d + b/d + c/d")});
 
   // Parts that add up to 0 leave no whole to divide: said in words on both pages.
-  const QString noWhole = QStringLiteral("The parts add up to 0: a division by 0 has no value.");
+  const QString noWhole = QStringLiteral("The parts add up to 0: ") + DivisionByZeroWords() + '.';
   if (sum && *sum == 0.0) PrintText(250, 100, noWhole, 6, 10, Bold);
 
   beginCalcPage();
@@ -322,8 +322,7 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
 
   // No parts in all: the quantity cannot be shared, a division by 0; said in words on both pages.
   const bool noParts = totalParts && *totalParts == 0.0;
-  const QString noShare = QStringLiteral("Total parts = 0: Quantity ") + DivideSign() +
-                          QStringLiteral(" 0 is a division by 0 and has no value.");
+  const QString noShare = DivisionByZeroWords(QStringLiteral("Total parts")) + '.';
   if (noParts) PrintParagraph(30, 120, 15, LinesWithinRoom(noShare, exampleX - 40, 10, Bold), 6, 10, Bold);
 
   beginCalcPage();

@@ -568,7 +568,7 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   const QString ordinaryLabel = QStringLiteral("Ordinary form = ") + sign;
   const std::optional<QString> ordinary = Derive<QString>([&] {
     const QString digits = OrdinaryFormText(Val(mtext), e).trimmed();
-    if (30 + SubSupWidth(ordinaryLabel + digits, 8, Bold) <= PageRight()) return digits;
+    if (FitsOnRow(ordinaryLabel + digits, 8, Bold, 30)) return digits;
     return PlainText(checkedResult(Val(mtext) * std::pow(10.0, e)));
   });
   if (ordinary) PrintText(30, 70, ordinaryLabel + *ordinary, 9, 8, Bold);

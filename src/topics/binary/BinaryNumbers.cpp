@@ -649,9 +649,8 @@ bool BinaryNumbers::placeColumnsFit(const PlaceWeights& style, const WeighedNumb
   const int x0 = style.integerWidth * m + 30;
   const int lastWeight =
       SubSupWidth(weightText(q > 0 ? std::pow(style.base, -q) : 1.0, style.weightChars), 8, Regular);
-  const int right =
-      q > 0 ? x0 + style.fractionWidth * q + lastWeight : x0 - style.integerWidth + 10 + lastWeight;
-  return right <= PageRight();
+  const int lastStart = q > 0 ? x0 + style.fractionWidth * q : x0 - style.integerWidth + 10;
+  return FitsOnRow(lastWeight, lastStart);
 }
 
 void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const WeighedNumber& w,

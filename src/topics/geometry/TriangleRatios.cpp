@@ -77,7 +77,7 @@ struct ExampleRow {
 };
 
 // After a ratio of two sides of 0: it has no value.
-QString NoRatioText() { return QStringLiteral(" has no value: a division by 0."); }
+QString NoRatioText() { return QStringLiteral(": ") + DivisionByZeroWords() + '.'; }
 
 void DrawExampleRows(int16_t x, const std::vector<ExampleRow>& rows) {
   for (const ExampleRow& row : rows) {
@@ -635,7 +635,7 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
     CalcLine(10, 25, page.function + QStringLiteral(" (") + fx + QStringLiteral(") = ") + SignedText(*value));
   else
     CalcLine(10, 25,
-             page.function + QStringLiteral(" (") + fx + QStringLiteral(") has no value: a division by 0."));
+             page.function + QStringLiteral(" (") + fx + QStringLiteral("): ") + DivisionByZeroWords() + '.');
   if (value)
     CalcLineWithinPage(10, 60,
                        page.function + QStringLiteral(" (") + fx + QStringLiteral(") ") + MultiplySign() +

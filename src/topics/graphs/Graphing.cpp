@@ -781,7 +781,7 @@ void Graphing::GradientAtPointPage() {
   PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, figures.rise, figures.run, Regular);
   PrintText(PenXAfter(10), 25,
             figures.gradient ? QStringLiteral(" = ") + gradient
-                             : QStringLiteral(": the ruler is upright, and a division by 0 has no value."),
+                             : QStringLiteral(": the ruler is upright, and ") + DivisionByZeroWords() + '.',
             9, 8, Regular);
   printCurveGradient();
 }
@@ -917,7 +917,7 @@ void Graphing::printChordGradient(const QString& x1t, const QString& y1t, const 
                            : std::optional<double>(ShownNumber(riseText) / ShownNumber(runText));
   const double lineAngle = gradient ? std::atan(*gradient) / RadiansPerDegree : 0.0;
   const QString said = samePoint ? QStringLiteral(": the points are one, so there is no line.")
-                                 : QStringLiteral(": upright, a division by 0 has no value.");
+                                 : QStringLiteral(": upright, and ") + DivisionByZeroWords() + '.';
   const QString gradientText = gradient ? QStringLiteral(" = ") + ValueText(*gradient) : said;
   PrintFraction(20, 345, 8, QStringLiteral("Gradient of the line"), 6, FlagTrue, QStringLiteral("y2 - y1"),
                 QStringLiteral("x2 - x1"), Regular);
@@ -975,7 +975,7 @@ void Graphing::JourneyGraphPage() {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Speed"), 9, FlagTrue, ValueText(miles) + QStringLiteral(" miles"),
                 ValueText(hours) + QStringLiteral(" hours"), Regular);
-  PrintText(PenXAfter(10), 25, speed ? result : QStringLiteral(": a division by 0 has no value."), 9, 8,
+  PrintText(PenXAfter(10), 25, speed ? result : QStringLiteral(": ") + DivisionByZeroWords() + '.', 9, 8,
             Regular);
 }
 

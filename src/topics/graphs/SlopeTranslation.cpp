@@ -328,7 +328,8 @@ void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradi
       CalcLine(10, 25, QStringLiteral("Gradient: the distance AB and the height BC are 0."));
       CalcLine(10, 50, QStringLiteral("There is no slope: no gradient and no angle."));
     } else {
-      CalcLine(10, 25, QStringLiteral("Gradient: the distance AB is 0, and a division by 0 has no value."));
+      CalcLine(10, 25,
+               QStringLiteral("Gradient: ") + DivisionByZeroWords(QStringLiteral("the distance AB")) + '.');
       CalcLine(10, 50,
                QStringLiteral("A vertical slope has no gradient; its angle is ") + angle.mid(3).trimmed() +
                    QLatin1Char('.'));
@@ -456,8 +457,9 @@ void SlopeTranslation::LineSlopePage() {
   if (onePoint) {
     CalcLine(10, 75, QStringLiteral("The two points are one point: they give no line, and no slope."));
   } else if (vertical) {
-    CalcLine(10, 75,
-             QStringLiteral("Slope: the horizontal distance is 0, and a division by 0 has no value."));
+    CalcLine(
+        10, 75,
+        QStringLiteral("Slope: ") + DivisionByZeroWords(QStringLiteral("the horizontal distance")) + '.');
     CalcLine(10, 100, QStringLiteral("A vertical line has no slope."));
   } else {
     PrintFraction(10, 75, 8, QStringLiteral("Slope = ") + sign, 9, 0, TypedValueText(dv), TypedValueText(dh),

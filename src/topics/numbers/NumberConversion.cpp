@@ -262,7 +262,7 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
     // The base's digits with the point moved; where they would run past the page, exponent form.
     const QString label = QStringLiteral("Ordinary form = ");
     const QString digits = label + OrdinaryFormText(StandardBase, n).trimmed();
-    const bool fits = 100 + SubSupWidth(digits, 10, Bold) <= PageRight();
+    const bool fits = FitsOnRow(digits, 10, Bold, 100);
     PrintText(100, 125, fits ? digits : label + SignedText(*value).trimmed(), 5, 10, Bold);
   }
 
@@ -305,7 +305,7 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   const int indent = 100 + SubSupWidth(lead.trimmed(), 10, Bold) + 10;
   std::vector<QPoint> places;
   for (int i = 0, x = indent, y = 80; i < std::abs(k); ++i) {
-    if (i > 0 && x + width > PageRight()) x = indent, y += 15;
+    if (i > 0 && !FitsOnRow(width, x)) x = indent, y += 15;
     places.emplace_back(x, y);
     x += width + 10;
   }

@@ -960,7 +960,7 @@ void NumberSystems::DirectedNumbersPage() {
       QStringLiteral("Answer = ") + sx + (AddMode ? QStringLiteral(" + ") : QStringLiteral(" - ")) + sy;
   const QString result = QStringLiteral("= ") + sr;
   const double keyRoom = 250;
-  if (SubSupWidth(sum + QLatin1Char(' ') + result, 7, Bold) <= keyRoom) {
+  if (FitsOnRow(sum + QLatin1Char(' ') + result, 7, Bold, 0, keyRoom)) {
     PrintText(0, 200, sum + QLatin1Char(' ') + result, 9, 7, Bold);
   } else {
     const int16_t size = FittingSize(QStringList{sum, result}, keyRoom, 7, 5, Bold);
@@ -1082,7 +1082,7 @@ void PrintConversionFormula(int16_t x, const QString& lead, const QString& over,
                             const QString& rest, int32_t colour, double right) {
   PrintFraction(x, 265, 7, lead, colour, 0, over, under, Bold);
   const int16_t restX = PenXAfter(10);
-  if (restX + SubSupWidth(rest, 7, Bold) <= right) {
+  if (FitsOnRow(rest, 7, Bold, restX, right)) {
     PrintTextWidth(restX, 265, rest, colour, 7, true);
     return;
   }

@@ -118,7 +118,7 @@ void DrawFlowchartSymbol(int16_t x, int16_t y, const QString& kind, const QStrin
     // The value shrinks a size at a time (to 6) to stay within the screen's curves, which leave
     // about 30 either side of x - 3 at its line: one still wide at 6 stands at that middle.
     const int16_t size = FittingSize(text1, 52, 8, 6);
-    centred(size == 6 && SubSupWidth(text1, size, Regular) > 46 ? x - 3 : x, y + 1, text1, size);
+    centred(size == 6 && !FitsOnRow(text1, size, Regular, 0, 46) ? x - 3 : x, y + 1, text1, size);
   }
   SetPenColor(0);
 }

@@ -148,9 +148,7 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
   PrintText(100, 100, QStringLiteral("Divide numerator by denominator to convert to decimal."), 8, 8,
             Regular);
   if (decimal) PrintText(100, 120, QStringLiteral("= ") + *decimal, 8, 8, Bold);
-  if (!hasValue)
-    PrintText(100, 120, QStringLiteral("= no value: a division by 0 has none, so this is no number."), 8, 8,
-              Bold);
+  if (!hasValue) PrintText(100, 120, QStringLiteral("= none: ") + DivisionByZeroWords() + '.', 8, 8, Bold);
   PrintText(100, 140, QStringLiteral("Look for recurring decimal places."), 8, 8, Regular);
   // 5/7 = 0.714285 714285 ...: the block that recurs is all six digits.
   PrintFraction(PenXAfter(10), 140, 8, QStringLiteral("e.g. 714285 in "), 8, FlagTrue, QStringLiteral("5"),

@@ -40,8 +40,8 @@ QString QuotientText(const std::optional<double>& value, double divisor, bool wo
                      const std::function<QString(double)>& text) {
   if (value) return text(*value);
   if (divisor != 0) return QString();
-  return worked ? QStringLiteral(": a division by 0 has no value.")
-                : QStringLiteral(": none, a division by 0.");
+  return worked ? QStringLiteral(": ") + DivisionByZeroWords() + '.'
+                : QStringLiteral(": none, ") + ShortDivisionByZeroWords() + '.';
 }
 
 }  // namespace

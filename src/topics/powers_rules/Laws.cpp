@@ -272,7 +272,7 @@ void Laws::DistributiveLawsPage() {
     const auto restWidth = [&](int16_t points) {
       return SubSupWidth(rest, points, Bold) + AnswerGap + SubSupWidth(answer, points, Bold);
     };
-    if (100 + SubSupWidth(text, 10, Bold) + AnswerGap + restWidth(10) <= PageRight()) {
+    if (FitsOnRow(SubSupWidth(text, 10, Bold) + AnswerGap + restWidth(10), 100)) {
       PrintText(100, y, text, colour, 10, Bold);
       if (!rest.isEmpty()) PrintText(PenXAfter(AnswerGap), y, rest, colour, 10, Bold);
       PrintText(PenXAfter(AnswerGap), y, answer, colour, 10, Bold);

@@ -269,7 +269,7 @@ void MathematicalRules::drawNumberLine() {
     double x = std::min<double>(*at, PageRight() - width);
     if (clearOfV1 && v1Marker > x - 3 && v1Marker < x + width + 3) {
       const double right = v1Marker + 4, left = v1Marker - 4 - width;
-      const bool rightFits = right + width <= PageRight();
+      const bool rightFits = FitsOnRow(width, right);
       x = (v >= v1 && rightFits) || left < 0 ? right : left;
     }
     PrintText(static_cast<int16_t>(std::lround(x)), labelY, label, colour, 8, Bold);

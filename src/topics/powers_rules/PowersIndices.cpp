@@ -38,9 +38,6 @@ struct FractionTexts {
   QString numerator, denominator;
 };
 
-// How far right of x a line may reach on the page, a small margin kept.
-double RoomRightOf(int16_t x) { return PageRight() - x; }
-
 // The product of `count` factors `base` after `lead` in lines of at most `room` units at `size`,
 // each carried on after its "×"; the lines after the first start with `indent`.
 QStringList ProductLines(const QString& lead, const QString& indent, const QString& base, int count,
@@ -48,7 +45,7 @@ QStringList ProductLines(const QString& lead, const QString& indent, const QStri
   const QString times = Times();
   QStringList lines{lead + base};
   for (int i = 1; i < count; ++i) {
-    if (SubSupWidth(lines.back() + times + base, size, Bold) > room) {
+    if (!FitsOnRow(lines.back() + times + base, size, Bold, 0, room)) {
       lines.back() += times;
       lines << indent + base;
     } else {
@@ -83,8 +80,8 @@ CarriedProduct CarryProduct(const QString& lead, const QString& indent, const QS
 // y of the last line.
 int16_t PrintExpansion(int16_t x, int16_t y, const QString& base, int count, int32_t colour, int16_t lastY) {
   const QString whole = QStringLiteral(" = ") + ProductText(base, count);
-  const double room = RoomRightOf(x);
-  if (SubSupWidth(whole, 10, Bold) <= room) {
+  const double room = PageRight() - x;
+  if (FitsOnRow(whole, 10, Bold, x)) {
     PrintText(x, y, whole, colour, 10, Bold);
     return y;
   }
@@ -108,9 +105,9 @@ int16_t PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int 
   const auto fractionWidth = [&](int16_t points) {
     return FractionWidth(points, QString(), FlagTrue, one, product, Bold);
   };
-  const double room = RoomRightOf(x);
+  const double room = PageRight() - x;
   const int16_t size = FittingSize(fractionWidth, room, 10, 6, SizeStep{2});
-  if (fractionWidth(size) <= room) {
+  if (FitsOnRow(fractionWidth(size), x)) {
     PrintFraction(x, y, size, QString(), colour, FlagTrue, one, product, Bold);
     return static_cast<int16_t>(y + FractionWidth(size, QString(), 0, QString(), QString(), Bold));
   }
@@ -158,7 +155,7 @@ void PrintOriginalForm(int16_t sumEnd, const QString& base, const QString (&indi
   double width = SubSupWidth(label, 8, Regular) + 10 + SubSupWidth(base, 10, Bold) +
                  2 * (5 + SubSupWidth(joined, 10, Bold));
   for (const QString& index : indices) width += 1 + SubSupWidth(index, 8, Regular);
-  const bool beside = sumEnd + 10 <= 350 && 350 + width <= PageRight();
+  const bool beside = sumEnd + 10 <= 350 && FitsOnRow(width, 350);
   const int16_t x = beside ? 350 : 30, y = beside ? 80 : 97;
   PrintText(x, y, label, 8, 8, Regular);
   PrintText(PenXAfter(10), y, base, 8, 10, Bold);
@@ -351,7 +348,7 @@ void PowersIndices::PowersOfNumberPage() {
                 QStringLiteral("Decimal = ") + SignedText(*reciprocal), 1, 10, Bold);
     if (BaseNumber == 0)
       PrintText(100, 100,
-                QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: a division by 0 has no value."),
+                QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: ") + DivisionByZeroWords() + '.',
                 2, 10, Bold);
   } else if (Index1 == 0) {
     PrintText(100, 100, QStringLiteral(" = 1"), 2, 10, Bold);
@@ -399,8 +396,9 @@ void PowersIndices::FractionalIndicesPage() {
   if (root) PrintText(150, 170, QStringLiteral(" = ") + SingleText(*root), 5, 10, Bold);
   if (Index1 == 0)
     PrintText(150, 170,
-              QStringLiteral(" = none: the index 1 ") + DivideSign() + QStringLiteral(" 0 has no value."), 5,
-              10, Bold);
+              QStringLiteral(" = none: the index is 1 ") + DivideSign() + QStringLiteral(" 0, and ") +
+                  DivisionByZeroWords() + '.',
+              5, 10, Bold);
   else if (noRealRoot)
     PrintText(150, 170, QStringLiteral(" = none: an even root of a negative number is not a real number."), 5,
               10, Bold);
@@ -492,7 +490,7 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
               QStringLiteral(" = ") + SignedText(*value), m.valueColour, 10, Bold);
   else if (BaseNumber == 0 && sum < 0)
     PrintText(150, 200,
-              QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: a division by 0 has no value."),
+              QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: ") + DivisionByZeroWords() + '.',
               m.valueColour, 10, Bold);
 
   PrintParagraph(20, 250, 20, {QStringLiteral("Number n = base : index = 'to the power of'"), m.rule},
@@ -624,7 +622,7 @@ void PowersIndices::IndexNumberProductsPage() {
                                       : powers ? 145
                                                : 100) +
                                      below),
-                zero + QStringLiteral(": a division by 0 has no value."), 8, 10, Bold);
+                zero + QStringLiteral(": ") + DivisionByZeroWords() + '.', 8, 10, Bold);
   }
 
   PrintText(20, 245, QStringLiteral("First calculate the value of each base to the power of the index."), 3,

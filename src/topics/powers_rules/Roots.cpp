@@ -178,7 +178,7 @@ void Roots::SquareRootOfProductPage() {
   if (r) {
     // A long product leaves its root no room on the row: it goes on below.
     const QString root = QStringLiteral(" = ") + ValueText(*r);
-    if (PenXAfter(10) + SubSupWidth(root, 8, Regular) <= PageRight())
+    if (FitsOnRow(root, 8, Regular, PenXAfter(10)))
       CalcLine(PenXAfter(10), 25, root);
     else
       CalcLine(10, 55, root);

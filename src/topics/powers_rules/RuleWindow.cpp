@@ -10,7 +10,7 @@ bool AnswersShown() { return ShowWorking != FlagFalse; }
 QString AnswerText(const std::optional<double>& answer, const QString& placeholder, bool divisionByZero) {
   if (!AnswersShown()) return placeholder;
   if (answer) return ValueText(*answer);
-  return divisionByZero ? QStringLiteral("none: a division by 0 has no value.") : NonFiniteText;
+  return divisionByZero ? QStringLiteral("none: ") + DivisionByZeroWords() + '.' : NonFiniteText;
 }
 
 }  // namespace zv

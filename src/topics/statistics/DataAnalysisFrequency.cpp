@@ -33,35 +33,24 @@ namespace {
 // A slice's angle to the nearest degree (a half up), as it is worked from its value.
 QString DegreesText(double degrees) { return ValueText(Int(degrees + 0.5)) + DegreeSign(); }
 
-// A slice's label centred at the tip of its line from the pie's centre (450, 120); where it would
-// meet a label placed before it (two narrow slices side by side) it moves on outwards along the
-// line until it is clear, or inwards where that would leave the page. `placed` gains its box.
-void printSliceLabel(QPointF tip, const QString& text, std::vector<QRectF>& placed) {
+// A slice's label at the tip of its line from the pie's centre (450, 120), the pie drawn: centred
+// under the tip where it is clear of the texts on the page (the labels placed before it among
+// them), else moved on outwards along the line to the first clear place on the page, else at the
+// nearest clear place round the tip, clear of the pie's outline. `placer` holds the page's part
+// for the labels and reads no line drawn.
+void printSliceLabel(const LabelPlacer& placer, QPointF tip, const QString& text) {
   const QSizeF size = LabelSize(text, 8, Regular);
   const QPointF centre(450, 120);
   const QPointF along =
       (tip - centre) / std::max(1.0, std::hypot(tip.x() - centre.x(), tip.y() - centre.y()));
-  const auto boxAt = [&](QPointF at) {
-    return QRectF(at.x() - size.width() / 2, at.y(), size.width(), size.height());
-  };
-  const auto clear = [&](const QRectF& box) {
-    return std::none_of(placed.begin(), placed.end(),
-                        [&](const QRectF& other) { return box.adjusted(-2, -2, 2, 2).intersects(other); });
-  };
-  const auto onPage = [&](const QRectF& box) {
-    return box.left() >= -OriginX && box.right() <= PageRight() && box.top() >= -20;
-  };
-  QPointF at = tip;
-  for (const double step : {10.0, -10.0}) {
-    QPointF next = tip;
-    for (int k = 0; k < 8 && !clear(boxAt(next)); ++k) next += along * step;
-    if (clear(boxAt(next)) && onPage(boxAt(next))) {
-      at = next;
-      break;
-    }
+  const QRectF box(tip.x() - size.width() / 2, tip.y(), size.width(), size.height());
+  if (const std::optional<QRectF> at = placer.clearAlong(box, along * 10.0)) {
+    PrintTextCentred(CInt(at->center().x()), CInt(at->top()), text, 0, 8, Regular);
+    return;
   }
-  placed.push_back(boxAt(at));
-  PrintTextCentred(CInt(at.x()), CInt(at.y()), text, 0, 8, Regular);
+  LabelPlacer round = placer;
+  round.addLines(ArcLines(centre, 120, 0, 0, ScaleY));
+  round.place(tip, DirectionTo(centre, tip), size.height(), text, 0, 8, Regular);
 }
 
 }  // namespace
@@ -224,7 +213,7 @@ void DataAnalysis::PieChartPage() {
   PrintText(-20, 205, QStringLiteral("Total values = ") + ValueText(total), 1, 8, Bold);
   PrintText(120, 205, QStringLiteral("Slice factor = ") + ValueText(*factor), 4, 8, Bold);
   PrintText(130, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
-  std::vector<QRectF> labels;
+  std::vector<std::pair<QPointF, QString>> labels;
   for (std::size_t i = 0; i < slices.size(); ++i) {
     const PieSlice& s = slices[i];
     const auto colour = static_cast<int32_t>(i + 1);
@@ -233,10 +222,13 @@ void DataAnalysis::PieChartPage() {
     const Picture& page = *OutputBox;
     const auto x = Derive<int16_t>([&] { return toInt16(page.currentX() - OriginX); });
     const auto y = Derive<int16_t>([&] { return toInt16(page.currentY()); });
-    if (x && y) printSliceLabel(QPointF(*x, *y), DegreesText(s.angle), labels);
+    if (x && y) labels.emplace_back(QPointF(*x, *y), DegreesText(s.angle));
     DrawCircle(-4, 450, 120, 120, colour, static_cast<float>(s.arcStart * RadiansPerDegree),
                static_cast<float>(s.end * RadiansPerDegree), 1);
   }
+  // The labels on the page, above the slice factor's fraction.
+  const LabelPlacer placer(QRectF(-OriginX, 0, PageRight() + OriginX, 250), 2.0, DrawLogSize());
+  for (const auto& [tip, text] : labels) printSliceLabel(placer, tip, text);
   // Each legend line in black beside a box of its slice's colour: the light colours (the
   // seventh slice's light grey) cannot be read as text on the white page.
   for (std::size_t i = 0; i < values.size(); ++i) {

@@ -246,7 +246,7 @@ void DataAnalysis::AdditionLawPage() {
   const auto printNext = [&y](int width, const QString& prefix, int16_t withEquals,
                               const QString& numerator) {
     int16_t x = PenXAfter(10);
-    if (x + width > PageRight()) {
+    if (!FitsOnRow(width, x)) {
       x = 10;
       y = static_cast<int16_t>(y + 45);
     }

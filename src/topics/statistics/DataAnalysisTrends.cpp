@@ -135,7 +135,7 @@ void drawCorrelationWorking(double count, const CorrelationSums& sums, const QSt
                     Regular);
   // A result that would pass the page stands under the fraction.
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) {
-    if (*x + SubSupWidth(rText, 8, Regular) <= PageRight())
+    if (FitsOnRow(rText, 8, Regular, *x))
       CalcLine(*x, 35, rText);
     else
       CalcLine(30, 58, rText.trimmed());

@@ -293,12 +293,11 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   if (r == 0) {
     // On the j axis j ÷ r is a division by 0: the angle is the axis's, said in words.
     CalcLine(10, 55,
-             j == 0
-                 ? AngleLetter() + QStringLiteral(": none, as r and j are 0 (0 ") + DivideSign() +
-                       QStringLiteral(" 0 has no value).")
-                 : AngleLetter() + QStringLiteral(" = ") + angleText + QStringLiteral(": r is 0, on the ") +
-                       (j > 0 ? QStringLiteral("+j") : QStringLiteral("-j")) + QStringLiteral(" axis (j ") +
-                       DivideSign() + QStringLiteral(" 0 has no value)."));
+             j == 0 ? AngleLetter() + QStringLiteral(": none, as r and j are 0, and ") +
+                          DivisionByZeroWords() + '.'
+                    : AngleLetter() + QStringLiteral(" = ") + angleText + QStringLiteral(": on the ") +
+                          (j > 0 ? QStringLiteral("+j") : QStringLiteral("-j")) + QStringLiteral(" axis, ") +
+                          DivisionByZeroWords(QStringLiteral("r")) + '.');
   } else {
     PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
     // Left of the j axis the quotient's angle is turned by 180 degrees, and the working ends at the

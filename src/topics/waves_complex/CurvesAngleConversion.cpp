@@ -40,7 +40,7 @@ double curvePoint(double value) {
 // where it would run past the page's right edge, on a line of its own under the row. Gives the
 // next row's y.
 int16_t printResultAfterPen(int16_t y, const QString& result) {
-  if (PenXAfter(10) + SubSupWidth(result, 8, Regular) <= PageRight()) {
+  if (FitsOnRow(result, 8, Regular, PenXAfter(10))) {
     CalcLine(PenXAfter(10), y, result);
     return static_cast<int16_t>(y + 25);
   }
@@ -52,7 +52,7 @@ int16_t printResultAfterPen(int16_t y, const QString& result) {
 // right edge on a line of its own under the row (and a working that would itself, carried on
 // over rows from a " + "). Gives the next row's y.
 int16_t printCalcRow(int16_t y, const QString& working, const QString& result) {
-  if (10 + SubSupWidth(working + result, 8, Regular) <= PageRight()) {
+  if (FitsOnRow(working + result, 8, Regular, 10)) {
     CalcLine(10, y, working + result);
     return static_cast<int16_t>(y + 25);
   }
@@ -323,12 +323,13 @@ void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, c
             at + SquaredSign() + QStringLiteral(" + ") + bt + SquaredSign(), Regular);
   y = printResultAfterPen(y, QStringLiteral(" = ") + ResultantText(c.amplitude, true));
   // b is 0 where the curves cancel or A stands at 90 degrees to no B: tan⁻¹(a / b) has no value.
-  const QString byZero = QStringLiteral(", a division by 0 having no value.");
   if (c.b == 0 && c.a == 0) {
-    CalcLine(10, y, QStringLiteral("Resultant angle: none, as a and b are 0") + byZero);
+    CalcLine(10, y,
+             QStringLiteral("Resultant angle: none: a and b are 0, and ") + DivisionByZeroWords() + '.');
   } else if (c.b == 0) {
     CalcLine(10, y,
-             QStringLiteral("Resultant angle =") + AngleText(c.angle) + QStringLiteral(": b is 0") + byZero);
+             QStringLiteral("Resultant angle =") + AngleText(c.angle) + QStringLiteral(": ") +
+                 DivisionByZeroWords(QStringLiteral("b")) + '.');
   } else {
     PrintFraction(10, y, 8, anglePrefix, 9, 0, at, bt, Regular);
     CalcLine(PenXAfter(5), y, QStringLiteral(") = ") + AngleText(c.angle));

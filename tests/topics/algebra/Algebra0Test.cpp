@@ -336,8 +336,8 @@ TEST_F(Algebra0Test, AZeroCoefficientIsSaidInWordsAndNeverDividedBy) {
   Algebra0& w = open(5);
   type(w, 0, "0");
   EXPECT_EQ(lineAt(w, 60), "No value of a satisfies it.");
-  EXPECT_TRUE(pageTexts(w).contains("0a is 0 for every a: each side cannot be divided by 0."));
-  EXPECT_TRUE(pageTexts(w).contains("a \u00F7 0 is a division by 0 and has no value."));
+  EXPECT_TRUE(pageTexts(w).contains("0a is 0 for every a, and a division by 0 has no value."));
+  EXPECT_TRUE(pageTexts(w).contains("a \u00F7 0: a division by 0 has no value."));
   EXPECT_EQ(lineAt(w, 225), "No value of a satisfies it.");
   EXPECT_TRUE(pageTexts(w).filter("by 0 and cancel").isEmpty());
   EXPECT_FALSE(pageTexts(w).contains("Divide each side by 0"));

@@ -252,17 +252,16 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageAndItsLimit) {
 // A side of 0 is never divided by: "9 = 0 over 0" gave a division by 0 a value. The steps that
 // divide say so in words; the product's lines stay.
 TEST_F(Algebra1MathsTest, FormulaTransformationNeverDividesByAZeroSide) {
-  const QString byZero = QStringLiteral(" is a division by 0 and has no value.");
+  const QString byZero = QStringLiteral(" is 0, and a division by 0 has no value.");
   Algebra1Maths& w = open(3);
   type(w, 1, "0");
-  EXPECT_TRUE(
-      zv::test::InOrder(calcTexts(w), {"1).  b is 0: c " + kDivide + " b" + byZero, t("4).  9 * 0 = 0"),
-                                       t("5).  0 = 9 * 0"), t("1).  9 * 0 = 0"), "3).   0 ="}));
+  EXPECT_TRUE(zv::test::InOrder(calcTexts(w), {"1).  b" + byZero, t("4).  9 * 0 = 0"), t("5).  0 = 9 * 0"),
+                                               t("1).  9 * 0 = 0"), "3).   0 ="}));
   EXPECT_TRUE(calcTexts(w).filter(QRegularExpression("^[23]\\)\\.  9")).isEmpty());
   type(w, 1, "6");
   type(w, 0, "0");
-  EXPECT_TRUE(zv::test::InOrder(calcTexts(w), {"1).  0 =", t("4).  0 * 6 = 0"), t("1).  0 * 6 = 0"),
-                                               "2).  a is 0: c " + kDivide + " a" + byZero}));
+  EXPECT_TRUE(zv::test::InOrder(calcTexts(w),
+                                {"1).  0 =", t("4).  0 * 6 = 0"), t("1).  0 * 6 = 0"), "2).  a" + byZero}));
   EXPECT_FALSE(calcTexts(w).contains("3).   6 ="));
   EXPECT_TRUE(zv::test::NoNumberFaults(w));
 }

@@ -102,17 +102,16 @@ TEST_F(LinearEquationsTest, AZeroN1IsSaidInWordsAndGivesNoX) {
     const char* result;
     QStringList words;
   };
-  const QString divide = QStringLiteral("x \u00F7 0 is a division by 0 and has no value,");
+  const QString divide = QStringLiteral("x \u00F7 0: a division by 0 has no value,");
   const Case cases[] = {
       {"n1x = 2",
        0,
        "2",
-       {"0x is 0 for every x, and each side cannot be divided by 0.",
-        "0 is not 2: no value of x satisfies it."}},
+       {"0x is 0 for every x, and a division by 0 has no value.", "0 is not 2: no value of x satisfies it."}},
       {"n1x = 0",
        0,
        "0",
-       {"0x is 0 for every x, and each side cannot be divided by 0.",
+       {"0x is 0 for every x, and a division by 0 has no value.",
         "0 = 0: every value of x satisfies the equation."}},
       {"x over n1 = 2", 3, "2", {divide, "so no value of x satisfies the equation."}},
   };

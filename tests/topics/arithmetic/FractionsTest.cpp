@@ -43,7 +43,7 @@ QString NegativeDifferenceLine(const QString& difference) {
   return QStringLiteral("The difference is negative: ") + difference + QLatin1Char('.');
 }
 // Said where a fraction's denominator is 0, in place of the working that would divide by it.
-const QString kOverZero = QStringLiteral("A fraction over 0 is a division by 0 and has no value.");
+const QString kOverZero = QStringLiteral("A denominator is 0, and a division by 0 has no value.");
 
 class FractionsTest : public zv::test::TopicWindowTest<Fractions> {
  protected:

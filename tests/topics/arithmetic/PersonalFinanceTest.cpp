@@ -671,7 +671,7 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
       {"exchange rate of 0",
        4,
        {{1, "0"}},
-       {"Check back to sterling: none, as the rate is 0 and a division by 0 has no value."},
+       {"Check back to sterling: none, as the rate is 0, and a division by 0 has no value."},
        {},
        {}},
       // The annual and the taxable income are in pence: the tax was worked from 10046.81468.

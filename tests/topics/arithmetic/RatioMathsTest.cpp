@@ -511,9 +511,7 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithNoPartsLeavesTheSharesAndTheTotal
   EXPECT_TRUE(texts.contains("Quantity. = 500"));
   EXPECT_TRUE(texts.contains("a. = 0 parts"));
   EXPECT_TRUE(texts.contains("Total number of parts = a + b + c"));
-  EXPECT_EQ(
-      calcTexts(w),
-      QStringList{QStringLiteral("Total parts = 0: Quantity \u00F7 0 is a division by 0 and has no value.")});
+  EXPECT_EQ(calcTexts(w), QStringList{QStringLiteral("Total parts is 0, and a division by 0 has no value.")});
   EXPECT_TRUE(zv::test::NoNumberFaults(texts));
   // One part again: the shares and the total come back and add up.
   type(w, 1, "1");

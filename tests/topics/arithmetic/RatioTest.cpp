@@ -146,7 +146,7 @@ TEST_F(RatioTest, ZeroTotalLeavesOutTheSharesButKeepsTheTexts) {
   for (int16_t i = 1; i <= 3; ++i) type(w, i, "0");
   EXPECT_TRUE(bars(w).empty());
   // No parts to share among: said in words on both pages, not left blank.
-  const QString noShare = "Total parts = 0: Quantity \u00F7 0 is a division by 0 and has no value.";
+  const QString noShare = "Total parts is 0, and a division by 0 has no value.";
   EXPECT_TRUE(pageTexts(w).join(' ').contains(noShare));  // in lines left of the example column
   EXPECT_EQ(calcTexts(w), QStringList{noShare});
   EXPECT_TRUE(pageTexts(w).contains("Quantity. = 500"));

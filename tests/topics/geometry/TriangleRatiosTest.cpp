@@ -115,7 +115,7 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        6,
        {{1, "90"}},
        {"opposite: none, Tan 90" + kDeg + " has no value."},
-       {"Tan (90) has no value: a division by 0."},
+       {"Tan (90): a division by 0 has no value."},
        {"opposite = 3", "Tan (90) ="}},
       {"TangentPropertiesDefaults",
        7,
@@ -207,9 +207,9 @@ TEST_F(TriangleRatiosTest, TangentWithNoAdjacentSaysTheRatioHasNoValue) {
   const Case cases[] = {
       {"Upright",
        "3",
-       {from, "Tan " + kAngle + " = 3 " + kDivide + " 0 has no value: a division by 0.",
+       {from, "Tan " + kAngle + " = 3 " + kDivide + " 0: a division by 0 has no value.",
         "The opposite side stands upright: angle " + kAngle + " =  90" + kDeg}},
-      {"NoSides", "0", {from, "Tan " + kAngle + " = 0 " + kDivide + " 0 has no value: a division by 0."}},
+      {"NoSides", "0", {from, "Tan " + kAngle + " = 0 " + kDivide + " 0: a division by 0 has no value."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,7 +225,7 @@ TEST_F(TriangleRatiosTest, TangentWithNoAdjacentSaysTheRatioHasNoValue) {
 // right angle for no triangle, called Tan 89.999° valueless, or left a result blank.
 TEST_F(TriangleRatiosTest, NoTriangleAndResultsTooLargeAreSaidInWords) {
   const QString none = "With lengths of 0 there is no triangle to draw.";
-  const QString noValue = "has no value: a division by 0.",
+  const QString noValue = ": a division by 0 has no value.",
                 largest = "340282300000000000000000000000000000000";
   const PageCase cases[] = {
       {"SineWithNoSides", 1, {{0, "0"}, {1, "0"}}, {none}, {noValue}, {kDeg}},

@@ -198,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FractionalIndexZero",
                  1,
                  {{1, "0"}},
-                 {"Index = 0", "N = 7", "1", "0", "= none: the index 1 \u00F7 0 has no value."},
+                 {"Index = 0", "N = 7", "1", "0",
+                  "= none: the index is 1 \u00F7 0, and a division by 0 has no value."},
                  {},
                  {"= 0"}},
         // The degree written is |index|, and so is the root worked (8 and -3 wrote "= 0.5").

@@ -450,6 +450,27 @@ TEST_F(DataAnalysisTest, PieSlicesAreDrawnAtTheirAnglesWithTheirLabelsApart) {
   }
 }
 
+// A label moved on along its slice's line to clear its neighbour stays on the page, apart from the
+// others: two narrow slices at the top put the second's label above the page's top ("5°" at y -6).
+TEST_F(DataAnalysisTest, PieSliceLabelsStayOnThePageAndApart) {
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    const zv::Picture& page = open(2).Picture1->picture();
+    std::vector<DrawCall> labels;
+    for (const DrawCall& c : page.calls(DrawKind::Text))
+      if (c.x > 300 && c.y < pageY(250) && c.text.endsWith(kDeg)) labels.push_back(c);
+    ASSERT_EQ(labels.size(), 10u);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      EXPECT_GE(labels[i].y, 0) << labels[i].text.toStdString();
+      EXPECT_LE(labels[i].x + labels[i].textWidth, page.scaleWidth()) << labels[i].text.toStdString();
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_TRUE(zv::test::TextsApart(labels[i], labels[j]))
+            << labels[i].text.toStdString() << " " << labels[j].text.toStdString();
+    }
+  }
+}
+
 // Each legend line reads on the white page: its value and angle in a colour of strong contrast
 // (as the slice labels are), beside the box in its slice's colour; the light colours of the
 // seventh and tenth slices stay in their boxes.

@@ -190,13 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {{1, "0"}, {2, "90"}},
                  {"Resultant Amplitude = 5cm", "Resultant angle. =  90" + kDeg},
-                 {"Resultant angle = 90" + kDeg + ": b is 0, a division by 0 having no value."}},
+                 {"Resultant angle = 90" + kDeg + ": b is 0, and a division by 0 has no value."}},
         // No angle on either page: the main page wrote "Resultant angle. = 0°" beside the working's none.
         PageCase{"CombinedBothFlat",
                  1,
                  {{0, "0"}, {1, "0"}},
                  {"Resultant Amplitude = 0cm", "Resultant angle: none, as a and b are 0."},
-                 {"Resultant angle: none, as a and b are 0, a division by 0 having no value."},
+                 {"Resultant angle: none: a and b are 0, and a division by 0 has no value."},
                  {"Resultant angle. ="}},
         // Amplitudes whose resultant is past the largest number a page writes: said in words, not
         // written 0.
