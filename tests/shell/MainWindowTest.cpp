@@ -586,7 +586,8 @@ TEST_F(MainWindowTest, AboutStaysOpenAndAcknowledgementFillsTheNotes) {
   for (QWidget* widget : {static_cast<QWidget*>(&Form<zv::Copy_right>()), Form<zv::Copy_right>().frame()}) {
     QAccessibleInterface* about = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->text(QAccessible::Name), QStringLiteral("About Zalvetta")) << widget->metaObject()->className();
+    EXPECT_EQ(about->text(QAccessible::Name), QStringLiteral("About Zalvetta"))
+        << widget->metaObject()->className();
   }
 
   main_->CasWindows.value(11)->trigger();

@@ -329,9 +329,10 @@ void NumberTypes::LowestCommonMultiplePage() {
   if (!n1 || !n2) return;  // a fraction has no common multiple to search for
   if (!lcm) {
     // The message and the page say why, the page where the multiple would stand.
-    const QString why = QStringLiteral("Lowest Common Multiple: ") +
-                        (*n1 == 0 || *n2 == 0 ? QStringLiteral("none, as the only multiple of 0 is 0.")
-                                              : QStringLiteral("none: it is found for whole numbers from 1."));
+    const QString why =
+        QStringLiteral("Lowest Common Multiple: ") +
+        (*n1 == 0 || *n2 == 0 ? QStringLiteral("none, as the only multiple of 0 is 0.")
+                              : QStringLiteral("none: it is found for whole numbers from 1."));
     tellNoCommonMultiple(why);
     PrintText(150, 250, why, 9, 8, Bold);
     return;
@@ -395,7 +396,7 @@ void NumberTypes::HighestCommonFactorPage() {
   const QString hcfOf = QStringLiteral("Highest Common Factor of ") + t1 + QStringLiteral(" and ") + t2;
   if (hcf > 0) PrintText(100, 250, hcfOf + QStringLiteral(" is ") + ValueText(hcf), 1, 8, Bold);
   if (n1 == 0 && n2 == 0)
-    PrintText(100, 250, hcfOf + QStringLiteral(": none, as every whole number divides 0 and none is highest."), 1, 8, Bold);
+    PrintText(100, 250, hcfOf + QStringLiteral(": none, as every whole number divides 0."), 1, 8, Bold);
   ExampleHeading(25, 300, QStringLiteral("Example."));
   ExampleLine(25, 320, QStringLiteral("N1 = 100 : N2 = 56"));
 }
