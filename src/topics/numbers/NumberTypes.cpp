@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <vector>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
@@ -269,8 +270,11 @@ void NumberTypes::PrimeFactorsPage() {
   const int16_t primesX = clearOfTexts(250, 100, 120 + LabelSize(QStringLiteral("2"), 8, Bold).height());
   PrintText(primesX, 100, QStringLiteral("Prime Factors"), 12, 8, Bold);
   SetPenX(primesX);
-  for (int64_t p : DistinctPrimes(FactorList(ValueN)))
-    PrintText(PenXAfter(1), 120, ValueText(p) + QStringLiteral(", "), 12, 8, Bold);
+  // The primes parted by commas, the last without one.
+  const std::vector<int64_t> primes = DistinctPrimes(FactorList(ValueN));
+  for (std::size_t i = 0; i < primes.size(); ++i)
+    PrintText(PenXAfter(1), 120,
+              ValueText(primes[i]) + (i + 1 < primes.size() ? QStringLiteral(", ") : QString()), 12, 8, Bold);
   // 1's only factor is 1, which is not prime: the list would stand empty.
   if (ValueN == 1) PrintText(primesX, 120, QStringLiteral("None: 1 has no prime factors."), 12, 8, Bold);
   PrintParagraph(330, 265, 15,
