@@ -122,7 +122,7 @@ void Laws::notEqualNote() {
 void Laws::equalForTheseValues(int16_t y, const std::optional<double>& first,
                                const std::optional<double>& second) {
   if (!AnswersShown() || !first || !second || *first != *second) return;
-  PrintText(WorkingX, y, QStringLiteral("Equal for these values, but not for all values."), 8, 8, Regular);
+  PrintText(WorkingX, y, QStringLiteral("Equal for these values, not for all."), 8, 8, Regular);
 }
 
 // --- Pages ---
