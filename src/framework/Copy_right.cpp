@@ -22,6 +22,9 @@ Copy_right::Copy_right() : HelperWindow(QStringLiteral("Copy_right")) {
   Timer1->setInterval(5000);
   connect(Timer1, &QTimer::timeout, this, &Copy_right::Timer1_Timer);
   nameControls({{Picture1, "Picture1"}, {SSPanel1, "SSPanel1"}, {Timer1, "Timer1"}});
+  // Its caption, which a screen reader names it by, is the menu entry that shows it.
+  setCaption(QStringLiteral("About Zalvetta"));
+  setAccessibleName(caption());
   drawSplash();
 }
 

@@ -145,7 +145,8 @@ void joinRootIndices(std::vector<Item>& items) {
       const Item& index = items[k];
       if (gone[k] || index.piece || !indexText.match(index.text.trimmed()).hasMatch()) continue;
       if (index.right > root.left + 1 || index.right < root.left - 3 * line) continue;
-      if (index.bottom > middle + 1 || index.bottom < root.top - line || index.height() > 1.2 * line) continue;
+      if (index.bottom > middle + 1 || index.bottom < root.top - line || index.height() > 1.2 * line)
+        continue;
       if (!best || index.right > items[*best].right) best = k;
     }
     if (!best) continue;
@@ -605,8 +606,26 @@ std::vector<Block> inReadingOrder(std::vector<Block> blocks) {
       for (Block& block : inReadingOrder(std::move(band))) out.push_back(std::move(block));
     return out;
   }
+  // Columns side by side over the top of the part, each of two blocks or more, with what stands
+  // under them reaching across both: the columns first, each whole, then what is under them (the
+  // steps of a working beside a figure's labels, a formula under both).
+  std::vector<Block> byTop = std::move(bands.front());
+  std::stable_sort(byTop.begin(), byTop.end(),
+                   [](const Block& a, const Block& b) { return extentOf({a}).top < extentOf({b}).top; });
+  for (std::size_t n = byTop.size() - 1; n >= 4; --n) {
+    const std::vector<Block> upper(byTop.begin(), byTop.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::vector<std::vector<Block>> sides = partedAt(upper, true);
+    if (sides.size() < 2 || std::any_of(sides.begin(), sides.end(),
+                                        [](const std::vector<Block>& side) { return side.size() < 2; }))
+      continue;
+    for (Block& block : inReadingOrder(upper)) out.push_back(std::move(block));
+    for (Block& block :
+         inReadingOrder(std::vector<Block>(byTop.begin() + static_cast<std::ptrdiff_t>(n), byTop.end())))
+      out.push_back(std::move(block));
+    return out;
+  }
   std::vector<std::vector<Block>> rest;
-  for (Block& block : bands.front()) rest.push_back({std::move(block)});
+  for (Block& block : byTop) rest.push_back({std::move(block)});
   std::stable_sort(rest.begin(), rest.end(),
                    [](const auto& a, const auto& b) { return extentOf(a).left < extentOf(b).left; });
   readEach(std::move(rest));
@@ -683,12 +702,15 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts,
   // so are a table's headings and its rows; but a paragraph beside another block is read whole.
   for (bool merged = true; merged;) {
     merged = false;
+    // A sign standing alone, far from the texts of its line, is read where it stands, between the
+    // blocks either side (a "=" between two matrices), never with a far text of its row.
+    const auto loneSign = [](const Block& block) { return block.size() == 1 && isSign(block.front()); };
     for (std::size_t i = 0; i < out.size() && !merged; ++i) {
       const std::vector<Row> rows = rowsOf(out[i]);
-      if (isParagraph(rows) || isUpright(out[i])) continue;
+      if (isParagraph(rows) || isUpright(out[i]) || loneSign(out[i])) continue;
       for (std::size_t j = i + 1; j < out.size() && !merged; ++j) {
         const std::vector<Row> others = rowsOf(out[j]);
-        if (isParagraph(others) || isUpright(out[j])) continue;
+        if (isParagraph(others) || isUpright(out[j]) || loneSign(out[j])) continue;
         std::vector<const Item*> both = out[i];
         both.insert(both.end(), out[j].begin(), out[j].end());
         // A column of figures under its heading pairs with a block of more rows where each of its

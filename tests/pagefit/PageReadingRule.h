@@ -43,6 +43,8 @@ inline QChar PlainForm(QChar c) {
 // the page draws in strokes is read but not drawn as a text, and is not counted.
 inline void CountLettersAndFigures(const QString& text, std::map<char16_t, int>& counts) {
   for (const QChar c : text) {
+    // A root of index 3 or 4 writes its index in its sign.
+    if (c.unicode() == 0x221B || c.unicode() == 0x221C) ++counts[c.unicode() == 0x221B ? u'3' : u'4'];
     const QChar p = PlainForm(c);
     if (p.isLetterOrNumber() && p.unicode() != 0x03A3) ++counts[p.unicode()];
   }
@@ -51,7 +53,7 @@ inline void CountLettersAndFigures(const QString& text, std::map<char16_t, int>&
 // The figures and the signs of working of a line in order, raised and lowered ones as they stand
 // on the line.
 inline QString FiguresAndSignsOf(const QString& line) {
-  static const QString signs = QStringLiteral("+-=/<>\u00D7\u00F7\u221A\u221B\u2212");
+  static const QString signs = QStringLiteral("+-=/<>\u00D7\u00F7\u221A\u221B\u221C\u2212");
   QString out;
   for (const QChar c : line) {
     const QChar p = PlainForm(c);
@@ -69,6 +71,8 @@ inline QString ReadBack(QString spoken) {
       {QRegularExpression(QStringLiteral(" to the power ")), QStringLiteral("^")},
       {QRegularExpression(QStringLiteral("\\bsquare root of ")), QStringLiteral("\u221A")},
       {QRegularExpression(QStringLiteral("\\bcube root of ")), QStringLiteral("\u221B")},
+      {QRegularExpression(QStringLiteral("\\bfourth root of ")), QStringLiteral("\u221C")},
+      {QRegularExpression(QStringLiteral("\\b(\\d+|n)(st|nd|rd|th) root of ")), QStringLiteral("\\1\u221A")},
       {QRegularExpression(QStringLiteral("\\bover\\b")), QStringLiteral("/")},
       {QRegularExpression(QStringLiteral("\\btimes\\b")), QStringLiteral("\u00D7")},
       {QRegularExpression(QStringLiteral("\\bdivided by\\b")), QStringLiteral("\u00F7")},

@@ -1,5 +1,6 @@
 // The main window's start-up, the single-copy check, the handlers that close the auxiliary
 // windows, shutdown, and the menus with their element indexes and help texts.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -581,6 +582,13 @@ TEST_F(MainWindowTest, AboutStaysOpenAndAcknowledgementFillsTheNotes) {
   main_->CasWindows.value(4)->trigger();
   ASSERT_TRUE(shown<zv::Copy_right>());
   EXPECT_FALSE(Form<zv::Copy_right>().Timer1->isActive());
+  // A screen reader names the window, which has no caption, as the entry that showed it.
+  for (QWidget* widget : {static_cast<QWidget*>(&Form<zv::Copy_right>()), Form<zv::Copy_right>().frame()}) {
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->text(QAccessible::Name), QStringLiteral("About Zalvetta"))
+        << widget->metaObject()->className();
+  }
 
   main_->CasWindows.value(11)->trigger();
   EXPECT_EQ(Form<zv::Theory>().caption(), QStringLiteral("Acknowledgement."));

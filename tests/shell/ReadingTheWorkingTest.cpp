@@ -31,11 +31,11 @@ using zv::Form;
 using zv::TopicWindow;
 using zv::test::InOrder;
 
-constexpr int SubtractionNode = 4, SquareRootsNode = 38, CubeRootsNode = 40, AppreciationNode = 72, DepreciationNode = 73,
-              ProperFractionsNode = 79, AdditionOfFractionsNode = 81, PowersOfANumberNode = 171,
-              FractionalIndicesNode = 172,
-              RemovingBrackets1Node = 177, HorizontalGraphNode = 192, StraightLineGraphNode = 195,
-              CorrelationNode = 234, MovingAverageNode = 235;
+constexpr int SubtractionNode = 4, SquareRootsNode = 38, CubeRootsNode = 40, AppreciationNode = 72,
+              DepreciationNode = 73, ProperFractionsNode = 79, AdditionOfFractionsNode = 81,
+              PowersOfANumberNode = 171, FractionalIndicesNode = 172, RemovingBrackets1Node = 177,
+              HorizontalGraphNode = 192, StraightLineGraphNode = 195, CorrelationNode = 234,
+              MovingAverageNode = 235;
 
 // The accessibility events sent while a test listens.
 std::vector<std::pair<QObject*, QAccessible::Event>>& heard() {
@@ -154,7 +154,13 @@ TEST_F(ReadingTheWorkingTest, FractionsAndPowersSetInTextsOfTheirOwnReadAsOne) {
        "= cube root of (4 times 4 times 4)",
        "= \u221B(4 \u00D7 4 \u00D7 4)",
        {"=\u00B3 \u221A(4 \u00D7 4 \u00D7 4)"}},
-      {"a fourth root", FractionalIndicesNode, {"7", "4"}, false, "= fourth root of 7", "= \u221C7", {"4", "= \u221A7"}},
+      {"a fourth root",
+       FractionalIndicesNode,
+       {"7", "4"},
+       false,
+       "= fourth root of 7",
+       "= \u221C7",
+       {"4", "= \u221A7"}},
       {"a fifth root and its fractional index",
        FractionalIndicesNode,
        {"7", "5"},

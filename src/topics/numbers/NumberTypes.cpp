@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <vector>
 
 #include "framework/DrawPrimitives.h"
 #include "framework/ExampleColumn.h"
@@ -267,8 +268,11 @@ void NumberTypes::PrimeFactorsPage() {
   const int16_t primesX = clearOfTexts(250, 100, 120 + LabelSize(QStringLiteral("2"), 8, Bold).height());
   PrintText(primesX, 100, QStringLiteral("Prime Factors"), 12, 8, Bold);
   SetPenX(primesX);
-  for (int64_t p : DistinctPrimes(FactorList(ValueN)))
-    PrintText(PenXAfter(1), 120, ValueText(p) + QStringLiteral(", "), 12, 8, Bold);
+  // The primes parted by commas, the last without one.
+  const std::vector<int64_t> primes = DistinctPrimes(FactorList(ValueN));
+  for (std::size_t i = 0; i < primes.size(); ++i)
+    PrintText(PenXAfter(1), 120,
+              ValueText(primes[i]) + (i + 1 < primes.size() ? QStringLiteral(", ") : QString()), 12, 8, Bold);
   // 1's only factor is 1, which is not prime: the list would stand empty.
   if (ValueN == 1) PrintText(primesX, 120, QStringLiteral("None: 1 has no prime factors."), 12, 8, Bold);
   PrintParagraph(330, 265, 15,
@@ -327,9 +331,10 @@ void NumberTypes::LowestCommonMultiplePage() {
   if (!n1 || !n2) return;  // a fraction has no common multiple to search for
   if (!lcm) {
     // The message and the page say why, the page where the multiple would stand.
-    const QString why = QStringLiteral("Lowest Common Multiple: ") +
-                        (*n1 == 0 || *n2 == 0 ? QStringLiteral("none, as the only multiple of 0 is 0.")
-                                              : QStringLiteral("none: it is found for whole numbers from 1."));
+    const QString why =
+        QStringLiteral("Lowest Common Multiple: ") +
+        (*n1 == 0 || *n2 == 0 ? QStringLiteral("none, as the only multiple of 0 is 0.")
+                              : QStringLiteral("none: it is found for whole numbers from 1."));
     tellNoCommonMultiple(why);
     PrintText(150, 250, why, 9, 8, Bold);
     return;
@@ -393,7 +398,7 @@ void NumberTypes::HighestCommonFactorPage() {
   const QString hcfOf = QStringLiteral("Highest Common Factor of ") + t1 + QStringLiteral(" and ") + t2;
   if (hcf > 0) PrintText(100, 250, hcfOf + QStringLiteral(" is ") + ValueText(hcf), 1, 8, Bold);
   if (n1 == 0 && n2 == 0)
-    PrintText(100, 250, hcfOf + QStringLiteral(": none, as every whole number divides 0 and none is highest."), 1, 8, Bold);
+    PrintText(100, 250, hcfOf + QStringLiteral(": none, as every whole number divides 0."), 1, 8, Bold);
   ExampleHeading(25, 300, QStringLiteral("Example."));
   ExampleLine(25, 320, QStringLiteral("N1 = 100 : N2 = 56"));
 }

@@ -119,9 +119,10 @@ void Laws::notEqualNote() {
   PrintText(PenXAfter(TextGap), 300, QStringLiteral("means NOT always equal to."), 8, 7, Regular);
 }
 
-void Laws::equalForTheseValues(int16_t y, const std::optional<double>& first, const std::optional<double>& second) {
+void Laws::equalForTheseValues(int16_t y, const std::optional<double>& first,
+                               const std::optional<double>& second) {
   if (!AnswersShown() || !first || !second || *first != *second) return;
-  PrintText(WorkingX, y, QStringLiteral("Equal for these values, but not for all values."), 8, 8, Regular);
+  PrintText(WorkingX, y, QStringLiteral("Equal for these values, not for all."), 8, 8, Regular);
 }
 
 // --- Pages ---

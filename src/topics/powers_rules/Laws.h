@@ -48,7 +48,8 @@ class Laws : public RuleWindow {
                   int16_t workingEnd);
   void notEqualNote();
   // Under a pair of worked lines whose shown results are equal: that these values make them so.
-  void equalForTheseValues(int16_t y, const std::optional<double>& first, const std::optional<double>& second);
+  void equalForTheseValues(int16_t y, const std::optional<double>& first,
+                           const std::optional<double>& second);
 };
 
 }  // namespace zv

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -458,6 +459,19 @@ TEST_F(NumberSystemsTest, DivisionQuotientDigitsStandAboveTheBroughtDownDigits) 
   EXPECT_EQ(TextsAtY(window.Picture1->picture(), 30), QStringList({"2", "6", "8", "5"}));
   type(window, 1, "1734");
   EXPECT_EQ(TextsAtY(window.Picture1->picture(), 30), QStringList({"10", "2"}));
+}
+
+// The "=" between the matrices is read before the resultant matrix: it was read onto the table's
+// caption far across its row ("= Matrix identifiers (rows, columns)").
+TEST_F(NumberSystemsTest, TheMatricesEqualsSignIsReadBeforeTheResultantMatrix) {
+  NumberSystems& window = open(13);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  const qsizetype equals = lines.indexOf(QStringLiteral("="));
+  ASSERT_GE(equals, 0) << lines.join(" | ").toStdString();
+  ASSERT_LT(equals + 1, lines.size());
+  EXPECT_EQ(lines[equals + 1], QStringLiteral("Resultant Matrix"));
+  EXPECT_TRUE(lines.filter(QStringLiteral("= Matrix identifiers")).isEmpty())
+      << lines.join(" | ").toStdString();
 }
 
 TEST_F(NumberSystemsTest, ZeroDivisorShowsTheBracketNumbersAndMessageOnly) {

@@ -235,7 +235,7 @@ TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
 // "<>" means not always equal: where the values typed give both sides one result, the page says
 // so under the pair, once the results show. It wrote "<> means NOT equal to." beside 9 and 9.
 TEST_F(LawsTest, EqualResultsOfALawThatFailsAreSaidToBeEqualForTheseValues) {
-  const QString kEqual = QStringLiteral("Equal for these values, but not for all values.");
+  const QString kEqual = QStringLiteral("Equal for these values, not for all.");
   struct Case {
     const char* name;
     int subTopic;

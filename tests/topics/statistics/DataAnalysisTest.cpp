@@ -17,6 +17,7 @@
 
 #include "framework/Degrees.h"
 #include "framework/NumberText.h"
+#include "framework/PageReading.h"
 #include "framework/Plotform.h"
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
@@ -687,6 +688,20 @@ TEST_F(DataAnalysisTest, OneDieStandsAtFiftyAndSixAtTheirPlaces) {
 }
 
 // --- Standard deviation ---
+
+// The seven steps are read one after another, then the curve's labels: "Normal Distribution
+// Curve", "Y" and the bands "\u00B11\u03C3" were read in among them.
+TEST_F(DataAnalysisTest, StandardDeviationsStepsAreReadTogetherApartFromTheCurvesLabels) {
+  DataAnalysis& window = open(1);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  const qsizetype first = lines.indexOf(QStringLiteral("1. SUM(X) Sum values."));
+  ASSERT_GE(first, 0) << lines.join(" | ").toStdString();
+  ASSERT_LT(first + 7, lines.size());
+  for (int step = 2; step <= 7; ++step)
+    EXPECT_TRUE(lines[first + step - 1].startsWith(QString::number(step) + ". "))
+        << lines.join(" | ").toStdString();
+  EXPECT_EQ(lines[first + 7], QStringLiteral("Normal Distribution Curve"));
+}
 
 TEST_F(DataAnalysisTest, StandardDeviationWorksTheTwelveNumbersThePageShows) {
   DataAnalysis& window = open(1);
