@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QString>
 #include <QLibrary>
+#include <QString>
 #include <QtGlobal>
 
 #include "platform/AppSetup.h"

@@ -84,11 +84,14 @@ TEST_P(SlowDialog, AnsweredAfterTheLimitDoesNotTimeTheScriptOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Host, SlowDialog,
-    ::testing::Values(
-        DialogCase{"InputBox", "Dim r\nSub Main()\n r = InputBox(\"a\") & InputBox(\"b\")\n x = Replace(Space(200000), \" \", \"a\")\nEnd Sub\n",
-                   "4242"},
-        DialogCase{"MsgBox", "Dim r\nSub Main()\n r = MsgBox(\"a\", 4) + MsgBox(\"b\", 4)\n x = Replace(Space(200000), \" \", \"a\")\nEnd Sub\n",
-                   "12"}),
+    ::testing::Values(DialogCase{"InputBox",
+                                 "Dim r\nSub Main()\n r = InputBox(\"a\") & InputBox(\"b\")\n x = "
+                                 "Replace(Space(200000), \" \", \"a\")\nEnd Sub\n",
+                                 "4242"},
+                      DialogCase{"MsgBox",
+                                 "Dim r\nSub Main()\n r = MsgBox(\"a\", 4) + MsgBox(\"b\", 4)\n x = "
+                                 "Replace(Space(200000), \" \", \"a\")\nEnd Sub\n",
+                                 "12"}),
     zv::test::CaseName());
 
 TEST(SlowDialog, TheLimitStillHoldsAfterTheDialog) {
