@@ -23,3 +23,10 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
          ":clear_shadow_mmap_threshold=1073741824"
          ":allocator_release_to_os_interval_ms=-1";
 }
+
+// dlclose does nothing in the sanitized build: a library loaded at run time (by Qt's platform,
+// its graphics or its input methods) stays loaded to the end of the run, so that the leak check
+// at exit names it in a leak's stack (tests/support/lsan.supp suppresses system libraries by
+// name) instead of "<unknown module>", which no suppression can match. Exported from the program,
+// it takes the place of the C library's for every library (they all call it through the program).
+extern "C" __attribute__((visibility("default"), used)) int dlclose(void*) { return 0; }

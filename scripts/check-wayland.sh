@@ -40,3 +40,25 @@ shown=$(WAYLAND_DISPLAY=$socket ZV_EXIT_WHEN_SHOWN=1 timeout 120 "$program" 2>&1
 [ "$status" = 0 ] || fail "the start on Wayland ended with $status: $shown"
 [[ $shown == "shown after"* ]] || fail "nothing was shown on Wayland: $shown"
 echo "check-wayland: WAYLAND_DISPLAY=$socket alone, under weston's headless backend: $shown"
+
+# One copy per display: with a copy running, a second start on the same Wayland display opens no
+# main window. A Wayland client cannot bring its own window forward (the compositor decides, and
+# weston's headless backend has no keyboard to give), so the running copy answers that it is not
+# in front, and the second start shows "Your program is already running" until it is closed: the
+# check ends it once it has shown no main window for a while (a main window shown would say
+# "shown after" and end at once).
+WAYLAND_DISPLAY=$socket "$program" >"$work/first.out" 2>&1 &
+running=$!
+ended_first() { kill "$running" 2>/dev/null || true; wait "$running" 2>/dev/null || true; }
+trap 'ended_first; cleanup' EXIT
+until [ -S "$XDG_RUNTIME_DIR/zalvetta-wayland-$socket.socket" ] || [ $SECONDS -gt 240 ]; do
+  kill -0 "$running" 2>/dev/null || fail "the first copy ended: $(cat "$work/first.out")"
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/zalvetta-wayland-$socket.socket" ] || fail "the first copy did not start listening"
+status=0
+again=$(WAYLAND_DISPLAY=$socket ZV_EXIT_WHEN_SHOWN=1 timeout 30 "$program" 2>&1) || status=$?
+[[ $again != *"shown after"* ]] || fail "a second start on the same Wayland display opened a window of its own: $again"
+[ "$status" = 124 ] || fail "the second start on the same Wayland display ended with $status: $again"
+kill -0 "$running" 2>/dev/null || fail "the running copy ended: $(cat "$work/first.out")"
+echo "check-wayland: a second start on the same display opened no main window; one copy runs"

@@ -127,9 +127,9 @@ struct EditorAction::State {
   // Shows a dialog; the time the learner takes over it does not count against the action.
   template <typename Dialog>
   auto aside(Dialog&& dialog) {
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = script::runClockNow();
     auto answer = dialog();
-    deadline += Clock::now() - start;
+    deadline += script::runClockNow() - start;
     return answer;
   }
 };
@@ -143,7 +143,7 @@ template <typename Call>
 auto withinAction(script::ScriptControl& engine, Call&& call) {
   if (running == nullptr || !running->limited) return call();
   const long long left =
-      std::chrono::ceil<std::chrono::milliseconds>(running->deadline - Clock::now()).count();
+      std::chrono::ceil<std::chrono::milliseconds>(running->deadline - script::runClockNow()).count();
   if (left <= 0) {
     script::ScriptException timedOut(script::err::TimedOut, script::errorDescription(script::err::TimedOut));
     timedOut.fatal = true;
@@ -165,7 +165,7 @@ EditorAction::EditorAction(const script::ScriptControl& engine) : state_(running
   if (state_ != nullptr) return;
   owned_ = std::make_unique<State>();
   owned_->limited = engine.timeout() > 0;
-  owned_->deadline = Clock::now() + std::chrono::milliseconds(engine.timeout());
+  owned_->deadline = script::runClockNow() + std::chrono::milliseconds(engine.timeout());
   state_ = running = owned_.get();
 }
 

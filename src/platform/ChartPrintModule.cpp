@@ -1,7 +1,10 @@
 #include "platform/ChartPrintModule.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QString>
 #include <QtGlobal>
 
 #include "platform/AppSetup.h"
@@ -12,10 +15,18 @@ namespace {
 
 using ModuleEntry = const ChartPrintModule* (*)();
 
-// In its installed folder or beside the program; where the build made it for tests and tools.
+// In its installed folder or beside the program; for the tests, tools and benchmarks of a build
+// tree, where the build made it, found from a folder above theirs (no build path is compiled in,
+// so that the package's files are the same whatever folder it was built in).
 QString modulePath() {
   const QString found = moduleFilePath(QStringLiteral(ZV_CHARTPRINT_FILE));
-  return QFileInfo::exists(found) ? found : QStringLiteral(ZV_CHARTPRINT_PATH);
+  if (QFileInfo::exists(found)) return found;
+  QDir above(QCoreApplication::applicationDirPath());
+  for (int up = 0; up < 3 && above.cdUp(); ++up) {
+    const QString built = above.filePath(QStringLiteral(ZV_CHARTPRINT_IN_BUILD));
+    if (QFileInfo::exists(built)) return built;
+  }
+  return found;
 }
 
 const ChartPrintModule* loadModule() {

@@ -1,7 +1,9 @@
 #include "script/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -58,19 +60,30 @@ namespace {
 }
 }  // namespace
 
+namespace {
+std::atomic<RunClock> g_runClock{nullptr};
+}  // namespace
+
+void setRunClock(RunClock clock) { g_runClock = clock; }
+
+std::chrono::steady_clock::time_point runClockNow() {
+  const RunClock clock = g_runClock.load(std::memory_order_relaxed);
+  return clock ? clock() : std::chrono::steady_clock::now();
+}
+
 void Engine::slowCheckpoint() {
   if (stopRequested.load(std::memory_order_relaxed)) {
     stopRequested = false;
     interrupt = false;
     endRun(err::Stopped);
   }
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = runClockNow();
   if (hasDeadline && now >= deadline) endRun(err::TimedOut);
   interrupt = false;
   if (pollEvery.count() > 0 && now >= nextPoll) {
     // The host's turn, outside the time limit; a stop it asks for ends the run here.
     if (host) host->poll();
-    const auto after = std::chrono::steady_clock::now();
+    const auto after = runClockNow();
     deadline += after - now;
     nextPoll = after + pollEvery;
     if (stopRequested.load()) {
@@ -155,7 +168,7 @@ thread_local Engine* t_running = nullptr;  // the engine whose run this thread i
 }  // namespace
 
 void Engine::checkpointNow() {
-  if (hasDeadline && std::chrono::steady_clock::now() >= deadline) interrupt = true;
+  if (hasDeadline && runClockNow() >= deadline) interrupt = true;
   checkpoint();
 }
 
@@ -184,13 +197,13 @@ DeadlineWatch::DeadlineWatch(Engine& eng) : outer_(t_running) {
 // The engine stays armed (see Engine::armedAt); a raise while it is idle is cleared by the next run.
 DeadlineWatch::~DeadlineWatch() { t_running = outer_; }
 
-HostDialogPause::HostDialogPause(Engine& eng) : eng_(eng), start_(std::chrono::steady_clock::now()) {
+HostDialogPause::HostDialogPause(Engine& eng) : eng_(eng), start_(runClockNow()) {
   if (eng_.watched()) Watchdog::instance().disarm(&eng_);
 }
 
 HostDialogPause::~HostDialogPause() {
   if (!eng_.watched()) return;
-  eng_.deadline += std::chrono::steady_clock::now() - start_;
+  eng_.deadline += runClockNow() - start_;
   eng_.interrupt = eng_.stopRequested.load();
   armEngine(eng_);
 }

@@ -76,7 +76,7 @@ auto ScriptControl::guarded(F&& body) -> decltype(body()) {
   cache_->busy = true;
   eng.nativeBase = &base;
   eng.stopRequested = false;
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = runClockNow();
   eng.hasDeadline = timeoutMs_ > 0;
   if (eng.hasDeadline) eng.deadline = now + std::chrono::milliseconds(timeoutMs_);
   eng.pollEvery = std::chrono::milliseconds(std::max(pollMs_, 0));

@@ -4,6 +4,7 @@
 // Strings, arrays and object references live in reference-counted heap blocks; the count is
 // not atomic because an engine and its values belong to one thread. Arrays have value
 // semantics in the language: assignment copies them (see Value::detachedArray).
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -351,6 +352,12 @@ void checkRunLimit();
 // How many times long operations on this thread have looked at the time limit (tests count
 // them: where a stop can come is a matter of work done, not of the clock).
 std::size_t runLimitLooks();
+// The clock the time limit is read on: the steady clock, or one a test sets (nullptr gives the
+// steady clock back), so that where a run stops is a matter of the test's clock, not of how fast
+// the machine is. The watchdog still wakes by the steady clock; every look reads this one.
+using RunClock = std::chrono::steady_clock::time_point (*)();
+void setRunClock(RunClock clock);
+std::chrono::steady_clock::time_point runClockNow();
 
 // Memory counted against the budget while this object lives (the parser's tokens and tree).
 class BudgetCharge {

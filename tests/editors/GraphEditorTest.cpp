@@ -1,5 +1,7 @@
 // The graph editor driven as the learner drives it: the single-x values, the sweep into the
 // chart, samples, clear toggles, pages, the keypad's line editing, and the failures.
+#include <atomic>
+#include <chrono>
 #include <cmath>
 
 #include "editors/EditorLayout.h"
@@ -14,6 +16,7 @@
 #include "platform/ChartPrintModule.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "script/Value.h"
 #include "support/CaseName.h"
 #include "support/PostedEvents.h"
 #include "support/WindowTestSupport.h"
@@ -345,14 +348,34 @@ TEST_F(GraphEditorTest, ALinesScriptShowsOneBoxForOneClickAndACancelledBoxEndsIt
   EXPECT_EQ(w.MSChart1->rowLabel(201), " 100");
 }
 
+// A clock for the time limit that moves on a millisecond each time it is read, an hour ahead of
+// the steady clock (the watchdog never wakes): how long an action takes is the count of its reads,
+// whatever the machine's speed.
+std::atomic<long long> g_clockReads{0};
+std::chrono::steady_clock::time_point g_clockStart;
+std::chrono::steady_clock::time_point countingClock() {
+  return g_clockStart + std::chrono::milliseconds(++g_clockReads);
+}
+
 TEST_F(GraphEditorTest, OneTimeLimitCoversTheWholeClick) {
   GraphEditor& w = show();
-  // A line that is quick at the single x and slow over the range, far slower in all than the
-  // limit: each point alone keeps within it.
-  constexpr int kLimitMs = 1500;
-  w.ScriptControl1.setTimeout(kLimitMs);
-  setText("EquationTextBox(2)", "Len(Replace(String(Abs(x) * 20000, \"a\"), \"a\", \"bb\"))");
+  g_clockStart = std::chrono::steady_clock::now() + std::chrono::hours(1);
+  zv::script::setRunClock(countingClock);
+  const struct Restore {
+    ~Restore() { zv::script::setRunClock(nullptr); }
+  } restore;
+  setText("EquationTextBox(2)", "Abs(x) * 40000");
   messageBoxes();
+  // The whole click's length, under a limit it does not reach.
+  w.ScriptControl1.setTimeout(3600000);
+  g_clockReads = 0;
+  click("ReFreshButton");
+  const long long whole = g_clockReads;
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(201, 3), 4000000);
+  // Five sixths of it: each evaluation alone keeps well within that, all of them together not.
+  const int limit = static_cast<int>(whole * 5 / 6);
+  w.ScriptControl1.setTimeout(limit);
   click("ReFreshButton");
   EXPECT_EQ(controlText("Label4(2)"), " =  400000");
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
@@ -360,9 +383,10 @@ TEST_F(GraphEditorTest, OneTimeLimitCoversTheWholeClick) {
   // The sweep of the line stopped where the limit ran out: its last points stay empty, the
   // lines before it are whole and the row labels are all written.
   EXPECT_TRUE(std::isnan(w.MSChart1->value(201, 3)));
+  EXPECT_DOUBLE_EQ(w.MSChart1->value(1, 3), 4000000);
   EXPECT_DOUBLE_EQ(w.MSChart1->value(201, 1), 32 * 100 * 8);
   EXPECT_EQ(w.MSChart1->rowLabel(201), " 100");
-  EXPECT_EQ(w.ScriptControl1.timeout(), kLimitMs);  // the engine's own limit is kept
+  EXPECT_EQ(w.ScriptControl1.timeout(), limit);  // the engine's own limit is kept
 }
 
 TEST_F(GraphEditorTest, ArraySumsCountEnteredSigns) {

@@ -3,6 +3,7 @@
 // Now and Timer read the host's clock when it keeps one.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -18,10 +19,19 @@ using zv::script::ScriptControl;
 using zv::script::ScriptException;
 namespace err = zv::script::err;
 
-// A host slow to answer its dialogs, with a clock that a test may fix.
+// The time limit's clock: the steady clock moved on by every leap a dialog made, so that a dialog
+// can outlast any limit without the test waiting for it.
+std::atomic<long long> g_leapedMs{0};
+std::chrono::steady_clock::time_point leapingClock() {
+  return std::chrono::steady_clock::now() + std::chrono::milliseconds(g_leapedMs.load());
+}
+
+// A host slow to answer its dialogs (it waits `delay`, and moves the leaping clock on by `leap`),
+// with a clock that a test may fix.
 class SlowHost : public zv::script::ScriptHost {
  public:
   std::chrono::milliseconds delay{0};
+  std::chrono::milliseconds leap{0};
   std::optional<LocalTime> clock;
   int dialogs = 0;
   std::string inputBox(const std::string&, const std::string&, const std::string&) override {
@@ -42,6 +52,7 @@ class SlowHost : public zv::script::ScriptHost {
   void wait() {
     ++dialogs;
     std::this_thread::sleep_for(delay);
+    g_leapedMs += leap.count();
   }
 };
 
@@ -55,13 +66,17 @@ class SlowDialog : public ::testing::TestWithParam<DialogCase> {};
 
 TEST_P(SlowDialog, AnsweredAfterTheLimitDoesNotTimeTheScriptOut) {
   const DialogCase& c = GetParam();
+  // Each dialog takes two hours of the limit's clock, the limit is one hour; the replacement made after
+  // the dialogs looks at the limit as it goes.
   SlowHost host;
-  host.delay = std::chrono::milliseconds(300);
+  host.leap = std::chrono::hours(2);
+  zv::script::setRunClock(leapingClock);
   ScriptControl engine;
   engine.setHost(&host);
-  engine.setTimeout(200);
+  engine.setTimeout(3600000);
   engine.addCode(c.code);
   EXPECT_NO_THROW(engine.run("Main"));
+  zv::script::setRunClock(nullptr);
   EXPECT_EQ(engine.error().number, 0) << engine.error().description;
   EXPECT_EQ(engine.eval("r").toString(), c.expected);
   EXPECT_EQ(host.dialogs, 2);
@@ -69,10 +84,14 @@ TEST_P(SlowDialog, AnsweredAfterTheLimitDoesNotTimeTheScriptOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Host, SlowDialog,
-    ::testing::Values(
-        DialogCase{"InputBox", "Dim r\nSub Main()\n r = InputBox(\"a\") & InputBox(\"b\")\nEnd Sub\n",
-                   "4242"},
-        DialogCase{"MsgBox", "Dim r\nSub Main()\n r = MsgBox(\"a\", 4) + MsgBox(\"b\", 4)\nEnd Sub\n", "12"}),
+    ::testing::Values(DialogCase{"InputBox",
+                                 "Dim r\nSub Main()\n r = InputBox(\"a\") & InputBox(\"b\")\n x = "
+                                 "Replace(Space(200000), \" \", \"a\")\nEnd Sub\n",
+                                 "4242"},
+                      DialogCase{"MsgBox",
+                                 "Dim r\nSub Main()\n r = MsgBox(\"a\", 4) + MsgBox(\"b\", 4)\n x = "
+                                 "Replace(Space(200000), \" \", \"a\")\nEnd Sub\n",
+                                 "12"}),
     zv::test::CaseName());
 
 TEST(SlowDialog, TheLimitStillHoldsAfterTheDialog) {

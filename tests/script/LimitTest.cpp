@@ -21,29 +21,48 @@ std::string tookText(std::chrono::steady_clock::duration took) {
   return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) + " ms";
 }
 
+// A clock for the time limit that is past every deadline from its third read on: a run reads it
+// once as it starts, so the run stops at its second look at the limit, however fast the machine.
+int g_clockReads = 0;
+std::chrono::steady_clock::time_point lateFromTheThirdRead() {
+  const auto late = ++g_clockReads >= 3 ? std::chrono::hours(2) : std::chrono::hours(0);
+  return std::chrono::steady_clock::now() + late;
+}
+
+// Sets a clock for the time limit while alive.
+struct RunClockSet {
+  explicit RunClockSet(zv::script::RunClock clock) { zv::script::setRunClock(clock); }
+  ~RunClockSet() { zv::script::setRunClock(nullptr); }
+  RunClockSet(const RunClockSet&) = delete;
+  RunClockSet& operator=(const RunClockSet&) = delete;
+};
+
 TEST(TimeLimit, HoldsInHeavyBodiesAndLongBuiltins) {
   // A text of 4 million "a" against a needle of 2 million "a" and a "b": every position nearly
-  // matches, so a plain search would run for hours. The setup takes lines 1 and 2; the run must
-  // stop inside the body (a loop may stop at its "Do" as well as inside its statement).
+  // matches, so a plain search would run for hours. The setup runs without a limit first; the
+  // timed run must stop inside the body (a loop may stop at its "Do" as well as inside its
+  // statement).
   const std::string setup = "s = String(4000000, \"a\")\nt = String(2000000, \"a\") & \"b\"\n";
   const struct {
     const char* name;
     const char* body;
     int firstLine;
     int lastLine;
-  } cases[] = {{"ReplaceLoop", "Do\n u = Replace(s, \"a\", \"bb\")\nLoop", 3, 4},
-               {"InStr", "x = InStr(s, t)", 3, 3},
-               {"InStrText", "x = InStr(1, s, t, 1)", 3, 3},
-               {"InStrRev", "x = InStrRev(s, t)", 3, 3},
-               {"Split", "x = Split(s, t)", 3, 3},
-               {"Replace", "x = Replace(s, t, \"c\")", 3, 3},
-               {"SplitJoinLoop", "Do\n x = Len(Join(Split(s, \"a\", 300000)))\nLoop", 3, 4}};
+  } cases[] = {{"ReplaceLoop", "Do\n u = Replace(s, \"a\", \"bb\")\nLoop", 1, 2},
+               {"InStr", "x = InStr(s, t)", 1, 1},
+               {"InStrText", "x = InStr(1, s, t, 1)", 1, 1},
+               {"InStrRev", "x = InStrRev(s, t)", 1, 1},
+               {"Split", "x = Split(s, t)", 1, 1},
+               {"Replace", "x = Replace(s, t, \"c\")", 1, 1},
+               {"SplitJoinLoop", "Do\n x = Len(Join(Split(s, \"a\", 300000)))\nLoop", 1, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptControl engine;
+    engine.setTimeout(0);
+    engine.addCode(setup);
     engine.setTimeout(150);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(engine.addCode(setup + c.body), ScriptException);
+    EXPECT_THROW(engine.addCode(c.body), ScriptException);
     // The run's duration goes into any failure message; only what happened is asserted.
     SCOPED_TRACE("stopped after " + tookText(std::chrono::steady_clock::now() - start));
     EXPECT_EQ(engine.error().number, err::TimedOut);
@@ -53,10 +72,11 @@ TEST(TimeLimit, HoldsInHeavyBodiesAndLongBuiltins) {
   }
 }
 
-// Single long operations look at the time limit as they go: each statement below, run under a
-// limit of a millisecond after the set-up ran without one, would otherwise finish without an
-// error.
+// Single long operations look at the time limit as they go: each statement below, run after the
+// set-up ran without a limit, under an hour's limit on a clock that is past it once the
+// statement has looked at the limit twice, would otherwise finish without an error.
 TEST(TimeLimit, StopsInsideSingleLongOperations) {
+  const RunClockSet clock(lateFromTheThirdRead);
   struct {
     const char* setup;
     const char* statement;
@@ -72,7 +92,8 @@ TEST(TimeLimit, StopsInsideSingleLongOperations) {
     ScriptControl engine;
     engine.setTimeout(0);
     engine.addCode(c.setup);
-    engine.setTimeout(1);
+    engine.setTimeout(3600000);
+    g_clockReads = 0;
     EXPECT_THROW(engine.executeStatement(c.statement), ScriptException);
     EXPECT_EQ(engine.error().number, err::TimedOut);
     EXPECT_EQ(engine.error().description, "Script timed out");
@@ -80,12 +101,13 @@ TEST(TimeLimit, StopsInsideSingleLongOperations) {
   }
 }
 
-// A program that copies deeply nested arrays ends with the time limit, as a loop would.
+// A program that copies deeply nested arrays, without end, ends with the time limit, as a loop
+// would (each copy of two million arrays is long, so most looks come inside one).
 TEST(TimeLimit, HoldsWhileNestedArraysAreCopied) {
   ScriptControl engine;
   engine.setTimeout(200);
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_THROW(engine.addCode("a = Array(1, 2): For i = 1 To 20: a = Array(a, a): Next: b = a"),
+  EXPECT_THROW(engine.addCode("a = Array(1, 2): For i = 1 To 20: a = Array(a, a): Next\nDo: b = a: Loop"),
                ScriptException);
   SCOPED_TRACE("stopped after " + tookText(std::chrono::steady_clock::now() - start));
   EXPECT_EQ(engine.error().number, err::TimedOut);
