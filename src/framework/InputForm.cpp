@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QStringList>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -129,6 +130,16 @@ void tellChanged(const QString& reason) {
   MsgBox(reason + ParagraphBreak +
              QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu."),
          MbOkOnly, QStringLiteral("Input changed."));
+}
+
+// Any other key the value's keys do not take is refused the same way: dropped silently, 12.3 typed
+// for a binary number would be taken as 1.
+void tellKeysTaken(const ValueTypeKey& key, QChar typed) {
+  QStringList keys;
+  for (const QChar c : key.keyboard) keys << QString(c);
+  MsgBox(QStringLiteral("This value is typed with the keys %1 only: %2 cannot be taken.")
+             .arg(keys.join(QLatin1Char(' ')), QString(typed)),
+         MbOkOnly, QStringLiteral("Input range limited."));
 }
 
 // A value whose keys enter a minus sign (the keyboard's or the keypad's) can be negative.
@@ -479,6 +490,10 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
   if (wholeNumberPoint) pointTypedForWholeNumber_ = true;
   const QChar kept = wholeNumberPoint ? typed : FilterTypedCharacter(keyRow(), typed);
   KeyAscii = static_cast<int16_t>(kept.unicode());
+  if (kept.isNull() && typed.isPrint()) {
+    tellKeysTaken(keyRow(), typed);
+    return;
+  }
   if (KeyAscii == 8)
     InputValue->backspace();
   else if (KeyAscii != 0)

@@ -116,7 +116,7 @@ std::vector<ValueTypeKey> buildTable() {
   };
   t.push_back(volts(key(QStringLiteral("Voltage."), number, kDigitsPointMinus, UnitRule::Voltage)));
   t.push_back(volts(key(QStringLiteral("Positive Voltage."), positive, kDigitsPoint, UnitRule::Voltage)));
-  t.push_back(withButtons(key(QStringLiteral("Current."), number, kDigitsPoint, UnitRule::Current),
+  t.push_back(withButtons(key(QStringLiteral("Current."), number, kDigitsPointMinus, UnitRule::Current),
                           QStringLiteral("Amps"), 1, QStringLiteral("mA"), 1e-3, micro + QStringLiteral("A"),
                           1e-6));
   t.push_back(withButtons(key(QStringLiteral("Amps/Volt."), number, kDigitsPointMinus, UnitRule::AmpsPerVolt),

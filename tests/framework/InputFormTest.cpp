@@ -129,7 +129,7 @@ TEST(ValueTypeKeysTest, KeyboardFilterByKey) {
       {"Octal.", u'8', 0},           {"Octal.", u'7', u'7'},         {"Hexadecimal.", u'f', u'F'},
       {"Hexadecimal.", u'g', 0},     {"Hexadecimal.", u'.', u'.'},   {"HEX.", u'.', 0},
       {"HEX.", u'c', u'C'},          {"Exponent No.", u'e', u'E'},   {"Exponent No.", u'+', u'+'},
-      {"Exponent No.", u'x', 0},     {"Current.", u'-', 0},          {"Density.", u'-', 0},
+      {"Exponent No.", u'x', 0},     {"Current.", u'-', u'-'},          {"Density.", u'-', 0},
       {"Alpha Numeric.", u'Q', 0},   {"Alpha Numeric.", u'-', u'-'}, {"Temperature F.", u'-', u'-'},
       {"Resistance.", u'\u00B5', 0}, {"Decimal No.", u'\uFF11', 0},
   };
@@ -199,7 +199,8 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
       {"Angle.", {"t-725"}, "-725", "-360\u00B0"},
       {"Positive Angle.", {"t365"}, "365", " 360\u00B0"},
       {"Binary No.", {"t0123"}, "01", "00000001"},
-      {"Current.", {"t-5"}, "5", "5A"},
+      // The keyboard takes the minus the keypad offers.
+      {"Current.", {"t-5"}, "-5", "-5A"},
       {"Current.", {"t5", "k-"}, "-5", "-5A"},
       {"Alpha Numeric.", {"kAB"}, "AB", "AB"},
       {"Temperature C.", {"t-5.5"}, "-5.5", "(-5.50)\u00B0C"},
@@ -208,6 +209,7 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
   };
   for (const Script& s : scripts) {
     SCOPED_TRACE(QStringLiteral("%1 %2").arg(s.key, s.steps.join(' ')).toStdString());
+    MessageBoxRecorder refusedKeys;  // a key the value cannot take is told (tested apart)
     InputForm& form = open(s.key);
     run(form, s.steps);
     EXPECT_EQ(form.InputValue->text(), s.text);
@@ -287,8 +289,12 @@ TEST_F(InputFormTest, DeleteFollowsTheTextOnlyFromTheKeypad) {
 TEST_F(InputFormTest, MultipliersWaitForTheFirstEditEvenARefusedCharacter) {
   InputForm& form = open("Decimal No.");
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(form.MultOption(i).isEnabled());
+  MessageBoxRecorder boxes;
   run(form, {"tx"});
   EXPECT_EQ(form.InputValue->text(), "");
+  // The key is refused with a word (it was dropped silently).
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, "This value is typed with the keys 0 1 2 3 4 5 6 7 8 9 . - only: x cannot be taken.");
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(form.MultOption(i).isEnabled());
   EXPECT_EQ(form.MultOption(2).text(), "Decimal No. \u00D7 10");
 }

@@ -78,8 +78,11 @@ TEST_F(PageWindowTest, DroppedControlArrivesAtThePointInPicture1sUnits) {
 
 TEST_F(PageWindowTest, TypingIntoAControlGoesThroughTheInputWindow) {
   ControlsWindow& w = window();
-  EXPECT_TRUE(typeInto("ValueButton", "2x.5"));  // the letter is refused by the key filter
+  messageBoxes();
+  EXPECT_TRUE(typeInto("ValueButton", "2x.5"));  // the letter is refused by the key filter, with a word
   EXPECT_EQ(w.events, QStringList({"value 2.5"}));
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].title, "Input range limited.");
   EXPECT_EQ(zv::WindowRegistry::instance().find<zv::InputForm>(), nullptr);
   // The input window's own controls, by WINDOW.NAME.
   EXPECT_TRUE(click("ValueButton"));

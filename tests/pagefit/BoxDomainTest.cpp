@@ -50,8 +50,8 @@ Domain DomainOf(const TopicWindow& window, const zv::InputRow& input) {
                                            ((key.keypad >> zv::KeypadMinus) & 1U) != 0);
   d.decimals = !input.value.holdsWholeNumbers() && key.keyboard.contains(QLatin1Char('.'));
   if (input.value.holdsWholeNumbers()) {
-    d.lo = std::numeric_limits<int16_t>::lowest();
-    d.hi = std::numeric_limits<int16_t>::max();
+    d.lo = std::numeric_limits<int32_t>::lowest();
+    d.hi = std::numeric_limits<int32_t>::max();
   }
   for (const zv::InputClamp& clamp : input.limit.clamps) {
     const double bound = clamp.bound ? *clamp.bound : clamp.boundOf->read(window) + clamp.offset;

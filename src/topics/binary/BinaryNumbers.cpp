@@ -116,11 +116,10 @@ const SubTopicTable& BinaryNumbers::SubTopics() const {
        {},
        {{"Decimal No.", &B::DecimalValue, 25.479, decimalKey, LabelForm::Decimals, MagnitudeAtMost(1000)}},
        origin},
-      // Beyond 1000000 the value is silently held there.
+      // Beyond 1000000 the value is held there, and told.
       {withCalc,
        {},
-       {{"Octal No.", &B::OctalValue, 127.521, QStringLiteral("Octal."), unit,
-         Magnitude(SilentAtMost(OctalLimit))}},
+       {{"Octal No.", &B::OctalValue, 127.521, QStringLiteral("Octal."), unit, MagnitudeAtMost(OctalLimit)}},
        origin},
       decimal,
       {withCalc,

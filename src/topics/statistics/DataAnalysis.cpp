@@ -75,14 +75,6 @@ const std::array<Opening, 13> Openings = {{
     {},                        // seasonality
 }};
 
-// A typed number of dice or dice value as it is taken: no dice, or a value that rounds to
-// none, is taken as one before the limits apply.
-double DiceEntry(int16_t index, double typed) {
-  const double size = std::fabs(typed);
-  const bool none = index == 0 ? size == 0 : std::nearbyint(size) < 1;
-  return none ? 1.0 : typed;
-}
-
 }  // namespace
 
 DataAnalysis::DataAnalysis()
@@ -97,9 +89,9 @@ const SubTopicTable& DataAnalysis::SubTopics() const {
                 positiveDecimal = QStringLiteral("Positive Decimal No.");
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
   constexpr int16_t withGraph = tools | ToolGraph;
-  // The dice: the magnitude, at most 6 (none is taken as one, DiceEntry). A dice value past the
+  // The dice: one to six, a value past either end held at it and told. A dice value past the
   // 16-bit range keeps the value it had.
-  const InputLimit dice = MagnitudeAtMost(6);
+  const InputLimit dice = Magnitude(Between(1, 6, LimitNotBelow));
   static const SubTopicTable table = {{
       SubTopicRow{tools, {"Random Values", "Calculate Median"}, {}, 60},
       SubTopicRow{tools, {"Random Values"}, {}, 60},
@@ -115,7 +107,8 @@ const SubTopicTable& DataAnalysis::SubTopics() const {
           tools,
           {"Arrange Values"},
           {{"Min range", &D::RangeMin, 25, integer, LabelForm::Value, Magnitude(AtMostOf(&D::RangeMax))},
-           {"Max range", &D::RangeMax, 480, integer, LabelForm::Value, MagnitudeAtMost(999)}},
+           {"Max range", &D::RangeMax, 480, integer, LabelForm::Value,
+            MagnitudeAtMost(999).then(AtLeastOf(&D::RangeMin))}},
           50},
       SubTopicRow{tools,
                   {"New Values"},
@@ -190,10 +183,7 @@ void DataAnalysis::Picture1_Click() {
 
 void DataAnalysis::TakeInput(int32_t subTopic, int16_t index, double value) {
   const bool dice = subTopic == MultiplicationLawTopic;
-  const double taken = dice ? DiceEntry(index, value) : value;
-  TopicWindow::TakeInput(subTopic, index, taken);
-  // The label shows the one die or the one taken for none (or for a text that is no number).
-  if (dice && taken != value) ShowInLabel(InputLabel(index), ValueText(index == 0 ? DiceCount : DiceValue));
+  TopicWindow::TakeInput(subTopic, index, value);
   if (dice) {
     // A new number of dice or value to throw starts the score again.
     DiceSuccesses = 0;

@@ -51,11 +51,17 @@ TEST_F(AlgebraRulesTest, FirstLoadShowsTheFirstRule) {
   EXPECT_TRUE(TheoryText4.endsWith("The numeral 5 is the coefficient."));
 }
 
-TEST_F(AlgebraRulesTest, ANegativeValueIsTakenAsItsMagnitudeAndTheWorkingShowsOnce) {
+// A variable's minus key is told (it was dropped, the label keeping "(-6)" beside "a = 6"); the
+// digits typed after it are taken.
+TEST_F(AlgebraRulesTest, ANegativeValueIsToldAndTheWorkingShowsOnce) {
   AlgebraRules& w = load();
-  type(w, 0, "-6");
+  {
+    zv::MessageBoxRecorder boxes;
+    type(w, 0, "-6");
+    EXPECT_EQ(boxes.calls().size(), 1u);
+  }
   EXPECT_TRUE(pageTexts(w).contains("Variable a = 6"));
-  EXPECT_EQ(w.InputLabel(0).caption(), "(-6)");  // the label keeps what was typed
+  EXPECT_EQ(w.InputLabel(0).caption(), "6");
   for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
   EXPECT_EQ(rulesShown(w), 12);
   ToolbarCommand(zv::CommandId::Calculations);

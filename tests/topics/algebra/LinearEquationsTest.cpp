@@ -135,11 +135,14 @@ TEST_F(LinearEquationsTest, AZeroN1IsSaidInWordsAndGivesNoX) {
 
 TEST_F(LinearEquationsTest, AValueBeyondSixteenBitsKeepsTheOldValueAndItsLabel) {
   LinearEquations& w = open(0);
+  zv::MessageBoxRecorder boxes;  // each told (they were kept silently)
   type(w, 0, "100000");
+  EXPECT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(w.N1, 5);
   EXPECT_EQ(w.InputLabel(0).caption(), "5");
   EXPECT_TRUE(pageTexts(w).contains("n1 = 5"));
   type(w, 1, "-40000");
+  EXPECT_EQ(boxes.calls().size(), 2u);
   EXPECT_EQ(w.Result, 2);
   EXPECT_EQ(w.InputLabel(1).caption(), "2");
 }

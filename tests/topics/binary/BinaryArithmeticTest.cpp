@@ -218,13 +218,14 @@ TEST_F(BinaryArithmeticTest, LimitsHoldTheValuesWithTheirMessages) {
   };
   const Case cases[] = {
       {"NegativeKeepsSign", 2, 0, "-300", false, -255, "has been restricted to"},
-      {"BcdMagnitude", 3, 0, "-5", true, 5, ""},
+      // A negative the keys refuse, put past them, is refused with the box's message, the value in
+      // use kept (a BCD number was taken as its size without a word).
+      {"BcdNegativeRefused", 3, 0, "-5", true, 45679, "cannot be negative"},
       {"BcdTooLarge", 3, 0, "123456", false, 99999, "has been restricted to"},
       {"ZeroRaisedToOne", 4, 0, "0", false, 1, "must be greater than"},
       {"AdditionToThousand", 4, 1, "1500", false, 1000, "has been restricted to"},
-      // A negative operand, which the keys refuse, is held at 1 and told, not taken as its size.
-      {"AdditionNegativeHeldAtOne", 4, 0, "-5", true, 1, "must be greater than or equal to 1"},
-      {"SubtractionFarBelowHeldAtOne", 5, 1, "-300", true, 1, "must be greater than or equal to 1"},
+      {"AdditionNegativeRefused", 4, 0, "-5", true, 251, "cannot be negative"},
+      {"SubtractionNegativeRefused", 5, 1, "-300", true, 37, "cannot be negative"},
       {"SubtractionByteField", 5, 0, "300", false, 255, "has been restricted to"},
       {"ExponentTwelve", 6, 1, "-20", false, -12, "has been restricted to"},
       {"HugeMantissa", 6, 0, "1E30", true, 9999999, "has been restricted to"},

@@ -176,18 +176,21 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
   {
     BinaryNumbers& w = open(5);
     zv::MessageBoxRecorder boxes;
+    // Past 1000000 the value is held there and told (it was held silently).
     type(w, 0, "2000000");
     EXPECT_EQ(w.OctalValue, 1000000.0);
     EXPECT_EQ(w.InputLabel(0).caption(), " 1000000o");
-    EXPECT_TRUE(boxes.calls().empty());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to  1000000o");
     type(w, 0, "1000000");
     EXPECT_EQ(w.OctalValue, 1000000.0);
-    // Forty digits, past a single's range: cut to the same limit, silently, and the label and
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    // Forty digits, past a single's range: held at the same limit, told once, and the label and
     // the page show the value in use, not 3.402823E+38.
     type(w, 0, QString(40, QLatin1Char('7')));
     EXPECT_EQ(w.OctalValue, 1000000.0);
     EXPECT_EQ(w.InputLabel(0).caption(), " 1000000o");
-    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(boxes.calls().size(), 2u);
     EXPECT_TRUE(pageTexts(w).contains("Octal Number = 1000000"));
     EXPECT_TRUE(NoTextContains(pageTexts(w), {"E+38"}));
   }

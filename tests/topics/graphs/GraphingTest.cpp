@@ -138,7 +138,7 @@ TEST_F(GraphingTest, TypedValuesAreHeldToTheirLimits) {
       {"LevelBelowMinus120", 0, 0, "-150", "(-120)", true},
       {"UprightAbove400", 1, 0, "500", "400", true},
       {"RangeAbove100", 2, 1, "150", "100", true},
-      {"RangeTooBigForAWholeNumberKeepsTheRange", 3, 2, "99999", "100", false},
+      {"RangeTooBigForAWholeNumberKeepsTheRange", 3, 2, "99999", "100", true, "Your input value is out of range and must be less than or equal to 32767"},
       {"PointBeyondTheGrid", 7, 1, "-13", "(-12)", true},
       {"EndTimeAfterTheDay", 9, 1, "2000", "1700", true},
       {"EndTimeBeforeTheDay", 9, 1, "800", "900", true},

@@ -97,15 +97,16 @@ TEST_F(SlopeTranslationTest, TypedValuesAreHeldToTheirLimits) {
       {"PointBelowTheGrid", 3, 3, "-20", "(-12)", true},
       {"WidthAbove5", 4, 2, "7", "5", true},
       {"TranslationBeyond8", 4, 4, "9", "8", true},
-      // A corner too big for a whole number keeps the box where it was.
-      {"TooBigForAWholeNumber", 4, 0, "40000", "(-9)", false},
+      // A corner too big for a whole number keeps the box where it was, and says why.
+      {"TooBigForAWholeNumber", 4, 0, "40000", "(-9)", true, "Your input value is out of range and must be less than or equal to 32767"},
   };
   for (const zv::test::LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
     zv::test::RunLimitCase<SlopeTranslation>(c);
   }
-  // Values the keys cannot type, entered whole: a distance or a width with a minus sign is
-  // taken as its magnitude, a corner with a half is rounded to the even neighbour.
+  // Values the keys cannot type, entered whole: a distance or a width with a minus sign, or a
+  // corner with a half, is refused with the box's message and the value kept (they were taken as
+  // the magnitude, or rounded to the even neighbour, without a word).
   struct Entered {
     const char* name;
     int32_t subTopic;
@@ -116,10 +117,8 @@ TEST_F(SlopeTranslationTest, TypedValuesAreHeldToTheirLimits) {
     double stored;
   };
   const Entered entered[] = {
-      {"DistanceTakenAsPositive", 0, 0, "-40", &SlopeTranslation::DistanceAB, nullptr, 40},
-      {"WidthTakenAsPositive", 4, 2, "-3", nullptr, &SlopeTranslation::BoxWidth, 3},
-      {"HalfToEven", 4, 0, "2.5", nullptr, &SlopeTranslation::StartX, 2},
-      {"HalfToEvenUp", 5, 1, "3.5", nullptr, &SlopeTranslation::StartY, 4},
+      {"NegativeDistanceRefused", 0, 0, "-40", &SlopeTranslation::DistanceAB, nullptr, 20},
+      {"NegativeWidthRefused", 4, 2, "-3", nullptr, &SlopeTranslation::BoxWidth, 4},
   };
   for (const Entered& e : entered) {
     SCOPED_TRACE(e.name);
@@ -127,7 +126,7 @@ TEST_F(SlopeTranslationTest, TypedValuesAreHeldToTheirLimits) {
     zv::MessageBoxRecorder boxes;
     zv::test::EnterValue(w, e.index, e.text);
     EXPECT_EQ(e.value ? w.*e.value : w.*e.whole, e.stored);
-    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(boxes.calls().size(), 1u);
   }
   SlopeTranslation& w = open(0);
   // Every opening restores the defaults: x2 changed in the slope page is -3 again in translation.

@@ -84,17 +84,19 @@ TEST_F(VectorsTest, TypedValuesAreHeldToTheirLimits) {
       {"AcrossBeyond240", 0, 0, "250", "240", true},
       {"DownBeyond120", 0, 3, "-130", "(-120)", true},
       // A value too big for a whole number keeps the point where it was, and its label says so.
-      {"TooBigForAWholeNumber", 0, 2, "40000", "100", false},
+      {"TooBigForAWholeNumber", 0, 2, "40000", "100", true, "Your input value is out of range and must be less than or equal to 32767"},
   };
   for (const zv::test::LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
     zv::test::RunLimitCase<Vectors>(c);
   }
-  // A length entered with a minus sign (the keys type none) is taken as its magnitude.
+  // A length entered with a minus sign (the keys type none) is refused with the box's message (it
+  // was taken as its magnitude without a word).
   Vectors& w = open(1);
+  zv::MessageBoxRecorder boxes;
   zv::test::EnterValue(w, 0, "-50");
-  EXPECT_EQ(w.LengthOA, 50);
-  textCall(w, "O to A = 50cm");
+  EXPECT_EQ(w.LengthOA, 100);
+  EXPECT_EQ(boxes.calls().size(), 1u);
 }
 
 TEST_F(VectorsTest, TheBearingsAddTheStepsAsColumnVectors) {

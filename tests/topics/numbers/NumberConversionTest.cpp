@@ -382,6 +382,17 @@ TEST_F(NumberConversionTest, AZeroBaseIsAFormatErrorAndAWholeBaseIsNot) {
   EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Standard Form = 5 \u00D7 10", "Ordinary form = 5000"}));
 }
 
+// Rounding to no places is rounding to a whole number: worked without a message.
+TEST_F(NumberConversionTest, RoundingToNoPlacesIsWorkedWithoutAMessage) {
+  NumberConversion& window = open(0);
+  zv::MessageBoxRecorder boxes;
+  type(window, 1, QStringLiteral("0"));
+  EXPECT_TRUE(InOrder(pageTexts(window), {rounded(0, "1")}));
+  type(window, 0, QStringLiteral("-2.675"));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Number to be Rounded....-2.675", rounded(0, "-3")}));
+  EXPECT_TRUE(boxes.calls().empty());
+}
+
 // A number has one significant figure at the least: 0 figures is held at 1 and told (it was
 // taken, and wrote "corrected to 0 significant figures = 0" for 1.2345).
 TEST_F(NumberConversionTest, SignificantFiguresAreAtLeastOne) {

@@ -226,11 +226,15 @@ TEST_F(DataAnalysisTest, TypedValuesAreHeldToTheirRanges) {
   const QString greater = "Your input value is out of range and must be greater than or equal to ";
   const zv::test::LimitCase cases[] = {
       {"NineDiceBecomeSix", 5, 0, "9", "6", true, restricted + "6"},
-      {"NoDiceBecomeOne", 5, 0, "0", "1", false},
+      // No dice, or no dice value, is held at one and told (it became one without a word).
+      {"NoDiceBecomeOne", 5, 0, "0", "1", true, greater + "1"},
       {"DiceValueNineBecomesSix", 5, 1, "9", "6", true, restricted + "6"},
-      {"DiceValueNoneBecomesOne", 5, 1, "0", "1", false},
+      {"DiceValueNoneBecomesOne", 5, 1, "0", "1", true, greater + "1"},
       {"MinRangeHeldToMaxRange", 6, 0, "500", "480", true, restricted + "480"},
       {"MaxRangeHeldTo999", 7, 0, "1200", "999", true, restricted + "999"},
+      // The range's top is never below its foot: held at it and told (the page swapped the two
+      // without a word).
+      {"MaxRangeHeldToMinRange", 6, 1, "10", "25", true, greater + "25"},
       {"LowerValueHeldTo50", 8, 0, "-70", "(-50)", true, restricted + "(-50)"},
       {"ToleranceRaisedToPointThree", 9, 1, "0.1", "0.3", true, greater + "0.3"},
       {"ToleranceLoweredToOne", 9, 1, "3", "1", true, restricted + "1"},
@@ -266,7 +270,8 @@ TEST_F(DataAnalysisTest, ADiceValuePastSixteenBitsKeepsTheOldValueAndShowsIt) {
   zv::test::EnterValue(window, 1, "40000");
   EXPECT_EQ(window.DiceValue, 4);
   EXPECT_EQ(window.InputLabel(1).caption(), "4");
-  EXPECT_TRUE(boxes.calls().empty());
+  ASSERT_EQ(boxes.calls().size(), 1u);  // told, not kept silently
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be less than or equal to 32767");
   EXPECT_TRUE(
       InOrder(pageTexts(window), {"Calculate the probability of 2, 4's. or any other single number."}));
 }
@@ -834,18 +839,19 @@ TEST_F(DataAnalysisTest, QuartileStepsAlternateUnderTheButtonAndSwitchTheCalcula
   EXPECT_FALSE(zv::CommandAvailable(zv::CommandId::Calculations));
 }
 
-TEST_F(DataAnalysisTest, AMaximumBelowTheMinimumExchangesTheRange) {
+// A maximum below the minimum is held at the minimum and told, the minimum as typed (the page
+// exchanged the two without a word).
+TEST_F(DataAnalysisTest, AMaximumBelowTheMinimumIsHeldAtItWithAWord) {
   DataAnalysis& window = open(6);
+  zv::MessageBoxRecorder boxes;
   type(window, 1, "10");
-  EXPECT_EQ(window.RangeMin, 10);
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be greater than or equal to 25");
+  EXPECT_EQ(window.RangeMin, 25);
   EXPECT_EQ(window.RangeMax, 25);
-  EXPECT_EQ(window.InputLabel(0).caption(), "10");
+  EXPECT_EQ(window.InputLabel(0).caption(), "25");
   EXPECT_EQ(window.InputLabel(1).caption(), "25");
-  EXPECT_TRUE(findText(window, "Random data values. Range 10 to 25."));
-  for (int i = 0; i < 48; ++i) {
-    EXPECT_GE(window.DataValues[static_cast<std::size_t>(i)], 10);
-    EXPECT_LE(window.DataValues[static_cast<std::size_t>(i)], 24);
-  }
+  EXPECT_TRUE(findText(window, "Random data values. Range 25 to 25."));
 }
 
 // --- Cumulative frequency ---

@@ -242,7 +242,8 @@ TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
       {{"TangentAbove80", 3, 0, "85", "", true}, &CurvesAngleConversion::PhaseAngle, 80},
       {{"TangentAt80", 3, 0, "80", "", false}, &CurvesAngleConversion::PhaseAngle, 80},
       {{"RadiansAbove628", 5, 0, "7", "", true}, &CurvesAngleConversion::Radians, 6.28},
-      {{"DegreesHeldAt360ByTheInputWindow", 4, 0, "400", "", false}, &CurvesAngleConversion::Degrees, 360},
+      // Past 360 the input window holds an angle with a word ("Input changed.", InputFormTest).
+      {{"DegreesAtAWholeTurn", 4, 0, "360", "", false}, &CurvesAngleConversion::Degrees, 360},
       {{"SinePhaseHasNoLimitOfItsOwn", 0, 1, "300", "", false}, &CurvesAngleConversion::PhaseAngle, 300},
   };
   for (const Case& c : cases) {
