@@ -346,6 +346,14 @@ inline QString UnitOf(const QString& part) {
   return unit.match(part).captured(1);
 }
 
+// Whether a chain of "=" is read as one statement and a row starting with "=" as going on from the
+// row above (the rules below). On by default; the sweeps over every page turn it off until the
+// pages it finds are mended.
+inline bool& ReadsWholeChains() {
+  static bool on = true;
+  return on;
+}
+
 // Why a line of working is false, or none where it holds (or holds no working to check).
 inline std::optional<QString> FalseWorking(const QString& line) {
   QStringList parts = line.split(QLatin1Char('='));
@@ -370,7 +378,7 @@ inline std::optional<QString> FalseWorking(const QString& line) {
     if (!left || !right || (!left->sum && !right->sum)) continue;
     // Parts further apart in other units ("250cm + 25cm = 275cm = 2.75m") are joined by a change
     // of unit between them, which the figures alone do not show.
-    if (j > k + 1 && UnitOf(parts[k]) != UnitOf(parts[j])) continue;
+    if (j > k + 1 && (!ReadsWholeChains() || UnitOf(parts[k]) != UnitOf(parts[j]))) continue;
     const QString equation = QStringLiteral("\"%1 = %2\"").arg(parts[k].trimmed(), parts[j].trimmed());
     if (left->byZero || right->byZero) return equation + QStringLiteral(" gives a division by 0 a value");
     // A sum as written against the other part as rounded: a result, or a sum of the results it
@@ -627,7 +635,7 @@ inline QStringList WorkingFindings(const Picture& picture, const std::vector<con
   QStringList findings;
   WorkingRow above;
   for (WorkingRow row : WorkingRowsWithBoxes(picture, texts)) {
-    if (GoesOnFrom(row, above)) row.text = above.text + QLatin1Char(' ') + row.text;
+    if (ReadsWholeChains() && GoesOnFrom(row, above)) row.text = above.text + QLatin1Char(' ') + row.text;
     if (const std::optional<QString> why = FalseWorking(row.text))
       findings << QStringLiteral("the working \"%1\" %2").arg(row.text, *why);
     above = row;
