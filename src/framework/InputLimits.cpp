@@ -112,9 +112,10 @@ QString heldText(double value, bool exact) {
   }
   QString text;
   if (!Step([&] { text = ValueUnitText(PendingInputKey(), value); })) text = PlainText(value);
-  // A value at the far end of a variable's range (a single's 3.402823E+38) is written as the
+  // A value at the far end of a variable's range (a single's 3.402823 × 10³⁸) is written as the
   // number texts write it, not as the 39 digits of a unit text.
-  if (std::fabs(value) >= kLongestDigits && !text.contains(QLatin1Char('E'))) text = SingleText(value);
+  long long power = 0;
+  if (std::fabs(value) >= kLongestDigits && PowerOfTenIn(text, &power) < 0) text = SingleText(value);
   return text;
 }
 

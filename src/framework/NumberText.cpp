@@ -215,6 +215,12 @@ QString SignificantText(double value, int digits) {
   return mantissa + TimesTenToThe(e.mid(at + 1).toInt());
 }
 
+QString PoweredText(const QString& valueText) {
+  long long power = 0;
+  if (PowerOfTenIn(valueText, &power) < 0 || valueText.startsWith(QLatin1Char('('))) return valueText;
+  return QLatin1Char('(') + valueText + QLatin1Char(')');
+}
+
 QString IntText(int32_t value) { return PlainText(value); }
 
 QString ShortDivisionByZeroWords() { return QStringLiteral("a division by 0"); }

@@ -128,6 +128,10 @@ QString OrdinaryFormText(double value, int shift = 0);
 // than the texts above give it: "1.844674 × 10¹⁹", "-2.5 × 10⁻⁷".
 QString SignificantText(double value, int digits);
 
+// A value text raised to a power: in brackets where it is in standard form, so that its square
+// reads "(2.4 × 10³⁸)²", not 10 to the 382.
+QString PoweredText(const QString& valueText);
+
 // A whole number's digits, "-" before a negative one, no blank: "640", "-22".
 QString IntText(int32_t value);
 

@@ -94,7 +94,7 @@ TEST_F(EquationEditorTest, ResultsAreTheSignedTextOfTheEngineValue) {
       {"EqualityHolds", "1 + 2 = 2 + 1", "True"},
       {"EqualityFails", "1 + 2 = 5", "False"},
       {"Negative", "-1 / 2", "-.5"},
-      {"Small", "1E-5", " 1E-05"},
+      {"Small", "1E-5", " 1 × 10⁻⁵"},
       {"Whole", "7 \\ 2", " 3"},
       {"NumericText", "\"12\"", " 12"},
       {"Blank", "   ", ""},
@@ -186,7 +186,7 @@ TEST_F(EquationEditorTest, KeypadBuildsTheExpressionWithTheExponentFlag) {
   keys({1, 58, 46, 5});
   EXPECT_EQ(expression(), "1E-5");
   click("Enter");
-  EXPECT_EQ(result(), " 1E-05");
+  EXPECT_EQ(result(), " 1 × 10⁻⁵");
   keys({46, 2});  // after Enter the sign has its blanks again
   EXPECT_EQ(expression(), "1E-5 - 2");
 
@@ -222,7 +222,7 @@ TEST_F(EquationEditorTest, RoundingGoesThroughSinglePrecision) {
                {"HalfToEven", "0.125", " .12"},
                {"Comparison", "1 = 1", " 0"},
                {"Negative", "-2.71828", "-2.72"},
-               {"BeyondSingle", "1E+300", " 1E+300"}};
+               {"BeyondSingle", "1E+300", " 1 × 10³⁰⁰"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     evaluate(c.expression);

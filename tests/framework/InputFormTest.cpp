@@ -171,16 +171,16 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
   // Past fifteen whole digits the formatted value takes exponent form, as the label will show it.
   const QString nines40(40, QChar('9')), nines20(20, QChar('9'));
   const Script scripts[] = {
-      {"Decimal No.", {"t" + nines40}, nines40, "3.402823E+38"},
-      {"Positive Integer No.", {"t" + nines20}, nines20, "1E+20"},
-      {"Money.", {"t" + nines20}, nines20, "\u00A31E+20"},
+      {"Decimal No.", {"t" + nines40}, nines40, "3.402823 × 10³⁸"},
+      {"Positive Integer No.", {"t" + nines20}, nines20, "1 × 10²⁰"},
+      {"Money.", {"t" + nines20}, nines20, "£1 × 10²⁰"},
       {"Resistance.", {"k4.7"}, "4.7", "4.70R"},
       {"Resistance.", {"k4.7", "mkOhms"}, "4700", "4.70k"},
       {"Resistance.", {"k4.7", "mkOhms", "mMohms"}, "4700000", "4.70M"},
       {"Resistance.", {"k4.7", "mMohms", "mOhms"}, "4.7", "4.70R"},
       {"Capacitance.", {"t10"}, "10", "10" + kMicro + "F"},
       {"Capacitance.", {"t10", "mnF"}, "0.01", "10nF"},
-      {"Capacitance.", {"t10", "mpF"}, "1E-05", "10pF"},
+      {"Capacitance.", {"t10", "mpF"}, "1 × 10⁻⁵", "10pF"},
       {"Joules.", {"t5", "mDecimal No. \u00D7 .1", "mDecimal No. \u00D7 .1"}, "0.05", "50mJ"},
       {"Joules.", {"t5", "mDecimal No. \u00D7 .1", "mDecimal No. \u00D7 1"}, "5", "5J"},
       {"Amp Hours.", {"t2", "mmAh"}, "0.002", "2mAh"},
@@ -188,9 +188,9 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
       {"Decimal No.", {"k12--"}, " 12", "12"},
       {"Decimal No.", {"k-"}, " 0", "0"},
       {"Decimal No.", {"t2.50", "k-"}, "-2.5", "(-2.5)"},
-      {"Exponent No.", {"k1-"}, "1-", "1.00E+00"},
-      {"Exponent No.", {"t1e3"}, "1E3", "1.00E+03"},
-      {"Exponent No.", {"t1.5e"}, "1.5E", "1.50E+00"},
+      {"Exponent No.", {"k1-"}, "1-", "1.00 × 10⁰"},
+      {"Exponent No.", {"t1e3"}, "1E3", "1.00 × 10³"},
+      {"Exponent No.", {"t1.5e"}, "1.5E", "1.50 × 10⁰"},
       {"Decimal No.", {"k1", "t2", "k3"}, "123", "123"},
       {"Density.", {"t2.7"}, "2.7", "2.70g/cm\u00B3"},
       {"Hexadecimal.", {"ta"}, "A", "Ah"},
@@ -553,8 +553,8 @@ TEST_F(InputFormTest, AcceptingCorrectsZerosAndAngles) {
        " 360\u00B0", 360},
       {"Angle.", "360", "", " 360\u00B0", 360},
       {"Decimal No.", "0", "", "0", 0},
-      {"Exponent No.", "1.5E", "", "1.50E+00", 1.5},
-      {"Exponent No.", "E5", "", "0.00E+00", 0},
+      {"Exponent No.", "1.5E", "", "1.50 × 10⁰", 1.5},
+      {"Exponent No.", "E5", "", "0.00 × 10⁰", 0},
   };
   for (const Acceptance& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.key, c.typed).toStdString());
@@ -637,8 +637,8 @@ TEST_F(InputFormTest, ASingleTooLargeIsHeldAndTheLabelShowsTheValueInUse) {
   EXPECT_EQ(topicValue, FLT_MAX);
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 3.40E+38");
-  EXPECT_EQ(target->caption(), "3.40E+38");
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and has been restricted to 3.40 × 10³⁸");
+  EXPECT_EQ(target->caption(), "3.40 × 10³⁸");
 }
 
 TEST_F(InputFormTest, ActivatingAnotherWindowAbandonsTheEntry) {

@@ -206,7 +206,7 @@ TEST_F(InputLimitsTest, StoringAValueBeyondTheVariableHoldsItAndTellsTheUser) {
   double single = 0;
   EXPECT_TRUE(StoreInputValue(single, -1e39));
   EXPECT_EQ(single, -FLT_MAX);
-  EXPECT_EQ(label->caption(), "-3.40E+38");
+  EXPECT_EQ(label->caption(), "-3.40 × 10³⁸");
   int32_t whole = 0;
   EXPECT_TRUE(StoreInputValue(whole, 1e10));
   EXPECT_EQ(whole, std::numeric_limits<int32_t>::max());

@@ -48,7 +48,7 @@ TEST(ValueText, BandsHalvesAndSigns) {
       {0.0005, "0.0005"},  // a half of the third decimal goes to the even 0: the value itself
       // Rounding to three decimals gives 0: the value's plain text.
       {0.0004, "0.0004"},
-      {0.00004, "4E-05"},
+      {0.00004, "4 × 10⁻⁵"},
       {0, "0"},
       {-0.0, "0"},
       // Negative values in brackets, by the same bands.
@@ -56,7 +56,7 @@ TEST(ValueText, BandsHalvesAndSigns) {
       {-0.25, "(-0.25)"},
       {-0.094, "(-0.094)"},
       {-0.5, "(-0.50)"},
-      {-0.00004, "(-4E-05)"},
+      {-0.00004, "(-4 × 10⁻⁵)"},
       // Large whole values keep all their digits.
       {12345678, "12345678"},
       {1e10, "10000000000"},
@@ -78,7 +78,7 @@ TEST(TypedValueText, EveryTypedDecimalKept) {
       {0.0005, "0.0005"},   {0.00004, "0.00004"},
       {99.9999, "99.9999"}, {123456.123456, "123456.123456"},
       {-2.5, "(-2.50)"},    {-3.125, "(-3.125)"},
-      {1e20, "1E+20"},      {kInf, "Error"},
+      {1e20, "1 × 10²⁰"},      {kInf, "Error"},
   };
   for (const auto& c : cases) EXPECT_EQ(u8(TypedValueText(c.value)), std::string(c.expected)) << c.value;
 }
@@ -92,19 +92,19 @@ TEST(NumberTexts, PastFifteenWholeDigitsInExponentForm) {
     QString text;
     const char* expected;
   } cases[] = {
-      {"single range", ValueText(held), "3.402823E+38"},
-      {"single range negative", ValueText(-held), "(-3.402823E+38)"},
-      {"sixteen digits", ValueText(1e15), "1E+15"},
-      {"twenty-one digits", ValueText(1e20), "1E+20"},
-      {"below the single range", ValueText(3.4e38), "3.4E+38"},
-      {"rounds up to sixteen digits", ValueText(999999999999999.6), "1E+15"},
+      {"single range", ValueText(held), "3.402823 × 10³⁸"},
+      {"single range negative", ValueText(-held), "(-3.402823 × 10³⁸)"},
+      {"sixteen digits", ValueText(1e15), "1 × 10¹⁵"},
+      {"twenty-one digits", ValueText(1e20), "1 × 10²⁰"},
+      {"below the single range", ValueText(3.4e38), "3.4 × 10³⁸"},
+      {"rounds up to sixteen digits", ValueText(999999999999999.6), "1 × 10¹⁵"},
       {"fifteen digits", ValueText(999999999999999.0), "999999999999999"},
-      {"more decimals", NumberText(held, 0), "3.402823E+38"},
-      {"more decimals negative", NumberText(-1e20, 0), "(-1E+20)"},
-      {"money", MoneyText(3e37), "£3E+37"},
+      {"more decimals", NumberText(held, 0), "3.402823 × 10³⁸"},
+      {"more decimals negative", NumberText(-1e20, 0), "(-1 × 10²⁰)"},
+      {"money", MoneyText(3e37), "£3 × 10³⁷"},
       {"money of fifteen digits", MoneyText(123456789012345.0), "£123456789012345.00"},
-      {"two decimals", TwoDecimalsText(held), "3.402823E+38"},
-      {"two decimals negative", TwoDecimalsText(-1e20), "-1E+20"},
+      {"two decimals", TwoDecimalsText(held), "3.402823 × 10³⁸"},
+      {"two decimals negative", TwoDecimalsText(-1e20), "-1 × 10²⁰"},
       {"two decimals of fifteen digits", TwoDecimalsText(-123456789012345.0), "-123456789012345.00"},
   };
   for (const auto& c : cases) {
@@ -117,7 +117,7 @@ TEST(ValueText, DoubleRoundsItsOwnDigits) {
   // Half of a shown 57.87 is 28.935: held as a single it would read 28.93.
   EXPECT_EQ(u8(ValueText(57.87 / 2)), "28.94");
   EXPECT_EQ(u8(ValueText(std::sqrt(1850.0))), "43.01");
-  EXPECT_EQ(u8(ValueText(1e-9)), "1E-09");
+  EXPECT_EQ(u8(ValueText(1e-9)), "1 × 10⁻⁹");
   EXPECT_EQ(u8(ValueText(-std::numeric_limits<double>::infinity())), u8(NonFiniteText));
 }
 
@@ -150,11 +150,11 @@ TEST(ShownNumber, ReadsBackWhatAValueTextShowsBracketedNegativesIncluded) {
   } cases[] = {{"7.13", 7.13}, {"(-2)", -2}, {"(-0.83)", -0.83}, {" 2.35 ", 2.35}, {"0", 0}, {"(4)", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_DOUBLE_EQ(ShownNumber(QString::fromLatin1(c.text)), c.expected);
+    EXPECT_DOUBLE_EQ(ShownNumber(QString::fromUtf8(c.text)), c.expected);
   }
   // A text past the single range is refused as a single value would be.
-  EXPECT_THROW(ShownNumber(QStringLiteral("1E+39")), StepFailed);
-  EXPECT_THROW(ShownNumber(QStringLiteral("(-1E+39)")), StepFailed);
+  EXPECT_THROW(ShownNumber(QStringLiteral("1 × 10³⁹")), StepFailed);
+  EXPECT_THROW(ShownNumber(QStringLiteral("(-1 × 10³⁹)")), StepFailed);
 }
 
 // Whole parts of values worked from typed decimals are taken of the decimals, not of the double
@@ -193,12 +193,12 @@ TEST(NumberTexts, ShowTheDoublesDigitsAndNeverANonZeroAsZero) {
       {"whole angle in its decimal digits", AngleText(0.1 * 3 * 100), " 30°"},
       {"power with two decimals", ValueText(1.4 * 1.4 * 1.4 * 1.4 * 1.4), "5.38"},
       {"two decimals of a half", ValueText(2.675), "2.68"},
-      {"tiny value in exponent form", NumberText(0.000000001, 0), "1E-09"},
-      {"tiny negative value", NumberText(-0.000000001, 0), "(-1E-09)"},
-      {"tiny value by ValueText", ValueText(0.000000001), "1E-09"},
-      {"tiny value at seven digits", ValueText(1.0 / 3.0 * 1e-6), "3.333333E-07"},
+      {"tiny value in exponent form", NumberText(0.000000001, 0), "1 × 10⁻⁹"},
+      {"tiny negative value", NumberText(-0.000000001, 0), "(-1 × 10⁻⁹)"},
+      {"tiny value by ValueText", ValueText(0.000000001), "1 × 10⁻⁹"},
+      {"tiny value at seven digits", ValueText(1.0 / 3.0 * 1e-6), "3.333333 × 10⁻⁷"},
       {"small angle", AngleText(0.001), "0.001°"},
-      {"tiny angle", AngleText(0.00001), "1E-05°"},
+      {"tiny angle", AngleText(0.00001), "1 × 10⁻⁵°"},
       {"zero stays zero", NumberText(0.0, 0), "0"},
       {"money of a half penny", MoneyText(51.975), "£51.98"},
   };
@@ -237,7 +237,7 @@ TEST(MoneyText, PoundsWithTwoDecimalsZeroIncluded) {
 
 TEST(ScientificText, TwoDecimalsAndSignedExponent) {
   const ValueCase cases[] = {
-      {1234.5, "1.23E+03"}, {0, "0.00E+00"}, {0.045, "4.50E-02"}, {-1234.5, "-1.23E+03"}, {1e20, "1.00E+20"},
+      {1234.5, "1.23 × 10³"}, {0, "0.00 × 10⁰"}, {0.045, "4.50 × 10⁻²"}, {-1234.5, "-1.23 × 10³"}, {1e20, "1.00 × 10²⁰"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
@@ -299,18 +299,19 @@ TEST(WithoutExponent, ExponentFormWrittenOutKeepingWhatStandsInFront) {
   const Case cases[] = {
       {"Plain", " 1.2345", " 1.2345"},
       {"NoExponentKeepsItsText", " 56.125", " 56.125"},
-      {"Small", " 1.5E-05", " .000015"},
-      {"SmallNegative", "-1.5E-05", "-.000015"},
-      {"SmallWithoutPoint", " 1E-05", " .00001"},
-      {"ElevenPlacesWithoutPoint", " 1E-11", " .00000000001"},
-      {"Large", "-1.234568E+07", "-12345680"},
-      {"LargeWithoutBlank", "1.111111E+07", "11111110"},
-      {"PointInsideTheDigits", "1.5E+01", "15"},
-      {"LargeWithFraction", " 1.2345678901E+05", " 123456.78901"},
+      {"Small", " 1.5 × 10⁻⁵", " .000015"},
+      {"SmallNegative", "-1.5 × 10⁻⁵", "-.000015"},
+      {"SmallWithoutPoint", " 1 × 10⁻⁵", " .00001"},
+      {"ElevenPlacesWithoutPoint", " 1 × 10⁻¹¹", " .00000000001"},
+      {"Large", "-1.234568 × 10⁷", "-12345680"},
+      {"LargeWithoutBlank", "1.111111 × 10⁷", "11111110"},
+      {"PointInsideTheDigits", "1.5 × 10¹", "15"},
+      {"LargeWithFraction", " 1.2345678901 × 10⁵", " 123456.78901"},
+      {"TypedWithAnE", "-1.5E-05", "-.000015"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(u8(WithoutExponent(QString::fromLatin1(c.text))), std::string(c.plain));
+    EXPECT_EQ(u8(WithoutExponent(QString::fromUtf8(c.text))), std::string(c.plain));
   }
   // The signed text of a number, written out.
   EXPECT_EQ(u8(SignedDigits(1.5e-5)), " .000015");

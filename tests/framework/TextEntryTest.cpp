@@ -37,9 +37,9 @@ TEST(TextEntry, EachKeyChecksTheTypedText) {
       {"Exponent No.", "1234", false, std::nullopt, true, "Number input in Ordinary Form."},
       {"Exponent No.", "1E2E3", false, std::nullopt, true, "Error. Exponent number format incorrect."},
       // Held at 10^11 and taken in exponent form, not refused as ordinary form.
-      {"Exponent No.", "9E20", false, QStringLiteral("1.00E+11"), true,
+      {"Exponent No.", "9E20", false, QStringLiteral("1.00 × 10¹¹"), true,
        "Your input value is out of range and has been restricted to "},
-      {"Exponent No.", "0E0", false, QStringLiteral("1E-11"), true,
+      {"Exponent No.", "0E0", false, QStringLiteral("1 × 10⁻¹¹"), true,
        "Your input value is out of range and must be greater than or equal to "},
       {"Binary No.", "101", true, QStringLiteral("101"), false, nullptr},
       {"Binary No.", "-101", true, QStringLiteral("101"), false, nullptr},

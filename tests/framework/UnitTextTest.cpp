@@ -186,9 +186,9 @@ TEST(ScaledUnitText, SignRules) {
 TEST(ScaledUnitText, MeasuresPastFifteenDigitsInExponentForm) {
   const double single = 3.4028234663852886e38;
   const UnitCase cases[] = {
-      {"Length", LengthText, single, "3.402823E+33km"},
-      {"Length", LengthText, -single, "(-3.402823E+38)cm"},  // signed: the smallest unit
-      {"Area", AreaText, single, "3.402823E+34m\u00B2"},
+      {"Length", LengthText, single, "3.402823 × 10³³km"},
+      {"Length", LengthText, -single, "(-3.402823 × 10³⁸)cm"},  // signed: the smallest unit
+      {"Area", AreaText, single, "3.402823 × 10³⁴m\u00B2"},
       {"Length", LengthText, 9.99e16, "999000000000km"},
   };
   expectTexts(cases);
@@ -267,8 +267,8 @@ TEST(DigitTexts, HexAndExponent) {
   EXPECT_EQ(u8(text), u8(QStringLiteral("3Fh")));
   HexText(QString(), text);
   EXPECT_EQ(u8(text), u8(QStringLiteral("h")));
-  ExponentText(QStringLiteral("1.5E+20"), text);
-  EXPECT_EQ(u8(text), u8(QStringLiteral("1.5E+20")));
+  ExponentText(QStringLiteral("1.5 × 10²⁰"), text);
+  EXPECT_EQ(u8(text), u8(QStringLiteral("1.5 × 10²⁰")));
   ExponentText(QStringLiteral("12345678901234567"), text);
   EXPECT_EQ(u8(text), u8(QStringLiteral("45678901234567")));
 }
@@ -308,9 +308,9 @@ TEST(TypedUnitTexts, WrittenAsTypedInTheUnitTheRoundedTextPicks) {
       {"negative angle", TypedAngleText(-0.125), "-0.125°"},
       {"whole angle keeps its blank", TypedAngleText(45), " 45°"},
       {"angle with two decimals", TypedAngleText(45.5), "45.50°"},
-      {"tiny angle already exact", TypedAngleText(1e-30), "1E-30°"},
-      {"past fifteen digits as the rounded text", TypedLengthText(3.4e38), "3.4E+33km"},
-      {"past fifteen decimals as the rounded text", TypedLengthText(1e-38), "1E-38cm"},
+      {"tiny angle already exact", TypedAngleText(1e-30), "1 × 10⁻³⁰°"},
+      {"past fifteen digits as the rounded text", TypedLengthText(3.4e38), "3.4 × 10³³km"},
+      {"past fifteen decimals as the rounded text", TypedLengthText(1e-38), "1 × 10⁻³⁸cm"},
       {"fifteen decimals kept", TypedLengthText(0.000000000000001), "0.000000000000001cm"},
       {"any scaled writer: kilograms", TypedUnitText(WeightText, 12345.678), "12.345678kg"},
       {"any scaled writer: microfarads", TypedUnitText(CapacitanceText, 0.000012345), "12.345µF"},

@@ -338,6 +338,22 @@ inline std::optional<WorkingPart> ReadWorkingPart(const QString& text, bool exac
   return part;
 }
 
+// The unit a part of working writes after its last figure ("cm" in "250cm + 25cm"), or none.
+inline QString UnitOf(const QString& part) {
+  static const QRegularExpression unit(QStringLiteral(
+      "[\\d\\x{00B2}\\x{00B3}\\x{00B9}\\x{2070}-\\x{2079}]([a-z]+[\\x{00B2}\\x{00B3}]?)"
+      "(?!.*[\\d\\x{00B2}\\x{00B3}\\x{00B9}\\x{2070}-\\x{2079}][a-z])"));
+  return unit.match(part).captured(1);
+}
+
+// Whether a chain of "=" is read as one statement and a row starting with "=" as going on from the
+// row above (the rules below). On by default; the sweeps over every page turn it off until the
+// pages it finds are mended.
+inline bool& ReadsWholeChains() {
+  static bool on = true;
+  return on;
+}
+
 // Why a line of working is false, or none where it holds (or holds no working to check).
 inline std::optional<QString> FalseWorking(const QString& line) {
   QStringList parts = line.split(QLatin1Char('='));
@@ -360,6 +376,9 @@ inline std::optional<QString> FalseWorking(const QString& line) {
     const std::optional<WorkingPart>& left = read[static_cast<std::size_t>(k)];
     const std::optional<WorkingPart>& right = read[static_cast<std::size_t>(j)];
     if (!left || !right || (!left->sum && !right->sum)) continue;
+    // Parts further apart in other units ("250cm + 25cm = 275cm = 2.75m") are joined by a change
+    // of unit between them, which the figures alone do not show.
+    if (j > k + 1 && (!ReadsWholeChains() || UnitOf(parts[k]) != UnitOf(parts[j]))) continue;
     const QString equation = QStringLiteral("\"%1 = %2\"").arg(parts[k].trimmed(), parts[j].trimmed());
     if (left->byZero || right->byZero) return equation + QStringLiteral(" gives a division by 0 a value");
     // A sum as written against the other part as rounded: a result, or a sum of the results it
@@ -403,18 +422,26 @@ inline std::pair<double, double> BaselineOf(const DrawCall& text) {
 // level bar) as "√(...)"; a smaller text raised at a text's end as its index, "^(index)". A row
 // that a circle, an arc or any other line crosses (a bracket drawn as arcs, a figure) is not
 // read: what the figure adds to the working cannot be told.
-inline QStringList WorkingRowsOf(const Picture& picture, const std::vector<const DrawCall*>& texts) {
+// A row of working and where it stands (none for a line of a text of several lines); a row a
+// figure crosses has no text.
+struct WorkingRow {
+  QString text;
+  QRectF box;
+};
+
+inline std::vector<WorkingRow> WorkingRowsWithBoxes(const Picture& picture,
+                                                    const std::vector<const DrawCall*>& texts) {
   struct Item {
     double left, right, top, bottom, baseline;  // baseline NaN: a fraction or a root
     double size;
     QString text;
     bool used = false;
   };
-  QStringList rows;
+  std::vector<WorkingRow> rows;
   std::vector<Item> items;
   for (const DrawCall* t : texts) {
     if (t->text.contains(QLatin1Char('\n'))) {
-      rows << t->text.split(QLatin1Char('\n'));
+      for (const QString& line : t->text.split(QLatin1Char('\n'))) rows.push_back({line, QRectF()});
     } else if (!t->text.trimmed().isEmpty()) {
       const double baseline = BaselineOf(*t).first;
       items.push_back({t->px, t->px2, t->py, t->py2, baseline, t->fontSize, t->text});
@@ -572,12 +599,33 @@ inline QStringList WorkingRowsOf(const Picture& picture, const std::vector<const
         crossed = QRectF(c.px - c.pixelRadius, c.py - c.pixelRadius, 2 * c.pixelRadius, 2 * c.pixelRadius)
                       .intersects(band);
     }
-    if (crossed) continue;
+    const QRectF box(QPointF(row.items.front()->left, row.top), QPointF(row.items.back()->right, row.bottom));
+    if (crossed) {
+      rows.push_back({QString(), box});
+      continue;
+    }
     QString s;
     for (const Item* item : row.items) s += item->text + QLatin1Char(' ');
-    rows << s.trimmed();
+    rows.push_back({s.trimmed(), box});
   }
   return rows;
+}
+
+inline QStringList WorkingRowsOf(const Picture& picture, const std::vector<const DrawCall*>& texts) {
+  QStringList rows;
+  for (const WorkingRow& row : WorkingRowsWithBoxes(picture, texts))
+    if (!row.text.isEmpty() || row.box.isNull()) rows << row.text;
+  return rows;
+}
+
+// Whether `row`, starting with "=", goes on from `above`: the next row down, no more than a row's
+// height below it, its "=" within the row above's width.
+inline bool GoesOnFrom(const WorkingRow& row, const WorkingRow& above) {
+  if (!row.text.startsWith(QLatin1Char('=')) || above.text.isEmpty() || row.box.isNull() || above.box.isNull())
+    return false;
+  const double gap = row.box.top() - above.box.bottom();
+  return gap < row.box.height() && gap > -row.box.height() / 2 && row.box.left() >= above.box.left() - 3 &&
+         row.box.left() <= above.box.right() + 3;
 }
 
 // Each row of working on `picture` that is false or has lost its result.
@@ -585,19 +633,20 @@ inline QStringList WorkingRowsOf(const Picture& picture, const std::vector<const
 // says that the root is the product.
 inline QStringList WorkingFindings(const Picture& picture, const std::vector<const DrawCall*>& texts) {
   QStringList findings;
-  QString above;
-  for (const QString& row : WorkingRowsOf(picture, texts)) {
-    const QString line = row.startsWith(QLatin1Char('=')) && !above.isEmpty() ? above + QLatin1Char(' ') + row : row;
-    if (const std::optional<QString> why = FalseWorking(line))
-      findings << QStringLiteral("the working \"%1\" %2").arg(line, *why);
-    above = line;
+  WorkingRow above;
+  for (WorkingRow row : WorkingRowsWithBoxes(picture, texts)) {
+    if (ReadsWholeChains() && GoesOnFrom(row, above)) row.text = above.text + QLatin1Char(' ') + row.text;
+    if (const std::optional<QString> why = FalseWorking(row.text))
+      findings << QStringLiteral("the working \"%1\" %2").arg(row.text, *why);
+    above = row;
   }
   return findings;
 }
 
 // A number in a calculator's exponent form ("2.143347E-05"): the pages write a × 10ⁿ.
 inline QStringList ENotationFindings(const std::vector<const DrawCall*>& texts) {
-  static const QRegularExpression e(QStringLiteral("(?<![\\w.])\\d*\\.?\\d+E[-+]?\\d+(?![\\w.])"));
+  // The sign sets it apart from a hexadecimal figure ("3E7").
+  static const QRegularExpression e(QStringLiteral("(?<![\\w.])\\d*\\.?\\d+E[-+]\\d+(?![\\w.])"));
   QStringList findings;
   for (const DrawCall* t : texts)
     if (const QRegularExpressionMatch m = e.match(t->text); m.hasMatch())

@@ -69,13 +69,19 @@ TEST(Val, ReadsTheLeadingNumberAndIgnoresTheRest) {
       {"1E-05", 1e-5},
       {"1.797e308", 1.797e308},
       {"12345678901234567890", 12345678901234567890.0},
+      // Standard form as the number texts write it reads back as the number it writes.
+      {"2.143347 × 10⁻⁵", 2.143347e-5},
+      {"-6.4 × 10¹⁶", -6.4e16},
+      {"1 × 10⁰", 1},
+      {"3 × 10", 3},
+      {"3 × 10²x", 300},
   };
-  for (const auto& c : cases) EXPECT_EQ(Val(QString::fromLatin1(c.text)), c.value) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(Val, NumbersBeyondTheDoubleRangeFailWithOverflow) {
   for (const char* text : {"1e999", "-1e999", "1.8e308", "1e99999999999999999999"})
-    EXPECT_EQ(failureOf([&] { Val(QString::fromLatin1(text)); }), RunError::Overflow) << text;
+    EXPECT_EQ(failureOf([&] { Val(QString::fromUtf8(text)); }), RunError::Overflow) << text;
 }
 
 TEST(Val, SurvivesTenThousandCharacters) {
@@ -117,20 +123,20 @@ TEST(NumberText, SingleShowsAtMostSevenDigitsAndExponentFormOutsideItsRange) {
       {0.1f, "0.1", " .1"},
       {0.0001f, "0.0001", " .0001"},  // the smallest fixed form
       {0.00012345f, "0.00012345", " .00012345"},
-      {0.00009f, "9E-05", " 9E-05"},
-      {1e-5f, "1E-05", " 1E-05"},
+      {0.00009f, "9 × 10⁻⁵", " 9 × 10⁻⁵"},
+      {1e-5f, "1 × 10⁻⁵", " 1 × 10⁻⁵"},
       {9999999.0f, "9999999", " 9999999"},  // the largest fixed form
-      {1e7f, "1E+07", " 1E+07"},
-      {12345678.0f, "1.234568E+07", " 1.234568E+07"},
-      {-1.5e20f, "-1.5E+20", "-1.5E+20"},
-      {1.5e-20f, "1.5E-20", " 1.5E-20"},
-      {std::numeric_limits<float>::max(), "3.402823E+38", " 3.402823E+38"},
-      {std::numeric_limits<float>::denorm_min(), "1E-45", " 1E-45"},
+      {1e7f, "1 × 10⁷", " 1 × 10⁷"},
+      {12345678.0f, "1.234568 × 10⁷", " 1.234568 × 10⁷"},
+      {-1.5e20f, "-1.5 × 10²⁰", "-1.5 × 10²⁰"},
+      {1.5e-20f, "1.5 × 10⁻²⁰", " 1.5 × 10⁻²⁰"},
+      {std::numeric_limits<float>::max(), "3.402823 × 10³⁸", " 3.402823 × 10³⁸"},
+      {std::numeric_limits<float>::denorm_min(), "1 × 10⁻⁴⁵", " 1 × 10⁻⁴⁵"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
-    EXPECT_EQ(PlainText(c.value), QString::fromLatin1(c.plain)) << c.plain;
-    EXPECT_EQ(SignedText(c.value), QString::fromLatin1(c.signedText)) << c.plain;
+    EXPECT_EQ(PlainText(c.value), QString::fromUtf8(c.plain)) << c.plain;
+    EXPECT_EQ(SignedText(c.value), QString::fromUtf8(c.signedText)) << c.plain;
   }
 }
 
@@ -144,20 +150,20 @@ TEST(NumberText, DoubleShowsAtMostFifteenDigits) {
       {1.0 / 3.0, "0.333333333333333", " .333333333333333"},
       {-0.5, "-0.5", "-.5"},
       {0.0001, "0.0001", " .0001"},
-      {1e-5, "1E-05", " 1E-05"},
+      {1e-5, "1 × 10⁻⁵", " 1 × 10⁻⁵"},
       {12345678.0, "12345678", " 12345678"},
       {63.2, "63.2", " 63.2"},
       {999999999999999.0, "999999999999999", " 999999999999999"},  // the largest fixed form
-      {1e15, "1E+15", " 1E+15"},
-      {9999999999999999.0, "1E+16", " 1E+16"},  // rounds up to a new digit
-      {9007199254740992.0, "9.00719925474099E+15", " 9.00719925474099E+15"},
-      {-1e300, "-1E+300", "-1E+300"},
-      {5e-324, "4.94065645841247E-324", " 4.94065645841247E-324"},
+      {1e15, "1 × 10¹⁵", " 1 × 10¹⁵"},
+      {9999999999999999.0, "1 × 10¹⁶", " 1 × 10¹⁶"},  // rounds up to a new digit
+      {9007199254740992.0, "9.00719925474099 × 10¹⁵", " 9.00719925474099 × 10¹⁵"},
+      {-1e300, "-1 × 10³⁰⁰", "-1 × 10³⁰⁰"},
+      {5e-324, "4.94065645841247 × 10⁻³²⁴", " 4.94065645841247 × 10⁻³²⁴"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
-    EXPECT_EQ(PlainText(c.value), QString::fromLatin1(c.plain)) << c.plain;
-    EXPECT_EQ(SignedText(c.value), QString::fromLatin1(c.signedText)) << c.plain;
+    EXPECT_EQ(PlainText(c.value), QString::fromUtf8(c.plain)) << c.plain;
+    EXPECT_EQ(SignedText(c.value), QString::fromUtf8(c.signedText)) << c.plain;
   }
 }
 
@@ -178,18 +184,18 @@ TEST(NumberText, SingleFormOfADoubleRoundsItsDecimalDigitsToSeven) {
       {0.12345675, "0.1234568", " .1234568"},  // a half of the decimal goes away from zero
       {2.0000005, "2.000001", " 2.000001"},
       {1.00000049, "1", " 1"},
-      {-12345678.9, "-1.234568E+07", "-1.234568E+07"},
+      {-12345678.9, "-1.234568 × 10⁷", "-1.234568 × 10⁷"},
       {9999999.4, "9999999", " 9999999"},
-      {9999999.5, "1E+07", " 1E+07"},
-      {0.000015, "1.5E-05", " 1.5E-05"},
-      {1.234567891e-6, "1.234568E-06", " 1.234568E-06"},
+      {9999999.5, "1 × 10⁷", " 1 × 10⁷"},
+      {0.000015, "1.5 × 10⁻⁵", " 1.5 × 10⁻⁵"},
+      {1.234567891e-6, "1.234568 × 10⁻⁶", " 1.234568 × 10⁻⁶"},
       {0.0, "0", " 0"},
       {-0.0, "0", " 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
-    EXPECT_EQ(SingleText(c.value), QString::fromLatin1(c.plain)) << c.plain;
-    EXPECT_EQ(SingleSignedText(c.value), QString::fromLatin1(c.signedText)) << c.plain;
+    EXPECT_EQ(SingleText(c.value), QString::fromUtf8(c.plain)) << c.plain;
+    EXPECT_EQ(SingleSignedText(c.value), QString::fromUtf8(c.signedText)) << c.plain;
   }
   EXPECT_EQ(failureOf([] { SingleText(std::numeric_limits<double>::quiet_NaN()); }), RunError::Overflow);
 }
@@ -265,16 +271,16 @@ TEST(FormatPattern, DoubleRoundsItsFifteenDigitsHalvesAwayFromZero) {
       {5.0, "0000", "0005"},
       {12345.0, "0000", "12345"},
       {1e20, "0", "100000000000000000000"},
-      {1234.5, "Scientific", "1.23E+03"},
-      {0.0, "Scientific", "0.00E+00"},
-      {0.045, "Scientific", "4.50E-02"},
-      {-12345.0, "scientific", "-1.23E+04"},
-      {9.995, "Scientific", "1.00E+01"},
-      {1.5e300, "Scientific", "1.50E+300"},
-      {1.5e-300, "Scientific", "1.50E-300"},
+      {1234.5, "Scientific", "1.23 × 10³"},
+      {0.0, "Scientific", "0.00 × 10⁰"},
+      {0.045, "Scientific", "4.50 × 10⁻²"},
+      {-12345.0, "scientific", "-1.23 × 10⁴"},
+      {9.995, "Scientific", "1.00 × 10¹"},
+      {1.5e300, "Scientific", "1.50 × 10³⁰⁰"},
+      {1.5e-300, "Scientific", "1.50 × 10⁻³⁰⁰"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FormatPattern(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text))
+    EXPECT_EQ(FormatPattern(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
         << c.value << " " << c.pattern;
 }
 
@@ -294,8 +300,8 @@ TEST(FormatPattern, SingleRoundsItsExactValueOrItsSevenDigitText) {
       {-5.5f, "#00.00", "-05.50"},
       {0.1f, "#.0#", ".1"},
       {2.5f, "0", "3"},
-      {1234.5f, "Scientific", "1.23E+03"},
-      {-0.045f, "Scientific", "-4.50E-02"},
+      {1234.5f, "Scientific", "1.23 × 10³"},
+      {-0.045f, "Scientific", "-4.50 × 10⁻²"},
       // Longer patterns: at most seven significant digits, never binary noise.
       {63.2f, "0.0#######", "63.2"},
       {25.479f, "0.0#######", "25.479"},
@@ -305,13 +311,13 @@ TEST(FormatPattern, SingleRoundsItsExactValueOrItsSevenDigitText) {
       {1.0f / 3.0f, "0.0#######", "0.3333333"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FormatPattern(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text))
+    EXPECT_EQ(FormatPattern(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
         << c.value << " " << c.pattern;
 }
 
 TEST(FormatPattern, UnknownPatternsFailWithInvalidCall) {
   for (const char* pattern : {"", "abc", "0.0#0", "0,000.00", "Currency"})
-    EXPECT_EQ(failureOf([&] { FormatPattern(1.5, QString::fromLatin1(pattern)); }), RunError::InvalidCall)
+    EXPECT_EQ(failureOf([&] { FormatPattern(1.5, QString::fromUtf8(pattern)); }), RunError::InvalidCall)
         << pattern;
 }
 

@@ -41,12 +41,7 @@ std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
     const QString& ta, const QString& tb, const std::array<std::optional<double>, 13>& results) {
   const QString x = Times(), sq = SquaredSign();
   const QString ab = ta + x + tb;
-  // A value in standard form is bracketed under a square: "1 × 10²⁰²" reads as 1 times ten to the 202.
-  long long power = 0;
-  const QString squared = (PowerOfTenIn(ta, &power) >= 0 && !ta.startsWith(QLatin1Char('('))
-                               ? QLatin1Char('(') + ta + QLatin1Char(')')
-                               : ta) +
-                          sq;
+  const QString squared = PoweredText(ta) + sq;
   // " = " and the rule's value, or in words why it has none: the fourth root of a negative a is
   // no real number, and another rule's value past the single range is too large to write.
   const auto equalsResult = [&](int k) {

@@ -247,7 +247,8 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
   PrintText(PenXAfter(1), 45, nText, 12, 8, Bold);
   PrintText(150, 75, QStringLiteral("Index = ") + nText, 12, 8, Bold);
   const int x0 = n < 0 ? 220 - 10 * std::abs(n) : 220;
-  const QString lead = QStringLiteral("=  ") + s.trimmed(), factor = tenFactor(n);
+  // The number's factors on a row of their own, not read on from the index above them.
+  const QString lead = QStringLiteral("Number = ") + s.trimmed(), factor = tenFactor(n);
   const int factors = std::min(std::abs(n), 100);
   // The row of factors shrinks a step at a time (to size 7 at the least) until it ends within
   // the page.

@@ -1,5 +1,6 @@
 #include "topics/numbers/NumberRounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/NumberText.h"
@@ -53,10 +54,12 @@ FiguresCorrection CorrectToFigures(double number, int figures) {
   const int places = std::abs(figures) + first;
   if (places >= digits.size()) {
     // No figure to drop: the figures asked for are written, zeros after the point (7 to 2
-    // figures is 7.0).
+    // figures is 7.0), up to the fifteen a value holds; 0 has no significant figure to write.
     out.result = s;
-    if (places > digits.size() && point < 0) out.result += QLatin1Char('.');
-    out.result += QString(places - static_cast<int>(digits.size()), QLatin1Char('0'));
+    const int missing = std::min(places, 15 + first) - static_cast<int>(digits.size());
+    if (Val(s) == 0 || missing <= 0) return out;
+    if (point < 0) out.result += QLatin1Char('.');
+    out.result += QString(missing, QLatin1Char('0'));
     return out;
   }
   // The kept figures rounded a half up on the decimal digits; a carry out of the first

@@ -320,7 +320,7 @@ void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, c
                        TypedValueText(b),
                    QStringLiteral(" = ") + bt);
   PrintRoot(10, y, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
-            at + SquaredSign() + QStringLiteral(" + ") + bt + SquaredSign(), Regular);
+            PoweredText(at) + SquaredSign() + QStringLiteral(" + ") + PoweredText(bt) + SquaredSign(), Regular);
   y = printResultAfterPen(y, QStringLiteral(" = ") + ResultantText(c.amplitude, true));
   // b is 0 where the curves cancel or A stands at 90 degrees to no B: tan⁻¹(a / b) has no value.
   if (c.b == 0 && c.a == 0) {

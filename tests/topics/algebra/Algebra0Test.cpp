@@ -520,7 +520,7 @@ TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
   // Rule 8's working goes on in a second row.
   EXPECT_TRUE(test::InOrder(
       working(w), {"= 3" + kSpacedTimes + "(-12.345)" + kSpacedTimes + "(-0.001)" + kSpacedTimes + "(-0.001)",
-                   "= (-3.7035E-05)"}))
+                   "= (-3.7035 × 10⁻⁵)"}))
       << working(w).join(" | ").toStdString();
 }
 
@@ -528,7 +528,7 @@ TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
 TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
   Algebra0& w = open(2);
   for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
-  const QString shown = "1E+20";
+  const QString shown = "1 × 10²⁰";
   type(w, 0, "100000000000000000000");
   type(w, 1, "200000000000000000000");
   ToolbarCommand(zv::CommandId::Calculations);
@@ -538,14 +538,14 @@ TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
     const char* rule;
     QString line;
   } cases[] = {
-      {"ab", "= " + shown + x + "2E+20, too large to write."},
+      {"ab", "= " + shown + x + "2 × 10²⁰, too large to write."},
       {"FourthPower", "= " + shown + x + shown + x + shown + x + shown + ", too large to write."},
       {"Square", "= " + shown + x + shown + ", too large to write."},
       {"TwiceSquared", "= 2" + x + "2" + x + shown + x + shown + ", too large to write."},
       // A value in exponent form bracketed under its square ("1E+20²" reads as ten to the 400).
       {"ThreeSquares", "= (" + shown + ")² + (" + shown + ")² + (" + shown + ")², too large to write."},
       // Those within the range keep their value.
-      {"Half", "= .5" + x + shown + " = 5E+19"},
+      {"Half", "= .5" + x + shown + " = 5 × 10¹⁹"},
       {"FourthRoot", "= 100000"},
   };
   for (const auto& c : cases) {

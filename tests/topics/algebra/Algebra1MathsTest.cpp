@@ -278,7 +278,7 @@ TEST_F(Algebra1MathsTest, LikeTermsGroupsStandApart) {
 TEST_F(Algebra1MathsTest, SignNotesStandClearOfTheLongestWorkedLine) {
   Algebra1Maths& w = open(2);
   zv::test::EnterValue(w, 0, "-3.402823E+38");
-  const zv::DrawCall longest = textCall(w, "a + (b - c + d) = (-3.402823E+38)");
+  const zv::DrawCall longest = textCall(w, "a + (b - c + d) = (-3.402823 × 10³⁸)");
   for (const char* note : {"+ sign in front of bracket.", "Removing brackets has no effect on answer.",
                            "- sign in front of bracket.", "Removing brackets, change the signs between."}) {
     SCOPED_TRACE(note);
@@ -300,7 +300,7 @@ TEST_F(Algebra1MathsTest, ChangingSignsCarriesLongWorkingOnWithinItsPage) {
     std::vector<double> rowsY;
     double height;
   };
-  const QString v = "(-1.234568E+37)", m = "(-3.402823E+38)";
+  const QString v = "(-1.234568 × 10³⁷)", m = "(-3.402823 × 10³⁸)";
   const Case cases[] = {
       {"Defaults",
        "",
@@ -308,14 +308,14 @@ TEST_F(Algebra1MathsTest, ChangingSignsCarriesLongWorkingOnWithinItsPage) {
        {20, 45, 70, 95},
        134},
       {"EveryLineCarried",
-       "-1.234568E+37",
-       {v + " + (" + v + " - " + v + " + " + v + ") = (-2.469136E+37)",
-        v + " + " + v + " - " + v + " + " + v + " = (-2.469136E+37)",
+       "-1.234568 × 10³⁷",
+       {v + " + (" + v + " - " + v + " + " + v + ") = (-2.469136 × 10³⁷)",
+        v + " + " + v + " - " + v + " + " + v + " = (-2.469136 × 10³⁷)",
         v + " - (" + v + " + " + v + " - " + v + ") = 0", v + " - " + v + " - " + v + " + " + v + " = 0"},
        {20, 35, 60, 75, 100, 115, 140, 155},
        194},
       {"MostNegativeLeavesTheFirstTwoOut",
-       "-3.402823E+38",
+       "-3.402823 × 10³⁸",
        {m + " - (" + m + " + " + m + " - " + m + ") = 0", m + " - " + m + " - " + m + " + " + m + " = 0"},
        {70, 85, 110, 125},
        164},

@@ -86,8 +86,8 @@ TEST_F(AlgebraRulesTest, AValueHeldAtTheSingleRangeReadsAsItsLabelWritesIt) {
   MessageBoxRecorder boxes;
   type(w, 0, QStringLiteral("1") + QString(39, QChar('0')));
   EXPECT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(w.InputLabel(0).caption(), "3.402823E+38");
-  EXPECT_TRUE(pageTexts(w).contains("Variable a = 3.402823E+38"));
+  EXPECT_EQ(w.InputLabel(0).caption(), "3.402823 × 10³⁸");
+  EXPECT_TRUE(pageTexts(w).contains("Variable a = 3.402823 × 10³⁸"));
   EXPECT_TRUE(test::NoTextContains(pageTexts(w), {"340282"}));
 }
 

@@ -467,9 +467,9 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithLongPartsKeepsEveryLabelClear) {
     bool onBars;         // all three on their bars, else all off them in their bars' colours
   };
   const Case cases[] = {
-      {"a long", {{1, big}}, {"3.402823E+38 parts", "12 parts", "5 parts"}, false},
-      {"c long", {{3, big}}, {"25 parts", "12 parts", "3.402823E+38 parts"}, false},
-      {"a long, b wide", {{1, big}, {2, "99999"}}, {"3.402823E+38 parts", "99999 parts", "5 parts"}, false},
+      {"a long", {{1, big}}, {"3.402823 × 10³⁸ parts", "12 parts", "5 parts"}, false},
+      {"c long", {{3, big}}, {"25 parts", "12 parts", "3.402823 × 10³⁸ parts"}, false},
+      {"a long, b wide", {{1, big}, {2, "99999"}}, {"3.402823 × 10³⁸ parts", "99999 parts", "5 parts"}, false},
       {"all wide",
        {{1, "999999999"}, {2, "999999999"}, {3, "999999999"}},
        {"999999999 parts", "999999999 parts", "999999999 parts"},

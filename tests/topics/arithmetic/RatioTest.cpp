@@ -129,7 +129,7 @@ TEST_F(RatioTest, ProportionalDivisionSharesTheQuantity) {
   const QStringList calc = calcTexts(w);
   ASSERT_GE(calc.size(), 2);
   EXPECT_EQ(calc.mid(calc.size() - 2).join(' '),
-            "Total Quantity = 1.134274E+38 + 1.134274E+38 + 1.134274E+38 = 3.402822E+38");
+            "Total Quantity = 1.134274 × 10³⁸ + 1.134274 × 10³⁸ + 1.134274 × 10³⁸ = 3.402822 × 10³⁸");
   type(w, 0, "10");
   type(w, 3, "2");
   b = bars(w);

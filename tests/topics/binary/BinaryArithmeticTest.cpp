@@ -185,7 +185,7 @@ TEST_F(BinaryArithmeticTest, FloatingPointRegistersHoldTheNumberInPowersOfTwo) {
       {"ATenthIsCutToNinePlaces", "0.1", "0", "0000110011000000", "0110011001111101", "= 0.099609375",
        "= 0.099853515625"},
       {"TinyHoldsNothingUntilNormalised", "0.05", "-3", "0000000000000000", "0110100011110010", "= 0",
-       "= 4.99486923217773E-05"},  // the program's exponent form, not the C library's "e-05"
+       "= 4.99486923217773 × 10⁻⁵"},  // the program's exponent form, not the C library's "e-05"
       {"PastTheExponentsRange", "1", "-12", "0000000000000000", "", "= 0", ""},
       {"Zero", "0", "0", "0000000000000000", "0000000000000000", "= 0", "= 0"},
   };

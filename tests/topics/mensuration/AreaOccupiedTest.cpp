@@ -463,7 +463,7 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
     bool baseAndTopToScale;  // a height drawn at its readable least leaves the base and top to scale
     double cNear = 0;        // where set, how near its corner "c" stands
   };
-  const QString largest = QStringLiteral("3.402823E+38");
+  const QString largest = QStringLiteral("3.402823 × 10³⁸");
   const Case cases[] = {
       {"Defaults", {}, true, true},
       {"LongBase", {{0, "99999"}}, false, false},
@@ -564,7 +564,7 @@ TEST_F(AreaOccupiedTest, PyramidNetLettersInTheirTrianglesOrBeside) {
 // A parallelogram long and low, or tall and narrow, keeps its corner letters apart and clear of
 // the other corners' arcs: at base 280 "a" was printed on "b", at base 2.8 on "d".
 TEST_F(AreaOccupiedTest, ParallelogramLettersKeepApartWhateverItsShape) {
-  const QString largest = QStringLiteral("3.402823E+38");
+  const QString largest = QStringLiteral("3.402823 × 10³⁸");
   const std::pair<const char*, std::vector<std::pair<int16_t, QString>>> cases[] = {
       {"LongBase", {{0, "280"}}},
       {"ShortBase", {{0, "2.8"}}},
@@ -784,7 +784,7 @@ TEST_F(AreaOccupiedTest, TriangleIsFittedWholeAndTrue) {
     std::vector<std::pair<int16_t, QString>> typed;
     bool fullBase;
   };
-  const QString largest = QStringLiteral("3.402823E+38");
+  const QString largest = QStringLiteral("3.402823 × 10³⁸");
   const Case cases[] = {
       {"Defaults", {}, true},
       {"ShortBase", {{0, "3.4"}}, false},

@@ -192,13 +192,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         PageCase{"LeadingZerosAreNotCounted", 1, {{0, ".0012345"}}, {corrected(3, ".00123")}, {}, {}},
         PageCase{"OneFigureOfAHundredth", 1, {{0, ".05"}, {1, "1"}}, {corrected(1, ".05")}, {}, {}},
-        PageCase{"SignificantZeroIsDropped", 1, {{0, "2.5"}}, {corrected(3, "2.5")}, {}, {}},
+        // The figures asked for are written, a zero among them too: 7 to 2 figures is 7.0 as 0.995
+        // to 2 is 1.0.
+        PageCase{"SignificantZeroIsWritten", 1, {{0, "2.5"}}, {corrected(3, "2.50")}, {}, {}},
+        PageCase{"WholeNumberGainsItsFigures", 1, {{0, "7"}, {1, "2"}}, {corrected(2, "7.0")}, {}, {}},
+        PageCase{"ARoundedCarryKeepsItsFigures", 1, {{0, "0.995"}, {1, "2"}}, {corrected(2, "1.0")}, {}, {}},
         PageCase{"RoundingUpInTheMiddle", 1, {{0, "10.05"}}, {corrected(3, "10.1")}, {}, {}},
         PageCase{"CarryOutOfTheLeadingFigure", 1, {{0, "9.96"}, {1, "2"}}, {corrected(2, "10")}, {}, {}},
         PageCase{"CarryOfAHundred", 1, {{0, "99.5"}, {1, "2"}}, {corrected(2, "100")}, {}, {}},
         PageCase{"CarryOfAWholeNumber", 1, {{0, "999"}, {1, "2"}}, {corrected(2, "1000")}, {}, {}},
         PageCase{"Zero", 1, {{0, "0"}}, {"Possible range of values -.5 to .5", corrected(3, "0")}, {}, {}},
-        PageCase{"MoreFiguresThanTheNumberHas", 1, {{1, "50"}}, {corrected(50, "1.2345")}, {}, {}},
+        // Past the fifteen figures a value holds, no more zeros are written.
+        PageCase{"MoreFiguresThanTheNumberHas", 1, {{1, "50"}}, {corrected(50, "1.23450000000000")}, {}, {}},
         PageCase{"TenMillionsInPlainDigits",
                  1,
                  {{0, "12345678"}},
@@ -226,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"StandardFormDefault",
                  3,
                  {},
-                 {"Number in Standard Form = 2.123456 \u00D7 10", "3", "Index = 3", "=  2.123456", kTimes10,
+                 {"Number in Standard Form = 2.123456 \u00D7 10", "3", "Index = 3", "Number = 2.123456", kTimes10,
                   kTimes10, kTimes10, "Ordinary form = 2123.456",
                   "Conversion of number from Standard to Ordinary form.", "Example.", "Decimal Number = 4.3",
                   "index 4.", "Equation Editor.", "4.3 \u00D7 10^4"},
@@ -235,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"StandardFormNegativeIndex",
                  3,
                  {{0, "4.3"}, {1, "-2"}},
-                 {"(-2)", "Index = (-2)", "=  4.3", kDivide10, kDivide10, "Ordinary form = .043"},
+                 {"(-2)", "Index = (-2)", "Number = 4.3", kDivide10, kDivide10, "Ordinary form = .043"},
                  {},
                  {kTimes10}},
         PageCase{"StandardFormIndexZero",
@@ -306,17 +311,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour) {
   NumberConversion& window = open(3);
-  EXPECT_DOUBLE_EQ(textCall(window, "=  2.123456").x, 190);
+  EXPECT_DOUBLE_EQ(textCall(window, "Number = 2.123456").x, 190);
   zv::test::EnterValue(window, 1, QStringLiteral("-2"));
-  EXPECT_DOUBLE_EQ(textCall(window, "=  2.123456").x, 170);
+  EXPECT_DOUBLE_EQ(textCall(window, "Number = 2.123456").x, 170);
   // The longest rows stay within the page, shrinking a step where they must.
-  const double fullSize = textCall(window, "=  2.123456").fontSize;
+  const double fullSize = textCall(window, "Number = 2.123456").fontSize;
   for (const char* index : {"-9", "9"}) {
     SCOPED_TRACE(index);
     zv::test::EnterValue(window, 1, QString::fromLatin1(index));
     EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
   }
-  EXPECT_LT(textCall(window, "=  2.123456").fontSize, fullSize);
+  EXPECT_LT(textCall(window, "Number = 2.123456").fontSize, fullSize);
   open(4);
   type(window, 0, QStringLiteral("0.2356"));
   EXPECT_EQ(textCall(window, "=  2.356").colour, zv::ColourFromNumber(4));
@@ -375,7 +380,7 @@ TEST_F(NumberConversionTest, AZeroBaseIsAFormatErrorAndAWholeBaseIsNot) {
   EXPECT_EQ(window.StandardBase, 0.0);
   EXPECT_EQ(window.InputLabel(0).caption(), "0");
   EXPECT_TRUE(
-      InOrder(pageTexts(window), {"Number in Standard Form =  0 \u00D7 10", "=  0", "Ordinary form = 0"}));
+      InOrder(pageTexts(window), {"Number in Standard Form =  0 \u00D7 10", "Number = 0", "Ordinary form = 0"}));
   type(window, 0, QStringLiteral("5"));
   EXPECT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(window.StandardBase, 5.0);
@@ -460,20 +465,20 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
     ASSERT_EQ(boxes.calls().size(), before + 1);
     EXPECT_EQ(boxes.calls().back().title, "Input range limited.");
     EXPECT_EQ(boxes.calls().back().text,
-              "Your input value is out of range and has been restricted to 1.00E+11");
-    EXPECT_EQ(window.ExponentNumber, "1.00E+11");
-    EXPECT_EQ(window.InputLabel(0).caption(), "1.00E+11");
+              "Your input value is out of range and has been restricted to 1.00 × 10¹¹");
+    EXPECT_EQ(window.ExponentNumber, "1.00 × 10¹¹");
+    EXPECT_EQ(window.InputLabel(0).caption(), "1.00 × 10¹¹");
     EXPECT_TRUE(
-        InOrder(pageTexts(window), {"Number in Exponent Form. 1.00E+11", "Ordinary =  100000000000"}));
+        InOrder(pageTexts(window), {"Number in Exponent Form. 1.00 × 10¹¹", "Ordinary =  100000000000"}));
   }
 
   // Zero: raised to 10^-11 and taken.
   type(window, 0, QStringLiteral("0E0"));
   ASSERT_EQ(boxes.calls().size(), 5u);
   EXPECT_EQ(boxes.calls()[4].title, "Input range limited.");
-  EXPECT_EQ(window.ExponentNumber, "1E-11");
-  EXPECT_EQ(window.InputLabel(0).caption(), "1E-11");
-  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 1E-11", "Ordinary =  .00000000001"}));
+  EXPECT_EQ(window.ExponentNumber, "1 × 10⁻¹¹");
+  EXPECT_EQ(window.InputLabel(0).caption(), "1 × 10⁻¹¹");
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 1 × 10⁻¹¹", "Ordinary =  .00000000001"}));
 
   // Taken as typed.
   type(window, 0, QStringLiteral("4.5E3"));
@@ -526,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(NumberConversion, StandardFormOf,
                                            StandardCase{"One", "1", "1", 0},
                                            StandardCase{"Tenth", "0.2356", "2.356", -1},
                                            StandardCase{"Negative", "-5", "-5", 0},
-                                           StandardCase{"Huge", "3.402823E+38", "3.402823", 38}),
+                                           StandardCase{"Huge", "3.402823 × 10³⁸", "3.402823", 38}),
                          zv::test::CaseName());
 
 // The rounding pages round the decimal the learner typed, a half away from zero, whatever its

@@ -515,8 +515,8 @@ TEST_F(NumberSystemsTest, FurtherSubtractionOfALongValueStaysOnThePage) {
   };
   const QString most = QStringLiteral("340282300000000000000000000000000000000");
   const Case cases[] = {
-      {"XMostNegative", 0, "-" + most, "Check   (-3.402823E+38) + 13.50 = (-3.402823E+38)"},
-      {"YLargest", 1, most, "Check   (-3.402823E+38) + 3.402823E+38 = 23.60"},
+      {"XMostNegative", 0, "-" + most, "Check   (-3.402823 × 10³⁸) + 13.50 = (-3.402823 × 10³⁸)"},
+      {"YLargest", 1, most, "Check   (-3.402823 × 10³⁸) + 3.402823 × 10³⁸ = 23.60"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

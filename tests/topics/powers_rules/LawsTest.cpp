@@ -366,7 +366,7 @@ TEST_F(LawsTest, TheDistributiveWorkingOfLongValuesEndsOnThePage) {
   ToolbarCommand(zv::CommandId::Calculations);
   const QString product = "99999999" + kSpacedTimes + "99999999";
   EXPECT_TRUE(test::InOrder(pageTexts(w), {"99999999" + kSpacedTimes + "(99999999 + 99999999 )",
-                                           "= " + product + " + " + product + " =", "2E+16"}))
+                                           "= " + product + " + " + product + " =", "2 × 10¹⁶"}))
       << pageTexts(w).join('|').toStdString();
   EXPECT_TRUE(test::Fits(w.Picture1->picture()));
   // Short values keep the line whole on its row.

@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DividingLargest",
                  3,
                  {{1, "9"}, {2, "-9"}, {3, "-9"}},
-                 {"27", "=  6.57123623635343E+22"},
+                 {"27", "=  6.57123623635343 × 10²²"},
                  {},
                  {}},
         PageCase{
@@ -512,7 +512,7 @@ TEST_F(PowersIndicesTest, EachStandardFormRowFollowsFromTheFiguresWrittenAbove) 
       {"SmallPowers", {{0, "0.5"}, {3, "7"}}, "32768 \u00F7 0.00291545189504373"},
       {"LongBases",
        {{0, "0.123456789"}, {1, "0.123456789"}, {2, "0.123456789"}, {3, "0.123456789"}},
-       "2.86797186029972E-05 \u00F7 531.44101450834"}};
+       "2.86797186029972 × 10⁻⁵ \u00F7 531.44101450834"}};
   static const QRegularExpression twoFigures(QStringLiteral("^(\\S+) [\u00D7\u00F7] (\\S+)$"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

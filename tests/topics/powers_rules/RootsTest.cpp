@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {{0, "3.402823e38"}},
                  {},
-                 {"Check.", "= 1.8446742E+19" + kSpacedTimes + "1.8446742E+19 = 3.402823E+38"}},
+                 {"Check.", "= 1.8446742 × 10¹⁹" + kSpacedTimes + "1.8446742 × 10¹⁹ = 3.402823 × 10³⁸"}},
         PageCase{"ProductWithZero", 1, {{1, "0"}}, {"b = 0", "= 0"}, {"= 0"}},
         // The root of the product written: the square root of 0.003 is 0.055.
         PageCase{"ProductOfSmallDecimals",

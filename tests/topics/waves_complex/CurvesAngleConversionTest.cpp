@@ -211,23 +211,26 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DegreesToRadiansDefault",
                  4,
                  {},
-                 {"0 or 360" + kDeg, "Degrees =  45" + kDeg, "Radians = 0.79", "Degrees", "57.3",
-                  "1 radian = 57.3" + kDeg},
-                 {"45", "57.3", "= 0.79"}},
+                 {"0 or 360" + kDeg, "Degrees =  45" + kDeg, "Radians = 0.79", "Degrees" + kSpacedTimes + "π", "180",
+                  "1 radian = 180/π" + kDeg + " ≈ 57.3" + kDeg, "2" + kSpacedTimes + "π radians = 360" + kDeg + ", and 2" +
+                  kSpacedTimes + "π ≈ 6.28"},
+                 {"45" + kSpacedTimes + "π", "180", "= 0.79"}},
         PageCase{"DegreesNinety", 4, {{0, "90"}}, {"Radians = 1.57"}, {"= 1.57"}},
-        // An angle typed with a third decimal is worked as typed: 44.98 over 57.3 is 0.78, not the
-        // 0.79 that 44.981 gives; 2.13 × 57.3 is 122.05, not 121.76.
-        PageCase{"DegreesAsTyped", 4, {{0, "44.981"}}, {}, {"44.981", "57.3", "= 0.79"}},
+        // An angle typed with a third decimal is worked as typed, and a radian is 180/π degrees, not
+        // 57.3 (2.125 × 57.3 is 121.76; 2.125 × 180/π is 121.75).
+        PageCase{"DegreesAsTyped", 4, {{0, "44.981"}}, {}, {"44.981" + kSpacedTimes + "π", "180", "= 0.79"}},
         PageCase{"RadiansAsTyped",
                  5,
                  {{0, "2.125"}},
                  {},
-                 {"Degrees = 2.125" + kSpacedTimes + "57.3", "= 121.76" + kDeg}},
+                 {"Degrees = 2.125 ×", "180", "π", "= 121.75" + kDeg}},
         PageCase{"RadiansToDegreesDefault",
                  5,
                  {},
-                 {"Radians = 2.30", "Degrees = 131.79" + kDeg, "Degrees = Radians" + kSpacedTimes + "57.3"},
-                 {"Degrees = 2.30" + kSpacedTimes + "57.3", "= 131.79" + kDeg}},
+                 {"Radians = 2.30", "Degrees = 131.78" + kDeg, "Degrees = Radians ×", "180", "π"},
+                 {"Degrees = 2.30 ×", "180", "π", "= 131.78" + kDeg}},
+        // 6.28 radians is a little short of a whole turn, not written as 360 degrees.
+        PageCase{"RadiansNearlyAWholeTurn", 5, {{0, "6.28"}}, {"Degrees = 359.82" + kDeg}, {"= 359.82" + kDeg}},
         PageCase{"RadiansOne", 5, {{0, "1"}}, {"Degrees = 57.30" + kDeg}, {}}),
     zv::test::CaseName());
 
@@ -282,7 +285,7 @@ TEST_F(CurvesTest, OpeningASubTopicRestoresEveryDefault) {
   EXPECT_EQ(w.InputLabel(0).caption(), "75cm");
   // A conversion's result does not reach the other conversion.
   open(5);
-  EXPECT_NEAR(w.Degrees, 131.79, 0.01);
+  EXPECT_NEAR(w.Degrees, 131.78, 0.01);
   open(4);
   EXPECT_TRUE(pageTexts(w).contains("Degrees =  45" + kDeg));
 }
@@ -379,8 +382,8 @@ TEST_F(CurvesTest, LongAmplitudesKeepTheirValuesOnThePages) {
   const QStringList calc = zv::test::CalcTexts(combined);
   EXPECT_TRUE(InOrder(
       calc,
-      {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "3.402823E+38", "= 2.406159E+38",
-       "Instantaneous Amplitude b = (Cos(45)" + kSpacedTimes + "3.402823E+38 ) + 10", "= 2.406159E+38"}));
+      {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "3.402823 × 10³⁸", "= 2.406159 × 10³⁸",
+       "Instantaneous Amplitude b = (Cos(45)" + kSpacedTimes + "3.402823 × 10³⁸ ) + 10", "= 2.406159 × 10³⁸"}));
   EXPECT_TRUE(zv::test::Fits(combined.Calcbox->picture()));
 }
 
@@ -406,7 +409,7 @@ TEST_F(CurvesTest, ConversionCircleIsHatchedAndTheAngleFilled) {
   };
   const Case cases[] = {{"DegreesDefault", 4, "", 7, 12, -45 * 0.017453292},
                         {"DegreesWholeTurn", 4, "360", 7, 12, -360 * 0.017453292},
-                        {"RadiansDefault", 5, "", 4, 1, -2.3 * 57.3 * 0.017453292},
+                        {"RadiansDefault", 5, "", 4, 1, -2.3},
                         {"DegreesZeroHasNoSector", 4, "0", 7, 12, 0},
                         {"RadiansZeroHasNoSector", 5, "0", 4, 1, 0}};
   for (const Case& c : cases) {
