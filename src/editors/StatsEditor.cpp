@@ -761,13 +761,15 @@ void StatsEditor::drawRunningTotals() {
 
 // The five numbers read, how they were read, and where the polygon gave no single value.
 void StatsEditor::drawPolygonNumbers(const CumulativePolygon& polygon) {
+  // The five lines stand close enough to be read as one list, not each beside the scale's label
+  // level with it.
   PrintText(460, 250, QStringLiteral("Lowest value = ") + SingleText(polygon.lowest), 0, 8, Regular);
-  PrintText(460, 270, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 0, 8,
+  PrintText(460, 268, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 0, 8,
             Regular);
-  PrintText(460, 290, QStringLiteral("Median =") + ValueText(polygon.median->value), 0, 8, Regular);
-  PrintText(460, 310, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 0, 8,
+  PrintText(460, 286, QStringLiteral("Median =") + ValueText(polygon.median->value), 0, 8, Regular);
+  PrintText(460, 304, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 0, 8,
             Regular);
-  PrintText(460, 330, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 0, 8, Regular);
+  PrintText(460, 322, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 0, 8, Regular);
   const QString n = PlainText(polygon.count);
   PrintText(460, 150, QStringLiteral("Read from the polygon"), 0, 7, Regular);
   PrintText(460, 163, QStringLiteral("at n/4, n/2 and 3n/4,"), 0, 7, Regular);

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "framework/CopyToClipboard.h"
+#include "framework/PageReading.h"
 #include "framework/PictureBox.h"
 #include "framework/Printing.h"
 #include "framework/SetupChart.h"
@@ -88,7 +89,16 @@ void PaintDrawing(QPainter& painter, const PictureDrawing& drawing, const QRectF
     painter.save();
     painter.translate(place.topLeft());
     painter.scale(place.width() / drawing.pixelSize.width(), place.height() / drawing.pixelSize.height());
-    ReplayDrawing(painter, drawing);
+    // What stands past the picture's edges is not seen on the screen, and is not printed either: a
+    // text wholly past an edge is left out (a clip would still leave it in the document's text).
+    painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(drawing.pixelSize)), Qt::IntersectClip);
+    PictureDrawing shown = drawing;
+    shown.log.erase(std::remove_if(shown.log.begin(), shown.log.end(),
+                                   [&](const DrawCall& call) {
+                                     return call.kind == DrawKind::Text && !OnThePage(call, QSizeF(drawing.pixelSize));
+                                   }),
+                    shown.log.end());
+    ReplayDrawing(painter, shown);
     painter.restore();
     return;
   }

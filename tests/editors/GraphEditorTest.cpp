@@ -131,6 +131,19 @@ TEST_F(GraphEditorTest, AnExpressionWithoutValueAtTheSingleXIsPlottedWhereItHasO
   EXPECT_TRUE(std::isnan(w.MSChart1->value(121, 1)));                  // x = 20
   EXPECT_NEAR(w.MSChart1->value(131, 1), std::log(10.0), 1e-9);         // x = 30
   EXPECT_EQ(controlText("Label4(0)"), " = No result");
+  // Redrawn for a statistic or a range by tenths, with the line and x as they were: not said again.
+  choose("Combo1", 1);
+  click("Check1");
+  click("Check1");
+  EXPECT_EQ(messageBoxes().calls().size(), 1u);
+  // At another x without value it is said there; at an x with a value nothing is said.
+  typeInto("SelectButton(6)", "5");
+  ASSERT_EQ(messageBoxes().calls().size(), 2u);
+  EXPECT_TRUE(messageBoxes().calls()[1].text.contains("At x = 5:"));
+  typeInto("SelectButton(6)", "30");
+  EXPECT_EQ(messageBoxes().calls().size(), 2u);
+  typeInto("SelectButton(6)", "10");
+  EXPECT_EQ(messageBoxes().calls().size(), 3u);
 }
 
 // The huge values beside a pole run off the chart rather than set its scale; the curve's own

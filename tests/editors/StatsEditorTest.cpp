@@ -343,6 +343,12 @@ TEST_F(StatsEditorTest, EveryChartReadsAsItIsDrawn) {
   EXPECT_TRUE(lines.contains("Frequency")) << lines.join('|').toStdString();
   // The scale's label past the page's top is not shown, and not read.
   EXPECT_FALSE(lines.contains("11")) << lines.join('|').toStdString();
+  // The cumulative chart's results read on lines of their own, not beside the scale's labels.
+  choose("Combo1", 5);
+  const QStringList cumulative = zv::WrittenPageLines(w.Picture1);
+  for (const char* result : {"Lowest value = 1", "Lower Quartile =35.17", "Median =40.24", "Upper Quartile =45.49",
+                             "Highest value = 80"})
+    EXPECT_TRUE(cumulative.contains(result)) << result << ": " << cumulative.join('|').toStdString();
   // Labels at the middles of the histogram's bars, each place rounded, read on one line.
   choose("Combo1", 3);
   const QStringList histogram = zv::WrittenPageLines(w.Picture1);
