@@ -139,13 +139,15 @@ std::optional<double> StrictNumberPlus(const CaptionLabel& cell, int step) {
 // the centre (300, 220), the row's label above it and its frequency below.
 QRectF PieLabelBox(double direction, const QSizeF& size) {
   const double a = direction * RadiansPerDegree;
-  return {300 + 200 * std::cos(a) - size.width() / 2, 220 - 200 * std::sin(a) - 7, size.width(), size.height()};
+  return {300 + 200 * std::cos(a) - size.width() / 2, 220 - 200 * std::sin(a) - 7, size.width(),
+          size.height()};
 }
 
 // The directions of the pie's labels: a wedge's label at the middle of its wedge; the label of a
 // row of no frequency (no wedge, its direction shared with its neighbours) turned either way from
 // there, a few degrees at a time, until it stands clear of every label placed before it.
-std::vector<double> PieLabelDirections(const std::vector<PieWedge>& wedges, const std::vector<QSizeF>& sizes) {
+std::vector<double> PieLabelDirections(const std::vector<PieWedge>& wedges,
+                                       const std::vector<QSizeF>& sizes) {
   std::vector<double> directions(wedges.size());
   std::vector<QRectF> taken;
   const auto empty = [&](std::size_t i) { return wedges[i].end <= wedges[i].start + 1e-9; };

@@ -95,7 +95,8 @@ void PaintDrawing(QPainter& painter, const PictureDrawing& drawing, const QRectF
     PictureDrawing shown = drawing;
     shown.log.erase(std::remove_if(shown.log.begin(), shown.log.end(),
                                    [&](const DrawCall& call) {
-                                     return call.kind == DrawKind::Text && !OnThePage(call, QSizeF(drawing.pixelSize));
+                                     return call.kind == DrawKind::Text &&
+                                            !OnThePage(call, QSizeF(drawing.pixelSize));
                                    }),
                     shown.log.end());
     ReplayDrawing(painter, shown);
