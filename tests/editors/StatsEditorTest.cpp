@@ -558,8 +558,9 @@ TEST_F(StatsEditorTest, ThePrintedCumulativeChartIsWholeOnThePage) {
     EXPECT_GE(item.y, chart->y + chart->height);
   }
   ASSERT_NE(chart, nullptr);
-  // An A4 sheet is 11906 twips wide; its printable width ends a few hundred twips short of that.
-  EXPECT_LE(chart->x + chart->width, 11000);
+  // No wider than a topic's page (10650 twips from x 600), which an A4 sheet holds whole; the
+  // chart on the screen is 11655 twips wide.
+  EXPECT_LE(chart->x + chart->width, 600 + 10650);
   EXPECT_NEAR(static_cast<double>(chart->height) / chart->width, 9615.0 / 11655, 0.01);
 }
 
