@@ -321,8 +321,9 @@ void AlgebraEditor::EvaluateLines(bool reportFailures) {
   const auto report = [&action, reportFailures](const char* lineName, const std::exception& failure,
                                                 const QString& expression) {
     if (!reportFailures) return;
-    action.report(QStringLiteral("Please re-check your entry for Expression ") + QString::fromLatin1(lineName) +
-                      QStringLiteral("\n") + EvaluationFault(failure, expression),
+    action.report(QStringLiteral("Please re-check your entry for Expression ") +
+                      QString::fromLatin1(lineName) + QStringLiteral("\n") +
+                      EvaluationFault(failure, expression),
                   QStringLiteral("Expression evaluation error."));
   };
   try {

@@ -60,16 +60,18 @@ QString EvaluationFault(const std::exception& failure, const QString& expression
         return QStringLiteral("It takes the square root of a negative number, which has no value.");
       if (uses("Log") && !uses("Sqr"))
         return QStringLiteral("It takes the logarithm of 0 or of a negative number, which has no value.");
-      return QStringLiteral("A function is given a value it cannot take (the square root of a negative "
-                            "number, the logarithm of 0 or of a negative number).");
+      return QStringLiteral(
+          "A function is given a value it cannot take (the square root of a negative "
+          "number, the logarithm of 0 or of a negative number).");
     case err::Overflow:
       return QStringLiteral("Its value is too large to be worked (an overflow).");
     case err::TypeMismatch:
     case err::ProcNotDefined:
       return QStringLiteral("It uses a name that is no function, or a text where a number is needed.");
     case err::ExpectedEndOfStatement:
-      return QStringLiteral("A sign is missing between two terms: a product is written with *, as 2 * x, "
-                            "not 2x.");
+      return QStringLiteral(
+          "A sign is missing between two terms: a product is written with *, as 2 * x, "
+          "not 2x.");
     case err::ExpectedCloseParen:
       return QStringLiteral("A closing bracket is missing.");
     case err::ExpectedExpression:

@@ -1,6 +1,9 @@
 #include "editors/GraphEditor.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
@@ -355,6 +358,7 @@ void GraphEditor::EvaluateExpressions() {
   }
   // The single x: an expression that fails there shows no result (not its former one), an empty
   // one none at all; the others are worked and every line is plotted.
+  std::array<QString, 3> faults;
   for (int e = 0; e < 3; ++e) {
     action.setLine(e);
     if (EquationTextBox(e).text().trimmed().isEmpty()) {
@@ -368,14 +372,20 @@ void GraphEditor::EvaluateExpressions() {
       Label4(e).setText(QStringLiteral(" = ") + shown);
     } catch (const std::exception& failure) {
       Label4(e).setText(QStringLiteral(" = ") + QString::fromLatin1(NoResultText));
-      // Said once, at the single x; the chart shows the expression where it has a value.
+      // Said once for the line at this x; the chart shows the expression where it has a value.
       expressionName_ = QStringLiteral(" No. %1").arg(e + 1);
-      reportFailure(action, QStringLiteral("At x = ") + InputLabel(6).caption().trimmed() + QStringLiteral(": ") +
-                                EvaluationFault(failure, EquationTextBox(e).text()) +
-                                QStringLiteral(" The chart shows it where it has a value."));
-      if (EditorAction::isTimeLimit(failure)) return;
+      faults[e] = EquationTextBox(e).text() + QLatin1Char('\n') + QStringLiteral("At x = ") +
+                  InputLabel(6).caption().trimmed() + QStringLiteral(": ") +
+                  EvaluationFault(failure, EquationTextBox(e).text()) +
+                  QStringLiteral(" The chart shows it where it has a value.");
+      if (faults[e] != singleXFaults_[e]) reportFailure(action, faults[e].section(QLatin1Char('\n'), 1));
+      if (EditorAction::isTimeLimit(failure)) {
+        singleXFaults_ = faults;
+        return;
+      }
     }
   }
+  singleXFaults_ = faults;
 
   // The range, both ends included: a failing statement is skipped, a failing point left empty.
   MSChart1->setAxisTitle(0, QStringLiteral("Range x = x1 to x2"));

@@ -141,6 +141,9 @@ class GraphEditor : public PageWindow {
   void showEditText();
 
   QString expressionName_;
+  // What each line's message said at the single x, so that a redraw that changes neither the
+  // line nor x (a statistic, the range) does not say it again.
+  std::array<QString, 3> singleXFaults_;
 };
 
 }  // namespace zv

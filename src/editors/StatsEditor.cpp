@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QRectF>
+#include <QSizeF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "editors/StatsCharts.h"
 #include "framework/CalcForm.h"
@@ -130,6 +133,42 @@ std::optional<int16_t> CellFrequency(const CaptionLabel& cell) {
 // A cell's strict number (StrictNumber) plus `step`; empty for a caption that is no number.
 std::optional<double> StrictNumberPlus(const CaptionLabel& cell, int step) {
   return Derive<double>([&] { return StrictNumber(cell.caption()) + step; });
+}
+
+// The box of a pie label of `size` (its two lines) in `direction`: the label point 200 units from
+// the centre (300, 220), the row's label above it and its frequency below.
+QRectF PieLabelBox(double direction, const QSizeF& size) {
+  const double a = direction * RadiansPerDegree;
+  return {300 + 200 * std::cos(a) - size.width() / 2, 220 - 200 * std::sin(a) - 7, size.width(),
+          size.height()};
+}
+
+// The directions of the pie's labels: a wedge's label at the middle of its wedge; the label of a
+// row of no frequency (no wedge, its direction shared with its neighbours) turned either way from
+// there, a few degrees at a time, until it stands clear of every label placed before it.
+std::vector<double> PieLabelDirections(const std::vector<PieWedge>& wedges,
+                                       const std::vector<QSizeF>& sizes) {
+  std::vector<double> directions(wedges.size());
+  std::vector<QRectF> taken;
+  const auto empty = [&](std::size_t i) { return wedges[i].end <= wedges[i].start + 1e-9; };
+  for (std::size_t i = 0; i < wedges.size(); ++i) {
+    directions[i] = wedges[i].direction;
+    if (!empty(i)) taken.push_back(PieLabelBox(directions[i], sizes[i]));
+  }
+  for (std::size_t i = 0; i < wedges.size(); ++i) {
+    if (!empty(i)) continue;
+    for (int turn = 0; turn <= 90; ++turn) {
+      const double direction = wedges[i].direction + (turn % 2 == 0 ? 2.0 : -2.0) * ((turn + 1) / 2);
+      const QRectF box = PieLabelBox(direction, sizes[i]);
+      const QRectF room = box.adjusted(-LabelGap, -LabelGap / 2, LabelGap, LabelGap / 2);
+      if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(room); })) {
+        directions[i] = direction;
+        taken.push_back(box);
+        break;
+      }
+    }
+  }
+  return directions;
 }
 
 // A page x or y computed in double, as a 16-bit coordinate; empty past the 16-bit range.
@@ -772,13 +811,15 @@ void StatsEditor::drawRunningTotals() {
 
 // The five numbers read, how they were read, and where the polygon gave no single value.
 void StatsEditor::drawPolygonNumbers(const CumulativePolygon& polygon) {
+  // The five lines stand close enough to be read as one list, not each beside the scale's label
+  // level with it.
   PrintText(460, 250, QStringLiteral("Lowest value = ") + SingleText(polygon.lowest), 0, 8, Regular);
-  PrintText(460, 270, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 0, 8,
+  PrintText(460, 268, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 0, 8,
             Regular);
-  PrintText(460, 290, QStringLiteral("Median =") + ValueText(polygon.median->value), 0, 8, Regular);
-  PrintText(460, 310, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 0, 8,
+  PrintText(460, 286, QStringLiteral("Median =") + ValueText(polygon.median->value), 0, 8, Regular);
+  PrintText(460, 304, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 0, 8,
             Regular);
-  PrintText(460, 330, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 0, 8, Regular);
+  PrintText(460, 322, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 0, 8, Regular);
   const QString n = PlainText(polygon.count);
   PrintText(460, 150, QStringLiteral("Read from the polygon"), 0, 7, Regular);
   PrintText(460, 163, QStringLiteral("at n/4, n/2 and 3n/4,"), 0, 7, Regular);
@@ -851,23 +892,17 @@ void StatsEditor::DrawPieChart() {
   openChart(267);
   const std::vector<int32_t> frequencies(RowFrequency.begin(), RowFrequency.begin() + LastRow + 1);
   const std::vector<PieWedge> wedges = PieWedges(frequencies);
-  std::vector<QRectF> taken;  // the labels placed so far
+  std::vector<QSizeF> sizes;
+  for (int i = 0; i <= LastRow; ++i) {
+    const QString frequency = PlainText(RowFrequency[i]);
+    sizes.emplace_back(std::max(LabelSize(Values(i).caption(), 7).width(), LabelSize(frequency, 7).width()),
+                       14 + LabelSize(frequency, 7).height());
+  }
+  const std::vector<double> directions = PieLabelDirections(wedges, sizes);
   for (int i = 0; i <= LastRow; ++i) {
     const PieWedge& wedge = wedges[i];
     const QString label = Values(i).caption(), frequency = PlainText(RowFrequency[i]);
-    const double height = LabelSize(frequency, 7).height();
-    const double width = std::max(LabelSize(label, 7).width(), LabelSize(frequency, 7).width());
-    // Wedges of no frequency share one direction: each label after the first turns on round the
-    // circle until it stands clear of those before it.
-    double direction = wedge.direction;
-    for (int turn = 0; turn < 120; ++turn, direction += 3) {
-      const double a = direction * RadiansPerDegree;
-      const QRectF box(300 + 200 * std::cos(a) - width / 2, 220 - 200 * std::sin(a) - 7, width, 14 + height);
-      if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); })) {
-        taken.push_back(box);
-        break;
-      }
-    }
+    const double direction = directions[i];
     // An invisible line to the label point, where the pen is left.
     DrawVector(0, 300, 220, 200, static_cast<float>(direction), 15, 0);
     const int16_t lx = CInt(OutputBox->currentX() - OriginX), ly = CInt(OutputBox->currentY());

@@ -128,9 +128,7 @@ class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   // the new ones created and the text updated.
   void sync() const {
     PageLinesSource* source = sourceOf(widget());
-    // A page kept hidden (a worked solution not yet shown) reads nothing until it is shown.
-    const bool shown = widget()->isVisibleTo(widget()->window());
-    const QStringList written = source && shown ? source->lines() : QStringList();
+    const QStringList written = source ? source->lines() : QStringList();
     if (written == written_) return;
     QStringList spoken;
     for (const QString& line : written) spoken.append(SpokenMaths(line));

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "framework/CopyToClipboard.h"
+#include "framework/PageReading.h"
 #include "framework/PictureBox.h"
 #include "framework/Printing.h"
 #include "framework/SetupChart.h"
@@ -31,9 +32,9 @@ constexpr int NotesIndent = 20;
 constexpr int LineStep = 200;
 constexpr int ParagraphStep = 400;
 constexpr int NotesX = 600;
-// The most a page's drawing is wide in print: what an A4 sheet's printable width leaves right of
-// the margin at x 600.
-constexpr int PrintedDrawingWidth = 10400;
+// The most a page's drawing is wide in print: a topic's page, which an A4 sheet holds whole right
+// of the margin at x 600.
+constexpr int PrintedDrawingWidth = 10650;
 constexpr int EditorChartHeight = 9000;  // the most a graph editor's printed chart is high
 
 // Image pixels to a page pixel for a drawing printed as an image: 384 to the inch.
@@ -88,7 +89,17 @@ void PaintDrawing(QPainter& painter, const PictureDrawing& drawing, const QRectF
     painter.save();
     painter.translate(place.topLeft());
     painter.scale(place.width() / drawing.pixelSize.width(), place.height() / drawing.pixelSize.height());
-    ReplayDrawing(painter, drawing);
+    // What stands past the picture's edges is not seen on the screen, and is not printed either: a
+    // text wholly past an edge is left out (a clip would still leave it in the document's text).
+    painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(drawing.pixelSize)), Qt::IntersectClip);
+    PictureDrawing shown = drawing;
+    shown.log.erase(std::remove_if(shown.log.begin(), shown.log.end(),
+                                   [&](const DrawCall& call) {
+                                     return call.kind == DrawKind::Text &&
+                                            !OnThePage(call, QSizeF(drawing.pixelSize));
+                                   }),
+                    shown.log.end());
+    ReplayDrawing(painter, shown);
     painter.restore();
     return;
   }
@@ -234,7 +245,7 @@ PrintPage LayOutTopicPage() {
     // what follows starts below it.
     page.paintDrawing(WindowPicture(form, QStringLiteral("Picture1")).picture().drawing(), 600, y,
                       PrintedDrawingWidth);
-    y = advance(y, std::max(8000 - y, page.items().back().height + ParagraphStep));
+    y = advance(y, std::max(8000 - y, page.items().back().height + LineStep));
   }
 
   // The notes are a topic's; the editor's graphs are told by their expressions.

@@ -158,8 +158,8 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
     } else {
       for (std::size_t i = 0; i < 4; ++i) texts[i] = choiceText(key, values[i]);
     }
-    if (key == DecimalKey || key == PercentageKey || key == CurrencyKey || key == LengthKey || key == AreaKey ||
-        key == VolumeKey || key == AngleKey || key == PhaseKey)
+    if (key == DecimalKey || key == PercentageKey || key == CurrencyKey || key == LengthKey ||
+        key == AreaKey || key == VolumeKey || key == AngleKey || key == PhaseKey)
       writeAlike(texts);
   }
   for (std::size_t k = 0; k < 4; ++k) {

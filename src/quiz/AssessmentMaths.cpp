@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 
 #include "framework/DrawState.h"
 #include "framework/InputPair.h"
@@ -52,6 +53,9 @@ AssessmentMaths::AssessmentMaths()
   setUpPage(*Picture1, 5775, 4095);
   placeTwips(Calcbox, 0, 0, calcWidth, calcHeight);
   setUpPage(*Calcbox, calcWidth, calcHeight);
+  // The worked solution is drawn in the hidden Calcbox before the learner answers: a screen reader
+  // finds nothing there, and reads the solution through Picture2 once it shows.
+  ReadLinesAloud(Calcbox, [] { return QStringList(); });
 
   auto frame = [this](const char* caption, int left, int top, int width, int height, double points) {
     auto* box = new QGroupBox(QString::fromLatin1(caption), this);

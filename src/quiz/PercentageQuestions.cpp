@@ -126,8 +126,8 @@ void CompoundInterestQuestion(QuestionBuilder& q) {
   const QString formulaLead = QStringLiteral("Principal after n years =   Principal ") + MultiplySign();
   TextAt(10, 165, formulaLead, 15);
   const std::optional<double> formulaEnd =
-      FractionAt(10 + SubSupWidth(formulaLead, 8, Regular) + BracketRoom, 165, 8,
-                 QStringLiteral("1 + "), 15, false, QStringLiteral("interest"), QStringLiteral("100"));
+      FractionAt(10 + SubSupWidth(formulaLead, 8, Regular) + BracketRoom, 165, 8, QStringLiteral("1 + "), 15,
+                 false, QStringLiteral("interest"), QStringLiteral("100"));
   // An arc of radius 80 from 162 to 198 degrees (or 342 to 18) stands 76 to 80 units from its centre.
   OpenBracket(10 + SubSupWidth(formulaLead, 8, Regular) + 84, 170, 80);
   if (formulaEnd) {
@@ -146,8 +146,8 @@ void CompoundInterestQuestion(QuestionBuilder& q) {
       QStringLiteral("After n years  =    ") + principal.text + QStringLiteral(" ") + MultiplySign();
   const double leadWidth = SubSupWidth(lead, 8, Regular);
   TextAt(10, 30, lead, 15);
-  const std::optional<double> end = FractionAt(10 + leadWidth + BracketRoom, 30, 8,
-                                               QStringLiteral("1 + "), 15, false, rate.text, QStringLiteral("100"));
+  const std::optional<double> end = FractionAt(10 + leadWidth + BracketRoom, 30, 8, QStringLiteral("1 + "),
+                                               15, false, rate.text, QStringLiteral("100"));
   OpenBracket(100 + leadWidth, 40, 85);
   if (end) {
     TextAt(*end + 10, 15, years.text, 15);

@@ -159,10 +159,12 @@ TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
       {"DivisionByZero", "1 / 0", "It divides by 0, which has no value."},
       {"NoNumberText", "\"abc\"", "Its value is not a number."},
       {"Overflow", "10 ^ 400", "Its value is too large to be worked (an overflow)."},
-      {"UnknownFunction", "Foo(2)", "It uses a name that is no function, or a text where a number is needed."},
+      {"UnknownFunction", "Foo(2)",
+       "It uses a name that is no function, or a text where a number is needed."},
       {"RootOfNegative", "Sqr(-4)", "It takes the square root of a negative number, which has no value."},
       {"LogOfZero", "Log(0)", "It takes the logarithm of 0 or of a negative number, which has no value."},
-      {"MissingTimes", "2x", "A sign is missing between two terms: a product is written with *, as 2 * x, not 2x."},
+      {"MissingTimes", "2x",
+       "A sign is missing between two terms: a product is written with *, as 2 * x, not 2x."},
       {"MissingBracket", "(2 + 3", "A closing bracket is missing."},
   };
   for (const auto& c : cases) {

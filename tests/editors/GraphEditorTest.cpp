@@ -110,8 +110,11 @@ TEST_F(GraphEditorTest, TheLineBreaksAtAPoleWithoutAChangeOfSign) {
   const struct {
     const char* expression;
     bool joined;  // row 10 (x = 0) to row 11 (x = 1)
-  } cases[] = {{"1 / (x - 0.5)^2", false}, {"1 / (x - 0.3)^2", false}, {"-1 / Abs(x - 0.8)", false},
-               {"1 / ((x - 0.5)^2 + 1)", true}, {"Sin(3 * x)", true}};
+  } cases[] = {{"1 / (x - 0.5)^2", false},
+               {"1 / (x - 0.3)^2", false},
+               {"-1 / Abs(x - 0.8)", false},
+               {"1 / ((x - 0.5)^2 + 1)", true},
+               {"Sin(3 * x)", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expression);
     plotAlone(QString::fromLatin1(c.expression));
@@ -131,9 +134,22 @@ TEST_F(GraphEditorTest, AnExpressionWithoutValueAtTheSingleXIsPlottedWhereItHasO
   EXPECT_EQ(messageBoxes().calls()[0].text,
             "Please re-check your entry for Expression No. 1\nAt x = 10: It takes the logarithm of 0 or of a "
             "negative number, which has no value. The chart shows it where it has a value.");
-  EXPECT_TRUE(std::isnan(w.MSChart1->value(121, 1)));                  // x = 20
-  EXPECT_NEAR(w.MSChart1->value(131, 1), std::log(10.0), 1e-9);         // x = 30
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(121, 1)));            // x = 20
+  EXPECT_NEAR(w.MSChart1->value(131, 1), std::log(10.0), 1e-9);  // x = 30
   EXPECT_EQ(controlText("Label4(0)"), " = No result");
+  // Redrawn for a statistic or a range by tenths, with the line and x as they were: not said again.
+  choose("Combo1", 1);
+  click("Check1");
+  click("Check1");
+  EXPECT_EQ(messageBoxes().calls().size(), 1u);
+  // At another x without value it is said there; at an x with a value nothing is said.
+  typeInto("SelectButton(6)", "5");
+  ASSERT_EQ(messageBoxes().calls().size(), 2u);
+  EXPECT_TRUE(messageBoxes().calls()[1].text.contains("At x = 5:"));
+  typeInto("SelectButton(6)", "30");
+  EXPECT_EQ(messageBoxes().calls().size(), 2u);
+  typeInto("SelectButton(6)", "10");
+  EXPECT_EQ(messageBoxes().calls().size(), 3u);
 }
 
 // The huge values beside a pole run off the chart rather than set its scale; the curve's own

@@ -348,6 +348,12 @@ TEST_F(StatsEditorTest, EveryChartReadsAsItIsDrawn) {
   EXPECT_TRUE(lines.contains("Frequency")) << lines.join('|').toStdString();
   // The scale's label past the page's top is not shown, and not read.
   EXPECT_FALSE(lines.contains("11")) << lines.join('|').toStdString();
+  // The cumulative chart's results read on lines of their own, not beside the scale's labels.
+  choose("Combo1", 5);
+  const QStringList cumulative = zv::WrittenPageLines(w.Picture1);
+  for (const char* result : {"Lowest value = 1", "Lower Quartile =35.17", "Median =40.24",
+                             "Upper Quartile =45.49", "Highest value = 80"})
+    EXPECT_TRUE(cumulative.contains(result)) << result << ": " << cumulative.join('|').toStdString();
   // Labels at the middles of the histogram's bars, each place rounded, read on one line.
   choose("Combo1", 3);
   const QStringList histogram = zv::WrittenPageLines(w.Picture1);
@@ -582,7 +588,8 @@ TEST_F(StatsEditorTest, PieLabelsOfZeroFrequenciesStandApart) {
   choose("Combo1", 6);
   for (int i = 3; i <= 7; ++i) typeInto(QStringLiteral("Freq(%1)").arg(i), "0");
   EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
-  for (const char* month : {"APR 07", "MAY 07", "JUN 07", "JUL 07", "AUG 07"}) EXPECT_TRUE(texts().contains(month));
+  for (const char* month : {"APR 07", "MAY 07", "JUN 07", "JUL 07", "AUG 07"})
+    EXPECT_TRUE(texts().contains(month));
 }
 
 // The equal-class charts fill in from row 0's x2: its x1 cannot be typed, whichever chart was
@@ -601,7 +608,8 @@ TEST_F(StatsEditorTest, EqualClassesTakeOnlyTheFirstX2AndTheNotesGiveTheirWidth)
   }
   choose("Combo1", 1);
   click("Toolbar1(1)");
-  EXPECT_TRUE(controlText("Label9").contains(QLatin1String("x2 - x1 + 1"))) << controlText("Label9").toStdString();
+  EXPECT_TRUE(controlText("Label9").contains(QLatin1String("x2 - x1 + 1")))
+      << controlText("Label9").toStdString();
 }
 
 // The printed chart fits the paper's width whole, and nothing printed after it (its empty
@@ -621,8 +629,9 @@ TEST_F(StatsEditorTest, ThePrintedCumulativeChartIsWholeOnThePage) {
     EXPECT_GE(item.y, chart->y + chart->height);
   }
   ASSERT_NE(chart, nullptr);
-  // An A4 sheet is 11906 twips wide; its printable width ends a few hundred twips short of that.
-  EXPECT_LE(chart->x + chart->width, 11000);
+  // No wider than a topic's page (10650 twips from x 600), which an A4 sheet holds whole; the
+  // chart on the screen is 11655 twips wide.
+  EXPECT_LE(chart->x + chart->width, 600 + 10650);
   EXPECT_NEAR(static_cast<double>(chart->height) / chart->width, 9615.0 / 11655, 0.01);
 }
 

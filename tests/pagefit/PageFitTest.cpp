@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -721,7 +722,9 @@ class QuizPageFitTest : public PageFitTest, public ::testing::WithParamInterface
                        std::min<double>(quiz->Picture2->height(), solution.pixelSize().height()));
     ExpectFits(solution, frame, where + QStringLiteral(" solution"));
     expectReads(question, quiz->Picture1, where + QStringLiteral(" question"));
-    expectReads(solution, quiz->Calcbox, where + QStringLiteral(" solution"));
+    // The solution is read where it shows, once an answer is chosen.
+    quiz->SSOption1(0).click();
+    expectReads(solution, quiz->Picture2, where + QStringLiteral(" solution"));
   }
 };
 

@@ -490,7 +490,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Select 'Result'",
             "Factorise the formula with the use of brackets and insert values 25, 7 and 4 respectively "
             "for variables a, b and c."},
-        GeneratorCase{"FactorisingBelowZero", 23, {12, 3, 5}, {}, {"= (-4.00)"}, "(-4.00)", "Select 'Result'", ""},
+        GeneratorCase{
+            "FactorisingBelowZero", 23, {12, 3, 5}, {}, {"= (-4.00)"}, "(-4.00)", "Select 'Result'", ""},
         GeneratorCase{"LinearEquation",
                       24,
                       {2, 3, 1},

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -181,6 +182,24 @@ TEST_F(GraphPrintTest, TheStatisticsEditorPrintsSavesAndCopiesItsChart) {
   EXPECT_TRUE(text.contains(QStringLiteral("Data Values"))) << text.toStdString();
   // The chart fills the page: no notes are printed over it.
   EXPECT_FALSE(text.contains(QStringLiteral("frequency polygon charts"))) << text.toStdString();
+  // What the screen does not show is not printed: the bar chart's scale label for 11, past the
+  // chart's top (its frequencies are 1 to 10, so its scale runs to 10).
+  editor->Combo1->setCurrentIndex(2);
+  emit editor->Combo1->activated(2);
+  QCoreApplication::processEvents();
+  const QStringList bars = printed().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  EXPECT_TRUE(bars.contains(QStringLiteral("10"))) << bars.join(' ').toStdString();
+  EXPECT_FALSE(bars.contains(QStringLiteral("11"))) << bars.join(' ').toStdString();
+  // The cumulative chart prints whole: its numbers at the right and its axis at the foot.
+  editor->Combo1->setCurrentIndex(5);
+  emit editor->Combo1->activated(5);
+  QCoreApplication::processEvents();
+  const QString cumulative = printed().simplified();
+  for (const char* whole : {"Upper Quartile =45.49", "Lower Quartile =35.17", "80.5", "Class boundaries"})
+    EXPECT_TRUE(cumulative.contains(QLatin1String(whole))) << whole << ": " << cumulative.toStdString();
+  editor->Combo1->setCurrentIndex(0);
+  emit editor->Combo1->activated(0);
+  QCoreApplication::processEvents();
   zv::ClipboardClear();
   command(2).trigger();
   QCoreApplication::processEvents();
