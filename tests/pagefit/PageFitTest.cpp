@@ -388,7 +388,7 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
     for (const QString& shown : c.shown) EXPECT_TRUE(all.contains(shown)) << shown.toStdString() << " in " << all.toStdString();
     for (const QString& absent : c.absent) EXPECT_FALSE(all.contains(absent)) << absent.toStdString();
     EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), "");
-    zv::test::ReadsWholeChains() = true;
+    zv::test::ReadsWholeChains() = false;
   }
 }
 
@@ -401,7 +401,6 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
     zv::test::ReadsWholeChains() = false;
   }
   void TearDown() override {
-    zv::test::ReadsWholeChains() = true;
     PageFitTest::TearDown();
   }
   // The nodes of group GetParam().

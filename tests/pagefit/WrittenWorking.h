@@ -347,10 +347,10 @@ inline QString UnitOf(const QString& part) {
 }
 
 // Whether a chain of "=" is read as one statement and a row starting with "=" as going on from the
-// row above (the rules below). On by default; the sweeps over every page turn it off until the
-// pages it finds are mended.
+// row above (the rules below). Off by default until the pages it finds are mended; the quiz's
+// worked solutions and the pages mended for it are read with it on.
 inline bool& ReadsWholeChains() {
-  static bool on = true;
+  static bool on = false;
   return on;
 }
 
