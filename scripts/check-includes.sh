@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Compiles every source of the tree (program, tests, tools, and the benchmarks where Google
-# Benchmark is installed) on its own, as the program's own build compiles it: no precompiled
+# Compiles every source of the tests, the tools and the benchmarks (where Google Benchmark is
+# installed) on its own, as the program's own build compiles it: no precompiled
 # headers, no batches, with GCC. Only the syntax is compiled: each object and program made is an
 # empty stand-in, so nothing is optimised or linked. A file that uses what it does not include
 # fails here, though the test and package builds, whose precompiled headers and batches bring
@@ -42,7 +42,10 @@ echo | g++ -x c++ -c - -o "$dir/empty.o"
 cmake -S "$src" -B "$dir" "${generator[@]}" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_CXX_COMPILER_LAUNCHER=$self;--compile;$dir/empty.o" "-DCMAKE_CXX_LINKER_LAUNCHER=$self;--link" \
   -DZV_PCH=OFF -DZV_UNITY=OFF -DZV_TESTS=ON -DZV_TEST_CASES=OFF -DZV_TOOLS=ON -DZV_BENCH=$bench >/dev/null
-if ! cmake --build "$dir" -j"${ZV_JOBS:-$(nproc)}" -- --quiet -k 0; then
+# The program's own sources are compiled so by the README's first command (./build.sh run), which
+# CI runs too: here the sources of the tests, tools and benchmarks alone, each object a target.
+mapfile -t objects < <(ninja -C "$dir" -t targets all | sed -n -E 's#^((tests|tools|bench)/[^:]+[.]o):.*#\1#p')
+if ! ninja -C "$dir" -j"${ZV_JOBS:-$(nproc)}" --quiet -k 0 "${objects[@]}"; then
   echo "A file above does not compile on its own: it misses an include of something it uses." >&2
   exit 1
 fi
