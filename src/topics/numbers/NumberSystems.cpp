@@ -490,7 +490,7 @@ void NumberSystems::DivisionPage() {
   if (const std::optional<double> quotient = Derive([&] { return checkedDiv(dividend, d); }))
     CalcLine(10, 25, division + QStringLiteral(" = ") + ValueText(*quotient));
   else if (d == 0)
-    CalcLine(10, 25, division + QStringLiteral(": a division by 0 has no value."));
+    CalcLine(10, 25, division + QStringLiteral(": ") + DivisionByZeroWords() + QLatin1Char('.'));
 }
 
 // --- Place value and counting ---
