@@ -14,6 +14,7 @@
 #include "framework/SharedState.h"
 #include "framework/Theory.h"
 #include "platform/ColourNumber.h"
+#include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "topics/TopicTestSupport.h"
@@ -272,7 +273,11 @@ TEST_F(Instr_1Test, StoreWritesTheCell) {
 
 TEST_F(Instr_1Test, TextsPastTheKeyFilterNeverFail) {
   Instr_1& w = open(0);
+  // A minus the address box cannot take is refused with its message; the rest never fail.
+  zv::MessageBoxRecorder boxes;
   zv::test::EnterValue(w, SelectAddr, "-1.5e9");
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
   zv::test::EnterValue(w, Contents, "zz");
   zv::test::EnterValue(w, Operand, "99999999999");
   w.Trigger_Click(0);

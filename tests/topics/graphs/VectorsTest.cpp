@@ -228,10 +228,10 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
        "Resultant line = 0cm",
        noPhase},
       {"NoLengths", {{0, "0"}, {2, "0"}}, "Resultant line = 0cm", noPhase},
-      // A resultant past the single range is still worked, and written in exponent form.
+      // A resultant past the single range is still worked, and written in standard form.
       {"LengthsAtTheTopOfTheRange",
        {{0, "3.4e38"}, {2, "3.4e38"}, {3, "56"}},
-       "Resultant line = 6.8E+33km",
+       "Resultant line = 6.8 × 10³³km",
        "Phase =  56" + kDeg},
   };
   for (const Case& c : cases) {
