@@ -38,10 +38,12 @@ struct Rule {
 
 // The twelve rules for the value texts of a and b and the rules' results.
 std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
-    const QString& ta, const QString& tb, const std::array<std::optional<double>, 13>& results) {
+    const QString& typedA, const QString& typedB, const std::array<std::optional<double>, 13>& results) {
+  // A value in standard form is bracketed as a factor: "2 × (1 × 10²⁰)", not "2 × 1 × 10²⁰".
+  const QString ta = PoweredText(typedA), tb = PoweredText(typedB);
   const QString x = Times(), sq = SquaredSign();
   const QString ab = ta + x + tb;
-  const QString squared = PoweredText(ta) + sq;
+  const QString squared = ta + sq;
   // " = " and the rule's value, or in words why it has none: the fourth root of a negative a is
   // no real number, and another rule's value past the single range is too large to write.
   const auto equalsResult = [&](int k) {

@@ -528,7 +528,8 @@ TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
 TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
   Algebra0& w = open(2);
   for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
-  const QString shown = "1 × 10²⁰";
+  // A value in standard form is bracketed as a factor.
+  const QString shown = "(1 × 10²⁰)";
   type(w, 0, "100000000000000000000");
   type(w, 1, "200000000000000000000");
   ToolbarCommand(zv::CommandId::Calculations);
@@ -538,12 +539,13 @@ TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
     const char* rule;
     QString line;
   } cases[] = {
-      {"ab", "= " + shown + x + "2 × 10²⁰, too large to write."},
+      {"ab", "= " + shown + x + "(2 × 10²⁰), too large to write."},
       {"FourthPower", "= " + shown + x + shown + x + shown + x + shown + ", too large to write."},
       {"Square", "= " + shown + x + shown + ", too large to write."},
       {"TwiceSquared", "= 2" + x + "2" + x + shown + x + shown + ", too large to write."},
-      // A value in exponent form bracketed under its square ("1E+20²" reads as ten to the 400).
-      {"ThreeSquares", "= (" + shown + ")² + (" + shown + ")² + (" + shown + ")², too large to write."},
+      // A value in standard form bracketed under its square ("1 × 10²⁰²" reads as ten to the 202).
+      {"ThreeSquares", "= " + shown + "² + " + shown + "²"},
+      {"ThreeSquaresGoesOn", "+ " + shown + "², too large to write."},
       // Those within the range keep their value.
       {"Half", "= .5" + x + shown + " = 5 × 10¹⁹"},
       {"FourthRoot", "= 100000"},

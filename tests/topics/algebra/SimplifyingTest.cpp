@@ -123,11 +123,11 @@ TEST_F(SimplifyingTest, AValueHeldAtTheSingleRangeReadsAsItsLabelWritesIt) {
   zv::MessageBoxRecorder boxes;
   type(w, 0, QStringLiteral("1") + QString(39, QChar('0')));
   EXPECT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(w.InputLabel(0).caption(), "3.402823E+38");
-  EXPECT_TRUE(pageTexts(w).contains("a = 3.402823E+38"));
+  EXPECT_EQ(w.InputLabel(0).caption(), "3.402823 × 10³⁸");
+  EXPECT_TRUE(pageTexts(w).contains("a = 3.402823 × 10³⁸"));
   Simplifying& other = open(3);  // the label written afresh from the value held
-  EXPECT_EQ(other.InputLabel(0).caption(), "3.402823E+38");
-  EXPECT_TRUE(pageTexts(other).contains("a = 3.402823E+38"));
+  EXPECT_EQ(other.InputLabel(0).caption(), "3.402823 × 10³⁸");
+  EXPECT_TRUE(pageTexts(other).contains("a = 3.402823 × 10³⁸"));
   EXPECT_TRUE(zv::test::NoNumberFaults(other));
 }
 
@@ -143,10 +143,10 @@ TEST_F(SimplifyingTest, LongValuesReadInExponentFormAndTheHeadingMakesRoom) {
     QStringList heading;  // the values after a, in order
   };
   const Case cases[] = {
-      {"factorising 1, single range", 3, nines40, "3.402823E+38", {"b = 7"}},
-      {"factorising 1, twenty digits", 3, nines20, "1E+20", {"b = 7"}},
-      {"factorising 3, negative", 5, "-" + nines20, "(-1E+20)", {"b = 7", "c = 3"}},
-      {"brackets 1", 0, nines40, "3.402823E+38", {"c = 3"}},
+      {"factorising 1, single range", 3, nines40, "3.402823 × 10³⁸", {"b = 7"}},
+      {"factorising 1, twenty digits", 3, nines20, "1 × 10²⁰", {"b = 7"}},
+      {"factorising 3, negative", 5, "-" + nines20, "(-1 × 10²⁰)", {"b = 7", "c = 3"}},
+      {"brackets 1", 0, nines40, "3.402823 × 10³⁸", {"c = 3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -238,7 +238,7 @@ TEST_F(TriangleRatiosTest, NoTriangleAndResultsTooLargeAreSaidInWords) {
        6,
        {{0, largest}, {1, "89.999"}},
        {"opposite: too large to write."},
-       {"Tan (89.999) =  57295.779506991", "Tan (89.999) " + kTimes + " 3.402823E+38 is too large to write."},
+       {"Tan (89.999) =  57295.779506991", "Tan (89.999) " + kTimes + " 3.402823 × 10³⁸ is too large to write."},
        {"has no value"}},
       {"PythagorasPastTheLargest",
        0,
