@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <cmath>
@@ -122,14 +124,16 @@ TEST_F(RatioTest, ProportionalDivisionSharesTheQuantity) {
   type(w, 2, "1");
   type(w, 3, "2");
   EXPECT_EQ(calcTexts(w).last(), "Total Quantity = 2.50 + 2.50 + 5 = 10");
-  // Shares that as written add up to another total say so (they were written = 3.402823E+38).
+  // Shares that as written add up to another total say so (they were written = 3.402823 × 10³⁸).
   zv::test::TypeOrEnter(w, 0, "3.402823e38");
   type(w, 3, "1");
   // The line is long enough to go on on a second row from its "=".
   const QStringList calc = calcTexts(w);
-  ASSERT_GE(calc.size(), 2);
-  EXPECT_EQ(calc.mid(calc.size() - 2).join(' '),
-            "Total Quantity = 1.134274 × 10³⁸ + 1.134274 × 10³⁸ + 1.134274 × 10³⁸ = 3.402822 × 10³⁸");
+  const qsizetype total = calc.indexOf(QRegularExpression(QStringLiteral("Total Quantity.*")));
+  ASSERT_GE(total, 0) << calc.join(" | ").toStdString();
+  EXPECT_EQ(calc.mid(total).join(' ').toStdString(),
+            "Total Quantity = 1.134274 × 10³⁸ + 1.134274 × 10³⁸ + 1.134274 × 10³⁸ = 3.402822 × 10³⁸ "
+            "≈ 3.402823 × 10³⁸ (the shares are rounded)");
   type(w, 0, "10");
   type(w, 3, "2");
   b = bars(w);
