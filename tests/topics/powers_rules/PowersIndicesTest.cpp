@@ -13,6 +13,7 @@
 #include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "platform/Runtime.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
@@ -488,9 +489,11 @@ TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndB
 // Half a unit in the last place a number text writes: 0.5 for "7077888", 0.0005 for "2.125",
 // 5E-12 for "2.867972E-05".
 static double halfLastPlace(const QString& text) {
-  const qsizetype e = text.indexOf(QLatin1Char('E'));
-  const QString mantissa = e < 0 ? text : text.left(e);
-  const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
+  // A figure in standard form: its last place is the mantissa's, times its power of ten.
+  long long power = 0;
+  const qsizetype e = zv::PowerOfTenIn(text, &power);
+  const QString mantissa = (e < 0 ? text : text.left(e)).trimmed();
+  const auto exponent = static_cast<int>(e < 0 ? 0 : power);
   const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
   const auto decimals = static_cast<int>(point < 0 ? 0 : mantissa.size() - point - 1);
   return 0.5 * std::pow(10.0, exponent - decimals);
@@ -513,7 +516,10 @@ TEST_F(PowersIndicesTest, EachStandardFormRowFollowsFromTheFiguresWrittenAbove) 
       {"LongBases",
        {{0, "0.123456789"}, {1, "0.123456789"}, {2, "0.123456789"}, {3, "0.123456789"}},
        "2.86797186029972 × 10⁻⁵ \u00F7 531.44101450834"}};
-  static const QRegularExpression twoFigures(QStringLiteral("^(\\S+) [\u00D7\u00F7] (\\S+)$"));
+  // A figure may be in standard form, its "× 10ⁿ" part of it (and no figure of its own).
+  static const QRegularExpression twoFigures(QStringLiteral(
+      "^([^\\s\u00D7\u00F7]+(?: \u00D7 10[\u2070\u00B9\u00B2\u00B3\u2074-\u207B]+)?) [\u00D7\u00F7] "
+      "((?!10[\u2070\u00B9\u00B2\u00B3\u2074-\u207B]+$)[^\\s\u00D7\u00F7]+(?: \u00D7 10[\u2070\u00B9\u00B2\u00B3\u2074-\u207B]+)?)$"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PowersIndices& window = open(4);
