@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include <QStringList>
+
 #include "framework/DrawMacro.h"
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
@@ -180,13 +182,14 @@ void Algebra2::drawExampleFrame(const ExampleFrame& frame) {
   Calcbox->setHeightPx(frame.calcHeight);
   DrawDivider(frame.rule1, frame.ruleColour);
   DrawDivider(frame.rule2, frame.ruleColour);
-  PrintText(frame.valueX, frame.valueY, QStringLiteral("Variable a = ") + TypedValueText(a),
-            frame.valueColour, 10, Bold);
-  PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 20),
-            QStringLiteral("Variable b = ") + TypedValueText(b), frame.valueColour, 10, Bold);
-  if (frame.showC)
-    PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 40),
-              QStringLiteral("Variable c = ") + TypedValueText(c), frame.valueColour, 10, Bold);
+  QStringList variableLines = {QStringLiteral("Variable a = ") + TypedValueText(a),
+                               QStringLiteral("Variable b = ") + TypedValueText(b)};
+  if (frame.showC) variableLines << QStringLiteral("Variable c = ") + TypedValueText(c);
+  // One size for the rows, small enough for the widest to end on the page.
+  const int16_t variableSize = FittingSize(variableLines, PageRight() - frame.valueX, 10, 6, Bold);
+  for (int i = 0; i < variableLines.size(); ++i)
+    PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 20 * i), variableLines[i], frame.valueColour,
+              variableSize, Bold);
   PrintText(frame.headingX, frame.headingY, QStringLiteral("Example."), 8, 8, Bold, LineUnderline);
   PrintText(20, frame.lowerY, QStringLiteral("Example."), 8, 8, Regular, LineUnderline);
   PrintText(20, static_cast<int16_t>(frame.lowerY + 20), frame.example, 8, 8, Regular);
