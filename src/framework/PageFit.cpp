@@ -77,10 +77,10 @@ void PrintNoFigure(double x, double y, const QString& figure) {
 }
 
 QStringList CalcRowsWithinPage(int16_t x, const QString& text) {
-  // The terms, each but the first from the blank before its sign; a number's "× 10ⁿ" stays with
-  // its digits.
+  // The terms, each but the first from the blank before its sign; a number in standard form
+  // keeps its " × 10" and raised exponent with its figures.
   static const QRegularExpression breaks(QStringLiteral(
-      "(?= [=+\\x{00D7}] )(?! \\x{00D7} 10[\\x{2070}\\x{00B9}\\x{00B2}\\x{00B3}\\x{2074}-\\x{207B}])"));
+      "(?= [=+] | \\x{00D7} (?!10[\\x{207B}\\x{2070}\\x{00B9}\\x{00B2}\\x{00B3}\\x{2074}-\\x{2079}]))"));
   const QStringList terms = text.split(breaks);
   QStringList rows{terms.front()};
   for (qsizetype i = 1; i < terms.size(); ++i) {

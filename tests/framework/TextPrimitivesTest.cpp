@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QStringList>
+
 #include "framework/DrawState.h"
 #include "framework/PageFit.h"
 #include "platform/ColourNumber.h"
@@ -437,6 +439,29 @@ TEST_F(CalcLineWithinPageTest, ALongLineGoesOnANextRowFromTheSignWhereItWouldPas
     }
     EXPECT_EQ(last, 110 + 15 * (c.rows.size() - 1));
   }
+}
+
+// A number in standard form is one term: a row never breaks between its figures and its
+// " × 10" and raised exponent, wherever the edge falls along the line.
+TEST_F(CalcLineWithinPageTest, ARowBreakKeepsAStandardFormNumberWhole) {
+  const QString sums = QStringLiteral(
+      " = 2.02549 \u00D7 10\u00B3\u2078 + 9.722353 \u00D7 10\u00B3\u2077 + 4.05098 \u00D7 10\u00B3\u2077"
+      " + 2.5 \u00D7 10\u207B\u2075 \u00D7 2 = 3.402823 \u00D7 10\u00B3\u2078");
+  const QString exponent = QStringLiteral("\u00D7 10");
+  for (int pad = 0; pad < 24; ++pad) {
+    const QString text = QStringLiteral("Total") + QString(pad, QLatin1Char('x')) + sums + sums;
+    SCOPED_TRACE(text.toStdString());
+    const QStringList rows = CalcRowsWithinPage(10, text);
+    EXPECT_GT(rows.size(), 1);
+    EXPECT_EQ(rows.join(QLatin1Char(' ')), text);
+    for (const QString& row : rows) EXPECT_FALSE(row.startsWith(exponent)) << row.toStdString();
+  }
+  // A product of plain factors still breaks at its "×".
+  const QString product =
+      QStringLiteral("Product = ") + QStringList(40, QStringLiteral("12.5")).join(QStringLiteral(" \u00D7 "));
+  const QStringList rows = CalcRowsWithinPage(10, product);
+  ASSERT_GT(rows.size(), 1);
+  EXPECT_TRUE(rows[1].startsWith(QStringLiteral("\u00D7 12.5")));
 }
 
 // A sentence broken into lines for a room keeps its words in order, fills each line as far as the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <QStringList>
+
 #include "framework/DrawMacro.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -172,11 +174,15 @@ void Algebra1Maths::UnlikeTermsPage() {
       QStringLiteral("4 ") + x + QStringLiteral(" d + 8 ") + x + QStringLiteral(" d")};
   Grey(20, 200, QStringLiteral("Examples."), LineUnderline);
   Grey(150, 200, QStringLiteral("Equation Editor."), LineUnderline);
+  QStringList variableLines;
+  for (int i = 0; i < 4; ++i)
+    variableLines << QStringLiteral("Variable ") + QLatin1String(letters[i]) + QStringLiteral(" = ") +
+                         values[i];
+  // One size for the four rows, small enough for the widest to end on the page.
+  const int16_t variableSize = FittingSize(variableLines, PageRight() - 450, 10, 6, Bold);
   for (int i = 0; i < 4; ++i) {
     const auto y = static_cast<int16_t>(220 + 20 * i);
-    PrintText(450, y,
-              QStringLiteral("Variable ") + QLatin1String(letters[i]) + QStringLiteral(" = ") + values[i], 1,
-              10, Bold);
+    PrintText(450, y, variableLines[i], 1, variableSize, Bold);
     Grey(20, y, QLatin1String(examples[i]));
     Grey(150, y, editor[i]);
   }

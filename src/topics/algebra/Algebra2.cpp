@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include <QStringList>
+
 #include "framework/DrawMacro.h"
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
@@ -48,13 +50,23 @@ struct CalcDivision {
   QString numerator1, denominator1, numerator2, denominator2;
 };
 
-// Whether the line runs past the calculations page's right edge when drawn whole at x 10.
-bool DivisionWraps(const CalcDivision& d) {
+// How wide the line is drawn whole.
+int DivisionWidth(const CalcDivision& d) {
   // The sign and the second fraction take the weight the first hands on: bold.
-  const int width = FractionWidth(8, QString(), FlagTrue, d.numerator1, d.denominator1, Regular) + 10 +
-                    SubSupWidth(DivideSign(), 8, Bold) + 1 +
-                    FractionWidth(8, QString(), 0, d.numerator2, d.denominator2, Bold);
-  return !FitsOnRow(width, 10);
+  return FractionWidth(8, QString(), FlagTrue, d.numerator1, d.denominator1, Regular) + 10 +
+         SubSupWidth(DivideSign(), 8, Bold) + 1 +
+         FractionWidth(8, QString(), 0, d.numerator2, d.denominator2, Bold);
+}
+
+// Whether the line runs past the calculations page's right edge when drawn whole at x 10.
+bool DivisionWraps(const CalcDivision& d) { return !FitsOnRow(DivisionWidth(d), 10); }
+
+// Where the "÷" of a wrapped line stands: at 30, or under the first fraction where the second
+// would not fit after it even at the smallest size.
+int16_t WrappedSignX(const CalcDivision& d) {
+  const double signWidth = SubSupWidth(DivideSign(), 8, Bold) + 1;
+  return FitsOnRow(FractionWidth(5, QString(), 0, d.numerator2, d.denominator2, Bold), 30 + signWidth) ? 30
+                                                                                                       : 10;
 }
 
 // The size from 8 down, at most to 5, at which a fraction of the calculations page fits from x to
@@ -80,11 +92,19 @@ int16_t CalcDivisionLine(int16_t y, const CalcDivision& d) {
   PrintFraction(10, y, CalcFractionSize(10, QString(), FlagTrue, d.numerator1, d.denominator1, Regular),
                 QString(), 9, FlagTrue, d.numerator1, d.denominator1, bold);
   const auto next = static_cast<int16_t>(y + 35);
-  PrintText(30, next, DivideSign(), 9, 8, bold);
+  PrintText(WrappedSignX(d), next, DivideSign(), 9, 8, bold);
   const int16_t x = PenXAfter(1);
   const int16_t size = CalcFractionSize(x, QString(), 0, d.numerator2, d.denominator2, Bold);
   PrintFraction(x, next, size, QString(), 9, 0, d.numerator2, d.denominator2, bold);
   return next;
+}
+
+// Where the line CalcDivisionLine draws ends.
+double DivisionLineEnd(const CalcDivision& d) {
+  if (!DivisionWraps(d)) return 10 + DivisionWidth(d);
+  const auto x = static_cast<int>(WrappedSignX(d) + SubSupWidth(DivideSign(), 8, Bold) + 1);
+  return x + FractionWidth(CalcFractionSize(x, QString(), 0, d.numerator2, d.denominator2, Bold), QString(),
+                           0, d.numerator2, d.denominator2, Bold);
 }
 
 // One fraction of a row: a prefix, " = " before it or not, the fraction and its colour.
@@ -180,13 +200,14 @@ void Algebra2::drawExampleFrame(const ExampleFrame& frame) {
   Calcbox->setHeightPx(frame.calcHeight);
   DrawDivider(frame.rule1, frame.ruleColour);
   DrawDivider(frame.rule2, frame.ruleColour);
-  PrintText(frame.valueX, frame.valueY, QStringLiteral("Variable a = ") + TypedValueText(a),
-            frame.valueColour, 10, Bold);
-  PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 20),
-            QStringLiteral("Variable b = ") + TypedValueText(b), frame.valueColour, 10, Bold);
-  if (frame.showC)
-    PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 40),
-              QStringLiteral("Variable c = ") + TypedValueText(c), frame.valueColour, 10, Bold);
+  QStringList variableLines = {QStringLiteral("Variable a = ") + TypedValueText(a),
+                               QStringLiteral("Variable b = ") + TypedValueText(b)};
+  if (frame.showC) variableLines << QStringLiteral("Variable c = ") + TypedValueText(c);
+  // One size for the rows, small enough for the widest to end on the page.
+  const int16_t variableSize = FittingSize(variableLines, PageRight() - frame.valueX, 10, 6, Bold);
+  for (int i = 0; i < variableLines.size(); ++i)
+    PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 20 * i), variableLines[i], frame.valueColour,
+              variableSize, Bold);
   PrintText(frame.headingX, frame.headingY, QStringLiteral("Example."), 8, 8, Bold, LineUnderline);
   PrintText(20, frame.lowerY, QStringLiteral("Example."), 8, 8, Regular, LineUnderline);
   PrintText(20, static_cast<int16_t>(frame.lowerY + 20), frame.example, 8, 8, Regular);
@@ -488,13 +509,19 @@ void Algebra2::FurtherDivisionPage() {
   const std::array<CalcDivision, 4> lines = furtherDivisionWorking(ta, tb);
   // Each line that wraps takes one row more: the page grows by it.
   const auto wrapped = std::count_if(std::begin(lines), std::end(lines), DivisionWraps);
-  if (wrapped > 0) {
-    Calcbox->setHeightPx(static_cast<int>(167 + 35 * wrapped));
+  // The result follows the last line where it fits there, else it takes a row of its own at 30.
+  const bool resultOwnRow = result && !FitsOnRow(*result, 8, Regular, DivisionLineEnd(lines.back()) + 10);
+  const auto rows = wrapped + (resultOwnRow ? 1 : 0);
+  if (rows > 0) {
+    Calcbox->setHeightPx(static_cast<int>(167 + 35 * rows));
     SizeCalcbox();
   }
   int16_t y = 25;
   for (const CalcDivision& line : lines) y = static_cast<int16_t>(CalcDivisionLine(y, line) + 35);
-  if (result) CalcLine(PenXAfter(10), static_cast<int16_t>(y - 35), *result);
+  if (resultOwnRow)
+    CalcLine(30, y, *result);
+  else if (result)
+    CalcLine(PenXAfter(10), static_cast<int16_t>(y - 35), *result);
 }
 
 }  // namespace zv

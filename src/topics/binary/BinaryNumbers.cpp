@@ -299,6 +299,8 @@ void BinaryNumbers::DecimalToBinaryPage() {
   int16_t x1 = x0;
   y = static_cast<int16_t>(y + 20);
   std::size_t shown = 0;
+  // The binary digits stand clear of the doubled fractions, which have as many figures as the pattern.
+  const auto binaryX = static_cast<int16_t>(std::max(220, 145 + SubSupWidth(places, 8, Bold) + 10));
   for (std::size_t i = 0;; ++i) {
     y = static_cast<int16_t>(y + 12);
     if (i >= steps.size()) break;
@@ -308,8 +310,8 @@ void BinaryNumbers::DecimalToBinaryPage() {
     PrintText(105, y, Times() + QStringLiteral("2 = "), 12, 8, Bold);
     PrintText(145, y, FormatPattern(step.doubled, places), 6, 8, Bold);
     int16_t labelWidth = Bold;
-    PrintText(220, y, QStringLiteral("Binary ") + step.digit, 4, 8, labelWidth);
-    x1 = endOf(220, labelWidth);
+    PrintText(binaryX, y, QStringLiteral("Binary ") + step.digit, 4, 8, labelWidth);
+    x1 = endOf(binaryX, labelWidth);
     fractionBits += step.digit;
     if (y >= 260) break;
   }

@@ -293,7 +293,9 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   const QString gradientLine = !n        ? GradientInWords(ab, hasAngle)
                                : *n == 0 ? QStringLiteral("Level slope: gradient n = 0.")
                                          : page.gradientText + gradient;
-  PrintText(30, 70, gradientLine, page.down ? 12 : 2, 10, Bold);
+  // The line ends short of the triangle, whose rise stands at A when the base is short.
+  PrintText(30, 70, gradientLine, page.down ? 12 : 2, FittingSize(gradientLine, x0 - 10 - 30, 10, 6, Bold),
+            Bold);
   PrintParagraph(20, 235, 15,
                  {QStringLiteral("Gradient is the slope of line (AC) expressed as n."), page.slopeNote},
                  page.noteColour, 8, Bold);

@@ -185,10 +185,9 @@ void NumberConversion::SignificantFiguresPage() {
               QStringLiteral("Possible range of values ") + ShownDigits(corrected->low) +
                   QStringLiteral(" to ") + ShownDigits(corrected->high),
               9, 8, Regular);
-    PrintText(100, 150,
-              QStringLiteral("Number corrected to ") + nText + QStringLiteral(" significant figures = ") +
-                  ShownDigits(corrected->result),
-              1, 10, Bold);
+    const QString result = QStringLiteral("Number corrected to ") + nText +
+                           QStringLiteral(" significant figures = ") + ShownDigits(corrected->result);
+    PrintText(100, 150, result, 1, FittingSize(result, PageRight() - 100, 10, 6, Bold), Bold);
   }
   PrintParagraph(20, 260, 15,
                  {QStringLiteral("The first significant figure is the"),

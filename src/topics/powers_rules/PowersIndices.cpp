@@ -129,22 +129,28 @@ int16_t PrintReciprocalExpansion(int16_t x, int16_t y, const QString& base, int 
   return static_cast<int16_t>(y + below + carried.gap * (carried.lines.size() - 1));
 }
 
-// The three numbers n1, n2 and n3 across the top, each a base with its raised index: 100 apart
-// where they fit, closer (to 10 apart, from x 20 at the least) where long values would pass the
-// page's edge.
+// The three numbers n1, n2 and n3 across the top, each a base with its raised index two sizes
+// smaller: at size 10, 100 apart where they fit, closer (to 10 apart, from x 20 at the least)
+// where long values would pass the page's edge, and smaller where even that is too wide.
 void PrintNumbers(const QString& base, const QString (&indices)[3], const int32_t (&colours)[3]) {
   QString names[3];
-  double total = 0;
-  for (int k = 0; k < 3; ++k) {
-    names[k] = QStringLiteral("n%1 = ").arg(k + 1) + base;
-    total += SubSupWidth(names[k], 10, Bold) + 2 + SubSupWidth(indices[k], 8, Bold);
-  }
+  for (int k = 0; k < 3; ++k) names[k] = QStringLiteral("n%1 = ").arg(k + 1) + base;
+  const auto rowWidth = [&](int16_t size) {
+    double total = 0;
+    for (int k = 0; k < 3; ++k)
+      total += SubSupWidth(names[k], size, Bold) + 2 +
+               SubSupWidth(indices[k], static_cast<int16_t>(size - 2), Bold);
+    return total;
+  };
+  const int16_t size =
+      FittingSize([&](int16_t points) { return rowWidth(points) + 2 * 10; }, PageRight() - 20, 10, 6);
+  const double total = rowWidth(size);
   const double gap = std::clamp((PageRight() - 75 - total) / 2, 10.0, 100.0);
   const double start = std::clamp(PageRight() - total - 2 * gap, 20.0, 75.0);
   for (int k = 0; k < 3; ++k) {
     const int16_t x = k == 0 ? static_cast<int16_t>(start) : PenXAfter(gap);
-    PrintText(x, 20, names[k], colours[k], 10, Bold);
-    PrintText(PenXAfter(2), 18, indices[k], colours[k], 8, Bold);
+    PrintText(x, 20, names[k], colours[k], size, Bold);
+    PrintText(PenXAfter(2), 18, indices[k], colours[k], static_cast<int16_t>(size - 2), Bold);
   }
 }
 
@@ -476,11 +482,12 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
   // Multiplying always shows the value; dividing only for a positive combined index. It goes
   // below an expansion carried on over several lines, which ends above the divider at 230 (and
   // leaves the value room there).
-  const bool showValue = value && (!m.dividing || sum > 0);
+  // A power too small for a double (it comes out 0 from a base that is not 0) has no value shown.
+  const bool showValue = value && (*value != 0 || BaseNumber == 0) && (!m.dividing || sum > 0);
   const int16_t lastY = showValue ? 196 : 216;
   int16_t lastLine = 160;
   if (sum < 0)
-    PrintReciprocalExpansion(150, 160, b, -sum, m.expansionColour, lastY);
+    lastLine = PrintReciprocalExpansion(150, 160, b, -sum, m.expansionColour, lastY);
   else if (sum == 0)
     PrintText(150, 160, QStringLiteral(" = 1"), m.expansionColour, 10, Bold);
   else

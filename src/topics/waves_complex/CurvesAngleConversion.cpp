@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 
+#include <QStringList>
+
 #include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
@@ -360,16 +362,19 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   PrintText(187, 118, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
   PrintText(220, 118, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
 
-  PrintText(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + TypedLengthText(a), 12, 8, Bold);
-  PrintText(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + TypedLengthText(b), 5, 8, Bold);
-  PrintText(350, 60, QStringLiteral("Angle between A and B = ") + TypedAngleText(phi), 3, 8, Bold);
-  PrintText(350, 80, QStringLiteral("Resultant Amplitude = ") + ResultantText(c.amplitude, false), 2, 8,
-            Bold);
   // Where a and b are both 0 the curves cancel: there is no angle, as the working says.
-  PrintText(350, 100,
-            c.a == 0 && c.b == 0 ? QStringLiteral("Resultant angle: none, as a and b are 0.")
-                                 : QStringLiteral("Resultant angle. = ") + AngleText(c.angle),
-            9, 8, Bold);
+  const QStringList lines = {QStringLiteral("Sine Curve A. Amplitude = ") + TypedLengthText(a),
+                             QStringLiteral("Sine Curve B. Amplitude = ") + TypedLengthText(b),
+                             QStringLiteral("Angle between A and B = ") + TypedAngleText(phi),
+                             QStringLiteral("Resultant Amplitude = ") + ResultantText(c.amplitude, false),
+                             c.a == 0 && c.b == 0
+                                 ? QStringLiteral("Resultant angle: none, as a and b are 0.")
+                                 : QStringLiteral("Resultant angle. = ") + AngleText(c.angle)};
+  // One size for the five rows, small enough for the widest to end on the page.
+  const int16_t size = FittingSize(lines, PageRight() - 350, 8, 6, Bold);
+  const int32_t colours[] = {12, 5, 3, 2, 9};
+  for (int i = 0; i < lines.size(); ++i)
+    PrintText(350, static_cast<int16_t>(20 + 20 * i), lines[i], colours[i], size, Bold);
 
   // The three curves in whole units; B starts phi degrees later, the resultant phi less its angle later.
   double lastA = 0, lastB = 0, lastR = 0;

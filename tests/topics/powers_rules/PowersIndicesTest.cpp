@@ -324,6 +324,9 @@ TEST_F(PowersIndicesTest, LongExpansionsStayOnThePage) {
       {"LargestBaseTo27", 2, "340282300000000000000000000000000000000", 9, 9, 9, 27, 230},
       {"LargestBaseToMinus9", 3, "340282300000000000000000000000000000000", 0, 9, 0, 9, 230},
       {"LargestBaseToMinus27", 3, "340282300000000000000000000000000000000", -9, 9, 9, 27, 230},
+      // Its value is too small for a double (it would read "= 0"): no row either.
+      {"LargestNegativeBaseMultiplyingToMinus27", 2, "-340282300000000000000000000000000000000", -9, -9, -9,
+       27, 230},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
