@@ -59,6 +59,16 @@ void noteAfter(int16_t y, const QString& note, int32_t colour, QPoint* under = n
 // How far a heading keeps clear of a row's end where both share a line.
 constexpr double TextGapAfterRow = 10;
 
+// The Multiplication heading at 500, or right of the first row's right side (ending at `rowEnd`)
+// where long values reach it. Returns where the first row's note must end: left of a moved heading
+// (or under the working), else at the page's edge.
+double multiplicationHeading(double rowEnd) {
+  const QString heading = QStringLiteral("Multiplication");
+  const double x = std::clamp(rowEnd + TextGapAfterRow, 500.0, PageRight() - SubSupWidth(heading, 10, Bold));
+  PrintText(static_cast<int16_t>(x), 15, heading, 2, 10, Bold, LineUnderline);
+  return x > 500 ? x - TextGapAfterRow : PageRight();
+}
+
 // What 0 x a = r means, said in words: every a satisfies it when r is 0, none otherwise.
 QString NoSolutionWords(bool rightSideZero) {
   return rightSideZero ? QStringLiteral("0 = 0: every value of a satisfies it.")
@@ -595,13 +605,7 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   PrintText(valuesX, higher ? 280 : 290, v2, 12, 10, Bold);
 
   DrawDivider(10, 2);
-  // The heading stands at 500, or right of the first row's right side where long values reach it;
-  // the first row's note then keeps left of the heading, or goes under the working.
-  const QString heading = QStringLiteral("Multiplication");
-  const double firstRowEnd = column + 5 + SubSupWidth(is + n2, 10, Bold) + TextGapAfterRow;
-  const double headingX = std::clamp(firstRowEnd, 500.0, PageRight() - SubSupWidth(heading, 10, Bold));
-  const double firstNoteRight = headingX > 500 ? headingX - TextGapAfterRow : PageRight();
-  PrintText(static_cast<int16_t>(headingX), 15, heading, 2, 10, Bold, LineUnderline);
+  const double firstNoteRight = multiplicationHeading(column + 5 + SubSupWidth(is + n2, 10, Bold));
   // Notes too long for their rows stand under each section's working.
   QPoint under(20, 105);
   if (N1 == 0) {
