@@ -76,11 +76,19 @@ void PrintNoFigure(double x, double y, const QString& figure) {
                    QStringLiteral("With lengths of 0 there is no %1 to draw.").arg(figure), 0, 8, Bold);
 }
 
+namespace {
+
+// The "10" and first superscript of a number written a × 10ⁿ, which a line is never broken in.
+QString PowerOfTen() {
+  return QStringLiteral("10[\\x{2070}\\x{00B9}\\x{00B2}\\x{00B3}\\x{2074}-\\x{2079}\\x{207B}]");
+}
+
+}  // namespace
+
 QStringList CalcRowsWithinPage(int16_t x, const QString& text) {
-  // The terms, each but the first from the blank before its sign; a number in standard form
-  // keeps its " × 10" and raised exponent with its figures.
-  static const QRegularExpression breaks(QStringLiteral(
-      "(?= [=+] | \\x{00D7} (?!10[\\x{207B}\\x{2070}\\x{00B9}\\x{00B2}\\x{00B3}\\x{2074}-\\x{2079}]))"));
+  // The terms, each but the first from the blank before its sign; a number's " × 10ⁿ" stays whole.
+  static const QRegularExpression breaks(QStringLiteral("(?= [=+\\x{00D7}] )(?! \\x{00D7} ") + PowerOfTen() +
+                                         QLatin1Char(')'));
   const QStringList terms = text.split(breaks);
   QStringList rows{terms.front()};
   for (qsizetype i = 1; i < terms.size(); ++i) {
@@ -93,8 +101,11 @@ QStringList CalcRowsWithinPage(int16_t x, const QString& text) {
 }
 
 QStringList LinesWithinRoom(const QString& text, double room, int16_t size, int16_t bold) {
+  // The words, a number a × 10ⁿ being one.
+  static const QRegularExpression blanks(
+      QStringLiteral(" (?!\\x{00D7} %1)(?!%1)|(?<!\\x{00D7}) (?=%1)").arg(PowerOfTen()));
   QStringList lines;
-  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+  for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
     if (!lines.isEmpty() && SubSupWidth(lines.back() + QLatin1Char(' ') + word, size, bold) <= room)
       lines.back() += QLatin1Char(' ') + word;
     else

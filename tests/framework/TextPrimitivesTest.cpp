@@ -464,6 +464,36 @@ TEST_F(CalcLineWithinPageTest, ARowBreakKeepsAStandardFormNumberWhole) {
   EXPECT_TRUE(rows[1].startsWith(QStringLiteral("\u00D7 12.5")));
 }
 
+// A number written a × 10ⁿ is one term: a long line of working or a sentence broken into rows
+// never parts its " × 10ⁿ" from its digits.
+TEST_F(CalcLineWithinPageTest, ANumberWithAPowerOfTenStaysWholeOnItsRow) {
+  const QString n = QStringLiteral("(-3.402823 \u00D7 10\u00B3\u2078)"),
+                m = QStringLiteral("7.676597 \u00D7 10\u207B\u2077\u2078");
+  const QString t = QStringLiteral(" \u00D7 ");
+  const QString working = "= 2" + t + n + t + n + t + n + t + n + t + n + t + n + " = " + m;
+  const QString sentence = "Divide each side by " + n + " and then by " + m + " to cancel L.H.S.";
+  struct Case {
+    const char* name;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {"rows of working", CalcRowsWithinPage(10, working)},
+      {"lines of a sentence", LinesWithinRoom(sentence, SubSupWidth(n, 8, Regular) + 20, 8, Regular)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(c.rows.size(), 1);
+    for (const QString& row : c.rows) {
+      SCOPED_TRACE(row.toStdString());
+      EXPECT_FALSE(row.startsWith(QStringLiteral("\u00D7 10")) || row.startsWith(QStringLiteral("10")));
+      EXPECT_FALSE(row.endsWith(QStringLiteral("3.402823")) || row.endsWith(QStringLiteral("\u00D7")) ||
+                   row.endsWith(QStringLiteral("7.676597")));
+    }
+  }
+  EXPECT_EQ(cases[0].rows.join(' '), working);
+  EXPECT_EQ(cases[1].rows.join(' '), sentence);
+}
+
 // A sentence broken into lines for a room keeps its words in order, fills each line as far as the
 // room allows and lets no line of two or more words pass it; a word wider than the room stands alone.
 TEST_F(CalcLineWithinPageTest, ASentenceIsBrokenBetweenItsWordsToFitARoom) {

@@ -56,6 +56,19 @@ void noteAfter(int16_t y, const QString& note, int32_t colour, QPoint* under = n
   PrintText(x, y, note, colour, size, Regular);
 }
 
+// How far a heading keeps clear of a row's end where both share a line.
+constexpr double TextGapAfterRow = 10;
+
+// The Multiplication heading at 500, or right of the first row's right side (ending at `rowEnd`)
+// where long values reach it. Returns where the first row's note must end: left of a moved heading
+// (or under the working), else at the page's edge.
+double multiplicationHeading(double rowEnd) {
+  const QString heading = QStringLiteral("Multiplication");
+  const double x = std::clamp(rowEnd + TextGapAfterRow, 500.0, PageRight() - SubSupWidth(heading, 10, Bold));
+  PrintText(static_cast<int16_t>(x), 15, heading, 2, 10, Bold, LineUnderline);
+  return x > 500 ? x - TextGapAfterRow : PageRight();
+}
+
 // What 0 x a = r means, said in words: every a satisfies it when r is 0, none otherwise.
 QString NoSolutionWords(bool rightSideZero) {
   return rightSideZero ? QStringLiteral("0 = 0: every value of a satisfies it.")
@@ -105,7 +118,7 @@ void expressionFraction(int16_t x, int right, const QString& name, int32_t colou
   const auto fractionWidth = [&](int16_t points) {
     return FractionWidth(points, QString(), 0, numerator, denominator, Bold);
   };
-  const int16_t size = FittingSize(fractionWidth, right - x, 10, 6);
+  const int16_t size = FittingSize(fractionWidth, right - x, 10, 5);
   PrintFraction(x, 200, size, QString(), colour, 0, numerator, denominator, Bold);
 }
 
@@ -203,7 +216,7 @@ void printWorkingRow(const WorkingRow& row, int16_t column, int16_t size) {
 
 // A note 20 units after what was drawn last at `y`, its parts on one line where it fits; else
 // each part on a line of its own from 5 units higher, a step or two smaller at most where the
-// longest would pass the page.
+// longest would pass the page, and a part that passes it even then broken between its words.
 void noteInLines(int16_t y, const QStringList& parts, int32_t colour) {
   const int16_t x = PenXAfter(20);
   const QString whole = parts.join(QLatin1Char(' '));
@@ -212,8 +225,10 @@ void noteInLines(int16_t y, const QStringList& parts, int32_t colour) {
     return;
   }
   const int16_t size = FittingSize(parts, PageRight() - x, 8, 6);
-  for (int i = 0; i < parts.size(); ++i)
-    PrintText(x, static_cast<int16_t>(y - 5 + 11 * i), parts[i], colour, size, Regular);
+  QStringList lines;
+  for (const QString& part : parts) lines << LinesWithinRoom(part, PageRight() - x, size, Regular);
+  for (int i = 0; i < lines.size(); ++i)
+    PrintText(x, static_cast<int16_t>(y - 5 + 11 * i), lines[i], colour, size, Regular);
 }
 
 }  // namespace
@@ -590,7 +605,7 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   PrintText(valuesX, higher ? 280 : 290, v2, 12, 10, Bold);
 
   DrawDivider(10, 2);
-  PrintText(500, 15, QStringLiteral("Multiplication"), 2, 10, Bold, LineUnderline);
+  const double firstNoteRight = multiplicationHeading(column + 5 + SubSupWidth(is + n2, 10, Bold));
   // Notes too long for their rows stand under each section's working.
   QPoint under(20, 105);
   if (N1 == 0) {
@@ -611,8 +626,8 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
               0, 8, Regular);
     return;
   }
-  equationLine(column, 25, n1 + QStringLiteral("a"), is + n2, 2, QStringLiteral("Divide each side by ") + n1,
-               30, note, &under);
+  equationLine(column, 25, n1 + QStringLiteral("a"), is + n2, 2);
+  noteAfter(30, QStringLiteral("Divide each side by ") + n1, note, &under, firstNoteRight);
   fractionEndingAt(column, 60, 2, n1 + QStringLiteral("a"), n1);
   PrintFraction(column + 5, 60, 10, QString(), 2, FlagTrue, n2, n1, Bold);
   noteAfter(65, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + n1, note,
@@ -631,7 +646,10 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   const int width = fractionWidth(QStringLiteral("a"), n1);
   PrintFractionEnd(column - timesWidth - width - 5, 225, 10, QString(), 9, false, QStringLiteral("a"), n1,
                    true);
-  equationLine(column, 225, QString(), is + n2 + x + n1, 9);
+  // In size 10, smaller at most until it ends within the page.
+  const QString timesRight = is + n2 + x + n1;
+  equationLine(column, 225, QString(), timesRight, 9, {}, 0, 9, nullptr,
+               FittingSize(timesRight, PageRight() - (column + 5), 10, 7, Bold));
   noteAfter(230, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1, note,
             &under);
   equationLine(column, 250, QStringLiteral("a"), product ? is + ValueText(*product) : QString(), 9,

@@ -330,14 +330,21 @@ void Algebra2::DivisionPage() {
                             QStringLiteral(")") + t + QStringLiteral("(") + tb + t + tb +
                             QStringLiteral(")") + t + tc;
   const QString denominator = ta + t + tb + t + tc;
-  PrintFraction(10, 25, CalcFractionSize(10, QString(), FlagTrue, numerator, denominator, Regular), QString(),
-                9, FlagTrue, numerator, denominator, Regular);
+  // The fraction, smaller at most to 5; where even that passes the page, the division is written
+  // out on rows as other long lines of working are.
+  const int16_t size = CalcFractionSize(10, QString(), FlagTrue, numerator, denominator, Regular);
+  int16_t y = 25;
+  if (FitsOnRow(FractionWidth(size, QString(), FlagTrue, numerator, denominator, Regular), 10)) {
+    PrintFraction(10, y, size, QString(), 9, FlagTrue, numerator, denominator, Regular);
+  } else {
+    y = CalcLineWithinPage(10, y, " = (" + numerator + ")" + DividedBy() + "(" + denominator + ")");
+  }
   if (zeroDivisor) {
-    CalcLine(10, 50, NoValueLine(denominator));
+    CalcLine(10, static_cast<int16_t>(y + 25), NoValueLine(denominator));
     return;
   }
-  CalcLine(10, 50, QStringLiteral(" = 2") + t + ta + t + tb);
-  if (shownResult) CalcLine(10, 75, *shownResult);
+  y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25), QStringLiteral(" = 2") + t + ta + t + tb);
+  if (shownResult) CalcLine(10, static_cast<int16_t>(y + 25), *shownResult);
 }
 
 void Algebra2::MultiplicationDivisionPage() {

@@ -92,11 +92,11 @@ void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, i
 int16_t Laws::workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
                          int32_t resultColour, bool byZero) {
   const QString answer = AnswerText(result, QStringLiteral("?"), byZero);
-  // A line of long values is set smaller (to 7) to end within the page.
+  // A line of long values is set smaller (to 6) to end within the page.
   const auto lineWidth = [&](int16_t points) {
     return SubSupWidth(text, points, Bold) + AnswerGap + SubSupWidth(answer, points, Bold);
   };
-  const int16_t size = FittingSize(lineWidth, PageRight() - WorkingX, 10, 7);
+  const int16_t size = FittingSize(lineWidth, PageRight() - WorkingX, 10, 6);
   PrintText(WorkingX, y, text, colour, size, Bold);
   PrintText(PenXAfter(AnswerGap), y, answer, resultColour, size, Bold);
   return PenXAfter();
