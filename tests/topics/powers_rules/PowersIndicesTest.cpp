@@ -372,8 +372,10 @@ TEST_F(PowersIndicesTest, APowerOfALongBaseStaysOnItsPage) {
     EXPECT_TRUE(zv::test::Fits(picture));
     const QString factor = zv::TypedValueText(window.BaseNumber);
     int factors = 0;
+    // The factors' rows: a "×" between factors, not the one inside a factor in standard form.
     for (const zv::DrawCall& call : picture.calls(zv::DrawKind::Text))
-      if (call.text.contains(zv::test::signs::kSpacedTimes) || call.text.trimmed() == factor)
+      if (QString(call.text).remove(factor).contains(zv::test::signs::kSpacedTimes) ||
+          call.text.trimmed() == factor)
         factors += static_cast<int>(call.text.count(factor));
     EXPECT_EQ(factors, 9);
     EXPECT_TRUE(NoNumberFaults(window));
