@@ -72,8 +72,11 @@ struct SignCase {
 };
 
 // The operands as typed, every decimal they hold; the result to eight decimals.
+// A typed operand as typed: past the eight decimals NumberText writes, its own digits.
+QString operandText(double v) { return TypedPlaces(v) > 8 ? TypedValueText(v) : NumberText(v, FlagFalse); }
+
 std::array<SignCase, 4> signCases(double a, double b, double result) {
-  const auto n = [](double v) { return TypedPlaces(v) > 8 ? TypedValueText(v) : NumberText(v, FlagFalse); };
+  const auto n = operandText;
   const QString like = NumberText(result, FlagFalse), unlike = NumberText(-result, FlagFalse);
   return {{{n(a), n(b), like}, {n(-a), n(-b), like}, {n(a), n(-b), unlike}, {n(-a), n(b), unlike}}};
 }
@@ -800,8 +803,8 @@ void NumberSystems::FurtherMultiplicationPage() {
     if (whole) PrintText(430, 265, multiply, 0, size, Regular);
     if (product) PrintText(430, 280, point, 0, size, Regular);
   }
-  PrintText(20, 50, QStringLiteral("Value a. = ") + n(a), 12, 10, Bold);
-  PrintText(20, 75, QStringLiteral("Value b. = ") + n(b), 1, 10, Bold);
+  PrintText(20, 50, QStringLiteral("Value a. = ") + operandText(a), 12, 10, Bold);
+  PrintText(20, 75, QStringLiteral("Value b. = ") + operandText(b), 1, 10, Bold);
 
   if (product) {
     const int32_t colours[] = {9, 2, 5, 3};
@@ -896,12 +899,11 @@ void NumberSystems::FurtherDivisionPage() {
   setPageCaption(QStringLiteral("Further Division."));
   const double a = ValueA, b = ValueB;
   const QString divide = DivideSign();
-  const auto n = [](double v) { return NumberText(v, FlagFalse); };
 
   const DecimalDigits db = SplitDecimalDigits(b);
   if (db.hasPoint()) printSimplifiedDivision(a, b, db);
-  PrintText(20, 40, QStringLiteral("Value a = ") + n(a), 5, 8, Bold);
-  PrintText(20, 80, QStringLiteral("Value b = ") + n(b), 12, 8, Bold);
+  PrintText(20, 40, QStringLiteral("Value a = ") + operandText(a), 5, 8, Bold);
+  PrintText(20, 80, QStringLiteral("Value b = ") + operandText(b), 12, 8, Bold);
   const std::optional<double> quotient = Derive([&] { return checkedDivWithinSingle(a, b); });
   if (!quotient) {
     PrintText(140, 150, kDividingByZero, 0, 10, Bold);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "pageprobe/PageProbe.h"
+#include "platform/Runtime.h"
 #include "support/PostedEvents.h"
 
 namespace exactanswers {
@@ -176,6 +177,12 @@ inline std::optional<Shown> shownNumber(const QString& text) {
   Shown s;
   s.value = decimalOf(text.mid(i, j - i), &s.places);
   if (negative) s.value = -s.value;
+  // Standard form: "2.143347 × 10⁻⁵", the power read as the program reads it.
+  if (long long exponent = 0; const qsizetype length = zv::ReadTimesTenToThe(text, j, &exponent)) {
+    s.value = s.value * Q::tenTo(static_cast<int>(exponent));
+    s.places += static_cast<int>(exponent);
+    j += length;
+  }
   // Pages measured in centimetres and grams write a large answer in metres or kilograms: the
   // answer is read back in the page's small unit.
   const QString unit = text.mid(j);

@@ -715,21 +715,23 @@ TEST_F(ExactCalculationPages, GraphCurveAndFinancePages) {
                          nullptr})
               .skipping(2)
               .near([](const R& v) { return real(10 * tanDegrees(v[0])); }),
-          // The radian taken as 57.3 degrees, as the working writes it.
+          // The working multiplies by pi/180 (or 180/pi), not by a rounded 57.3.
           calc(ExactCase{"DegreesToRadiansWorking",
                          214,
                          1,
                          each(0, 360, 0),
                          {{"45"}, {"180"}},
                          QStringLiteral("= "),
-                         [](const V& v) { return some(v[0] / Q::of(573, 10)); }}),
+                         nullptr})
+              .near([](const R& v) { return real(v[0] * kPi / 180); }),
           calc(ExactCase{"RadiansToDegreesWorking",
                          215,
                          1,
                          each(0, 6, 2),
                          {{"2.3"}, {"1"}},
                          QStringLiteral("= "),
-                         [](const V& v) { return some(v[0] * Q::of(573, 10)); }}),
+                         nullptr})
+              .near([](const R& v) { return real(v[0] * 180 / kPi); }),
           calc(ExactCase{"GrossMonthlyIncome", 217, 8, wages, wageEdges, QStringLiteral("= "),
                          [](const V& v) { return some(v[0] / Q::whole(12)); }}),
           calc(ExactCase{"NetMonthlyIncomeWorking", 217, 8, wages, wageEdges,

@@ -324,7 +324,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       // Six dice all showing one number: one chance in 6^6.
       QString chance;
       for (const DrawnText& t : drawnTexts(229, seed, "main"))
-        if (t.text.trimmed().startsWith(QLatin1String("= ")) && t.text.contains(QLatin1Char('E')))
+        if (t.text.trimmed().startsWith(QLatin1String("= ")) && t.text.contains(QStringLiteral(" \u00D7 10")))
           chance = t.text.trimmed().mid(2);
       EXPECT_TRUE(showsExactly(chance, Q::of(1, 46656)));
     }

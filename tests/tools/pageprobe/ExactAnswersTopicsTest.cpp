@@ -418,22 +418,23 @@ TEST_F(ExactTopicAnswers, PowersAlgebraAndCurvesPages) {
                     QStringLiteral("Amplitude at"),
                     nullptr}
               .near([](const R& v) { return real(v[0] * cosDegrees(v[1])); }),
-          // These two pages work with the radian as 57.3 degrees, the constant their working writes
-          // ("Degrees = 2.3 × 57.3 = 131.79"): the sum shown is true for that constant.
+          // A radian is 180/pi degrees: 2.3 radians are 131.78 degrees, not 2.3 x 57.3 = 131.79.
           ExactCase{"DegreesToRadians",
                     214,
                     1,
                     each(0, 360, 0),
                     {{"45"}, {"180"}},
                     QStringLiteral("Radians = "),
-                    [](const V& v) { return some(v[0] / Q::of(573, 10)); }},
+                    nullptr}
+              .near([](const R& v) { return real(v[0] * kPi / 180); }),
           ExactCase{"RadiansToDegrees",
                     215,
                     1,
                     each(0, 6, 2),
                     {{"2.3"}, {"1"}},
                     QStringLiteral("Degrees = "),
-                    [](const V& v) { return some(v[0] * Q::of(573, 10)); }},
+                    nullptr}
+              .near([](const R& v) { return real(v[0] * 180 / kPi); }),
       },
       random);
 }
