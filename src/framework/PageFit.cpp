@@ -10,6 +10,7 @@
 #include "framework/LabelPlacer.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Picture.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -79,7 +80,15 @@ void PrintNoFigure(double x, double y, const QString& figure) {
 QStringList CalcRowsWithinPage(int16_t x, const QString& text) {
   // The terms, each but the first from the blank before its sign.
   static const QRegularExpression breaks(QStringLiteral("(?= [=+\\x{00D7}] )"));
-  const QStringList terms = text.split(breaks);
+  QStringList terms;
+  long long exponent = 0;
+  // The " × 10ⁿ" of a value in standard form stays with its digits.
+  for (const QString& term : text.split(breaks)) {
+    if (!terms.isEmpty() && ReadTimesTenToThe(term, 0, &exponent) > 0)
+      terms.back() += term;
+    else
+      terms << term;
+  }
   QStringList rows{terms.front()};
   for (qsizetype i = 1; i < terms.size(); ++i) {
     if (FitsOnRow(rows.back() + terms[i], 8, Regular, x))
