@@ -359,13 +359,15 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
        "8",
        {"a.)", "125", "26", kTimes + " 6 = 28.85", "b.)", "125", "26", kTimes + " 12 = 57.69", "c.)", "125",
         "26", kTimes + " 8 = 38.46", "Total Quantity = 28.85 + 57.69 + 38.46 = 125"}},
-      // Shares are written with two decimals, so they need not add up to the quantity shown.
+      // Shares are written with two decimals, so they need not add up to the quantity shown: the
+      // total says so.
       {"100",
        "1",
        "1",
        "1",
        {"a.)", "100", "3", kTimes + " 1 = 33.33", "b.)", "100", "3", kTimes + " 1 = 33.33", "c.)", "100", "3",
-        kTimes + " 1 = 33.33", "Total Quantity = 33.33 + 33.33 + 33.33 = 100"}},
+        kTimes + " 1 = 33.33", "Total Quantity = 33.33 + 33.33 + 33.33",
+        "= 99.99 ≈ 100 (the shares are rounded)"}},
   };
   RatioMaths& w = open(1);
   for (const Case& c : cases) {
@@ -382,7 +384,7 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
   const auto after = colouredBoxes(w);
   ASSERT_EQ(before.size(), after.size());
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(before[i].y2, after[i].y2, 1e-3);
-  EXPECT_EQ(calcTexts(w).last(), "Total Quantity = 66.67 + 66.67 + 66.67 = 200");
+  EXPECT_EQ(calcTexts(w).last(), "= 200.01 ≈ 200 (the shares are rounded)");
 }
 
 TEST_F(RatioMathsTest, ProportionalDivisionWithNothingToShareDrawsNoBars) {

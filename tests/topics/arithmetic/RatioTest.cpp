@@ -125,11 +125,13 @@ TEST_F(RatioTest, ProportionalDivisionSharesTheQuantity) {
   // Shares that as written add up to another total say so (they were written = 3.402823E+38).
   zv::test::TypeOrEnter(w, 0, "3.402823e38");
   type(w, 3, "1");
-  // The line is long enough to go on on a second row from its "=".
+  // The line is long enough to go on over further rows from its "+" and "=", never from inside
+  // a value's "× 10³⁸".
   const QStringList calc = calcTexts(w);
-  ASSERT_GE(calc.size(), 2);
-  EXPECT_EQ(calc.mid(calc.size() - 2).join(' '),
-            "Total Quantity = 1.134274 × 10³⁸ + 1.134274 × 10³⁸ + 1.134274 × 10³⁸ = 3.402822 × 10³⁸");
+  ASSERT_GE(calc.size(), 3);
+  EXPECT_EQ(calc.mid(calc.size() - 3),
+            QStringList({"Total Quantity = 1.134274 × 10³⁸ + 1.134274 × 10³⁸", "+ 1.134274 × 10³⁸",
+                         "= 3.402822 × 10³⁸ ≈ 3.402823 × 10³⁸ (the shares are rounded)"}));
   type(w, 0, "10");
   type(w, 3, "2");
   b = bars(w);

@@ -162,7 +162,8 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        2,
        {{0, "340282300000000000000000000000000000000"}, {1, "90"}},
        {"Length of chord: too large to write."},
-       {")" + kSpacedTimes + "3.402823 × 10³⁸" + kSpacedTimes + "2 is too large to write."}},
+       // Too long for the page, it goes on on a second row from the "× 2".
+       {")" + kSpacedTimes + "3.402823 × 10³⁸", "× 2 is too large to write."}},
       {"ChordOfAStraightAngle", 2, {{1, "180"}}, {"Length of chord = 50cm"}},
       {"CircleTheorem",
        9,
