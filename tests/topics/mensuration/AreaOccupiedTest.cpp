@@ -388,10 +388,10 @@ TEST_F(AreaOccupiedTest, ABaseTooLargeTakesOnlyTheAreaLines) {
   type(window, 0, QString(40, QLatin1Char('9')));
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].text,
-            QStringLiteral("Your input value is out of range and has been restricted to 3.402823E+33km"));
+            QStringLiteral("Your input value is out of range and has been restricted to 3.402823 × 10³³km"));
   // The held length reads the same in its label, its message and on the page.
-  EXPECT_EQ(window.InputLabel(0).caption(), "3.402823E+33km");
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base = 3.402823E+33km")));
+  EXPECT_EQ(window.InputLabel(0).caption(), "3.402823 × 10³³km");
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base = 3.402823 × 10³³km")));
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("height = Sin(a)")));
   for (const QString& text : page(window).texts()) {  // only the formula and the example remain
     if (text.startsWith(QStringLiteral("Area = "))) {
