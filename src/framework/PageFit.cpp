@@ -10,6 +10,7 @@
 #include "framework/LabelPlacer.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Picture.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {

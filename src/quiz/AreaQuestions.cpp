@@ -196,8 +196,8 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
   if (!total) return;
   const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   PrintText(10, 25,
-            QStringLiteral("End = ") + pi + Times() + ValueText(r) + SquaredSign() + QStringLiteral(" = ") +
-                ValueText(*end) + QStringLiteral("cm") + SquaredSign(),
+            QStringLiteral("End = ") + pi + Times() + PoweredText(ValueText(r)) + SquaredSign() +
+                QStringLiteral(" = ") + ValueText(*end) + QStringLiteral("cm") + SquaredSign(),
             15, 8, Regular);
   const double next = WorkingLine(
       50, QStringLiteral("Curved = 2") + Times() + pi + Times() + ValueText(r) + Times() + ValueText(l),
@@ -205,7 +205,7 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
   WorkingLine(next,
               // The two areas as worked, with π: their two-decimal figures would not add up to it.
               QStringLiteral("Total surface = 2") + pi + Times() + ValueText(r) + Times() + ValueText(l) +
-                  QStringLiteral(" + 2") + pi + Times() + ValueText(r) + SquaredSign(),
+                  QStringLiteral(" + 2") + pi + Times() + PoweredText(ValueText(r)) + SquaredSign(),
               WorkedAreaText(*total));
 }
 

@@ -39,6 +39,14 @@ void setUpPage(PictureBox& box, int widthTwips, int heightTwips) {
   box.picture().setBackColor(Qt::black);
 }
 
+// A frame's heading reads as clearly while the frame is off (until an answer is chosen) as after.
+void keepHeadingReadable(QGroupBox& frame) {
+  QPalette readable = frame.palette();
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+    readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+  frame.setPalette(readable);
+}
+
 }  // namespace
 
 AssessmentMaths::AssessmentMaths()
@@ -71,11 +79,7 @@ AssessmentMaths::AssessmentMaths()
   placeTwips(Label1, 240, 360, 5415, 1335);
 
   SSFrame2 = frame("Calculations.", 6000, 0, 4335 + widened, 4215, 9);
-  // Its heading reads as clearly while the frame is off (until an answer is chosen) as after.
-  QPalette readable = SSFrame2->palette();
-  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-    readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
-  SSFrame2->setPalette(readable);
+  keepHeadingReadable(*SSFrame2);
   SSFrame2->setEnabled(false);
   Picture2 = new QLabel(SSFrame2);
   Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);

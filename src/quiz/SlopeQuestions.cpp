@@ -58,7 +58,7 @@ void SectorAreaQuestion(QuestionBuilder& q) {
     const QString worked = WorkedAreaText(*area);
     const qsizetype cut = worked.indexOf(QLatin1String(" = "));
     TextAt(AfterPen(10), 30,
-           Times() + QStringLiteral("\u03C0") + Times() + ValueText(r) + SquaredSign() +
+           Times() + QStringLiteral("\u03C0") + Times() + PoweredText(ValueText(r)) + SquaredSign() +
                QStringLiteral(" = ") + worked.left(cut),
            15);
     if (cut >= 0) PrintText(10, 60, worked.mid(cut + 1), 15, 8, Regular);

@@ -53,7 +53,7 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   if (area)
     WorkedLine(25,
                QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
-                   TypedValueText(r) + SquaredSign() + QStringLiteral(" = "),
+                   PoweredText(TypedValueText(r)) + SquaredSign() + QStringLiteral(" = "),
                WorkedAreaText(*area));
 }
 
@@ -97,14 +97,14 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
   if (!volume) return;
   // Worked in cm², as the radius is written; an end of 10000cm² on goes on in m² below.
   const QString endArea = WorkedAreaText(*end);
-  WorkedLine(
-      25,
-      QStringLiteral("End Area = \u03C0") + Times() + ValueText(r) + SquaredSign() + QStringLiteral(" = "),
-      endArea);
+  WorkedLine(25,
+             QStringLiteral("End Area = \u03C0") + Times() + PoweredText(ValueText(r)) + SquaredSign() +
+                 QStringLiteral(" = "),
+             endArea);
   PrintText(10, endArea.contains(QLatin1String(" = ")) ? 60 : 50,
             // From π and the values, not the end area's two decimals, so that the line holds as written.
-            QStringLiteral("Volume = \u03C0") + Times() + ValueText(r) + SquaredSign() + Times() +
-                ValueText(l) + QStringLiteral(" = ") + answer,
+            QStringLiteral("Volume = \u03C0") + Times() + PoweredText(ValueText(r)) + SquaredSign() +
+                Times() + ValueText(l) + QStringLiteral(" = ") + answer,
             15, 8, Regular);
 }
 

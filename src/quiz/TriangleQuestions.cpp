@@ -50,8 +50,8 @@ void PythagoreanTheoremQuestion(QuestionBuilder& q) {
   // decimals have four, all written, so that they add up as written.
   const QString h2Text = NumberText(*h2, FlagFalse);
   PrintText(10, 25,
-            QStringLiteral("c") + SquaredSign() + QStringLiteral(" = ") + ValueText(a) + SquaredSign() +
-                QStringLiteral(" + ") + ValueText(o) + SquaredSign(),
+            QStringLiteral("c") + SquaredSign() + QStringLiteral(" = ") + PoweredText(ValueText(a)) +
+                SquaredSign() + QStringLiteral(" + ") + PoweredText(ValueText(o)) + SquaredSign(),
             15, 8, Regular);
   PrintText(10, 50,
             h2Text + QStringLiteral(" = ") + NumberText(*a2, FlagFalse) + QStringLiteral(" + ") +

@@ -421,6 +421,10 @@ TEST_F(CalcLineWithinPageTest, ALongLineGoesOnANextRowFromTheSignWhereItWouldPas
       {"at a plus",
        total + " + 2.02549E+38 + 9.722353E+37 = 3.402823E+38",
        {total, "+ 2.02549E+38 + 9.722353E+37 = 3.402823E+38"}},
+      // The break falls before the " = ", never inside the result's standard form.
+      {"not inside a power of ten",
+       "Nett monthly income = 1458.33 - 3.402823 × 10³⁸ = £-3.402823 × 10³⁸ + 2.02549 × 10³⁸",
+       {"Nett monthly income = 1458.33 - 3.402823 × 10³⁸", "= £-3.402823 × 10³⁸ + 2.02549 × 10³⁸"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

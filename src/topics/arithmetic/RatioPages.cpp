@@ -1,5 +1,7 @@
 #include "topics/arithmetic/RatioPages.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -256,12 +258,13 @@ void printSharesWorking(double quantity, double totalParts, const Shares& shares
       std::max({TypedPlaces(ShownNumber(tA)), TypedPlaces(ShownNumber(tB)), TypedPlaces(ShownNumber(tC))});
   const double writtenSum = Round(written, std::min(places, 15));
   const bool addsUp = writtenSum == ShownNumber(q);
-  CalcLineWithinPage(10, 110,
-                     QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB +
-                         QStringLiteral(" + ") + tC + QStringLiteral(" = ") +
-                         (addsUp ? q
-                                 : TypedValueText(writtenSum) + QStringLiteral(" ") + AboutEqualSign() +
-                                       QStringLiteral(" ") + q + QStringLiteral(" (the shares are rounded)")));
+  CalcLineWithinPage(
+      10, 110,
+      QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB + QStringLiteral(" + ") + tC +
+          QStringLiteral(" = ") +
+          (addsUp ? q
+                  : TypedValueText(writtenSum) + QStringLiteral(" ") + AboutEqualSign() +
+                        QStringLiteral(" ") + q + QStringLiteral(" (the shares are rounded)")));
 }
 
 }  // namespace
@@ -301,10 +304,15 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   const auto exampleX =
       static_cast<int16_t>(std::min<double>(layout_.divisionExampleX, PageRight() - widest));
 
-  PrintText(30, 25, QStringLiteral("Quantity. = ") + tq, 9, 10, Bold);
-  PrintText(30, 45, QStringLiteral("a. = ") + ta + QStringLiteral(" parts"), 12, 10, Bold);
-  PrintText(30, 65, QStringLiteral("b. = ") + tb + QStringLiteral(" parts"), 2, 10, Bold);
-  PrintText(30, 85, QStringLiteral("c. = ") + tc + QStringLiteral(" parts"), 5, 10, Bold);
+  // The values shrink together to end before the bars (a value in standard form is wide).
+  const QStringList values = {QStringLiteral("Quantity. = ") + tq,
+                              QStringLiteral("a. = ") + ta + QStringLiteral(" parts"),
+                              QStringLiteral("b. = ") + tb + QStringLiteral(" parts"),
+                              QStringLiteral("c. = ") + tc + QStringLiteral(" parts")};
+  const int16_t valueSize = FittingSize(values, BarsLeft - BarsGap - 30, 10, 7, Bold);
+  const int32_t valueColours[] = {9, 12, 2, 5};
+  for (int16_t i = 0; i < 4; ++i)
+    PrintText(30, static_cast<int16_t>(25 + 20 * i), values[i], valueColours[i], valueSize, Bold);
   drawShareBars({ta + QStringLiteral(" parts"), tb + QStringLiteral(" parts"), tc + QStringLiteral(" parts")},
                 shares, heightScale, exampleX - 10);
   PrintParagraph(20, 240, 20,

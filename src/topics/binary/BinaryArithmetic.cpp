@@ -171,8 +171,10 @@ void drawBinaryFloat(int16_t y, const BinaryFloat& b) {
   drawRegisterDigits(y, b.mantissaSign, b.mantissaBits, exponent.left(1), exponent.mid(1));
   // In the program's number form: the C form wrote a small value "-9.98973846435547e-05".
   PrintSubSup(450, y, QStringLiteral("Holds ") + PlainText(b.mantissa) + Times() + power, 8, 8, Bold);
-  PrintText(450, static_cast<int16_t>(y + 13),
-            QStringLiteral("= ") + PlainText(std::ldexp(b.mantissa, b.exponent)), 8, 8, Bold);
+  // A value in standard form with all its digits shrinks to end within the page.
+  const QString value = QStringLiteral("= ") + PlainText(std::ldexp(b.mantissa, b.exponent));
+  PrintText(450, static_cast<int16_t>(y + 13), value, 8, FittingSize(value, PageRight() - 450, 8, 6, Bold),
+            Bold);
 }
 
 }  // namespace

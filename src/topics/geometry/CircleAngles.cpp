@@ -498,11 +498,11 @@ void CircleAngles::AreaOfASegmentPage() {
   PrintFraction(10, 30, 8, QStringLiteral("Sector Area "), 9, FlagTrue, SingleText(angle),
                 QStringLiteral("360"), Regular);
   CalcLineWithinPage(PenXAfter(10), 30,
-                     Times() + QStringLiteral("\u03C0") + Times() + SingleText(r) + sq +
+                     Times() + QStringLiteral("\u03C0") + Times() + PoweredText(SingleText(r)) + sq +
                          QStringLiteral(" = ") + WorkedAreaText(sector));
   CalcLineWithinPage(10, 60,
                      QStringLiteral("Triangle Area = Sin (") + SingleText(angle) + QStringLiteral(") ") + x +
-                         QStringLiteral(" .5 ") + x + QStringLiteral(" ") + SingleText(r) + sq +
+                         QStringLiteral(" .5 ") + x + QStringLiteral(" ") + PoweredText(SingleText(r)) + sq +
                          QStringLiteral(" = ") + WorkedAreaText(triangle));
   CalcLineWithinPage(10, 90,
                      QStringLiteral("Segment Area = ") + SingleText(sector) + QStringLiteral(" - ") +
@@ -548,7 +548,7 @@ void CircleAngles::SectorAreaPage() {
   PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, SingleText(d), QStringLiteral("360"),
                 Regular);
   CalcLineWithinPage(PenXAfter(10), 60,
-                     Times() + QStringLiteral("\u03C0") + Times() + ValueText(R) + sq +
+                     Times() + QStringLiteral("\u03C0") + Times() + PoweredText(ValueText(R)) + sq +
                          QStringLiteral(" = ") + WorkedAreaText(sector));
 }
 

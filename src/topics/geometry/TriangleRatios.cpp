@@ -34,6 +34,12 @@ constexpr int32_t OppositeColour = 12;
 constexpr int32_t AdjacentColour = 2;
 constexpr int32_t HypotenuseColour = 9;
 
+// A side's value at the page's top left, its size brought down where it would reach the
+// triangle's corner at x 250 (a value in standard form is wide).
+void PrintSideValue(int16_t y, const QString& text, int32_t colour) {
+  PrintText(30, y, text, colour, FittingSize(text, 250 - 5 - 30, 8, 6, Bold), Bold);
+}
+
 // The angle whose tangent is a / b, in degrees; empty for b = 0.
 std::optional<double> AngleOfLegs(double a, double b) {
   return Derive([&] { return std::atan(checkedDiv(a, b)) / RadiansPerDegree; });
@@ -346,25 +352,28 @@ double HypotenuseShown(double a, double b, double c) {
 void drawPythagorasWorking(double a, double b, double c) {
   const QString sq = SquaredSign();
   const QString fa = TypedValueText(a), fb = TypedValueText(b);
+  // A leg or c squared in standard form stands in brackets: "(3.4 × 10³⁸)²".
+  const QString pa = PoweredText(fa), pb = PoweredText(fb);
   // Where no figure of c gives a leg back, the legs' rows keep the letter c.
   const std::optional<QString> worked = HypotenuseForWorking(a, b, c);
-  const QString fc = TypedValueText(HypotenuseShown(a, b, c)), cInLegs = worked.value_or(QStringLiteral("c"));
+  const QString fc = TypedValueText(HypotenuseShown(a, b, c)),
+                cInLegs = PoweredText(worked.value_or(QStringLiteral("c")));
   CalcLine(10, 15,
-           QStringLiteral("a") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + fb + sq +
+           QStringLiteral("a") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + pb + sq +
                QStringLiteral(" = ") + TypedValueText(ExactSquare(a)));
   CalcLine(10, 40,
-           QStringLiteral("b") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + fa + sq +
+           QStringLiteral("b") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + pa + sq +
                QStringLiteral(" = ") + TypedValueText(ExactSquare(b)));
   CalcLine(10, 65,
-           QStringLiteral("c") + sq + QStringLiteral(" = ") + fa + sq + QStringLiteral(" + ") + fb + sq +
+           QStringLiteral("c") + sq + QStringLiteral(" = ") + pa + sq + QStringLiteral(" + ") + pb + sq +
                QStringLiteral(" = ") + TypedValueText(Round(ExactSquare(a) + ExactSquare(b), 15)));
   const auto rootRow = [&](int16_t y, const QString& name, const QString& radicand, const QString& result) {
     PrintRoot(10, y, 8, name, 9, FlagTrue, radicand, Regular);
     CalcLine(PenXAfter(10), y, QStringLiteral(" = ") + result);
   };
-  rootRow(90, QStringLiteral("a"), cInLegs + sq + QStringLiteral(" - ") + fb + sq, fa);
-  rootRow(115, QStringLiteral("b"), cInLegs + sq + QStringLiteral(" - ") + fa + sq, fb);
-  rootRow(140, QStringLiteral("c"), fa + sq + QStringLiteral(" + ") + fb + sq, fc);
+  rootRow(90, QStringLiteral("a"), cInLegs + sq + QStringLiteral(" - ") + pb + sq, fa);
+  rootRow(115, QStringLiteral("b"), cInLegs + sq + QStringLiteral(" - ") + pa + sq, fb);
+  rootRow(140, QStringLiteral("c"), pa + sq + QStringLiteral(" + ") + pb + sq, fc);
 }
 
 }  // namespace
@@ -442,8 +451,8 @@ void TriangleRatios::SinePage() {
   Calcbox->setHeightPx(148);
   const double a = Opposite, c = Hypotenuse;
   const QString x = AngleLetter();
-  PrintText(30, 30, QStringLiteral("opposite = ") + TypedLengthText(a), OppositeColour, 8, Bold);
-  PrintText(30, 50, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour, 8, Bold);
+  PrintSideValue(30, QStringLiteral("opposite = ") + TypedLengthText(a), OppositeColour);
+  PrintSideValue(50, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour);
   if (const std::optional<double> b = LegFrom(c, a)) Adjacent = *b;
   DrawRightTriangle(5);
   // With no sides there is no triangle and no angle.
@@ -489,8 +498,8 @@ void TriangleRatios::CosinePage() {
   Calcbox->setHeightPx(148);
   const double b = Adjacent, c = Hypotenuse;
   const QString x = AngleLetter();
-  PrintText(30, 30, QStringLiteral("adjacent = ") + TypedLengthText(b), AdjacentColour, 8, Bold);
-  PrintText(30, 50, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour, 8, Bold);
+  PrintSideValue(30, QStringLiteral("adjacent = ") + TypedLengthText(b), AdjacentColour);
+  PrintSideValue(50, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour);
   if (const std::optional<double> a = LegFrom(c, b)) Opposite = *a;
   DrawRightTriangle(6);
   const bool hasAngle = setAngleFromLegs();
@@ -529,8 +538,8 @@ void TriangleRatios::TangentPage() {
   Calcbox->setHeightPx(148);
   const double a = Opposite, b = Adjacent;
   const QString x = AngleLetter();
-  PrintText(30, 30, QStringLiteral("opposite = ") + TypedLengthText(a), OppositeColour, 8, Bold);
-  PrintText(30, 50, QStringLiteral("adjacent = ") + TypedLengthText(b), AdjacentColour, 8, Bold);
+  PrintSideValue(30, QStringLiteral("opposite = ") + TypedLengthText(a), OppositeColour);
+  PrintSideValue(50, QStringLiteral("adjacent = ") + TypedLengthText(b), AdjacentColour);
   if (const std::optional<double> c = Derive([&] { return std::sqrt(b * b + a * a); })) Hypotenuse = *c;
   DrawRightTriangle(3);
   const bool hasAngle = setAngleFromLegs();
@@ -648,7 +657,7 @@ void TriangleRatios::FindLengthOfOppositeSideUsingSinPage() {
   setPageCaption(QStringLiteral("Find Length of Opposite Side using Sin."));
   Calcbox->setHeightPx(148);
   const double c = Hypotenuse, x = AngleX;
-  PrintText(30, 30, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour, 8, Bold);
+  PrintSideValue(30, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour);
   PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x), 5, 8, Bold);
   const std::optional<double> a = Derive([&] { return c * SinDegrees(x); });
   if (a) {
@@ -671,7 +680,7 @@ void TriangleRatios::FindLengthOfAdjacentSideUsingCosPage() {
   setPageCaption(QStringLiteral("Find Length of Adjacent Side using Cos."));
   Calcbox->setHeightPx(148);
   const double c = Hypotenuse, x = AngleX;
-  PrintText(30, 30, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour, 8, Bold);
+  PrintSideValue(30, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour);
   PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x), 6, 8, Bold);
   const std::optional<double> b = Derive([&] { return c * CosDegrees(x); });
   if (b) {
@@ -699,7 +708,7 @@ void TriangleRatios::FindLengthOfOppositeSideUsingTanPage() {
   setPageCaption(QStringLiteral("Find Length of Opposite side using Tan."));
   Calcbox->setHeightPx(148);
   const double b = Adjacent, x = AngleX;
-  PrintText(30, 30, QStringLiteral("adjacent = ") + TypedLengthText(b), HypotenuseColour, 8, Bold);
+  PrintSideValue(30, QStringLiteral("adjacent = ") + TypedLengthText(b), HypotenuseColour);
   PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x), 3, 8, Bold);
   // At 90 degrees the tangent has no value: the side, the triangle and the sums are left out.
   const std::optional<double> a = Derive([&] { return b * TanDegrees(x); });

@@ -774,16 +774,19 @@ void AreaOccupied::AnnulusAreaPage() {
   if (!v) return;
   const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   CalcLine(10, 25,
-           QStringLiteral("Area within A = ") + pi + Times() + TypedValueText(ra) + SquaredSign() +
-               QStringLiteral(" = ") + ValueText(v->outer) + QStringLiteral("cm") + SquaredSign());
+           QStringLiteral("Area within A = ") + pi + Times() + PoweredText(TypedValueText(ra)) +
+               SquaredSign() + QStringLiteral(" = ") + ValueText(v->outer) + QStringLiteral("cm") +
+               SquaredSign());
   CalcLine(10, 50,
-           QStringLiteral("Area within B = ") + pi + Times() + TypedValueText(rb) + SquaredSign() +
-               QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") + SquaredSign());
+           QStringLiteral("Area within B = ") + pi + Times() + PoweredText(TypedValueText(rb)) +
+               SquaredSign() + QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") +
+               SquaredSign());
   CalcLineWithinPage(10, 75,
                      // The two areas as worked, with π: their two-decimal figures would not give it.
-                     QStringLiteral("Annulus area = ") + pi + Times() + TypedValueText(ra) + SquaredSign() +
-                         QStringLiteral(" - ") + pi + Times() + TypedValueText(rb) + SquaredSign() +
-                         QStringLiteral(" = ") + WorkedAreaText(v->ring));
+                     QStringLiteral("Annulus area = ") + pi + Times() + PoweredText(TypedValueText(ra)) +
+                         SquaredSign() + QStringLiteral(" - ") + pi + Times() +
+                         PoweredText(TypedValueText(rb)) + SquaredSign() + QStringLiteral(" = ") +
+                         WorkedAreaText(v->ring));
 }
 
 namespace {
@@ -877,7 +880,7 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
                      // The two areas as worked, with π: their two-decimal figures would not add up to it.
                      QStringLiteral("Total surface area = 2") + Times() + pi + Times() + TypedValueText(r) +
                          Times() + TypedValueText(length) + QStringLiteral(" + (") + pi + Times() +
-                         TypedValueText(r) + SquaredSign() + Times() + QStringLiteral("2) = ") +
+                         PoweredText(TypedValueText(r)) + SquaredSign() + Times() + QStringLiteral("2) = ") +
                          WorkedAreaText(v->total));
 }
 

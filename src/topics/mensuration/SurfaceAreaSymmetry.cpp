@@ -357,7 +357,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   if (!radius || !area) return;
   CalcLineWithinPage(10, 25,
                      QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
-                         TypedValueText(*radius) + SquaredSign() + QStringLiteral(" = ") +
+                         PoweredText(TypedValueText(*radius)) + SquaredSign() + QStringLiteral(" = ") +
                          WorkedAreaText(*area));
 }
 

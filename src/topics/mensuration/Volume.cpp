@@ -153,12 +153,12 @@ void Volume::CylinderVolumePage() {
   beginCalcPage();
   if (!v) return;
   calcLine(10, 25,
-           QStringLiteral("End Area = \u03C0") + Times() + TypedValueText(r) + SquaredSign() +
+           QStringLiteral("End Area = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() +
                QStringLiteral(" = ") + WorkedAreaText(v->section));
   calcLine(10, 50,
            // From π and the values, not the end area's two decimals, so that the line holds as written.
-           QStringLiteral("Volume = \u03C0") + Times() + TypedValueText(r) + SquaredSign() + Times() +
-               TypedValueText(length) + QStringLiteral(" = ") + VolumeText(v->volume));
+           QStringLiteral("Volume = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() +
+               Times() + TypedValueText(length) + QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
 void Volume::TriangularPrismVolumePage() {
@@ -343,13 +343,13 @@ void Volume::ConeVolumePage() {
   beginCalcPage();
   if (!v) return;
   calcLine(10, 25,
-           QStringLiteral("base area = \u03C0") + Times() + TypedValueText(r) + SquaredSign() +
+           QStringLiteral("base area = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() +
                QStringLiteral(" = ") + WorkedAreaText(v->section));
   const int16_t end = PrintFractionEnd(
       10, 50, 8,
       // With π, not the base area's two decimals, so that the line holds as written.
-      QStringLiteral("Volume = \u03C0") + Times() + TypedValueText(r) + SquaredSign() + Times(), 9, false,
-      TypedValueText(height), QStringLiteral("3"), false);
+      QStringLiteral("Volume = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() + Times(),
+      9, false, TypedValueText(height), QStringLiteral("3"), false);
   calcLine(Whole(end + 10), 50, QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
@@ -393,8 +393,8 @@ void Volume::SphereVolumePage() {
   const int16_t calcEnd = PrintFractionEnd(20, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("4"),
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
-           MultiplySign() + QStringLiteral(" \u03C0") + Times() + TypedValueText(v->section) + CubedSign() +
-               QStringLiteral(" = ") + VolumeText(v->volume));
+           MultiplySign() + QStringLiteral(" \u03C0") + Times() + PoweredText(TypedValueText(v->section)) +
+               CubedSign() + QStringLiteral(" = ") + VolumeText(v->volume));
 }
 
 }  // namespace zv

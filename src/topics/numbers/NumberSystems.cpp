@@ -414,6 +414,19 @@ void NumberSystems::MultiplicationPage() {
   CalcLine(10, 25, t1 + Times() + t2 + QStringLiteral(" = ") + SignedText(sum));
 }
 
+namespace {
+
+// The division page's examples and its Equation Editor form, below the working.
+void drawDivisionExamples() {
+  ExampleHeading(325, 265, QStringLiteral("Examples."));
+  ExampleLine(325, 280, QStringLiteral("a = 16 : b = 128536"));
+  ExampleLine(325, 295, QStringLiteral("a = 2 : b = 88888"));
+  ExampleHeading(450, 265, QStringLiteral("Equation Editor."));
+  ExampleLine(450, 280, QStringLiteral("b / a"));
+}
+
+}  // namespace
+
 void NumberSystems::DivisionPage() {
   setPageCaption(QStringLiteral("Division."));
   Calcbox->setHeightPx(148);
@@ -482,11 +495,7 @@ void NumberSystems::DivisionPage() {
     PrintTextWidth(textX, nearest(70 + w.drop - 8.0 / ScaleY), w.text, 0, 8, false);
   }
   DrawLine(0, x, 55, -1, 115, 55, 0, BoxKind::Line);
-  ExampleHeading(325, 265, QStringLiteral("Examples."));
-  ExampleLine(325, 280, QStringLiteral("a = 16 : b = 128536"));
-  ExampleLine(325, 295, QStringLiteral("a = 2 : b = 88888"));
-  ExampleHeading(450, 265, QStringLiteral("Equation Editor."));
-  ExampleLine(450, 280, QStringLiteral("b / a"));
+  drawDivisionExamples();
 
   beginCalcPage();
   const QString division = dividendText + DividedBy() + divisorText;

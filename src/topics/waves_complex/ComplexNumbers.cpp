@@ -540,7 +540,9 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
   const QString xc = WorkedDigitsText(s.reactance), z = WorkedDigitsText(s.impedance),
                 current = WorkedDigitsText(s.current);
   PrintRoot(10, 55, 8, QStringLiteral("Z = "), 9, 0,
-            xc + SquaredSign() + QStringLiteral(" + ") + TypedValueText(r) + SquaredSign(), Regular);
+            PoweredText(xc) + SquaredSign() + QStringLiteral(" + ") + PoweredText(TypedValueText(r)) +
+                SquaredSign(),
+            Regular);
   CalcLine(PenXAfter(10), 55,
            QStringLiteral(" = ") + baseUnitFigure(s.impedance) + QStringLiteral(" = ") +
                ResistanceText(s.impedance));
@@ -625,7 +627,9 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
                  InductanceText(c.inductance));
   }
   PrintRoot(10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
-            TypedValueText(r) + SquaredSign() + QStringLiteral(" + ") + reactance + SquaredSign(), Regular);
+            PoweredText(TypedValueText(r)) + SquaredSign() + QStringLiteral(" + ") + PoweredText(reactance) +
+                SquaredSign(),
+            Regular);
   CalcLine(PenXAfter(10), 55,
            QStringLiteral(" = ") + baseUnitFigure(c.impedance) + QStringLiteral(" = ") +
                ResistanceText(c.impedance));

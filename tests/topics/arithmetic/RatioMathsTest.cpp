@@ -359,7 +359,8 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
        "8",
        {"a.)", "125", "26", kTimes + " 6 = 28.85", "b.)", "125", "26", kTimes + " 12 = 57.69", "c.)", "125",
         "26", kTimes + " 8 = 38.46", "Total Quantity = 28.85 + 57.69 + 38.46 = 125"}},
-      // Shares are written with two decimals, so they need not add up to the quantity shown.
+      // Shares are written with two decimals, so they need not add up to the quantity shown: the
+      // total says so.
       {"100",
        "1",
        "1",

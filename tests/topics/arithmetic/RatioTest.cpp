@@ -127,7 +127,8 @@ TEST_F(RatioTest, ProportionalDivisionSharesTheQuantity) {
   // Shares that as written add up to another total say so (they were written = 3.402823 × 10³⁸).
   zv::test::TypeOrEnter(w, 0, "3.402823e38");
   type(w, 3, "1");
-  // The line is long enough to go on on a second row from its "=".
+  // The line is long enough to go on over further rows from its "+" and "=", never from inside
+  // a value's "× 10³⁸".
   const QStringList calc = calcTexts(w);
   const qsizetype total = calc.indexOf(QRegularExpression(QStringLiteral("Total Quantity.*")));
   ASSERT_GE(total, 0) << calc.join(" | ").toStdString();

@@ -159,12 +159,14 @@ TEST_F(TriangleRatiosTest, WorkingHoldsForTheFiguresItWrites) {
        {"hypotenuse = 12.345cm"},
        {"c" + sq + " = 12.345" + sq + " + 0" + sq + " = 152.399025", "= 12.345"},
        {"12.35"}},
-      // No fifteen digits of c² hold the 16 of the other leg.
+      // No fifteen digits of c² hold the 16 of the other leg; a leg in standard form is squared
+      // in brackets, not raised to 10 to the 382.
       {"PythagorasAtTheSingleRangesEnd",
        0,
        {{0, "3.402823e+38"}},
        {},
-       {"b" + sq + " = c" + sq + " - 3.402823E+38" + sq + " = 16"}},
+       {"b" + sq + " = c" + sq + " - (3.402823 × 10³⁸)" + sq + " = 16",
+        "c" + sq + " = (3.402823 × 10³⁸)" + sq + " + 4" + sq + " = 1.15792 × 10⁷⁷"}},
       // Sin^-1(0.67) is 42.07°.
       {"SineOfTwoThirds", 1, {{0, "2"}, {1, "3"}}, {}, {"= 0.6667", "(0.6667)", "= 41.81" + kDeg}},
       {"CosineOfTwoThirds", 2, {{0, "2"}, {1, "3"}}, {}, {"= 0.6667", "(0.6667)", "= 48.19" + kDeg}},
@@ -238,7 +240,8 @@ TEST_F(TriangleRatiosTest, NoTriangleAndResultsTooLargeAreSaidInWords) {
        6,
        {{0, largest}, {1, "89.999"}},
        {"opposite: too large to write."},
-       {"Tan (89.999) =  57295.779506991", "Tan (89.999) " + kTimes + " 3.402823 × 10³⁸ is too large to write."},
+       {"Tan (89.999) =  57295.779506991",
+        "Tan (89.999) " + kTimes + " 3.402823 × 10³⁸ is too large to write."},
        {"has no value"}},
       {"PythagorasPastTheLargest",
        0,
