@@ -569,12 +569,12 @@ void InputForm::AcceptInput() {
       const double angle = ReadInputValue(InputValue->text());
       const QString degrees = QStringLiteral("360") + DegreeSign();
       if (angle > 360) {
-        tellChanged(QStringLiteral("An angle of more than ") + degrees + QStringLiteral(" has been adjusted to ") +
-                    degrees + QLatin1Char('.'));
+        tellChanged(QStringLiteral("An angle of more than ") + degrees +
+                    QStringLiteral(" has been adjusted to ") + degrees + QLatin1Char('.'));
         setInputText(QStringLiteral("360"));
       } else if (angle < -360 && row.unit == UnitRule::Angle) {
-        tellChanged(QStringLiteral("An angle of less than -") + degrees + QStringLiteral(" has been adjusted to -") +
-                    degrees + QLatin1Char('.'));
+        tellChanged(QStringLiteral("An angle of less than -") + degrees +
+                    QStringLiteral(" has been adjusted to -") + degrees + QLatin1Char('.'));
         setInputText(QStringLiteral("-360"));
       }
     }

@@ -80,7 +80,8 @@ class InputForm : public HelperWindow {
   // refused with the box's message, not rounded). negatives: the quantity can be negative; where
   // it cannot (or the key types no minus sign) a minus sign and a negative value are refused with
   // the box's message, never dropped.
-  void Open(const QString& key, const QString& frameCaption, bool wholeNumbers = false, bool negatives = true);
+  void Open(const QString& key, const QString& frameCaption, bool wholeNumbers = false,
+            bool negatives = true);
 
   // Handlers.
   void Form_Load() override;

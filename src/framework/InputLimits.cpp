@@ -41,7 +41,8 @@ QString messagePrefix(int16_t mode, double shown) {
 // Tests the value against the limit by the mode and, when it lies outside, moves it to the
 // bound. Returns whether it lay outside.
 bool clampByMode(double& v, double limit, int16_t mode) {
-  const bool known = mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 3 || mode == 4 || mode == 5 || mode == 6;
+  const bool known =
+      mode == -1 || mode == 0 || mode == 1 || mode == 2 || mode == 3 || mode == 4 || mode == 5 || mode == 6;
   if (!known) return false;
   if (std::isnan(v)) {
     v = limit;
@@ -251,10 +252,12 @@ bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& wh
   if (lower ? !(typed > other) : !(typed < other)) return false;
   const QString bound = PlainText(other);
   const QString text =
-      lower ? QStringLiteral("x1 cannot be more than x2 (%1): the %2 runs from x1 up to x2. To move it above %1, "
-                             "type x2 first.")
-            : QStringLiteral("x2 cannot be less than x1 (%1): the %2 runs from x1 up to x2. To move it below %1, "
-                             "type x1 first.");
+      lower ? QStringLiteral(
+                  "x1 cannot be more than x2 (%1): the %2 runs from x1 up to x2. To move it above %1, "
+                  "type x2 first.")
+            : QStringLiteral(
+                  "x2 cannot be less than x1 (%1): the %2 runs from x1 up to x2. To move it below %1, "
+                  "type x1 first.");
   pendingHeld.reset();
   MsgBox(text.arg(bound, what), MbOkOnly, kLimitTitle);
   InputLocked = FlagTrue;

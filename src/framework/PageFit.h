@@ -87,7 +87,8 @@ void PrintNoFigure(double x, double y, const QString& figure);
 
 // The rows a line of working from x takes on the page: where a row would run past PageRight(), the
 // rest goes on a next row from the " = ", " + " or " × " where the row breaks (a term longer than
-// the page stays whole on its row, as does a number in standard form). Measured, not drawn: a page sizes its calculation box by it.
+// the page stays whole on its row, as does a number in standard form). Measured, not drawn: a page sizes its
+// calculation box by it.
 QStringList CalcRowsWithinPage(int16_t x, const QString& text);
 
 // A sentence broken between its words into lines each at most `room` wide at the size and weight

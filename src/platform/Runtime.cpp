@@ -147,7 +147,9 @@ std::string fractionDigits(const Decimal& d, int count) {
   return s;
 }
 
-QString fromLatin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromLatin1(const std::string& s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // The superscript digits 0-9.
 constexpr char16_t kSuperscripts[] = u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";

@@ -68,10 +68,10 @@ void SquareRootQuestion(QuestionBuilder& q) {
     const QString rootText = NumberText(*root, FlagFalse);
     TextAt(AfterPen(10), 25, QStringLiteral("= ") + rootText, 15);
     const double square = Val(rootText) * Val(rootText), number = Val(x.text);
-    const QString equals = std::fabs(square - number) <= 1e-12 * std::fabs(number) ? QStringLiteral("=")
-                                                                                   : AboutEqualSign();
-    PrintText(10, 60, rootText + Times() + rootText + QLatin1Char(' ') + equals + QLatin1Char(' ') + x.text, 15, 8,
-              Regular);
+    const QString equals =
+        std::fabs(square - number) <= 1e-12 * std::fabs(number) ? QStringLiteral("=") : AboutEqualSign();
+    PrintText(10, 60, rootText + Times() + rootText + QLatin1Char(' ') + equals + QLatin1Char(' ') + x.text,
+              15, 8, Regular);
   }
 }
 

@@ -93,10 +93,10 @@ void PercentageChangeQuestion(QuestionBuilder& q) {
     const QString dText = ValueText(*increase) + QStringLiteral("cm");
     if (fractionEnd) TextAt(AfterPen(10), 30, QStringLiteral(" = ") + dText, 15);
     const QString inCm = ValueText(*newLength) + QStringLiteral("cm");
-    PrintText(
-        10, 70,
-        QStringLiteral("New length = ") + length.text + QStringLiteral(" + ") + dText + QStringLiteral(" = ") + inCm, 15,
-        8, Regular);
+    PrintText(10, 70,
+              QStringLiteral("New length = ") + length.text + QStringLiteral(" + ") + dText +
+                  QStringLiteral(" = ") + inCm,
+              15, 8, Regular);
     // The step to the unit the answers are in, on its own line.
     if (answer != inCm) PrintText(10, 90, QStringLiteral("= ") + answer, 15, 8, Regular);
   }

@@ -311,9 +311,11 @@ TEST_F(GraphEditorTest, RangeEntriesAreClampedAndAReversedRangeIsRefused) {
     const char* message;
   } reversed[] = {
       {"SelectButton(8)", "-200",
-       "x2 cannot be less than x1 (-100): the range runs from x1 up to x2. To move it below -100, type x1 first."},
+       "x2 cannot be less than x1 (-100): the range runs from x1 up to x2. To move it below -100, type x1 "
+       "first."},
       {"SelectButton(7)", "5",
-       "x1 cannot be more than x2 (-99): the range runs from x1 up to x2. To move it above -99, type x2 first."},
+       "x1 cannot be more than x2 (-99): the range runs from x1 up to x2. To move it above -99, type x2 "
+       "first."},
   };
   for (const auto& r : reversed) {
     SCOPED_TRACE(r.typed);

@@ -391,9 +391,11 @@ TEST_F(StatsEditorTest, AClassTypedOutOfOrderIsRefusedWithAMessage) {
     const char* message;
   } cases[] = {
       {"Values1(1)", "12",
-       "x2 cannot be less than x1 (14): the class runs from x1 up to x2. To move it below 14, type x1 first."},
+       "x2 cannot be less than x1 (14): the class runs from x1 up to x2. To move it below 14, type x1 "
+       "first."},
       {"Values(1)", "16",
-       "x1 cannot be more than x2 (15): the class runs from x1 up to x2. To move it above 15, type x2 first."},
+       "x1 cannot be more than x2 (15): the class runs from x1 up to x2. To move it above 15, type x2 "
+       "first."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cell);

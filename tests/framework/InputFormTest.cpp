@@ -129,7 +129,7 @@ TEST(ValueTypeKeysTest, KeyboardFilterByKey) {
       {"Octal.", u'8', 0},           {"Octal.", u'7', u'7'},         {"Hexadecimal.", u'f', u'F'},
       {"Hexadecimal.", u'g', 0},     {"Hexadecimal.", u'.', u'.'},   {"HEX.", u'.', 0},
       {"HEX.", u'c', u'C'},          {"Exponent No.", u'e', u'E'},   {"Exponent No.", u'+', u'+'},
-      {"Exponent No.", u'x', 0},     {"Current.", u'-', u'-'},          {"Density.", u'-', 0},
+      {"Exponent No.", u'x', 0},     {"Current.", u'-', u'-'},       {"Density.", u'-', 0},
       {"Alpha Numeric.", u'Q', 0},   {"Alpha Numeric.", u'-', u'-'}, {"Temperature F.", u'-', u'-'},
       {"Resistance.", u'\u00B5', 0}, {"Decimal No.", u'\uFF11', 0},
   };
@@ -294,7 +294,8 @@ TEST_F(InputFormTest, MultipliersWaitForTheFirstEditEvenARefusedCharacter) {
   EXPECT_EQ(form.InputValue->text(), "");
   // The key is refused with a word (it was dropped silently).
   ASSERT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(boxes.calls()[0].text, "This value is typed with the keys 0 1 2 3 4 5 6 7 8 9 . - only: x cannot be taken.");
+  EXPECT_EQ(boxes.calls()[0].text,
+            "This value is typed with the keys 0 1 2 3 4 5 6 7 8 9 . - only: x cannot be taken.");
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(form.MultOption(i).isEnabled());
   EXPECT_EQ(form.MultOption(2).text(), "Decimal No. \u00D7 10");
 }

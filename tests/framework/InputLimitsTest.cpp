@@ -240,7 +240,8 @@ TEST_F(InputLimitsTest, WholeNumbersBeyondSinglePrecisionShowAllTheirDigits) {
 // past (it once kept the old value silently, the label alone changing back).
 TEST_F(InputLimitsTest, TheKeepOldFormLeavesAValueBeyondTheVariableOutAndSaysWhy) {
   const QString above = QStringLiteral("Your input value is out of range and must be less than or equal to ");
-  const QString below = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+  const QString below =
+      QStringLiteral("Your input value is out of range and must be greater than or equal to ");
   struct Case {
     const char* name;
     double typed;

@@ -78,7 +78,7 @@ TEST(TypedValueText, EveryTypedDecimalKept) {
       {0.0005, "0.0005"},   {0.00004, "0.00004"},
       {99.9999, "99.9999"}, {123456.123456, "123456.123456"},
       {-2.5, "(-2.50)"},    {-3.125, "(-3.125)"},
-      {1e20, "1 × 10²⁰"},      {kInf, "Error"},
+      {1e20, "1 × 10²⁰"},   {kInf, "Error"},
   };
   for (const auto& c : cases) EXPECT_EQ(u8(TypedValueText(c.value)), std::string(c.expected)) << c.value;
 }
@@ -237,7 +237,8 @@ TEST(MoneyText, PoundsWithTwoDecimalsZeroIncluded) {
 
 TEST(ScientificText, TwoDecimalsAndSignedExponent) {
   const ValueCase cases[] = {
-      {1234.5, "1.23 × 10³"}, {0, "0.00 × 10⁰"}, {0.045, "4.50 × 10⁻²"}, {-1234.5, "-1.23 × 10³"}, {1e20, "1.00 × 10²⁰"},
+      {1234.5, "1.23 × 10³"},   {0, "0.00 × 10⁰"},     {0.045, "4.50 × 10⁻²"},
+      {-1234.5, "-1.23 × 10³"}, {1e20, "1.00 × 10²⁰"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));

@@ -46,8 +46,8 @@ Domain DomainOf(const TopicWindow& window, const zv::InputRow& input) {
   Domain d;
   const zv::ValueTypeKey* found = zv::FindValueTypeKey(input.key);
   const zv::ValueTypeKey& key = found ? *found : zv::FallbackValueTypeKey();
-  d.negatives = !input.limit.magnitude && (key.keyboard.contains(QLatin1Char('-')) ||
-                                           ((key.keypad >> zv::KeypadMinus) & 1U) != 0);
+  d.negatives = !input.limit.magnitude &&
+                (key.keyboard.contains(QLatin1Char('-')) || ((key.keypad >> zv::KeypadMinus) & 1U) != 0);
   d.decimals = !input.value.holdsWholeNumbers() && key.keyboard.contains(QLatin1Char('.'));
   if (input.value.holdsWholeNumbers()) {
     d.lo = std::numeric_limits<int32_t>::lowest();
@@ -88,7 +88,8 @@ bool Within(const Domain& d, double v) {
 
 // A value as the learner types it: its digits, never an exponent.
 QString Typed(double v) {
-  if (std::fabs(v) >= 1e15) return QStringLiteral("%11%2").arg(v < 0 ? "-" : "", QString(39, QLatin1Char('0')));
+  if (std::fabs(v) >= 1e15)
+    return QStringLiteral("%11%2").arg(v < 0 ? "-" : "", QString(39, QLatin1Char('0')));
   return QString::number(v, 'g', 15);
 }
 
@@ -174,25 +175,43 @@ TEST_F(EditorBoxDomainTest, EveryEditorBoxTakesAValueAsTypedOrSaysWhy) {
   struct Box {
     const char* name;
     zv::CommandId editor;  // the Editors menu's command
-    int chart;       // the Statistics Editor's chart type (Combo1), -1 for none
+    int chart;             // the Statistics Editor's chart type (Combo1), -1 for none
     const char* control;
     // The value the editor holds, and the box's domain as the editor stands.
     double (*held)(zv::FormWindow&);
     Domain (*domain)(zv::FormWindow&);
   };
   const Box boxes[] = {
-      {"frequency", zv::CommandId::StatsEditor, 0, "Freq(1)", [](zv::FormWindow& w) { return double(AsStats(w).RowFrequency[1]); },
-       [](zv::FormWindow&) { return Domain{false, false, 0, 32767, 0}; }},
-      {"unequal class x1", zv::CommandId::StatsEditor, 4, "Values(1)", [](zv::FormWindow& w) { return AsStats(w).RowValue[1]; },
-       [](zv::FormWindow& w) { return Domain{false, false, 0, AsStats(w).RowValueTo[1], 0}; }},
-      {"unequal class x2", zv::CommandId::StatsEditor, 4, "Values1(1)", [](zv::FormWindow& w) { return AsStats(w).RowValueTo[1]; },
-       [](zv::FormWindow& w) { return Domain{false, false, AsStats(w).RowValue[1], 32767, 0}; }},
-      {"histogram class x2", zv::CommandId::StatsEditor, 3, "Values1(0)", [](zv::FormWindow& w) { return AsStats(w).RowValueTo[0]; },
-       [](zv::FormWindow& w) { return Domain{false, false, AsStats(w).RowValue[0], 32767, 0}; }},
-      {"range x1", zv::CommandId::GraphEditor, -1, "SelectButton(7)", [](zv::FormWindow& w) { return double(AsGraph(w).RangeX1); },
-       [](zv::FormWindow& w) { return Domain{true, false, -1000, double(AsGraph(w).RangeX2), 0}; }},
-      {"range x2", zv::CommandId::GraphEditor, -1, "SelectButton(8)", [](zv::FormWindow& w) { return double(AsGraph(w).RangeX2); },
-       [](zv::FormWindow& w) { return Domain{true, false, double(AsGraph(w).RangeX1), 1000, 0}; }},
+      {"frequency", zv::CommandId::StatsEditor, 0, "Freq(1)",
+       [](zv::FormWindow& w) { return double(AsStats(w).RowFrequency[1]); },
+       [](zv::FormWindow&) {
+         return Domain{false, false, 0, 32767, 0};
+       }},
+      {"unequal class x1", zv::CommandId::StatsEditor, 4, "Values(1)",
+       [](zv::FormWindow& w) { return AsStats(w).RowValue[1]; },
+       [](zv::FormWindow& w) {
+         return Domain{false, false, 0, AsStats(w).RowValueTo[1], 0};
+       }},
+      {"unequal class x2", zv::CommandId::StatsEditor, 4, "Values1(1)",
+       [](zv::FormWindow& w) { return AsStats(w).RowValueTo[1]; },
+       [](zv::FormWindow& w) {
+         return Domain{false, false, AsStats(w).RowValue[1], 32767, 0};
+       }},
+      {"histogram class x2", zv::CommandId::StatsEditor, 3, "Values1(0)",
+       [](zv::FormWindow& w) { return AsStats(w).RowValueTo[0]; },
+       [](zv::FormWindow& w) {
+         return Domain{false, false, AsStats(w).RowValue[0], 32767, 0};
+       }},
+      {"range x1", zv::CommandId::GraphEditor, -1, "SelectButton(7)",
+       [](zv::FormWindow& w) { return double(AsGraph(w).RangeX1); },
+       [](zv::FormWindow& w) {
+         return Domain{true, false, -1000, double(AsGraph(w).RangeX2), 0};
+       }},
+      {"range x2", zv::CommandId::GraphEditor, -1, "SelectButton(8)",
+       [](zv::FormWindow& w) { return double(AsGraph(w).RangeX2); },
+       [](zv::FormWindow& w) {
+         return Domain{true, false, double(AsGraph(w).RangeX1), 1000, 0};
+       }},
   };
   // The editor opened afresh, on its chart type.
   const auto open = [this](const Box& box) -> zv::FormWindow& {

@@ -190,7 +190,8 @@ const ByDesignFinding ByDesignFindings[] = {
      "the equals between the two expressions; the second's name starts just past the row's reach"},
     {229, R"(^"Of the same selected number on all six dice =" at \S+ ends its row)",
      "the product it heads follows on the next line"},
-    {20, R"(writes \S+ in exponent form$)", "the page teaches the exponent form a calculator shows and the learner types"},
+    {20, R"(writes \S+ in exponent form$)",
+     "the page teaches the exponent form a calculator shows and the learner types"},
     {213, R"(^the line at \S+ reaches past)",
      "the tangent's branches run on towards their asymptotes past the picture's top and foot"},
 };
@@ -362,11 +363,19 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
   const QString deg = QStringLiteral("\u00B0"), about = QStringLiteral(" \u2248 ");
   const Case cases[] = {
       {"ProbabilityOfSixSixes", 229, {}, {QStringLiteral("2.143347 \u00D7 10\u207B\u2075")}, {"E-05"}},
-      {"RadiansWorkedWithPi", 215, {{0, "2.30"}}, {"131.78" + deg, "57.3" + deg},
+      {"RadiansWorkedWithPi",
+       215,
+       {{0, "2.30"}},
+       {"131.78" + deg, "57.3" + deg},
        {"131.79", "= 57.3", "6.28 radians = 360"}},
       {"RadiansOfAWholeTurn", 215, {{0, "6.28"}}, {"359.82" + deg}, {"359.84", "= 57.3"}},
       // (Its division rows stand on the row of "Integer part = ", which a chain would read on.)
-      {"BinaryOfThreeDecimals", 240, {}, {"Decimal Number = 25.479", ".011110101001..."}, {"25.48", "rounded to two"}, false},
+      {"BinaryOfThreeDecimals",
+       240,
+       {},
+       {"Decimal Number = 25.479", ".011110101001..."},
+       {"25.48", "rounded to two"},
+       false},
       {"SevenToTwoFigures", 19, {{0, "7"}, {1, "2"}}, {"significant figures = 7.0"}, {}},
       {"PointNineNineFiveToTwoFigures", 19, {{0, "0.995"}, {1, "2"}}, {"significant figures = 1.0"}, {}},
   };
@@ -381,11 +390,12 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
     for (const zv::Picture* picture : {&window->Picture1->picture(), &window->Calcbox->picture()}) {
       for (const zv::DrawCall& call : picture->log())
         if (call.kind == zv::DrawKind::Text) texts << call.text;
-      findings << zv::test::FitFindings(*picture, whole(*picture)).filter(
-          QRegularExpression(QStringLiteral("the working|exponent form")));
+      findings << zv::test::FitFindings(*picture, whole(*picture))
+                      .filter(QRegularExpression(QStringLiteral("the working|exponent form")));
     }
     const QString all = texts.join(QLatin1Char('|'));
-    for (const QString& shown : c.shown) EXPECT_TRUE(all.contains(shown)) << shown.toStdString() << " in " << all.toStdString();
+    for (const QString& shown : c.shown)
+      EXPECT_TRUE(all.contains(shown)) << shown.toStdString() << " in " << all.toStdString();
     for (const QString& absent : c.absent) EXPECT_FALSE(all.contains(absent)) << absent.toStdString();
     EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), "");
     zv::test::ReadsWholeChains() = false;
@@ -400,9 +410,7 @@ class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterfac
     PageFitTest::SetUp();
     zv::test::ReadsWholeChains() = false;
   }
-  void TearDown() override {
-    PageFitTest::TearDown();
-  }
+  void TearDown() override { PageFitTest::TearDown(); }
   // The nodes of group GetParam().
   static std::vector<int> nodes(int group) {
     std::vector<int> all;

@@ -340,9 +340,9 @@ inline std::optional<WorkingPart> ReadWorkingPart(const QString& text, bool exac
 
 // The unit a part of working writes after its last figure ("cm" in "250cm + 25cm"), or none.
 inline QString UnitOf(const QString& part) {
-  static const QRegularExpression unit(QStringLiteral(
-      "[\\d\\x{00B2}\\x{00B3}\\x{00B9}\\x{2070}-\\x{2079}]([a-z]+[\\x{00B2}\\x{00B3}]?)"
-      "(?!.*[\\d\\x{00B2}\\x{00B3}\\x{00B9}\\x{2070}-\\x{2079}][a-z])"));
+  static const QRegularExpression unit(
+      QStringLiteral("[\\d\\x{00B2}\\x{00B3}\\x{00B9}\\x{2070}-\\x{2079}]([a-z]+[\\x{00B2}\\x{00B3}]?)"
+                     "(?!.*[\\d\\x{00B2}\\x{00B3}\\x{00B9}\\x{2070}-\\x{2079}][a-z])"));
   return unit.match(part).captured(1);
 }
 
@@ -373,26 +373,26 @@ inline std::optional<QString> FalseWorking(const QString& line) {
   for (const QString& part : parts) read.push_back(ReadWorkingPart(part, checking));
   for (qsizetype k = 0; k + 1 < parts.size(); ++k)
     for (qsizetype j = k + 1; j < parts.size(); ++j) {
-    const std::optional<WorkingPart>& left = read[static_cast<std::size_t>(k)];
-    const std::optional<WorkingPart>& right = read[static_cast<std::size_t>(j)];
-    if (!left || !right || (!left->sum && !right->sum)) continue;
-    // Parts further apart in other units ("250cm + 25cm = 275cm = 2.75m") are joined by a change
-    // of unit between them, which the figures alone do not show.
-    if (j > k + 1 && (!ReadsWholeChains() || UnitOf(parts[k]) != UnitOf(parts[j]))) continue;
-    const QString equation = QStringLiteral("\"%1 = %2\"").arg(parts[k].trimmed(), parts[j].trimmed());
-    if (left->byZero || right->byZero) return equation + QStringLiteral(" gives a division by 0 a value");
-    // A sum as written against the other part as rounded: a result, or a sum of the results it
-    // goes on with ("√(2.30 × 0.64 × 3.20) = √(4.71)").
-    const Span sum = left->sum ? left->written : right->written;
-    const Span other = left->sum ? right->result : left->result;
-    // A margin for the long double working itself.
-    const long double slack =
-        1e-12L * std::max<long double>(1, std::max(std::fabs(sum.hi), std::fabs(other.hi)));
-    if (sum.hi + slack < other.lo || other.hi + slack < sum.lo)
-      return equation + QStringLiteral(" does not hold for the figures it writes (%1 to %2)")
-                            .arg(static_cast<double>(sum.lo), 0, 'g', 12)
-                            .arg(static_cast<double>(sum.hi), 0, 'g', 12);
-  }
+      const std::optional<WorkingPart>& left = read[static_cast<std::size_t>(k)];
+      const std::optional<WorkingPart>& right = read[static_cast<std::size_t>(j)];
+      if (!left || !right || (!left->sum && !right->sum)) continue;
+      // Parts further apart in other units ("250cm + 25cm = 275cm = 2.75m") are joined by a change
+      // of unit between them, which the figures alone do not show.
+      if (j > k + 1 && (!ReadsWholeChains() || UnitOf(parts[k]) != UnitOf(parts[j]))) continue;
+      const QString equation = QStringLiteral("\"%1 = %2\"").arg(parts[k].trimmed(), parts[j].trimmed());
+      if (left->byZero || right->byZero) return equation + QStringLiteral(" gives a division by 0 a value");
+      // A sum as written against the other part as rounded: a result, or a sum of the results it
+      // goes on with ("√(2.30 × 0.64 × 3.20) = √(4.71)").
+      const Span sum = left->sum ? left->written : right->written;
+      const Span other = left->sum ? right->result : left->result;
+      // A margin for the long double working itself.
+      const long double slack =
+          1e-12L * std::max<long double>(1, std::max(std::fabs(sum.hi), std::fabs(other.hi)));
+      if (sum.hi + slack < other.lo || other.hi + slack < sum.lo)
+        return equation + QStringLiteral(" does not hold for the figures it writes (%1 to %2)")
+                              .arg(static_cast<double>(sum.lo), 0, 'g', 12)
+                              .arg(static_cast<double>(sum.hi), 0, 'g', 12);
+    }
   return std::nullopt;
 }
 
@@ -621,7 +621,8 @@ inline QStringList WorkingRowsOf(const Picture& picture, const std::vector<const
 // Whether `row`, starting with "=", goes on from `above`: the next row down, no more than a row's
 // height below it, its "=" within the row above's width.
 inline bool GoesOnFrom(const WorkingRow& row, const WorkingRow& above) {
-  if (!row.text.startsWith(QLatin1Char('=')) || above.text.isEmpty() || row.box.isNull() || above.box.isNull())
+  if (!row.text.startsWith(QLatin1Char('=')) || above.text.isEmpty() || row.box.isNull() ||
+      above.box.isNull())
     return false;
   const double gap = row.box.top() - above.box.bottom();
   return gap < row.box.height() && gap > -row.box.height() / 2 && row.box.left() >= above.box.left() - 3 &&

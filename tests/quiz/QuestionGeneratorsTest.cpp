@@ -286,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
             {250, 10},
             {"Original length = 250cm", "Percentage change = 10%", "Percentage change", "100",
              "× Original length"},
-            {"As a fraction =", "10", "100", "× 250cm", "= 25cm", "New length = 250cm + 25cm = 275cm", "= 2.75m"},
+            {"As a fraction =", "10", "100", "× 250cm", "= 25cm", "New length = 250cm + 25cm = 275cm",
+             "= 2.75m"},
             "2.75m",
             "Select 'New length.'",
             "An object has an original length of 250cm. Under tension the dimension increases by 10%. "

@@ -265,7 +265,8 @@ void BinaryNumbers::DecimalToBinaryPage() {
   const PointSplit parts = splitAtPoint(TypedValueText(std::fabs(DecimalValue)));
   const QString sign = DecimalValue < 0 ? QStringLiteral("-") : QString();
   // Each doubling keeps the fraction's typed decimals (0.479 x 2 = 0.958), at least two.
-  const QString places = QStringLiteral("0.") + QString(std::clamp(TypedPlaces(DecimalValue), 2, 15), QLatin1Char('0'));
+  const QString places =
+      QStringLiteral("0.") + QString(std::clamp(TypedPlaces(DecimalValue), 2, 15), QLatin1Char('0'));
   double n = std::floor(std::fabs(Val(parts.integer)));
   if (!std::isfinite(n) || n > 1e6) return;
   QString bits;

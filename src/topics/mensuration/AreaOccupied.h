@@ -15,8 +15,9 @@ class AreaOccupied : public TopicWindow {
 
   AreaOccupied();
 
-  // Example values, in cm and degrees (an angle as typed: 45.5 is worked as 45.5); Proc_1 restores the defaults (ShapeHeight is 43 on
-  // the pyramid net). The triangle page stores its computed height in ShapeHeight.
+  // Example values, in cm and degrees (an angle as typed: 45.5 is worked as 45.5); Proc_1 restores the
+  // defaults (ShapeHeight is 43 on the pyramid net). The triangle page stores its computed height in
+  // ShapeHeight.
   double ShapeBase = 28;
   double ShapeHeight = 19;
   double ShapeTop = 13;

@@ -79,10 +79,11 @@ const SubTopicTable& NumberConversion::SubTopics() const {
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes;
   const QStringList editor = {QStringLiteral("Equation Editor")};
   // A number to round can be negative; a number has at least one significant figure.
-  const InputRow number = {"Number", &C::DecimalNumber, 1.2345, QStringLiteral("Decimal No."), LabelForm::Signed};
+  const InputRow number = {"Number", &C::DecimalNumber, 1.2345, QStringLiteral("Decimal No."),
+                           LabelForm::Signed};
   const auto places = [&](const char* caption, double fewest) {
-    return InputRow{caption, &C::PlacesOrIndex, 3, integer, LabelForm::Value,
-                    KeepOld(fewest > 0 ? Within(fewest, 32767) : NoLimit())};
+    return InputRow{caption, &C::PlacesOrIndex, 3,
+                    integer, LabelForm::Value,  KeepOld(fewest > 0 ? Within(fewest, 32767) : NoLimit())};
   };
   static const SubTopicTable table = {{
       {tools, {}, {number, places("Decimal Places", 0)}, 60},
@@ -285,7 +286,8 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   if (Val(t) == 0) {
     // 0 has no figure to stand before the point: said in words, never worked as another number.
     PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + SignedText(0.0), 12, 10, Bold);
-    PrintText(100, 110, QStringLiteral("0 has no standard form: 0") + Times() + QStringLiteral("10 to any index is 0."),
+    PrintText(100, 110,
+              QStringLiteral("0 has no standard form: 0") + Times() + QStringLiteral("10 to any index is 0."),
               1, 10, Bold);
     ShowInLabel(InputLabel(0), t);
     negativeIndexRule();

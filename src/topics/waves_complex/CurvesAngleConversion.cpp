@@ -322,7 +322,8 @@ void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, c
                        TypedValueText(b),
                    QStringLiteral(" = ") + bt);
   PrintRoot(10, y, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
-            PoweredText(at) + SquaredSign() + QStringLiteral(" + ") + PoweredText(bt) + SquaredSign(), Regular);
+            PoweredText(at) + SquaredSign() + QStringLiteral(" + ") + PoweredText(bt) + SquaredSign(),
+            Regular);
   y = printResultAfterPen(y, QStringLiteral(" = ") + ResultantText(c.amplitude, true));
   // b is 0 where the curves cancel or A stands at 90 degrees to no B: tan⁻¹(a / b) has no value.
   if (c.b == 0 && c.a == 0) {
@@ -464,19 +465,20 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   DrawLine(0, 250, 150, 0, 100, 0, 0, QString());
   if (OutputBox != nullptr) OutputBox->setFillStyle(kFillTransparent);
 
-  const QString pi = QStringLiteral("\u03C0"), about = QStringLiteral(" ") + AboutEqualSign() + QStringLiteral(" ");
+  const QString pi = QStringLiteral("\u03C0"),
+                about = QStringLiteral(" ") + AboutEqualSign() + QStringLiteral(" ");
   if (toRadians)
-    PrintFraction(0, 250, 8, QStringLiteral("Radians "), 12, FlagTrue, QStringLiteral("Degrees") + Times() + pi,
-                  QStringLiteral("180"), Bold);
+    PrintFraction(0, 250, 8, QStringLiteral("Radians "), 12, FlagTrue,
+                  QStringLiteral("Degrees") + Times() + pi, QStringLiteral("180"), Bold);
   else
-    PrintFraction(0, 250, 8, QStringLiteral("Degrees = Radians") + Times(), 1, FlagFalse, QStringLiteral("180"),
-                  pi, Bold);
-  PrintParagraph(0, 280, 20,
-                 {QStringLiteral("1 radian = 180/") + pi + DegreeSign() + about + QStringLiteral("57.3") +
-                      DegreeSign(),
-                  QStringLiteral("2") + Times() + pi + QStringLiteral(" radians = 360") + DegreeSign() +
-                      QStringLiteral(", and 2") + Times() + pi + about + QStringLiteral("6.28")},
-                 6, 8, Bold);
+    PrintFraction(0, 250, 8, QStringLiteral("Degrees = Radians") + Times(), 1, FlagFalse,
+                  QStringLiteral("180"), pi, Bold);
+  PrintParagraph(
+      0, 280, 20,
+      {QStringLiteral("1 radian = 180/") + pi + DegreeSign() + about + QStringLiteral("57.3") + DegreeSign(),
+       QStringLiteral("2") + Times() + pi + QStringLiteral(" radians = 360") + DegreeSign() +
+           QStringLiteral(", and 2") + Times() + pi + about + QStringLiteral("6.28")},
+      6, 8, Bold);
 
   beginCalcPage();
   if (toRadians) {

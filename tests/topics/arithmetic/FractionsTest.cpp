@@ -262,12 +262,13 @@ TEST_F(FractionsTest, WholeDecimalValueEndsThePage) {
     QString typed;
     QStringList page;
   };
-  const Case cases[] = {
-      {0, "3", {"Decimal Number = 3", "3 is a Whole Number"}},
-      {1, "2", {"Decimal Number = 2", "2 is a Whole Number"}},
-      {0, "0", {"Decimal Number = 0", "0 is a Whole Number"}},
-      // held at the largest value, shown in exponent form: still a whole number
-      {1, QString(40, QChar('9')), {"Decimal Number = 3.402823 × 10³⁸", "3.402823 × 10³⁸ is a Whole Number"}}};
+  const Case cases[] = {{0, "3", {"Decimal Number = 3", "3 is a Whole Number"}},
+                        {1, "2", {"Decimal Number = 2", "2 is a Whole Number"}},
+                        {0, "0", {"Decimal Number = 0", "0 is a Whole Number"}},
+                        // held at the largest value, shown in exponent form: still a whole number
+                        {1,
+                         QString(40, QChar('9')),
+                         {"Decimal Number = 3.402823 × 10³⁸", "3.402823 × 10³⁸ is a Whole Number"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     Fractions& window = open(c.subTopic);
@@ -285,8 +286,8 @@ TEST_F(FractionsTest, ATinyDecimalIsAProperFraction) {
   Fractions& window = open(0);
   type(window, 0, "0.0000000000000001");
   EXPECT_TRUE(InOrder(pageTexts(window),
-                      {"Decimal Number = 1 × 10⁻¹⁶", "Expressed as a Proper Fraction =", "1", "10000000000000000",
-                       "Check. 1" + zv::DividedBy() + "10000000000000000 = 1 × 10⁻¹⁶"}));
+                      {"Decimal Number = 1 × 10⁻¹⁶", "Expressed as a Proper Fraction =", "1",
+                       "10000000000000000", "Check. 1" + zv::DividedBy() + "10000000000000000 = 1 × 10⁻¹⁶"}));
   EXPECT_FALSE(findText(window, "1 × 10⁻¹⁶ is a Whole Number"));
 }
 

@@ -667,8 +667,8 @@ TEST_F(PercentagesTest, NotesPerSubTopic) {
 // falls 100 % a year at most: its total is short.)
 TEST_F(PercentagesTest, ALongTotalOverEightYearsStaysAboveTheExample) {
   {
-    Percentages& w = test::OpenTyped<Percentages>(
-        {"FourHundredPercent", 6, {{0, "1000000000"}, {1, "400"}, {2, "8"}}});
+    Percentages& w =
+        test::OpenTyped<Percentages>({"FourHundredPercent", 6, {{0, "1000000000"}, {1, "400"}, {2, "8"}}});
     const Picture& page = w.Picture1->picture();
     const DrawCall* result = nullptr;
     for (const DrawCall& c : page.log())

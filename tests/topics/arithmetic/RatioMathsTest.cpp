@@ -366,7 +366,8 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
        "1",
        "1",
        {"a.)", "100", "3", kTimes + " 1 = 33.33", "b.)", "100", "3", kTimes + " 1 = 33.33", "c.)", "100", "3",
-        kTimes + " 1 = 33.33", "Total Quantity = 33.33 + 33.33 + 33.33", "= 99.99 ≈ 100 (the shares are rounded)"}},
+        kTimes + " 1 = 33.33", "Total Quantity = 33.33 + 33.33 + 33.33",
+        "= 99.99 ≈ 100 (the shares are rounded)"}},
   };
   RatioMaths& w = open(1);
   for (const Case& c : cases) {
@@ -470,7 +471,10 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithLongPartsKeepsEveryLabelClear) {
   const Case cases[] = {
       {"a long", {{1, big}}, {"3.402823 × 10³⁸ parts", "12 parts", "5 parts"}, false},
       {"c long", {{3, big}}, {"25 parts", "12 parts", "3.402823 × 10³⁸ parts"}, false},
-      {"a long, b wide", {{1, big}, {2, "99999"}}, {"3.402823 × 10³⁸ parts", "99999 parts", "5 parts"}, false},
+      {"a long, b wide",
+       {{1, big}, {2, "99999"}},
+       {"3.402823 × 10³⁸ parts", "99999 parts", "5 parts"},
+       false},
       {"all wide",
        {{1, "999999999"}, {2, "999999999"}, {3, "999999999"}},
        {"999999999 parts", "999999999 parts", "999999999 parts"},

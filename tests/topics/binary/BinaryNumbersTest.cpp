@@ -69,7 +69,10 @@ TEST_F(BinaryNumbersTest, DefaultPagesShowTheWorkedResults) {
       {"ByteToDecimal", 1, {"=  219", "Decimal Equivalent =  219"}, {}},
       // 0.479's bits (as typed, not the 0.48 it rounds to) run on past the twelve the page has room
       // for; the hexadecimal page converts the same number (7A9 is 0111 1010 1001).
-      {"DecimalToBinary", 2, {"Decimal Number = 25.479", "Binary Equivalent = 11001", ".011110101001..."}, {}},
+      {"DecimalToBinary",
+       2,
+       {"Decimal Number = 25.479", "Binary Equivalent = 11001", ".011110101001..."},
+       {}},
       {"BinaryToDecimal", 3, {"Decimal Equivalent =  13", ".625"}, {"Decimal =  13.625"}},
       {"DecimalToOctal", 4, {"Octal Equivalent = 31.3651..."}, {}},
       {"OctalToDecimal", 5, {"Decimal Equivalent =  87", ".658203125"}, {"Decimal =  87.658203125"}},

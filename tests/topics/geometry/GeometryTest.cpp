@@ -225,7 +225,8 @@ TEST_F(GeometryTest, ADecimalAngleIsRefusedWithTheBoxsMessage) {
     form->AcceptInput();
     zv::test::RunPostedEvents();
     ASSERT_EQ(boxes.calls().size(), 1u);
-    EXPECT_EQ(boxes.calls()[0].text, "This value is a whole number: a number with a decimal point cannot be taken.");
+    EXPECT_EQ(boxes.calls()[0].text,
+              "This value is a whole number: a number with a decimal point cannot be taken.");
     EXPECT_EQ(w.Angle, 50);
     EXPECT_EQ(w.InputLabel(0).caption().toStdString(), AngleText(50).toStdString());
   }

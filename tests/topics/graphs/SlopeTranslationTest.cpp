@@ -98,7 +98,8 @@ TEST_F(SlopeTranslationTest, TypedValuesAreHeldToTheirLimits) {
       {"WidthAbove5", 4, 2, "7", "5", true},
       {"TranslationBeyond8", 4, 4, "9", "8", true},
       // A corner too big for a whole number keeps the box where it was, and says why.
-      {"TooBigForAWholeNumber", 4, 0, "40000", "(-9)", true, "Your input value is out of range and must be less than or equal to 32767"},
+      {"TooBigForAWholeNumber", 4, 0, "40000", "(-9)", true,
+       "Your input value is out of range and must be less than or equal to 32767"},
   };
   for (const zv::test::LimitCase& c : cases) {
     SCOPED_TRACE(c.name);

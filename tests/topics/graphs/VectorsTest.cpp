@@ -84,7 +84,8 @@ TEST_F(VectorsTest, TypedValuesAreHeldToTheirLimits) {
       {"AcrossBeyond240", 0, 0, "250", "240", true},
       {"DownBeyond120", 0, 3, "-130", "(-120)", true},
       // A value too big for a whole number keeps the point where it was, and its label says so.
-      {"TooBigForAWholeNumber", 0, 2, "40000", "100", true, "Your input value is out of range and must be less than or equal to 32767"},
+      {"TooBigForAWholeNumber", 0, 2, "40000", "100", true,
+       "Your input value is out of range and must be less than or equal to 32767"},
   };
   for (const zv::test::LimitCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -173,7 +173,8 @@ TEST_F(SurfaceAreaSymmetryTest, NegativeEntriesAreRefusedWithAMessage) {
   zv::test::EnterValue(window, 0, QStringLiteral("-20"));
   EXPECT_EQ(window.Diameter, 75.0);
   ASSERT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(boxes.calls()[0].text, "This value cannot be negative: a number with a minus sign cannot be taken.");
+  EXPECT_EQ(boxes.calls()[0].text,
+            "This value cannot be negative: a number with a minus sign cannot be taken.");
   open(1);
   EXPECT_EQ(window.Diameter, 75.0);
 }

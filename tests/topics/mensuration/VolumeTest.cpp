@@ -143,7 +143,8 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndNeverNegative) {
   zv::test::EnterValue(sphere, 0, QStringLiteral("-20"));
   EXPECT_EQ(sphere.Diameter, 75.0);
   ASSERT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(boxes.calls()[0].text, "This value cannot be negative: a number with a minus sign cannot be taken.");
+  EXPECT_EQ(boxes.calls()[0].text,
+            "This value cannot be negative: a number with a minus sign cannot be taken.");
 }
 
 TEST_F(VolumeTest, ValuesAreSharedUntilTheNextSetUp) {

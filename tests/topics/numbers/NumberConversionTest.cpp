@@ -231,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"StandardFormDefault",
                  3,
                  {},
-                 {"Number in Standard Form = 2.123456 \u00D7 10", "3", "Index = 3", "Number = 2.123456", kTimes10,
-                  kTimes10, kTimes10, "Ordinary form = 2123.456",
+                 {"Number in Standard Form = 2.123456 \u00D7 10", "3", "Index = 3", "Number = 2.123456",
+                  kTimes10, kTimes10, kTimes10, "Ordinary form = 2123.456",
                   "Conversion of number from Standard to Ordinary form.", "Example.", "Decimal Number = 4.3",
                   "index 4.", "Equation Editor.", "4.3 \u00D7 10^4"},
                  {},
@@ -379,8 +379,8 @@ TEST_F(NumberConversionTest, AZeroBaseIsAFormatErrorAndAWholeBaseIsNot) {
       "decimal point, i.e. 6.4 or 1.234\nSee topic Notes.");
   EXPECT_EQ(window.StandardBase, 0.0);
   EXPECT_EQ(window.InputLabel(0).caption(), "0");
-  EXPECT_TRUE(
-      InOrder(pageTexts(window), {"Number in Standard Form =  0 \u00D7 10", "Number = 0", "Ordinary form = 0"}));
+  EXPECT_TRUE(InOrder(pageTexts(window),
+                      {"Number in Standard Form =  0 \u00D7 10", "Number = 0", "Ordinary form = 0"}));
   type(window, 0, QStringLiteral("5"));
   EXPECT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(window.StandardBase, 5.0);

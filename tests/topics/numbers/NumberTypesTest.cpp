@@ -347,7 +347,8 @@ TEST_F(NumberTypesTest, ValueTooBigForNKeepsTheOldValue) {
     zv::MessageBoxRecorder told;
     type(window, 0, QStringLiteral("40000"));  // beyond 16 bits: N kept, and the learner told
     ASSERT_EQ(told.calls().size(), 1u);
-    EXPECT_EQ(told.calls()[0].text, "Your input value is out of range and must be less than or equal to 32767");
+    EXPECT_EQ(told.calls()[0].text,
+              "Your input value is out of range and must be less than or equal to 32767");
   }
   EXPECT_EQ(window.ValueN, 64);
   EXPECT_EQ(window.InputLabel(0).caption(), "64");

@@ -166,10 +166,12 @@ TEST_F(CompoundMeasuresTest, ADensityTakesNoMinusSign) {
     zv::MessageBoxRecorder boxes;
     type(window, index, QStringLiteral("-3"));
     ASSERT_GE(boxes.calls().size(), 1u);
-    EXPECT_EQ(boxes.calls()[0].text, "This value cannot be negative: a number with a minus sign cannot be taken.");
+    EXPECT_EQ(boxes.calls()[0].text,
+              "This value cannot be negative: a number with a minus sign cannot be taken.");
     // The learner typed on after the message: the 3, never -3.
     EXPECT_EQ(sub == 1 ? window.DensityForMass : window.DensityForVolume, 3.0);
-    for (const QString& t : pageTexts(window) + calcTexts(window)) EXPECT_FALSE(t.contains("(-")) << t.toStdString();
+    for (const QString& t : pageTexts(window) + calcTexts(window))
+      EXPECT_FALSE(t.contains("(-")) << t.toStdString();
   }
 }
 

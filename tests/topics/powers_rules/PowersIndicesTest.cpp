@@ -436,7 +436,8 @@ TEST_F(PowersIndicesTest, ANegativeBaseIsWorkedWithItsSign) {
       {"PowerOfMinusSeven", 0, "-7", "4", "=  2401"},
       {"PowerOfMinusThree", 0, "-3", "3", "= -27"},
       {"CubeRootOfMinusEight", 1, "-8", "3", "= -2"},
-      {"SquareRootOfMinusEight", 1, "-8", "2", "= none: an even root of a negative number is not a real number."},
+      {"SquareRootOfMinusEight", 1, "-8", "2",
+       "= none: an even root of a negative number is not a real number."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -524,7 +525,8 @@ TEST_F(PowersIndicesTest, EachStandardFormRowFollowsFromTheFiguresWrittenAbove) 
   // A figure may be in standard form, its "× 10ⁿ" part of it (and no figure of its own).
   static const QRegularExpression twoFigures(QStringLiteral(
       "^([^\\s\u00D7\u00F7]+(?: \u00D7 10[\u2070\u00B9\u00B2\u00B3\u2074-\u207B]+)?) [\u00D7\u00F7] "
-      "((?!10[\u2070\u00B9\u00B2\u00B3\u2074-\u207B]+$)[^\\s\u00D7\u00F7]+(?: \u00D7 10[\u2070\u00B9\u00B2\u00B3\u2074-\u207B]+)?)$"));
+      "((?!10[\u2070\u00B9\u00B2\u00B3\u2074-\u207B]+$)[^\\s\u00D7\u00F7]+(?: \u00D7 "
+      "10[\u2070\u00B9\u00B2\u00B3\u2074-\u207B]+)?)$"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PowersIndices& window = open(4);

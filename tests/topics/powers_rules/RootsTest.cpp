@@ -73,7 +73,8 @@ TEST_F(RootsTest, ASquareRootsMinusKeyIsToldNotDropped) {
   EXPECT_EQ(form->InputValue->text(), "");
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-  EXPECT_EQ(boxes.calls()[0].text, "This value cannot be negative: a number with a minus sign cannot be taken.");
+  EXPECT_EQ(boxes.calls()[0].text,
+            "This value cannot be negative: a number with a minus sign cannot be taken.");
   form->Cancel_Click();
   zv::test::RunPostedEvents();
   EXPECT_EQ(window.RootNumber, 2.54);

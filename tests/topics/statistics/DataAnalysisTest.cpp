@@ -271,7 +271,8 @@ TEST_F(DataAnalysisTest, ADiceValuePastSixteenBitsKeepsTheOldValueAndShowsIt) {
   EXPECT_EQ(window.DiceValue, 4);
   EXPECT_EQ(window.InputLabel(1).caption(), "4");
   ASSERT_EQ(boxes.calls().size(), 1u);  // told, not kept silently
-  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be less than or equal to 32767");
+  EXPECT_EQ(boxes.calls()[0].text,
+            "Your input value is out of range and must be less than or equal to 32767");
   EXPECT_TRUE(
       InOrder(pageTexts(window), {"Calculate the probability of 2, 4's. or any other single number."}));
 }
@@ -846,7 +847,8 @@ TEST_F(DataAnalysisTest, AMaximumBelowTheMinimumIsHeldAtItWithAWord) {
   zv::MessageBoxRecorder boxes;
   type(window, 1, "10");
   ASSERT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be greater than or equal to 25");
+  EXPECT_EQ(boxes.calls()[0].text,
+            "Your input value is out of range and must be greater than or equal to 25");
   EXPECT_EQ(window.RangeMin, 25);
   EXPECT_EQ(window.RangeMax, 25);
   EXPECT_EQ(window.InputLabel(0).caption(), "25");
