@@ -27,15 +27,21 @@ namespace {
 const QByteArray HereReply = "here\n";
 const QByteArray InFrontReply = "in front\n";
 const QByteArray RefusedReply = "refused\n";
-// How long the running copy waits for its window to come forward; how long a later start waits
-// for the running copy to say it is there, and then for the outcome.
-constexpr int InFrontWaitMs = 1000;
+// The running copy looks this many times whether its window came forward, 20 ms apart (a second
+// on an idle machine): counted in looks, so a copy whose loop runs slowly on a loaded machine, still
+// building its windows, looks as often before it says no.
+constexpr int InFrontLookMs = 20;
+constexpr int InFrontLooks = 50;
+// How long a later start waits for the running copy to say it is there, and then for the outcome.
+// Once it has said it is there its loop runs and the outcome follows its looks, however loaded
+// the machine: only a copy that hangs in between is waited for this long.
 constexpr int HereWaitMs = 800;
-constexpr int OutcomeWaitMs = InFrontWaitMs + 1500;
+constexpr int OutcomeWaitMs = 30000;
 // A copy that took its lock this recently may still be starting: it listens once it has the lock
 // and answers once its loop runs, so a later start gives it until then before calling it hung.
 // (Two starts at the same moment: the later one found the lock before the socket was there.)
-constexpr qint64 StartingMs = 10000;
+// Starting takes a few seconds, much longer on a loaded machine.
+constexpr qint64 StartingMs = 30000;
 // How often a later start tries again to reach a copy that is still starting.
 constexpr int RetryMs = 25;
 
@@ -173,15 +179,14 @@ void SingleInstance::answer(QLocalSocket* socket) {
   socket->flush();
   bringForward_();
   auto* poll = new QTimer(socket);
-  const QDeadlineTimer deadline(InFrontWaitMs);
-  QObject::connect(poll, &QTimer::timeout, socket, [this, socket, poll, deadline] {
+  QObject::connect(poll, &QTimer::timeout, socket, [this, socket, poll, looks = 0]() mutable {
     const bool inFront = isInFront_();
-    if (!inFront && !deadline.hasExpired()) return;
+    if (!inFront && ++looks < InFrontLooks) return;
     poll->stop();
     socket->write(inFront ? InFrontReply : RefusedReply);
     socket->disconnectFromServer();
   });
-  poll->start(20);
+  poll->start(InFrontLookMs);
 }
 
 SingleInstance::Answer SingleInstance::bringRunningCopyForward() const {

@@ -21,7 +21,7 @@ struct ConformanceCase {
 
 inline std::string conformanceRun(const char* code, bool fastForms = true) {
   EngineWithOutput e;
-  e.engine.setTimeout(5000);
+  e.engine.setTimeout(0);  // no time limit: a case ends by its own end or error, however slow the machine
   e.engine.setFastForms(fastForms);
   try {
     return e.run(code);

@@ -24,7 +24,7 @@ class ErrorNumber : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(ErrorNumber, CarriesNumberTextAndPosition) {
   const ErrorCase& c = GetParam();
   EngineWithOutput e;
-  e.engine.setTimeout(5000);
+  e.engine.setTimeout(0);  // no time limit: a case ends by its own end or error, however slow the machine
   EXPECT_THROW(e.run(c.code), ScriptException) << c.code;
   const auto& err = e.engine.error();
   EXPECT_EQ(err.number, c.number) << c.code;

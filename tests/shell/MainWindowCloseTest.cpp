@@ -93,7 +93,7 @@ TEST_P(MainWindowClose, AsksTheWorkbenchFirstAndKeepsEverythingUnlessTheProgramM
   boxes_->queueAnswer(c.answer);
 
   if (c.running) {
-    w->engine().setTimeout(5000);  // the close, not the time limit, ends the run
+    w->engine().setTimeout(0);  // no time limit: the close alone ends the run
     bool keptWhileRunning = false;
     QTimer::singleShot(100, w, [&] {
       main_->close();

@@ -12,14 +12,15 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <random>
-#include <thread>
 #include <vector>
 
 #include "framework/SharedState.h"
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
+#include "script/Value.h"
 #include "support/CaseName.h"
 #include "support/CommaLocale.h"
 #include "support/PostedEvents.h"
@@ -225,12 +226,18 @@ TEST_F(ProgrammingTest, TypedFractionsAddUpInACommaLocale) {
 
 TEST_F(ProgrammingTest, ADialogAnsweredAfterTheTimeLimitDoesNotTimeTheProgramOut) {
   Programming& w = withProgram("START\r\nINPUT Age, A\r\nPRINT A\r\nFINISH");
-  w.engine().setTimeout(200);
+  // The dialog takes two hours of the limit's clock, the limit is one hour: the time spent in the
+  // dialog is not the program's, on a machine of any speed.
+  static std::atomic<long long> leapedMs{0};
+  zv::script::setRunClock(
+      [] { return std::chrono::steady_clock::now() + std::chrono::milliseconds(leapedMs.load()); });
+  w.engine().setTimeout(3600000);
   zv::setInputDialogResponder([](const zv::InputDialogCall&) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    leapedMs += std::chrono::milliseconds(std::chrono::hours(2)).count();
     return QStringLiteral("5");
   });
   EXPECT_TRUE(click("RunButton"));
+  zv::script::setRunClock(nullptr);
   EXPECT_EQ(w.RunProg->text(), "\r\n5");
   EXPECT_TRUE(messageBoxes().calls().empty());
 }
@@ -299,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgrammingTest, StopEndsARunningProgramAndRunWorksAgain) {
   Programming& w = withProgram("START\r\nPRINT 1\r\nDO\r\nLOOP\r\nFINISH");
-  w.engine().setTimeout(5000);  // the loop's end, should STOP not reach it
+  w.engine().setTimeout(0);  // no time limit: STOP alone ends the loop
   EXPECT_FALSE(w.StopButton->isEnabled());
   bool onlyStopWhileRunning = false;
   QTimer::singleShot(100, &w, [&] {
@@ -320,7 +327,7 @@ TEST_F(ProgrammingTest, StopEndsARunningProgramAndRunWorksAgain) {
 TEST_F(ProgrammingTest, ClosingTheWindowWhileAProgramRunsStopsItAndThenAsksAboutTheProgram) {
   const QString program = "START\r\nDO\r\nLOOP\r\nFINISH";
   Programming& w = withProgram(program);
-  w.engine().setTimeout(5000);
+  w.engine().setTimeout(0);  // no time limit: the close alone ends the loop
   messageBoxes().queueAnswer(zv::MbResultCancel);  // to the save question: the window stays
   QTimer::singleShot(100, &w, [&] { w.requestClose(); });
   EXPECT_TRUE(click("RunButton"));
