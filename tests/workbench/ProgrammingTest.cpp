@@ -327,7 +327,7 @@ TEST_F(ProgrammingTest, StopEndsARunningProgramAndRunWorksAgain) {
 TEST_F(ProgrammingTest, ClosingTheWindowWhileAProgramRunsStopsItAndThenAsksAboutTheProgram) {
   const QString program = "START\r\nDO\r\nLOOP\r\nFINISH";
   Programming& w = withProgram(program);
-  w.engine().setTimeout(0);  // no time limit: the close alone ends the loop
+  w.engine().setTimeout(0);                        // no time limit: the close alone ends the loop
   messageBoxes().queueAnswer(zv::MbResultCancel);  // to the save question: the window stays
   QTimer::singleShot(100, &w, [&] { w.requestClose(); });
   EXPECT_TRUE(click("RunButton"));
