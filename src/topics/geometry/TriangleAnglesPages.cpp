@@ -834,10 +834,11 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   const double d1 = Round(250.0 / (k + 1), 2);
   const double d2 = 250 - d1;
 
-  // The object's name stands above its width, 60, which stands above it.
+  // The object's name stands above its width, 60, which stands above it; its height, the T's
+  // 60 from the bar's top to the stem's foot, stands left of it.
   PrintText(75, 85, QStringLiteral("Object."), 1, 8, Bold);
   PrintText(120, 105, QStringLiteral("60"), 1, 8, Regular);
-  PrintText(75, 150, QStringLiteral("80"), 1, 8, Regular);
+  PrintText(75, 150, QStringLiteral("60"), 1, 8, Regular);
   DrawCircle(0, 125, 150, 10, 1, 0, 0, 0);
   DrawCircle(0, 375, 150, static_cast<float>(10 * k), 12, 0, 0, 0);
   for (const QPointF& v : {QPointF(-30, -30), QPointF(30, -30), QPointF(-30, -20), QPointF(30, -20),
@@ -868,7 +869,7 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   printClear(labels, {300, 20}, {-5, 0}, QStringLiteral("Scale factor = ") + ValueText(-k), 4, Bold);
   printClear(inImage, {325, 100}, {0, -3}, QStringLiteral("Image."), 12, Bold);
   printClear(labels, {370, 150 + 31.0 * k}, {3, 0}, ValueText(60 * k), 12, Regular);
-  printClear(labels, {375 + 21.0 * k, 150 - 5.0 * k}, {3, 0}, ValueText(80 * k), 12, Regular);
+  printClear(labels, {375 + 21.0 * k, 150 - 5.0 * k}, {3, 0}, ValueText(60 * k), 12, Regular);
 
   DistanceMarkClearOf(labels, 125, d1, QStringLiteral("d1"));
   DistanceMarkClearOf(labels, 125 + d1, i.x() - (o.x() + d1), QStringLiteral("d2"));

@@ -133,8 +133,9 @@ void Volume::CylinderVolumePage() {
     }
     if (const auto x = Whole(x0 - drawnR - 6), y = Whole(y0 - h - 7 / ScaleY); x && y && !labelByTip)
       PrintTextRight(*x, *y, QStringLiteral("radius"), 9, 8, Regular);
-    // A mark too short for its label has the label to its right.
-    DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0,
+    // The mark spans the length, its two segments and the 15 between them; a mark too short for
+    // its label has the label to its right.
+    DrawHeightMark(x0 + drawnR + 10, y0, std::max(0.0, (h - 15) / 2), 4, 0,
                    MarkLabel{QStringLiteral("length"), MarkAside::Right}, -1, -1);
   }
 

@@ -349,6 +349,34 @@ TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorLabelsStandClearOfTheRaysAtEv
   }
 }
 
+// The object's and the image's sizes written beside them are the sizes of the T drawn in their
+// colour: its width and its height, 60 and 60 times k (not a height of 80 on a T 60 high).
+TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorWritesTheSizesItDraws) {
+  TriangleAnglesMaths& w = open(7);
+  for (int i = 0; i < 2; ++i) click(QStringLiteral("Trigger(1)"));
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(w.ScaleFactor, k);
+    const Picture& page = w.Picture1->picture();
+    for (const char* name : {"Object.", "Image."}) {
+      SCOPED_TRACE(name);
+      const QColor colour = textCall(w, QString::fromLatin1(name)).colour;
+      QRectF drawn;
+      for (const DrawCall& c : page.calls(DrawKind::Line))
+        if (c.style != kDot && c.colour == colour)
+          drawn |= QRectF(QPointF(c.x, c.y), QPointF(c.x2, c.y2)).normalized();
+      std::multiset<double> written;
+      for (const DrawCall& c : page.calls(DrawKind::Text)) {
+        bool number = false;
+        const double value = c.text.toDouble(&number);
+        if (number && c.colour == colour) written.insert(value);
+      }
+      EXPECT_EQ(written, (std::multiset<double>{drawn.width(), drawn.height()}));
+    }
+    click(QStringLiteral("Trigger(0)"));
+  }
+}
+
 TEST_F(TriangleAnglesMathsTest, EnlargementScalesTheImage) {
   TriangleAnglesMaths& w = open(6);
   EXPECT_TRUE(pageTexts(w).contains("Scale factor = 3"));

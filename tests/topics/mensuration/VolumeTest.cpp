@@ -238,6 +238,33 @@ TEST_F(VolumeTest, CylinderLengthMarkKeepsClearOfItsLabel) {
   }
 }
 
+// The length's mark spans the cylinder's side, foot to top: its two segments and the gap between
+// them (it ran past the top by 5 units).
+TEST_F(VolumeTest, CylinderLengthMarkSpansTheLength) {
+  const struct {
+    const char *radius, *length;
+  } cases[] = {{"2.5", "4"}, {"12.345", "12.345"}, {"3", "40"}, {"40", "9"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    Volume& window = open(0);
+    type(window, 0, QString::fromLatin1(c.radius));
+    type(window, 1, QString::fromLatin1(c.length));
+    std::optional<double> sideTop, sideFoot, markTop, markFoot;
+    const auto widen = [](std::optional<double>& top, std::optional<double>& foot, const DrawCall& line) {
+      top = std::min({top.value_or(line.y), line.y, line.y2});
+      foot = std::max({foot.value_or(line.y), line.y, line.y2});
+    };
+    for (const DrawCall& line : page(window).calls(DrawKind::Line)) {
+      if (line.x != line.x2) continue;
+      if (line.colour == zv::ColourFromNumber(8)) widen(sideTop, sideFoot, line);
+      if (line.colour == zv::ColourFromNumber(4)) widen(markTop, markFoot, line);
+    }
+    ASSERT_TRUE(sideTop && markTop);
+    EXPECT_NEAR(*markFoot, *sideFoot, 0.5);
+    EXPECT_NEAR(*markTop, *sideTop, 0.5);
+  }
+}
+
 // A solid of lengths 0 is a point: the page says so instead of piling its names on one another.
 TEST_F(VolumeTest, ASolidOfLengthsZeroIsSaidInWords) {
   const zv::test::PageCase cases[] = {
