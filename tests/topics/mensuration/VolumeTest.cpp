@@ -265,6 +265,29 @@ TEST_F(VolumeTest, CylinderLengthMarkSpansTheLength) {
   }
 }
 
+// The pyramid's height mark spans the vertical height drawn, from the base's front edge to the
+// apex's level (at 2.2ths of it and the gap it ran past the apex of a low pyramid and short of a
+// tall one's).
+TEST_F(VolumeTest, PyramidHeightMarkSpansTheHeight) {
+  for (const char* height : {"10", "3", "40", "12.345"}) {
+    SCOPED_TRACE(height);
+    Volume& window = open(2);
+    type(window, 1, QString::fromLatin1(height));
+    double apex = 1e9, front = -1e9, markTop = 1e9, markFoot = -1e9;
+    for (const DrawCall& line : page(window).calls(DrawKind::Line)) {
+      if (line.colour == zv::ColourFromNumber(0)) {
+        apex = std::min({apex, line.y, line.y2});
+        front = std::max({front, line.y, line.y2});
+      } else if (line.colour == zv::ColourFromNumber(12) && line.x == line.x2) {
+        markTop = std::min({markTop, line.y, line.y2});
+        markFoot = std::max({markFoot, line.y, line.y2});
+      }
+    }
+    EXPECT_NEAR(markTop, apex, 0.5);
+    EXPECT_NEAR(markFoot, front, 0.5);
+  }
+}
+
 // A solid of lengths 0 is a point: the page says so instead of piling its names on one another.
 TEST_F(VolumeTest, ASolidOfLengthsZeroIsSaidInWords) {
   const zv::test::PageCase cases[] = {
