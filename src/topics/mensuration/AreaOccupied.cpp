@@ -354,7 +354,8 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (height)
     y = CalcLineWithinPage(10, y,
                            QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") +
-                               Times() + TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(h));
+                               Times() + TypedValueText(ShapeSide) + QStringLiteral(" = ") +
+                               WorkedLengthText(h));
   if (!v) return;
   CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
                      QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +

@@ -269,8 +269,8 @@ void Volume::PyramidVolumePage() {
     // no edge runs through its label; it spans the height from the base's front edge to the apex's
     // level, its two segments and the 15 between them.
     const double markX = p3.x + 10;
-    DrawHeightMark(markX, y0 + h, std::max(0.0, (h - 15) / 2), 12, 0, MarkLabel{heightLabel, MarkAside::Right},
-                   -1, -1);
+    DrawHeightMark(markX, y0 + h, std::max(0.0, (h - 15) / 2), 12, 0,
+                   MarkLabel{heightLabel, MarkAside::Right}, -1, -1);
   }
 
   valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5);

@@ -703,7 +703,11 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
        "0.30 hours",
        "0 miles",
        "= 0 m.p.h."},
-      {"EndBeforeStart", {{0, "1500"}, {1, "1300"}, {2, "100"}, {3, "40"}}, "2 hours", "60 miles", "= 30 m.p.h."},
+      {"EndBeforeStart",
+       {{0, "1500"}, {1, "1300"}, {2, "100"}, {3, "40"}},
+       "2 hours",
+       "60 miles",
+       "= 30 m.p.h."},
 
       // A rise of 0 or 1 mile: its mark has no arrowheads to cover the time "1000" below it.
       {"EqualDistances", {{2, "0"}, {3, "0"}}, "1 hour", "0 miles", "= 0 m.p.h."},

@@ -252,10 +252,20 @@ TEST_F(AreaOccupiedTest, ADecimalAngleIsWorkedAsTyped) {
        0,
        2,
        "45.125",
-       {"angle a = 45.125\u00B0", "angle b = 134.875\u00B0", "angle c = 45.125\u00B0", "angle d = 134.875\u00B0"},
+       {"angle a = 45.125\u00B0", "angle b = 134.875\u00B0", "angle c = 45.125\u00B0",
+        "angle d = 134.875\u00B0"},
        {"Sin(45.125)"}},
-      {"Trapezium, three decimals", 1, 3, "44.125", {"angle a = 44.125\u00B0", "angle b = 135.875\u00B0"}, {}},
-      {"Triangle, three decimals", 2, 2, "45.125", {"angle " + zv::AngleLetter() + " = 45.125\u00B0"},
+      {"Trapezium, three decimals",
+       1,
+       3,
+       "44.125",
+       {"angle a = 44.125\u00B0", "angle b = 135.875\u00B0"},
+       {}},
+      {"Triangle, three decimals",
+       2,
+       2,
+       "45.125",
+       {"angle " + zv::AngleLetter() + " = 45.125\u00B0"},
        {"Sin(45.125)"}},
   };
   for (const auto& c : cases) {
@@ -369,9 +379,7 @@ TEST_F(AreaOccupiedTest, LargeValuesShowMetresOnThePageAndCentimetresInTheCalcul
 // The length's mark spans the cylinder's body, foot to top: its two segments and the gap between
 // them (it ran 15 units past the top).
 TEST_F(AreaOccupiedTest, CylinderLengthMarkSpansTheLength) {
-  const struct {
-    const char *radius, *length;
-  } cases[] = {{"10", "15"}, {"12.345", "12.345"}, {"3", "40"}};
+  const struct { const char *radius, *length; } cases[] = {{"10", "15"}, {"12.345", "12.345"}, {"3", "40"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
     AreaOccupied& window = open(4);
