@@ -452,7 +452,7 @@ void Geometry::BisectingAnAnglePage() {
     arc(o, radius, 12, 350, 10);
   }
   if (steps.begin(3)) {
-    PrintText(20, 90, QStringLiteral("3. From points A and B scribe two futher lines."), 1, 8, Regular);
+    PrintText(20, 90, QStringLiteral("3. From points A and B scribe two further lines."), 1, 8, Regular);
     arc(a, radius, 9, 350, 10);
     arc(b, radius, 9, theta - 10, theta + 10);
   }

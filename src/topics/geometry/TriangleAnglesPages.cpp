@@ -370,9 +370,10 @@ TriangleShape TriangleAnglesPages::randomTriangle(TriangleLayout layout) const {
   // Every attempt seeds from the clock, which mixes into the generator's running state, so
   // attempts within one tick still draw new values.
   for (;;) {
+    // Whole lengths, drawn as the page writes them.
     Randomize();
-    const double side1 = Rnd() * 200.0 + 100.0;
-    const double side2 = Rnd() * 200.0 + 100.0;
+    const double side1 = Int(Rnd() * 200.0 + 100.0);
+    const double side2 = Int(Rnd() * 200.0 + 100.0);
     Randomize();
     int16_t a = CInt(Rnd() * 125.0 + 25.0);
     if (a < 1 || a > aMax) a = 60;
@@ -382,10 +383,11 @@ TriangleShape TriangleAnglesPages::randomTriangle(TriangleLayout layout) const {
 
 QuadrilateralShape TriangleAnglesPages::randomQuadrilateral() const {
   for (;;) {
+    // Whole lengths, drawn as the page writes them.
     Randomize();
-    const double s1 = 100.0 + 200.0 * Rnd();
-    const double s2 = 100.0 + 200.0 * Rnd();
-    const double s3 = 100.0 + 200.0 * Rnd();
+    const double s1 = Int(100.0 + 200.0 * Rnd());
+    const double s2 = Int(100.0 + 200.0 * Rnd());
+    const double s3 = Int(100.0 + 200.0 * Rnd());
     Randomize();
     const int16_t a = CInt(60.0 + 90.0 * Rnd());
     Randomize();
@@ -416,8 +418,8 @@ void TriangleAnglesPages::InteriorAnglesPage() {
             Bold);
   PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)) + QStringLiteral("cm"), 4, 8,
             Bold);
-  PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Int(t.side3())) + QStringLiteral("cm"), 4, 8,
-            Bold);
+  PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Round(t.side3(), 0)) + QStringLiteral("cm"), 4,
+            8, Bold);
   PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
   PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
   PrintText(520, 110, AngleLine("angle c = ", t.c), 5, 8, Bold);
@@ -454,7 +456,7 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
 
   PrintText(520, 240, QStringLiteral("Side 1. = ") + ValueText(Int(t.side1)), 1, 8, Bold);
   PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)), 4, 8, Bold);
-  PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Int(t.side3())), 5, 8, Bold);
+  PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Round(t.side3(), 0)), 5, 8, Bold);
   // The angles in degrees, as the other triangle pages write them.
   PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
   PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
@@ -600,7 +602,7 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   };
   sides();
   const auto side = [](const char* name, double length, int16_t y) {
-    PrintText(520, y, QLatin1String(name) + ValueText(Int(length)) + QStringLiteral("cm"), 1, 8, Bold);
+    PrintText(520, y, QLatin1String(name) + ValueText(Round(length, 0)) + QStringLiteral("cm"), 1, 8, Bold);
   };
   side("Side 1. = ", q.drawn1, 240);
   side("Side 2. = ", q.drawn2, 270);
@@ -834,10 +836,11 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   const double d1 = Round(250.0 / (k + 1), 2);
   const double d2 = 250 - d1;
 
-  // The object's name stands above its width, 60, which stands above it.
+  // The object's name stands above its width, 60, which stands above it; its height, the T's
+  // 60 from the bar's top to the stem's foot, stands left of it.
   PrintText(75, 85, QStringLiteral("Object."), 1, 8, Bold);
   PrintText(120, 105, QStringLiteral("60"), 1, 8, Regular);
-  PrintText(75, 150, QStringLiteral("80"), 1, 8, Regular);
+  PrintText(75, 150, QStringLiteral("60"), 1, 8, Regular);
   DrawCircle(0, 125, 150, 10, 1, 0, 0, 0);
   DrawCircle(0, 375, 150, static_cast<float>(10 * k), 12, 0, 0, 0);
   for (const QPointF& v : {QPointF(-30, -30), QPointF(30, -30), QPointF(-30, -20), QPointF(30, -20),
@@ -868,7 +871,7 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   printClear(labels, {300, 20}, {-5, 0}, QStringLiteral("Scale factor = ") + ValueText(-k), 4, Bold);
   printClear(inImage, {325, 100}, {0, -3}, QStringLiteral("Image."), 12, Bold);
   printClear(labels, {370, 150 + 31.0 * k}, {3, 0}, ValueText(60 * k), 12, Regular);
-  printClear(labels, {375 + 21.0 * k, 150 - 5.0 * k}, {3, 0}, ValueText(80 * k), 12, Regular);
+  printClear(labels, {375 + 21.0 * k, 150 - 5.0 * k}, {3, 0}, ValueText(60 * k), 12, Regular);
 
   DistanceMarkClearOf(labels, 125, d1, QStringLiteral("d1"));
   DistanceMarkClearOf(labels, 125 + d1, i.x() - (o.x() + d1), QStringLiteral("d2"));

@@ -973,8 +973,12 @@ void Graphing::JourneyGraphPage() {
   PrintText(PenXAfter(10), 370, result, 6, 8, Regular);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Speed"), 9, FlagTrue, ValueText(miles) + QStringLiteral(" miles"),
-                ValueText(hours) + QStringLiteral(" hours"), Regular);
+  // One mile and one hour are singular: "38 miles" over "1 hour".
+  const auto counted = [](double value, const char* one, const char* more) {
+    return ValueText(value) + QLatin1Char(' ') + QLatin1String(value == 1 ? one : more);
+  };
+  PrintFraction(10, 25, 8, QStringLiteral("Speed"), 9, FlagTrue, counted(miles, "mile", "miles"),
+                counted(hours, "hour", "hours"), Regular);
   PrintText(PenXAfter(10), 25, speed ? result : QStringLiteral(": ") + DivisionByZeroWords() + '.', 9, 8,
             Regular);
 }

@@ -84,16 +84,16 @@ void PrintBoxLabel(const BoxLabel& label, const QString& text, int32_t colour, i
 }
 
 // The rise's dimension mark beside the rise at x, between the page y's `b` (B) and `c` (C). A rise
-// with room for the heads and the label in its gap has the usual mark; a shorter one has its
-// heads outside, pointing in at B's and C's levels, and the label beside it at mid-rise.
+// with room for the heads and the label in its gap has the usual mark, its ends at B's and C's
+// levels (its two segments and the 15 between them span the rise); a shorter one has its heads
+// outside, pointing in at B's and C's levels, and the label beside it at mid-rise.
 void DrawRiseMark(double x, double b, double c, int32_t colour) {
   const QString label = QStringLiteral("height");
   const double top = std::min(b, c), bottom = std::max(b, c), rise = bottom - top;
   constexpr int16_t head = 7;
-  constexpr double stem = 12;
-  if (rise >= 2 * head + 12) {
-    DrawHeightMark(F(x), F(c > b ? bottom + 5 : bottom), F(rise / 2 - 6), colour, 0, label, FlagTrue,
-                   FlagTrue);
+  constexpr double stem = 12, gap = 15;
+  if (rise >= 2 * head + gap) {
+    DrawHeightMark(F(x), F(bottom), F((rise - gap) / 2), colour, 0, label, FlagTrue, FlagTrue);
     return;
   }
   DrawLine(0, F(x), F(top), 0, 0, F(rise), colour, BoxKind::Line);

@@ -34,6 +34,11 @@ namespace {
 // show it: "+180", "-75", "+0".
 QString WithSign(double value) { return (value < 0 ? QString() : QStringLiteral("+")) + PlainText(value); }
 
+// A whole number of miles: "1 mile", "219 miles".
+QString MilesText(int32_t miles) {
+  return PlainText(miles) + (miles == 1 ? QStringLiteral(" mile") : QStringLiteral(" miles"));
+}
+
 // The length of a step of whole miles, to the nearest mile.
 int32_t StepLength(int32_t dx, int32_t dy) {
   return CLng(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
@@ -259,9 +264,9 @@ void Vectors::BearingsPage() {
       10, 5,
       QStringLiteral("Start A.  x = ") + ValueText(PointAX) + QStringLiteral(":  y = ") + ValueText(PointAY));
   DrawVector(0, 10, 28, 30, 0, 9, FlagTrue);
-  CalcLine(10, 35, QStringLiteral("AB = ") + PlainText(ab) + QStringLiteral(" miles"));
+  CalcLine(10, 35, QStringLiteral("AB = ") + MilesText(ab));
   DrawVector(0, 10, 58, 30, 0, 9, FlagTrue);
-  CalcLine(10, 65, QStringLiteral("BC = ") + PlainText(bc) + QStringLiteral(" miles"));
+  CalcLine(10, 65, QStringLiteral("BC = ") + MilesText(bc));
   // A to B plus B to C is A to C; each sign goes where the vector before it left the pen.
   PrintColumnVector(30, 100, 8, 9, abx, aby, Regular);
   PrintText(PenXAfter(), 100, QStringLiteral(" + "), 9, 8, Regular);
@@ -275,7 +280,7 @@ void Vectors::BearingsPage() {
   };
   PrintRoot(10, 155, 8, QStringLiteral("C to A is "), 9, FlagTrue,
             squared(acx) + QStringLiteral(" + ") + squared(acy), Regular);
-  CalcLine(PenXAfter(10), 155, QStringLiteral(" = ") + PlainText(ca) + QStringLiteral(" miles"));
+  CalcLine(PenXAfter(10), 155, QStringLiteral(" = ") + MilesText(ca));
   CalcLine(10, 185,
            QStringLiteral("Note. AX to BX = ") + PlainText(abx) + QStringLiteral(" : BX to CX = ") +
                PlainText(bcx));

@@ -77,6 +77,12 @@ std::optional<double> cornerAngle(double run, double rise) {
       [&] { return Round(90.0 - std::atan(checkedDivWithinSingle(run, rise)) / RadiansPerDegree, 2); });
 }
 
+// 180 less a typed angle, written with the decimals the angle was typed with (180 - 45.125 is
+// 134.875, not 134.88).
+QString SupplementText(double typed) {
+  return TypedAngleText(Round(180 - typed, std::min(TypedPlaces(typed), 15)));
+}
+
 // A corner's letter placed by the corner rule, its arms as long as the shorter side with a length
 // (a flat figure's point has none), and it no further out than half that side: a corner's letter
 // never passes the middle of a side towards the next corner's.
@@ -333,10 +339,10 @@ void AreaOccupied::ParallelogramAreaPage() {
                      const double fit = FitScale(400, s * CosDegrees(a), h, ShapeBase);
                      return CappedFitScale(fit, 150, h);
                    }).value_or(0.0);
-  PrintText(20, 30, QStringLiteral("angle a = ") + AngleText(a), 3, 8, Bold);
-  PrintText(20, 50, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
-  PrintText(20, 70, QStringLiteral("angle c = ") + AngleText(a), 12, 8, Bold);
-  PrintText(20, 90, QStringLiteral("angle d = ") + AngleText(180 - a), 5, 8, Bold);
+  PrintText(20, 30, QStringLiteral("angle a = ") + TypedAngleText(a), 3, 8, Bold);
+  PrintText(20, 50, QStringLiteral("angle b = ") + SupplementText(a), 2, 8, Bold);
+  PrintText(20, 70, QStringLiteral("angle c = ") + TypedAngleText(a), 12, 8, Bold);
+  PrintText(20, 90, QStringLiteral("angle d = ") + SupplementText(a), 5, 8, Bold);
   if (k > 0)
     drawParallelogramFigure(left, k * ShapeBase, k * s, a);
   else
@@ -347,8 +353,9 @@ void AreaOccupied::ParallelogramAreaPage() {
   int16_t y = 25;
   if (height)
     y = CalcLineWithinPage(10, y,
-                           QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
-                               TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(h));
+                           QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") +
+                               Times() + TypedValueText(ShapeSide) + QStringLiteral(" = ") +
+                               WorkedLengthText(h));
   if (!v) return;
   CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
                      QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +
@@ -578,8 +585,8 @@ void AreaOccupied::TrapeziumAreaPage() {
   const LeftSide side = slantSide(
       Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0), a);
   const std::optional<double> d = cornerAngle(k * ShapeBase - k * ShapeTop - side.offS, side.hS);
-  PrintText(20, 40, QStringLiteral("angle a = ") + AngleText(a), 1, 8, Bold);
-  PrintText(20, 60, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
+  PrintText(20, 40, QStringLiteral("angle a = ") + TypedAngleText(a), 1, 8, Bold);
+  PrintText(20, 60, QStringLiteral("angle b = ") + SupplementText(a), 2, 8, Bold);
   if (d) {
     PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0 - *d), 12, 8, Bold);
     PrintText(20, 100, QStringLiteral("angle d = ") + AngleText(*d), 5, 8, Bold);
@@ -703,8 +710,8 @@ void AreaOccupied::TriangleAreaPage() {
   if (v) ShapeHeight = v->height;
   PrintText(30, 40, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 2, 8, Bold);
   PrintText(30, 60, QStringLiteral("side 1. = ") + TypedLengthText(ShapeSide), 1, 8, Bold);
-  PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + AngleText(a), 4, 8,
-            Bold);
+  PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + TypedAngleText(a), 4,
+            8, Bold);
   if (v) {
     PrintText(30, 100, QStringLiteral("height = ") + LengthText(v->height), 5, 8, Bold);
     PrintText(30, 120, QStringLiteral("Area = ") + AreaText(v->area), 12, 8, Bold);
@@ -720,7 +727,7 @@ void AreaOccupied::TriangleAreaPage() {
   beginCalcPage();
   if (!v) return;
   CalcLine(10, 25,
-           QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
+           QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") + Times() +
                TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
   const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
                                        TypedValueText(ShapeBase) + Times() + TypedValueText(v->height),
@@ -818,8 +825,9 @@ void drawCylinderFigure(double r, double length) {
   // Above the top, and above the length mark's head where a narrow top leaves it higher.
   if (const auto y = Whole(250 - drawnL - std::max(drawnR * 0.5, 22.0) - 20))
     PrintTextCentred(400, *y, QStringLiteral("circumference"), 4, 8, Regular);
-  // A mark too short for its label has the label to its right.
-  DrawHeightMark(400 + drawnR + 14, 250, drawnL / 2, 9, 0,
+  // The mark spans the length, its two segments and the 15 between them; a mark too short for its
+  // label has the label to its right.
+  DrawHeightMark(400 + drawnR + 14, 250, std::max(0.0, (drawnL - 15) / 2), 9, 0,
                  MarkLabel{QStringLiteral("length"), MarkAside::Right}, -1, -1);
 }
 

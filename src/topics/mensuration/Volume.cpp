@@ -133,8 +133,9 @@ void Volume::CylinderVolumePage() {
     }
     if (const auto x = Whole(x0 - drawnR - 6), y = Whole(y0 - h - 7 / ScaleY); x && y && !labelByTip)
       PrintTextRight(*x, *y, QStringLiteral("radius"), 9, 8, Regular);
-    // A mark too short for its label has the label to its right.
-    DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 5, 4, 0,
+    // The mark spans the length, its two segments and the 15 between them; a mark too short for
+    // its label has the label to its right.
+    DrawHeightMark(x0 + drawnR + 10, y0, std::max(0.0, (h - 15) / 2), 4, 0,
                    MarkLabel{QStringLiteral("length"), MarkAside::Right}, -1, -1);
   }
 
@@ -265,9 +266,11 @@ void Volume::PyramidVolumePage() {
     if (const auto half = Whole(s / 2 - 2))
       DrawWidthMark(p1.x, y0 + h + 10, *half, 1, MarkLabel{baseLabel, MarkAside::Left}, -1, -1);
     // The height mark stands right of the back right corner, the figure's rightmost point, so that
-    // no edge runs through its label.
+    // no edge runs through its label; it spans the height from the base's front edge to the apex's
+    // level, its two segments and the 15 between them.
     const double markX = p3.x + 10;
-    DrawHeightMark(markX, y0 + h, h / 2.2, 12, 0, MarkLabel{heightLabel, MarkAside::Right}, -1, -1);
+    DrawHeightMark(markX, y0 + h, std::max(0.0, (h - 15) / 2), 12, 0,
+                   MarkLabel{heightLabel, MarkAside::Right}, -1, -1);
   }
 
   valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5);

@@ -161,6 +161,41 @@ TEST_F(TriangleAnglesMathsTest, QuadrilateralsKeepTheirBoundsAndAddUpTo360) {
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
+// The sides written are the sides drawn, to one scale: the random sides whole numbers drawn at
+// their length (they were drawn at 212.9 and written as 212), the side they close written to the
+// nearest centimetre.
+TEST_F(TriangleAnglesMathsTest, TheSidesWrittenAreTheSidesDrawn) {
+  const struct {
+    const char* name;
+    int subTopic, sides;
+  } pages[] = {{"Interior", 0, 3}, {"Quadrilateral", 2, 4}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    TriangleAnglesMaths& w = open(page.subTopic);
+    for (int draw = 0; draw < 10; ++draw) {
+      SCOPED_TRACE(draw);
+      std::vector<double> written, drawn;
+      QColor colour;
+      for (int i = 1; i <= page.sides; ++i) {
+        const QString pattern = QStringLiteral("^Side %1\\. = (\\d+)cm").arg(i);
+        written.push_back(numbers(pageTexts(w), pattern)[0]);
+        if (i == 1) colour = textCall(w, QStringLiteral("Side 1. = %1cm").arg(written[0])).colour;
+      }
+      for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
+        if (c.colour == colour && c.style == 0 && static_cast<int>(drawn.size()) < page.sides)
+          drawn.push_back(std::hypot(c.x2 - c.x, c.y2 - c.y));
+      ASSERT_EQ(static_cast<int>(drawn.size()), page.sides);
+      const double scale = drawn[0] / written[0];
+      for (int i = 1; i < page.sides; ++i) {
+        SCOPED_TRACE(i + 1);
+        const bool closing = i == page.sides - 1;
+        EXPECT_NEAR(drawn[i] / scale, written[i], closing ? 0.5 : 0.01);
+      }
+      click(QStringLiteral("Trigger(0)"));
+    }
+  }
+}
+
 // Each corner's arc keeps within its corner: the arcs at a side's two ends stay apart and no arc
 // crosses a side that does not meet its corner, however short a side comes out (a 76, b 82, c 53,
 // d 149 with side 4 of 37cm had the arcs at c and d cross each other and side 3).
@@ -345,6 +380,34 @@ TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorLabelsStandClearOfTheRaysAtEv
     // The mark of d1, shortest at the largest factor, is left out here.
     findings.removeIf([](const QString& f) { return f.contains(QStringLiteral("nearest text, \"d1\"")); });
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+    click(QStringLiteral("Trigger(0)"));
+  }
+}
+
+// The object's and the image's sizes written beside them are the sizes of the T drawn in their
+// colour: its width and its height, 60 and 60 times k (not a height of 80 on a T 60 high).
+TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorWritesTheSizesItDraws) {
+  TriangleAnglesMaths& w = open(7);
+  for (int i = 0; i < 2; ++i) click(QStringLiteral("Trigger(1)"));
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(w.ScaleFactor, k);
+    const Picture& page = w.Picture1->picture();
+    for (const char* name : {"Object.", "Image."}) {
+      SCOPED_TRACE(name);
+      const QColor colour = textCall(w, QString::fromLatin1(name)).colour;
+      QRectF drawn;
+      for (const DrawCall& c : page.calls(DrawKind::Line))
+        if (c.style != kDot && c.colour == colour)
+          drawn |= QRectF(QPointF(c.x, c.y), QPointF(c.x2, c.y2)).normalized();
+      std::multiset<double> written;
+      for (const DrawCall& c : page.calls(DrawKind::Text)) {
+        bool number = false;
+        const double value = c.text.toDouble(&number);
+        if (number && c.colour == colour) written.insert(value);
+      }
+      EXPECT_EQ(written, (std::multiset<double>{drawn.width(), drawn.height()}));
+    }
     click(QStringLiteral("Trigger(0)"));
   }
 }

@@ -694,22 +694,31 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
     std::vector<std::pair<int16_t, QString>> typed;
     QString hours, miles, speed;
   };
+  // One hour and one mile are singular ("38 miles over 1 hours" before).
   const Case cases[] = {
-      {"Defaults", {}, "1", "38", "= 38 m.p.h."},
-      {"TheWholeDay", {{0, "900"}, {1, "1700"}, {2, "0"}, {3, "240"}}, "8", "240", "= 30 m.p.h."},
-      {"HalfAnHourIsNot30", {{0, "1300"}, {1, "1330"}, {2, "100"}, {3, "100"}}, "0.30", "0", "= 0 m.p.h."},
-      {"EndBeforeStart", {{0, "1500"}, {1, "1300"}, {2, "100"}, {3, "40"}}, "2", "60", "= 30 m.p.h."},
+      {"Defaults", {}, "1 hour", "38 miles", "= 38 m.p.h."},
+      {"TheWholeDay", {{0, "900"}, {1, "1700"}, {2, "0"}, {3, "240"}}, "8 hours", "240 miles", "= 30 m.p.h."},
+      {"HalfAnHourIsNot30",
+       {{0, "1300"}, {1, "1330"}, {2, "100"}, {3, "100"}},
+       "0.30 hours",
+       "0 miles",
+       "= 0 m.p.h."},
+      {"EndBeforeStart",
+       {{0, "1500"}, {1, "1300"}, {2, "100"}, {3, "40"}},
+       "2 hours",
+       "60 miles",
+       "= 30 m.p.h."},
 
       // A rise of 0 or 1 mile: its mark has no arrowheads to cover the time "1000" below it.
-      {"EqualDistances", {{2, "0"}, {3, "0"}}, "1", "0", "= 0 m.p.h."},
-      {"OneMile", {{2, "0"}, {3, "1"}}, "1", "1", "= 1 m.p.h."},
+      {"EqualDistances", {{2, "0"}, {3, "0"}}, "1 hour", "0 miles", "= 0 m.p.h."},
+      {"OneMile", {{2, "0"}, {3, "1"}}, "1 hour", "1 mile", "= 1 m.p.h."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Graphing& w = open(9);
     for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
     EXPECT_TRUE(InOrder(pageTexts(w), {"Speed =", "Distance in miles", "Time in hours", c.speed}));
-    EXPECT_EQ(calcTexts(w), QStringList({"Speed =", c.miles + " miles", c.hours + " hours", c.speed}));
+    EXPECT_EQ(calcTexts(w), QStringList({"Speed =", c.miles, c.hours, c.speed}));
     const zv::Picture& page = w.Picture1->picture();
     EXPECT_EQ(zv::test::FitFindings(page, QRectF(QPointF(0, 0), QSizeF(page.pixelSize())))
                   .filter(QStringLiteral("is covered by")),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -301,6 +302,42 @@ TEST_F(SlopeTranslationTest, ABoxTypedAtTheGridsEdgeStandsOnThePageWithItsLabels
     for (std::size_t i = 0; i < texts.size(); ++i)
       for (std::size_t j = i + 1; j < texts.size(); ++j)
         EXPECT_TRUE(zv::test::TextsApart(texts[i], texts[j]));
+  }
+}
+
+// The height's mark beside the rise BC spans it, its ends level with B and C (it ran 3 past C
+// on the elevation and on the depression stood 5 below C and 2 short of B).
+TEST_F(SlopeTranslationTest, TheHeightMarkSpansTheRise) {
+  const struct {
+    const char* name;
+    int page;
+    const char *distance, *height;
+  } cases[] = {{"Elevation", 0, "20", "15"},
+               {"Depression", 1, "20", "15"},
+               {"Elevation, decimals", 0, "12.345", "7.125"},
+               {"Depression, steep", 1, "5", "40"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlopeTranslation& w = open(c.page);
+    type(w, 0, QString::fromLatin1(c.distance));
+    type(w, 1, QString::fromLatin1(c.height));
+    std::vector<DrawCall> upright;
+    for (const DrawCall& line : w.Picture1->picture().calls(DrawKind::Line))
+      if (line.x == line.x2 && line.y != line.y2) upright.push_back(line);
+    ASSERT_FALSE(upright.empty());
+    // The mark stands furthest right, 20 right of the rise.
+    double markX = upright.front().x;
+    for (const DrawCall& line : upright) markX = std::max(markX, line.x);
+    double riseTop = 1e9, riseFoot = -1e9, markTop = 1e9, markFoot = -1e9;
+    for (const DrawCall& line : upright) {
+      double& top = line.x == markX ? markTop : riseTop;
+      double& foot = line.x == markX ? markFoot : riseFoot;
+      if (line.x != markX && line.x != markX - 20) continue;
+      top = std::min({top, line.y, line.y2});
+      foot = std::max({foot, line.y, line.y2});
+    }
+    EXPECT_NEAR(markTop, riseTop, 0.5);
+    EXPECT_NEAR(markFoot, riseFoot, 0.5);
   }
 }
 

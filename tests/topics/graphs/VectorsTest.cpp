@@ -117,6 +117,8 @@ TEST_F(VectorsTest, TheBearingsAddTheStepsAsColumnVectors) {
        {{0, "100"}, {1, "55"}},
        {"A  x = +100 , y = +55"},
        {"AB = 0 miles", "+0", "+0", "+", "-270", "-75"}},
+      // One mile is singular ("AB = 1 miles" before).
+      {"OneMileApart", {{0, "99"}, {1, "55"}}, {"A  x = +99 , y = +55"}, {"AB = 1 mile", "BC = 280 miles"}},
       {"AtTheLimits",
        {{0, "-240"}, {1, "-120"}, {2, "240"}, {3, "120"}},
        {"A  x = -240 , y = -120", "B  x = +240 , y = +120"},

@@ -233,8 +233,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, AreaOccupiedLimits,
                                            RuledValue{{"InnerBelowOuterStays", 3, 1, "30", "", false}, 30}),
                          zv::test::CaseName());
 
-// A decimal angle is drawn and worked as typed on the three pages that take an angle (it was
-// rounded, a half to even: 45.5 worked as 46 and 44.5 as 44, without a word).
+// A decimal angle is drawn, written and worked as typed on the three pages that take an angle (it
+// was rounded, a half to even: 45.5 worked as 46 and 44.5 as 44, without a word; then 45.125
+// written and worked as 45.13, its supplement 134.875 as 134.88).
 TEST_F(AreaOccupiedTest, ADecimalAngleIsWorkedAsTyped) {
   const struct {
     const char* page;
@@ -242,10 +243,30 @@ TEST_F(AreaOccupiedTest, ADecimalAngleIsWorkedAsTyped) {
     int16_t index;
     const char* typed;
     QStringList texts;
+    QStringList calc;
   } cases[] = {
-      {"Parallelogram", 0, 2, "45.5", {"angle a = 45.50\u00B0", "angle b = 134.50\u00B0"}},
-      {"Trapezium", 1, 3, "44.5", {"angle a = 44.50\u00B0", "angle b = 135.50\u00B0"}},
-      {"Triangle", 2, 2, "45.5", {"angle " + zv::AngleLetter() + " = 45.50\u00B0"}},
+      {"Parallelogram", 0, 2, "45.5", {"angle a = 45.50\u00B0", "angle b = 134.50\u00B0"}, {"Sin(45.50)"}},
+      {"Trapezium", 1, 3, "44.5", {"angle a = 44.50\u00B0", "angle b = 135.50\u00B0"}, {}},
+      {"Triangle", 2, 2, "45.5", {"angle " + zv::AngleLetter() + " = 45.50\u00B0"}, {"Sin(45.50)"}},
+      {"Parallelogram, three decimals",
+       0,
+       2,
+       "45.125",
+       {"angle a = 45.125\u00B0", "angle b = 134.875\u00B0", "angle c = 45.125\u00B0",
+        "angle d = 134.875\u00B0"},
+       {"Sin(45.125)"}},
+      {"Trapezium, three decimals",
+       1,
+       3,
+       "44.125",
+       {"angle a = 44.125\u00B0", "angle b = 135.875\u00B0"},
+       {}},
+      {"Triangle, three decimals",
+       2,
+       2,
+       "45.125",
+       {"angle " + zv::AngleLetter() + " = 45.125\u00B0"},
+       {"Sin(45.125)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
@@ -255,6 +276,11 @@ TEST_F(AreaOccupiedTest, ADecimalAngleIsWorkedAsTyped) {
     EXPECT_TRUE(boxes.calls().empty());
     EXPECT_EQ(window.ShapeAngle, QString::fromLatin1(c.typed).toDouble());
     EXPECT_TRUE(zv::test::InOrder(pageTexts(window), c.texts));
+    for (const QString& part : c.calc) {
+      bool worked = false;
+      for (const QString& t : calcTexts(window)) worked = worked || t.contains(part);
+      EXPECT_TRUE(worked) << part.toStdString();
+    }
     // No text writes the angle rounded.
     bool found = false;
     for (const QString& t : pageTexts(window) + calcTexts(window))
@@ -350,6 +376,33 @@ TEST_F(AreaOccupiedTest, LargeValuesShowMetresOnThePageAndCentimetresInTheCalcul
 
 // The cylinder's calculation lines go on a row lower where they would pass the page, the lines
 // after them with them: at a radius of 40000 the total surface area's line was cut at the right.
+// The length's mark spans the cylinder's body, foot to top: its two segments and the gap between
+// them (it ran 15 units past the top).
+TEST_F(AreaOccupiedTest, CylinderLengthMarkSpansTheLength) {
+  const struct { const char *radius, *length; } cases[] = {{"10", "15"}, {"12.345", "12.345"}, {"3", "40"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    AreaOccupied& window = open(4);
+    type(window, 0, QString::fromLatin1(c.radius));
+    type(window, 1, QString::fromLatin1(c.length));
+    const zv::Picture& p = window.Picture1->picture();
+    double top = 1e9, foot = -1e9, right = -1e9;
+    for (const DrawCall& e : p.calls(DrawKind::Ellipse)) {
+      top = std::min(top, e.y);
+      foot = std::max(foot, e.y);
+      right = std::max(right, e.x + e.radius);
+    }
+    double markTop = 1e9, markFoot = -1e9;
+    for (const DrawCall& line : p.calls(DrawKind::Line))
+      if (line.x == line.x2 && line.x > right) {
+        markTop = std::min({markTop, line.y, line.y2});
+        markFoot = std::max({markFoot, line.y, line.y2});
+      }
+    EXPECT_NEAR(markFoot, foot, 0.5);
+    EXPECT_NEAR(markTop, top, 0.5);
+  }
+}
+
 TEST_F(AreaOccupiedTest, CylinderCalculationLinesStayOnThePage) {
   const std::pair<int16_t, const char*> cases[] = {{0, "1005686.64m²"}, {1, "251.39m²"}};
   for (const auto& [input, total] : cases) {

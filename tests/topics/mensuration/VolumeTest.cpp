@@ -238,6 +238,56 @@ TEST_F(VolumeTest, CylinderLengthMarkKeepsClearOfItsLabel) {
   }
 }
 
+// The length's mark spans the cylinder's side, foot to top: its two segments and the gap between
+// them (it ran past the top by 5 units).
+TEST_F(VolumeTest, CylinderLengthMarkSpansTheLength) {
+  const struct {
+    const char *radius, *length;
+  } cases[] = {{"2.5", "4"}, {"12.345", "12.345"}, {"3", "40"}, {"40", "9"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    Volume& window = open(0);
+    type(window, 0, QString::fromLatin1(c.radius));
+    type(window, 1, QString::fromLatin1(c.length));
+    std::optional<double> sideTop, sideFoot, markTop, markFoot;
+    const auto widen = [](std::optional<double>& top, std::optional<double>& foot, const DrawCall& line) {
+      top = std::min({top.value_or(line.y), line.y, line.y2});
+      foot = std::max({foot.value_or(line.y), line.y, line.y2});
+    };
+    for (const DrawCall& line : page(window).calls(DrawKind::Line)) {
+      if (line.x != line.x2) continue;
+      if (line.colour == zv::ColourFromNumber(8)) widen(sideTop, sideFoot, line);
+      if (line.colour == zv::ColourFromNumber(4)) widen(markTop, markFoot, line);
+    }
+    ASSERT_TRUE(sideTop && markTop);
+    EXPECT_NEAR(*markFoot, *sideFoot, 0.5);
+    EXPECT_NEAR(*markTop, *sideTop, 0.5);
+  }
+}
+
+// The pyramid's height mark spans the vertical height drawn, from the base's front edge to the
+// apex's level (at 2.2ths of it and the gap it ran past the apex of a low pyramid and short of a
+// tall one's).
+TEST_F(VolumeTest, PyramidHeightMarkSpansTheHeight) {
+  for (const char* height : {"10", "3", "40", "12.345"}) {
+    SCOPED_TRACE(height);
+    Volume& window = open(2);
+    type(window, 1, QString::fromLatin1(height));
+    double apex = 1e9, front = -1e9, markTop = 1e9, markFoot = -1e9;
+    for (const DrawCall& line : page(window).calls(DrawKind::Line)) {
+      if (line.colour == zv::ColourFromNumber(0)) {
+        apex = std::min({apex, line.y, line.y2});
+        front = std::max({front, line.y, line.y2});
+      } else if (line.colour == zv::ColourFromNumber(12) && line.x == line.x2) {
+        markTop = std::min({markTop, line.y, line.y2});
+        markFoot = std::max({markFoot, line.y, line.y2});
+      }
+    }
+    EXPECT_NEAR(markTop, apex, 0.5);
+    EXPECT_NEAR(markFoot, front, 0.5);
+  }
+}
+
 // A solid of lengths 0 is a point: the page says so instead of piling its names on one another.
 TEST_F(VolumeTest, ASolidOfLengthsZeroIsSaidInWords) {
   const zv::test::PageCase cases[] = {
