@@ -267,16 +267,6 @@ void ExpectFits(const zv::Picture& picture, const QRectF& shown, const QString& 
 
 class PageFitTest : public zvtest::StartedMainWindowTest {
  protected:
-  // Every page and quiz question is read with each chain of "=" whole and a row starting with "="
-  // (or after one ending in a sign of an operation) going on from the row above.
-  void SetUp() override {
-    zvtest::StartedMainWindowTest::SetUp();
-    zv::test::ReadsWholeChains() = true;
-  }
-  void TearDown() override {
-    zv::test::ReadsWholeChains() = false;
-    zvtest::StartedMainWindowTest::TearDown();
-  }
   // A node of the contents tree clicked.
   static zv::FormWindow* openNode(int node) {
     zv::MathsTreeIndex& index = zv::Form<zv::MathsTreeIndex>();

@@ -351,11 +351,11 @@ inline QString UnitOf(const QString& part) {
   return unit.match(part).captured(1);
 }
 
-// Whether a chain of "=" is read as one statement and a row starting with "=" as going on from the
-// row above (the rules below). On for the sweeps of every page and the quiz's worked solutions;
-// off by default for the rules' own tables of single lines.
+// Whether a chain of "=" is read as one statement and a row starting with "=" (or after a row
+// ending in a sign of an operation) as going on from the row above (the rules below): on for every
+// page, editor and quiz question; a rule's own test may turn it off to show a pair read alone.
 inline bool& ReadsWholeChains() {
-  static bool on = false;
+  static bool on = true;
   return on;
 }
 
