@@ -115,6 +115,21 @@ double ShownNumber(const QString& text) {
   return checkedWithinSingle(Val(t));
 }
 
+QString ResultSign(long double worked, const QString& written) {
+  QString figure = written.trimmed();
+  long double sign = 1;
+  if (figure.startsWith(QStringLiteral("(-")) && figure.endsWith(QLatin1Char(')'))) {
+    figure = figure.mid(2, figure.size() - 3);
+    sign = -1;
+  }
+  const long double shown = sign * static_cast<long double>(Val(figure));
+  // Working in doubles leaves a result a few units of its last place off the decimal it is.
+  const bool exact = std::fabs(shown - worked) <= 1e-14L * std::fabs(worked);
+  return exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
+QString ResultSign(double value) { return ResultSign(value, ValueText(value)); }
+
 QString AngleText(double degrees) {
   if (!std::isfinite(degrees)) return NonFiniteText;
   // A whole angle keeps the blank that the signed text puts before a positive number.

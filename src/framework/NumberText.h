@@ -82,6 +82,14 @@ double ShownNumber(const QString& text);
 // Fails (StepFailed) on a value that is not finite.
 double WholePartAsShown(double value);
 
+// The sign between working and the figure written for its result: " = " where the figure is the
+// worked value itself (to the double's precision), " ≈ " where it only rounds to it ("42.5 ÷ 12.3
+// ≈ 3.46", "7.5 ÷ 3 = 2.50"). The figure is read as the number texts write it: "(-2.5)",
+// "1.15792 × 10⁷⁷".
+QString ResultSign(long double worked, const QString& written);
+// The same before ValueText(value).
+QString ResultSign(double value);
+
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
 // decimals ("45.50°", "-12.25°"); an angle too small for two decimals in exponent form.
 void AngleText(double degrees, QString& text);

@@ -365,5 +365,32 @@ TEST(NumberTexts, NonFiniteValuesShowTheFixedText) {
   EXPECT_FALSE(NonFiniteText.contains(QLatin1String("nan"), Qt::CaseInsensitive));
 }
 
+// "=" stands before a figure that is the worked value, "≈" before one it only rounds to.
+TEST(ResultSign, EqualsOnlyWhereTheFigureIsTheValue) {
+  const QString about = QStringLiteral(" \u2248 ");
+  struct Case {
+    const char* name;
+    long double worked;
+    QString written;
+    QString sign;
+  };
+  const Case cases[] = {
+      {"a quotient written exactly", 7.5L / 3, ValueText(7.5 / 3), QStringLiteral(" = ")},
+      {"a double's decimal tail", 0.1 * 3, QStringLiteral("0.30"), QStringLiteral(" = ")},
+      {"a quotient rounded", 42.5L / 12.3L, ValueText(42.5 / 12.3), about},
+      {"a root rounded", std::sqrt(108.1L), QStringLiteral("10.40"), about},
+      {"a negative value", -2.5L, QStringLiteral("(-2.5)"), QStringLiteral(" = ")},
+      {"a negative value rounded", -2.504L, QStringLiteral("(-2.50)"), about},
+      {"zero", 0, QStringLiteral("0"), QStringLiteral(" = ")},
+      {"standard form rounded", 3402823e32L * 3402823e32L, QStringLiteral("1.15792 \u00D7 10\u2077\u2077"),
+       about},
+      {"standard form exact", 1.5e20L, QStringLiteral("1.5 \u00D7 10\u00B2\u2070"), QStringLiteral(" = ")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(u8(ResultSign(c.worked, c.written)), u8(c.sign));
+  }
+}
+
 }  // namespace
 }  // namespace zv

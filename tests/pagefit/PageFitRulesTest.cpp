@@ -272,6 +272,10 @@ TEST(PageFitRules, WorkingFalseForTheFiguresItWritesIsFound) {
       {"radius = 2.50cm", false},
       {"+ 1.48 + 11.80 = 237.06", false},  // a sum going on from the row above
       {"-3 × 2 = 6", true},
+      // A per cent is a hundredth.
+      {"Percentage = 14.0625% = 14.0625 ÷ 100", false},
+      {"15% × 200 = 30", false},
+      {"15% × 200 = 3000", true},
   };
   for (const WorkingCase& c : cases) ExpectOneLineFinding(c.text, 700, "the working", c.flagged);
 }
@@ -294,6 +298,34 @@ TEST(PageFitRules, AFractionIsReadInTheRowOfItsWorking) {
     if (flagged) {
       EXPECT_TRUE(findings[0].contains(QStringLiteral("((1)/(3))"))) << findings[0].toStdString();
     }
+  }
+}
+
+// Read whole, a line's chain of "=" is one statement, a row starting with "=" goes on from the row
+// above, and so does a row after one that ends with a sign of an operation (a long product broken
+// after its "×"): the rows, top to bottom, 15 px apart, and whether one finding is made.
+TEST(PageFitRules, RowsOfAChainAreReadAsOne) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> rows;
+    bool flagged;
+  };
+  const Case cases[] = {
+      {"a product broken after its sign", {"= 3 × 4 ×", "5 × 2", "= 120"}, false},
+      {"a product broken after its sign, wrong", {"= 3 × 4 ×", "5 × 2", "= 100"}, true},
+      {"a root's row going on", {"√ 16", "= 4 × 4 = 16"}, true},
+      {"a chain whose ends disagree", {"6 ÷ 2 = 3 = 6 ÷ 3"}, true},
+      {"a chain through a step of algebra", {"2 × 3 = 2a = 6"}, false},
+  };
+  const zv::test::WholeChainsRead chains;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::Picture picture(QSize(400, 120));
+    picture.cls();
+    for (std::size_t k = 0; k < c.rows.size(); ++k)
+      PrintAt(picture, 10, 20 + 15 * static_cast<double>(k), QString::fromUtf8(c.rows[k]));
+    const QStringList findings = zv::test::WorkingFindings(picture, TextsOf(picture));
+    EXPECT_EQ(findings.size(), c.flagged ? 1 : 0) << findings.join(QLatin1Char('\n')).toStdString();
   }
 }
 

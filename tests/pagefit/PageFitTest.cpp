@@ -358,7 +358,6 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
     int node;
     std::vector<std::pair<int16_t, QString>> typed;
     QStringList shown, absent;
-    bool chains = true;  // a chain of "=" read whole
   };
   const QString deg = QStringLiteral("\u00B0"), about = QStringLiteral(" \u2248 ");
   const Case cases[] = {
@@ -369,13 +368,11 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
        {"131.78" + deg, "57.3" + deg},
        {"131.79", "= 57.3", "6.28 radians = 360"}},
       {"RadiansOfAWholeTurn", 215, {{0, "6.28"}}, {"359.82" + deg}, {"359.84", "= 57.3"}},
-      // (Its division rows stand on the row of "Integer part = ", which a chain would read on.)
       {"BinaryOfThreeDecimals",
        240,
        {},
        {"Decimal Number = 25.479", ".011110101001..."},
-       {"25.48", "rounded to two"},
-       false},
+       {"25.48", "rounded to two"}},
       {"SevenToTwoFigures", 19, {{0, "7"}, {1, "2"}}, {"significant figures = 7.0"}, {}},
       {"PointNineNineFiveToTwoFigures", 19, {{0, "0.995"}, {1, "2"}}, {"significant figures = 1.0"}, {}},
   };
@@ -385,7 +382,6 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
     auto* window = qobject_cast<TopicWindow*>(openNode(c.node));
     ASSERT_NE(window, nullptr);
     for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(*window, index, text);
-    zv::test::ReadsWholeChains() = c.chains;
     QStringList texts, findings;
     for (const zv::Picture* picture : {&window->Picture1->picture(), &window->Calcbox->picture()}) {
       for (const zv::DrawCall& call : picture->log())
@@ -398,19 +394,11 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
       EXPECT_TRUE(all.contains(shown)) << shown.toStdString() << " in " << all.toStdString();
     for (const QString& absent : c.absent) EXPECT_FALSE(all.contains(absent)) << absent.toStdString();
     EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), "");
-    zv::test::ReadsWholeChains() = false;
   }
 }
 
 class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {
  protected:
-  // The sweeps read each "=" pair by itself, not yet a chain whole nor a row going on from the one
-  // above: the pages those readings find are not all mended yet.
-  void SetUp() override {
-    PageFitTest::SetUp();
-    zv::test::ReadsWholeChains() = false;
-  }
-  void TearDown() override { PageFitTest::TearDown(); }
   // The nodes of group GetParam().
   static std::vector<int> nodes(int group) {
     std::vector<int> all;

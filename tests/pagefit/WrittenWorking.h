@@ -107,8 +107,9 @@ inline Span InverseTrigOf(Span v, char f) {
 
 // Reads a line of working: sums of written figures and π with + - × x ÷ / "over", brackets, ² ³
 // and ^ (a whole written index), √, Sin Cos Tan of degrees and their inverses (Sin^-1, Sin⁻¹). A
-// figure may have a pound or dollar sign before it and a unit after it (letters, °, %, ² and ³
-// after the letters); a figure with π after it ("2π") is their product.
+// figure may have a pound or dollar sign before it and a unit after it (letters, °, ² and ³ after
+// the letters) or a per cent sign, read as a hundredth; a figure with π after it ("2π") is their
+// product.
 class WorkingReader {
  public:
   // `rounded`: each figure stands for what rounds to it; otherwise for the number it writes.
@@ -306,7 +307,11 @@ class WorkingReader {
           QStringLiteral("weeks"), QStringLiteral("days")};
       if (!units.contains(s_.mid(i_, j - i_))) return std::nullopt;
       while (j < s_.size() && (s_[j] == QChar(0xB2) || s_[j] == QChar(0xB3))) ++j;
-    } else if (j < s_.size() && (s_[j] == QChar(0xB0) || s_[j] == QLatin1Char('%'))) {
+    } else if (j < s_.size() && s_[j] == QLatin1Char('%')) {
+      // A per cent is a hundredth: "14.0625% = 14.0625 ÷ 100".
+      i_ = j + 1;
+      return Span{(value - half) / 100, (value + half) / 100};
+    } else if (j < s_.size() && s_[j] == QChar(0xB0)) {
       ++j;
     }
     i_ = j;
@@ -346,13 +351,25 @@ inline QString UnitOf(const QString& part) {
   return unit.match(part).captured(1);
 }
 
-// Whether a chain of "=" is read as one statement and a row starting with "=" as going on from the
-// row above (the rules below). Off by default until the pages it finds are mended; the quiz's
-// worked solutions and the pages mended for it are read with it on.
+// Whether a chain of "=" is read as one statement and a row starting with "=" (or after a row
+// ending in a sign of an operation) as going on from the row above (the rules below): on for every
+// page, editor and quiz question; a rule's own test may turn it off to show a pair read alone.
 inline bool& ReadsWholeChains() {
-  static bool on = false;
+  static bool on = true;
   return on;
 }
+
+// Whole-chain reading on while it stands, as it was after.
+class WholeChainsRead {
+ public:
+  WholeChainsRead() : was_(ReadsWholeChains()) { ReadsWholeChains() = true; }
+  ~WholeChainsRead() { ReadsWholeChains() = was_; }
+  WholeChainsRead(const WholeChainsRead&) = delete;
+  WholeChainsRead& operator=(const WholeChainsRead&) = delete;
+
+ private:
+  bool was_;
+};
 
 // Why a line of working is false, or none where it holds (or holds no working to check).
 inline std::optional<QString> FalseWorking(const QString& line) {
@@ -618,11 +635,13 @@ inline QStringList WorkingRowsOf(const Picture& picture, const std::vector<const
   return rows;
 }
 
-// Whether `row`, starting with "=", goes on from `above`: the next row down, no more than a row's
-// height below it, its "=" within the row above's width.
+// Whether `row` goes on from `above`: where it starts with "=", or where the row above ends with
+// a sign of an operation ("98.77 × 98.77 ×" then "98.77 × 98.77"); the next row down, no more
+// than a row's height below it, its start within the row above's width.
 inline bool GoesOnFrom(const WorkingRow& row, const WorkingRow& above) {
-  if (!row.text.startsWith(QLatin1Char('=')) || above.text.isEmpty() || row.box.isNull() ||
-      above.box.isNull())
+  static const QRegularExpression open(QStringLiteral("[-+\\x{2212}\\x{00D7}\\x{00F7}]$"));
+  if ((!row.text.startsWith(QLatin1Char('=')) && !open.match(above.text).hasMatch()) || row.text.isEmpty() ||
+      above.text.isEmpty() || row.box.isNull() || above.box.isNull())
     return false;
   const double gap = row.box.top() - above.box.bottom();
   return gap < row.box.height() && gap > -row.box.height() / 2 && row.box.left() >= above.box.left() - 3 &&

@@ -51,9 +51,7 @@ TEST_P(GeneratorTest, WritesTheQuestionItsAnswersAndTheWorkedSolution) {
   const std::vector<DrawCall> calls = calc.calls(DrawKind::Text);
   std::vector<const DrawCall*> texts;
   for (const DrawCall& call : calls) texts.push_back(&call);
-  zv::test::ReadsWholeChains() = true;  // a row starting with "=" goes on from the one above
   const QStringList falseRows = zv::test::WorkingFindings(calc, texts);
-  zv::test::ReadsWholeChains() = false;
   EXPECT_TRUE(falseRows.isEmpty()) << falseRows.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -129,8 +129,10 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
   const QString va = QStringLiteral("Variable a = ") + ta, vb = QStringLiteral("Variable b = ") + tb;
   const double widest = std::max(SubSupWidth(va, 8, Bold), SubSupWidth(vb, 8, Bold));
   const auto valuesX = static_cast<int16_t>(std::min(550.0, PageRight() - widest));
-  PrintText(valuesX, 20, va, 2, 8, Bold);
-  PrintText(valuesX, 40, vb, 1, 8, Bold);
+  // Between the rules' rows, not on them: a row reads on as one line ("-a = -1 × 1.30 = -1.30
+  // Variable b = 2.80").
+  PrintText(valuesX, 10, va, 2, 8, Bold);
+  PrintText(valuesX, 30, vb, 1, 8, Bold);
 
   const std::array<std::optional<double>, 13> results = RuleResults(a, b);
   const std::array<Rule, RuleCount> rules = RulesFor(ta, tb, results);

@@ -325,7 +325,8 @@ void Fractions::FractionsToDecimalsPage() {
 void Fractions::FractionsToPercentagesPage() {
   setPageCaption(QStringLiteral("Fractions to Percentages."));
   const int16_t n = Numerator1, d = Denominator1;
-  const QString times100 = Times() + QStringLiteral("100");
+  // A fraction times 100 % (a whole) is its percentage: (2 ÷ 5) × 100% = 40%.
+  const QString times100 = Times() + QStringLiteral("100%");
   // A zero divisor leaves the percentage's row out.
   const std::optional<double> percent =
       Derive([&] { return static_cast<double>(checkedDivWithinSingle(n, d)) * 100.0; });
@@ -334,10 +335,10 @@ void Fractions::FractionsToPercentagesPage() {
   DrawFractionPie(450, 50, n, d, 2, 7);
   PrintFraction(200, 50, 10, QString(), 2, 0, ValueText(n), ValueText(d), Bold);
   PrintText(PenXAfter(10), 50, times100, 2, 10, Bold);
-  PrintText(200, 100,
-            QStringLiteral("=  (") + ValueText(n) + DividedBy() + ValueText(d) + QStringLiteral(") ") +
-                MultiplySign() + QStringLiteral(" 100"),
-            13, 10, Bold);
+  PrintText(
+      200, 100,
+      QStringLiteral("=  (") + ValueText(n) + DividedBy() + ValueText(d) + QStringLiteral(")") + times100, 13,
+      10, Bold);
   if (percent)
     PrintText(200, 140, QStringLiteral("= ") + ValueText(*percent) + QStringLiteral("%"), 4, 10, Bold);
   else if (d == 0)

@@ -140,7 +140,8 @@ void Percentages::DecimalToPercentagePage() {
   const double fx = (d - static_cast<double>(w)) * 400.0;
   const std::optional<int16_t> fractionX = Derive<int16_t>([&] { return fx + 25.0; });
 
-  PrintTextWidth(200, 10, NumberText(d, FlagFalse) + Times() + QStringLiteral("100"), 5, 10, Bold);
+  // Times 100 % (a whole), so that the product is the percentage: 0.35 × 100% = 35%.
+  PrintTextWidth(200, 10, NumberText(d, FlagFalse) + Times() + QStringLiteral("100%"), 5, 10, Bold);
   PrintTextWidth(22, 135, QStringLiteral("0"), 12, 8, Regular);
   PrintTextWidth(420, 135, QStringLiteral("100%"), 12, 8, Regular);
   DrawBox(22, 152, 420, 20, 8, BoxKind::Filled);
@@ -198,7 +199,8 @@ void Percentages::PercentageToDecimalPage() {
 void Percentages::MeasurementPercentagePage() {
   setPageCaption(QStringLiteral("Measurement 1 as a Percentage of Measurement 2"));
   const double m1 = Measure1, m2 = Measure2;
-  const QString times100 = Times() + QStringLiteral("100");
+  // A ratio times 100 % is its percentage; the editor's example multiplies by 100.
+  const QString times100 = Times() + QStringLiteral("100"), timesPercent = times100 + QLatin1Char('%');
   // No ratio exists for a second measurement of 0, and no change for a first one of 0.
   const std::optional<double> ratio =
       Derive([&] { return static_cast<double>(checkedDivWithinSingle(m1, m2)) * 100.0; });
@@ -214,12 +216,12 @@ void Percentages::MeasurementPercentagePage() {
   PrintTextWidth(150, 30, QStringLiteral("Measurement 2. = ") + TypedLengthText(m2), 9, 10, Bold);
   int end = PrintFractionEnd(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true,
                              TypedLengthText(m1), TypedLengthText(m2), Bold);
-  PrintTextWidth(end + 10, 70, times100, 4, 10, Bold);
+  PrintTextWidth(end + 10, 70, timesPercent, 4, 10, Bold);
   // The measurements with every digit typed, as the fraction above writes them.
-  PrintTextWidth(
-      150, 110,
-      QStringLiteral("=  (") + SignedText(m1) + DividedBy() + SignedText(m2) + QStringLiteral(")") + times100,
-      12, 10, Bold);
+  PrintTextWidth(150, 110,
+                 QStringLiteral("=  (") + SignedText(m1) + DividedBy() + SignedText(m2) +
+                     QStringLiteral(")") + timesPercent,
+                 12, 10, Bold);
   if (ratio) {
     const QString ratioText = ValueText(*ratio);
     const int width = PrintTextWidth(150, 150, ratioText + QStringLiteral("%"), 2, 10, Bold);
@@ -255,14 +257,14 @@ void Percentages::MeasurementPercentagePage() {
       colour, true, differenceText, TypedValueText(m1), Regular);
   if (change)
     PrintTextWidth(end + 10, 210,
-                   MultiplySign() + QStringLiteral(" 100 = ") + ValueText(*change) + QStringLiteral("%"),
+                   MultiplySign() + QStringLiteral(" 100% = ") + ValueText(*change) + QStringLiteral("%"),
                    colour, 8, Regular);
   else if (m1 == 0)
     PrintTextWidth(end + 10, 210, QStringLiteral(": none, ") + ShortDivisionByZeroWords() + '.', colour, 8,
                    Regular);
 
   end = PrintFractionEnd(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), Bold);
-  PrintTextWidth(end + 10, 260, times100, 4, 10, Bold);
+  PrintTextWidth(end + 10, 260, timesPercent, 4, 10, Bold);
   // The rule and the example work measurement 1 over measurement 2, as the page does (they once
   // put the smaller over the larger, which the page does not do for 155 and 55).
   PrintTextWidth(20, 285, QStringLiteral("Make numerator (R1) measurement 1."), 4, 8, Bold);
@@ -313,7 +315,8 @@ void Percentages::PercentageChangePage() {
 void Percentages::PercentageErrorPage() {
   setPageCaption(QStringLiteral("Percentage Error."));
   const double a = ActualValue, b = CorrectValue;
-  const QString times100 = Times() + QStringLiteral("100");
+  // A ratio times 100 % is its percentage; the editor's example multiplies by 100.
+  const QString times100 = Times() + QStringLiteral("100"), timesPercent = times100 + QLatin1Char('%');
   // A correct value of 0 has no percentage error: its line is left out.
   const std::optional<double> error =
       Derive([&] { return static_cast<double>(checkedDivWithinSingle(a - b, b)) * 100.0; });
@@ -325,7 +328,7 @@ void Percentages::PercentageErrorPage() {
   int end = PrintFractionEnd(50, 90, 10, QStringLiteral("Expressed as a fraction"), 9, true,
                              TypedLengthText(a) + QStringLiteral(" - ") + TypedLengthText(b),
                              TypedLengthText(b), Bold);
-  PrintTextWidth(end + 10, 90, times100, 9, 10, Bold);
+  PrintTextWidth(end + 10, 90, timesPercent, 9, 10, Bold);
   if (error)
     PrintTextWidth(150, 130,
                    QStringLiteral("Error. = ") + NumberText(*error, FlagFalse) + QStringLiteral("%"), 12, 10,
@@ -339,7 +342,7 @@ void Percentages::PercentageErrorPage() {
   end = PrintFractionEnd(20, 260, 8, QString(), 9, false,
                          QStringLiteral("Actual Measurement - Correct Measurement."),
                          QStringLiteral("Correct Measurement."), Bold);
-  PrintTextWidth(end + 10, 260, times100, 9, 8, Bold);
+  PrintTextWidth(end + 10, 260, timesPercent, 9, 8, Bold);
   PrintTextWidth(
       20, 295,
       QStringLiteral("Margin of error allowed usually ") + PlusMinusSign() + QStringLiteral(" percentage."),
@@ -667,7 +670,7 @@ void Percentages::ProductOfPercentagesPage() {
     PrintTextWidth(150, 154, factorWorked.mid(1), 5, 8, Bold);
   }
   PrintTextWidth(20, 170,
-                 QStringLiteral("% of time operational = f") + Times() + QStringLiteral("100 = ") +
+                 QStringLiteral("% of time operational = f") + Times() + QStringLiteral("100% = ") +
                      percentText + QStringLiteral("%"),
                  4, 8, Bold);
   PrintFractionEnd(20, 200, 8, QStringLiteral("f of single unit"), 2, true,
@@ -676,7 +679,7 @@ void Percentages::ProductOfPercentagesPage() {
   PrintTextWidth(20, 245, QStringLiteral("Expressed in reliability engineering terms."), 6, 8, Bold);
   const int end = PrintFractionEnd(20, 270, 8, QStringLiteral("% of time operational"), 6, true,
                                    QStringLiteral("MTBF"), QStringLiteral("MTBF + MTTR"), Bold);
-  PrintTextWidth(end + 10, 270, MultiplySign() + QStringLiteral(" 100"), 6, 8, Bold);
+  PrintTextWidth(end + 10, 270, MultiplySign() + QStringLiteral(" 100%"), 6, 8, Bold);
   PrintTextWidth(350, 260, QStringLiteral("Mean time between failures (MTBF)"), 6, 8, Regular);
   PrintTextWidth(350, 275, QStringLiteral("Mean time to repair (MTTR)"), 6, 8, Regular);
   PrintTextWidth(140, 305, QStringLiteral("f = 1 = totally reliable    :   f = 0 = complete failure"), 0, 8,
@@ -694,7 +697,7 @@ void Percentages::ProductOfPercentagesPage() {
           TypedValueText(k) + Times() + TypedValueText(p) + QStringLiteral(" = ") + workedFactorText);
   CalcLineWithinPage(10, static_cast<int16_t>(factorY + 25),
                      QStringLiteral("% of time operational = ") + workedFactorText + Times() +
-                         QStringLiteral("100 = ") + percentText + QStringLiteral("%"));
+                         QStringLiteral("100% = ") + percentText + QStringLiteral("%"));
 }
 
 }  // namespace zv

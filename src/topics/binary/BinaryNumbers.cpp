@@ -258,6 +258,11 @@ void BinaryNumbers::SimpleBinaryToDecimalPage() {
 
 // --- Decimal to binary with a fraction ---
 
+namespace {
+// How far a note beside rows of working stands off a row's baseline: half the rows' step.
+constexpr int16_t NoteOffRow = 6;
+}  // namespace
+
 void BinaryNumbers::DecimalToBinaryPage() {
   setPageCaption(QStringLiteral("Decimal To Binary."));
   // The number as typed, every decimal of it converted; the sign stands before the binary.
@@ -285,11 +290,14 @@ void BinaryNumbers::DecimalToBinaryPage() {
     bits.prepend(digit);
     n = quotient;
   } while (n >= 1);
+  // The result and how it is read stand between the rows of division, not on one: a row reads on
+  // as one line ("3 ÷ 2 = 1 Remainder 1 Integer part = 11001").
   int16_t width = Regular;
-  PrintText(static_cast<int16_t>(x0 + 10), static_cast<int16_t>(y - 12), QStringLiteral("Integer part = "), 0,
-            8, width);
-  PrintText(static_cast<int16_t>(x0 + 20 + width), static_cast<int16_t>(y - 12), bits, 0, 8, Regular);
-  PrintText(static_cast<int16_t>(x0 + 10), y, QStringLiteral("(Read bottom to top)"), 0, 8, Regular);
+  PrintText(static_cast<int16_t>(x0 + 10), static_cast<int16_t>(y - NoteOffRow),
+            QStringLiteral("Integer part = "), 0, 8, width);
+  PrintText(static_cast<int16_t>(x0 + 20 + width), static_cast<int16_t>(y - NoteOffRow), bits, 0, 8, Regular);
+  PrintText(static_cast<int16_t>(x0 + 10), static_cast<int16_t>(y + NoteOffRow - 1),
+            QStringLiteral("(Read bottom to top)"), 0, 8, Regular);
   int16_t lineWidth = Bold;
   PrintText(200, 295, QStringLiteral("Binary Equivalent = ") + sign + bits, 1, 10, lineWidth);
   const int16_t xe = endOf(200, lineWidth);
@@ -319,11 +327,12 @@ void BinaryNumbers::DecimalToBinaryPage() {
   // Where the doubling goes on past the room, the digits written are not the whole fraction.
   if (shown < steps.size()) fractionBits += QStringLiteral("...");
   width = Regular;
-  PrintText(static_cast<int16_t>(x1 + 10), static_cast<int16_t>(y - 12), QStringLiteral("Fractional Part = "),
-            0, 8, width);
-  PrintText(static_cast<int16_t>(x1 + 20 + width), static_cast<int16_t>(y - 12),
+  PrintText(static_cast<int16_t>(x1 + 10), static_cast<int16_t>(y - 12 + NoteOffRow),
+            QStringLiteral("Fractional Part = "), 0, 8, width);
+  PrintText(static_cast<int16_t>(x1 + 20 + width), static_cast<int16_t>(y - 12 + NoteOffRow),
             QStringLiteral("0.") + fractionBits, 0, 8, Regular);
-  PrintText(static_cast<int16_t>(x1 + 10), y, QStringLiteral("(Read top to bottom)"), 0, 8, Regular);
+  PrintText(static_cast<int16_t>(x1 + 10), static_cast<int16_t>(y + NoteOffRow - 1),
+            QStringLiteral("(Read top to bottom)"), 0, 8, Regular);
   PrintText(static_cast<int16_t>(xe + 5), 295, QLatin1Char('.') + fractionBits, 4, 10, Bold);
 }
 

@@ -358,15 +358,20 @@ void drawPythagorasWorking(double a, double b, double c) {
   const std::optional<QString> worked = HypotenuseForWorking(a, b, c);
   const QString fc = TypedValueText(HypotenuseShown(a, b, c)),
                 cInLegs = PoweredText(worked.value_or(QStringLiteral("c")));
+  // Each square after "=" where its figure is the square itself, after "≈" where fifteen digits
+  // only round it (a leg of 3.402823 × 10³⁸).
+  const long double la = a, lb = b;
+  const QString a2 = TypedValueText(ExactSquare(a)), b2 = TypedValueText(ExactSquare(b)),
+                c2 = TypedValueText(Round(ExactSquare(a) + ExactSquare(b), 15));
   CalcLine(10, 15,
            QStringLiteral("a") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + pb + sq +
-               QStringLiteral(" = ") + TypedValueText(ExactSquare(a)));
+               ResultSign(la * la, a2) + a2);
   CalcLine(10, 40,
            QStringLiteral("b") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + pa + sq +
-               QStringLiteral(" = ") + TypedValueText(ExactSquare(b)));
+               ResultSign(lb * lb, b2) + b2);
   CalcLine(10, 65,
            QStringLiteral("c") + sq + QStringLiteral(" = ") + pa + sq + QStringLiteral(" + ") + pb + sq +
-               QStringLiteral(" = ") + TypedValueText(Round(ExactSquare(a) + ExactSquare(b), 15)));
+               ResultSign(la * la + lb * lb, c2) + c2);
   const auto rootRow = [&](int16_t y, const QString& name, const QString& radicand, const QString& result) {
     PrintRoot(10, y, 8, name, 9, FlagTrue, radicand, Regular);
     CalcLine(PenXAfter(10), y, QStringLiteral(" = ") + result);

@@ -166,7 +166,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           QStringLiteral("D"),
           QStringLiteral("M"),
           QStringLiteral("V"),
-          QuotientText(d, v, false, [](double x) { return QStringLiteral(" = ") + Unit(DensityText, x); }),
+          QuotientText(d, v, false, [](double x) { return ResultSign(x) + Unit(DensityText, x); }),
           QStringLiteral("Mass a = 22.5 : Volume b = 72.6"),
           QStringLiteral("a / b"),
           false,
@@ -174,7 +174,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           TypedValueText(m),
           TypedValueText(v),
           QuotientText(d, v, true, [](double x) {
-            return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(DensityText, x);
+            return ResultSign(x).mid(1) + ValueText(x) + QStringLiteral(" = ") + Unit(DensityText, x);
           })};
 }
 
@@ -199,7 +199,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           IfKnown(m,
                   [](double x) {
-                    return QStringLiteral("M = D") + Times() + QStringLiteral("V = ") + Unit(WeightText, x);
+                    return QStringLiteral("M = D") + Times() + QStringLiteral("V") + ResultSign(x) +
+                           Unit(WeightText, x);
                   }),
           QStringLiteral("Density a = 32.3 : Volume b = 12.6"),
           QStringLiteral("a") + Times() + QStringLiteral("b"),
@@ -208,8 +209,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           QString(),
           IfKnown(m, [&](double x) {
-            return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) +
-                   QStringLiteral(" = ") + ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
+            return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) + ResultSign(x) +
+                   ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
           })};
 }
 
@@ -232,7 +233,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           QStringLiteral("V"),
           QStringLiteral("M"),
           QStringLiteral("D"),
-          QuotientText(v, d, false, [](double x) { return QStringLiteral(" = ") + Unit(VolumeText, x); }),
+          QuotientText(v, d, false, [](double x) { return ResultSign(x) + Unit(VolumeText, x); }),
           QStringLiteral("Mass a = 42.5 : Density b = 12.3"),
           QStringLiteral("a / b"),
           false,
@@ -240,7 +241,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           TypedValueText(m),
           TypedValueText(d),
           QuotientText(v, d, true, [](double x) {
-            return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
+            return ResultSign(x).mid(1) + ValueText(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
           })};
 }
 
@@ -270,7 +271,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           QStringLiteral("S"),
           QStringLiteral("D"),
           QStringLiteral("T"),
-          QuotientText(s, t, false, [](double x) { return QStringLiteral(" = ") + Unit(SpeedText, x); }),
+          QuotientText(s, t, false, [](double x) { return ResultSign(x) + Unit(SpeedText, x); }),
           QStringLiteral("Distance a = 256 : Time b = 12300"),
           QStringLiteral("a / (b / 3600)"),
           true,
@@ -278,7 +279,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           TypedValueText(dist),
           hours,
           QuotientText(s, t, true, [](double x) {
-            return QStringLiteral("= ") + ValueText(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
+            return ResultSign(x).mid(1) + ValueText(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
           })};
 }
 
@@ -306,7 +307,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           QString(),
           IfKnown(dist,
                   [](double x) {
-                    return QStringLiteral("D = S") + Times() + QStringLiteral("T = ") + Unit(MilesText, x);
+                    return QStringLiteral("D = S") + Times() + QStringLiteral("T") + ResultSign(x) +
+                           Unit(MilesText, x);
                   }),
           QStringLiteral("Speed a = 32.3 : Time b = 12.6"),
           QStringLiteral("a") + Times() + QStringLiteral("(b / 3600)"),
@@ -316,8 +318,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           QString(),
           IfKnown(dist, [&](double x) {
             return QStringLiteral("D = ") + TypedValueText(s) + Times() + QStringLiteral("(") +
-                   TypedValueText(t) + QStringLiteral(" / 3600) = ") + ValueText(x) + QStringLiteral(" = ") +
-                   Unit(MilesText, x);
+                   TypedValueText(t) + QStringLiteral(" / 3600)") + ResultSign(x) + ValueText(x) +
+                   QStringLiteral(" = ") + Unit(MilesText, x);
           })};
 }
 
@@ -344,7 +346,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
           QStringLiteral("T"),
           QStringLiteral("D"),
           QStringLiteral("S"),
-          QuotientText(t, s, false, [](double x) { return QStringLiteral(" = ") + Unit(TimeText, x); }),
+          QuotientText(t, s, false, [](double x) { return ResultSign(x) + Unit(TimeText, x); }),
           QStringLiteral("Distance a = 40 : Speed b = 25"),
           QStringLiteral("a / b"),
           true,
@@ -352,7 +354,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
           TypedValueText(dist),
           TypedValueText(s),
           QuotientText(t && h ? t : std::nullopt, s, true, [&](double x) {
-            return QStringLiteral("= ") + ValueText(*h) + QStringLiteral(" = ") + Unit(TimeText, x);
+            return ResultSign(*h).mid(1) + ValueText(*h) + QStringLiteral(" = ") + Unit(TimeText, x);
           })};
 }
 

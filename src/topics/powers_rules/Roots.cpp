@@ -115,8 +115,10 @@ void Roots::SquareRootsPage() {
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("Check."));
   if (root) {
+    // The root's figure squared gives the number back exactly, or only rounds to it.
     const QString f = CheckedRootText(*root, s);
-    CalcLine(10, 50, QStringLiteral("= ") + f + Times() + f + QStringLiteral(" = ") + s);
+    const long double shown = Val(f);
+    CalcLine(10, 50, f + Times() + f + ResultSign(shown * shown, s) + s);
   }
 }
 
@@ -161,7 +163,7 @@ void Roots::SquareRootOfProductPage() {
   PrintRoot(PenXAfter(10), 115, size, QString(), 4, FlagTrue, fa, Bold);
   PrintRoot(PenXAfter(10), 115, size, m, 2, 0, fb, Bold);
   PrintRoot(PenXAfter(10), 115, size, m, 12, 0, fc, Bold);
-  if (r) PrintText(150, 145, QStringLiteral(" = ") + ValueText(*r), 1, 10, Bold);
+  if (r) PrintText(150, 145, ResultSign(*r) + ValueText(*r), 1, 10, Bold);
   PrintRoot(
       20, 275, 10, QString(), 6, 0,
       QStringLiteral(" a ") + MultiplySign() + QStringLiteral(" b ") + MultiplySign() + QStringLiteral(" c"),
@@ -177,7 +179,7 @@ void Roots::SquareRootOfProductPage() {
   if (p) PrintRoot(PenXAfter(5), 25, 8, QString(), 9, FlagTrue, TypedValueText(*p), Regular);
   if (r) {
     // A long product leaves its root no room on the row: it goes on below.
-    const QString root = QStringLiteral(" = ") + ValueText(*r);
+    const QString root = ResultSign(*r) + ValueText(*r);
     if (FitsOnRow(root, 8, Regular, PenXAfter(10)))
       CalcLine(PenXAfter(10), 25, root);
     else

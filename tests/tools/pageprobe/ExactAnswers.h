@@ -451,8 +451,11 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
       int skip = c.skip;
       bool found = false;
       for (const QString& line : out.split(QLatin1Char('\n'))) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
+        QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() < 7 || fields[0] != QLatin1String("text")) continue;
+        // A rounded answer stands after "≈", an exact one after "=": either is the page's answer,
+        // whose digits are checked below.
+        fields[6].replace(QChar(0x2248), QLatin1Char('='));
         if (found) {
           if (!c.carried || !fields[6].startsWith(QStringLiteral("= "))) break;
           answer += QLatin1Char(' ') + fields[6];

@@ -14,6 +14,7 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
+#include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -490,6 +491,19 @@ TEST_F(Algebra0Test, TheCalculationsCommandAddsTheWorkingUntilNextExample) {
   w.Form_Resize();
   EXPECT_TRUE(working(w).isEmpty());
   EXPECT_EQ(ShowWorking, FlagFalse);
+}
+
+// The values stand off the rows of the rules' working, each row read as one line: with a chain
+// read whole, rule 2's row once read "-a = -1 × a = -1a = -1 × 1.30 = -1.30 Variable b = 2.80".
+TEST_F(Algebra0Test, TheValuesStandOffTheRulesRows) {
+  const test::WholeChainsRead chains;
+  Algebra0& w = open(2);
+  for (int click = 1; click <= 11; ++click) {
+    SCOPED_TRACE(click);
+    w.Trigger(0).click();
+    ToolbarCommand(zv::CommandId::Calculations);
+    EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+  }
 }
 
 TEST_F(Algebra0Test, ANegativeAHasNoFourthRoot) {

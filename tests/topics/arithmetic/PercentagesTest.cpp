@@ -165,7 +165,7 @@ TEST_F(PercentagesTest, DecimalToPercentageWorksWholeAndFractionalParts) {
   Percentages& w = open(0);
   const QStringList texts = pageTexts(w);
   EXPECT_EQ(texts.mid(0, 4),
-            QStringList({"14.0625 " + kTimes + " 100", "0", "100%", "Made up from  1400% +  6.25%"}));
+            QStringList({"14.0625 " + kTimes + " 100%", "0", "100%", "Made up from  1400% +  6.25%"}));
   EXPECT_TRUE(texts.contains("=  1406.25%"));
   EXPECT_TRUE(texts.contains("Whole number part. =  1400%"));
   const DrawCall* label = findText(w, "6.25%");  // drawn trimmed
@@ -224,7 +224,7 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   EXPECT_TRUE(texts.contains("96.62%"));
   EXPECT_TRUE(texts.contains("Means measure 1. is 96.62% of measure 2."));
   EXPECT_TRUE(texts.contains("Difference = 13 - 12.56 = 0.44"));
-  EXPECT_TRUE(texts.contains(kTimes + " 100 = 3.50%"));
+  EXPECT_TRUE(texts.contains(kTimes + " 100% = 3.50%"));
   EXPECT_TRUE(texts.contains("To find % increase, subtract the first"));
 
   // The difference of typed decimals keeps every decimal, and the percentage is worked from it.
@@ -232,18 +232,18 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("Difference = 13 - 12.345 = 0.655"));
   EXPECT_TRUE(texts.contains("0.655"));
-  EXPECT_TRUE(texts.contains(kTimes + " 100 = 5.31%"));
+  EXPECT_TRUE(texts.contains(kTimes + " 100% = 5.31%"));
 
   type(w, 0, "15");  // measurement 1 above measurement 2
   texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("To find % decrease, subtract the second"));
   EXPECT_TRUE(texts.contains("Difference = 15 - 13 = 2"));
-  EXPECT_TRUE(texts.contains(kTimes + " 100 = 13.33%"));  // measurement 1 is the base
+  EXPECT_TRUE(texts.contains(kTimes + " 100% = 13.33%"));  // measurement 1 is the base
   EXPECT_TRUE(texts.contains("Percentage decrease ="));
 
   type(w, 0, "13");  // equal: increase, nothing to add
   EXPECT_TRUE(pageTexts(w).contains("Difference = 13 - 13 = 0"));
-  EXPECT_TRUE(pageTexts(w).contains(kTimes + " 100 = 0%"));
+  EXPECT_TRUE(pageTexts(w).contains(kTimes + " 100% = 0%"));
 
   type(w, 1, "0");  // no second measurement: no ratio, and the words that say why
   texts = pageTexts(w);
@@ -255,7 +255,7 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   type(w, 0, "0");  // both 0: increase case without its closing percentage
   texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("Difference = 0 - 0 = 0"));
-  EXPECT_FALSE(texts.join('|').contains(kTimes + " 100 = "));
+  EXPECT_FALSE(texts.join('|').contains(kTimes + " 100% = "));
   EXPECT_TRUE(texts.contains(": none, a division by 0."));
   EXPECT_TRUE(test::NoNumberFaults(w));
 
@@ -627,16 +627,16 @@ TEST_F(PercentagesTest, ProductOfPercentages) {
     EXPECT_TRUE(texts.contains(label)) << label;
   EXPECT_TRUE(texts.contains("Reliability factor f =  Monitor " + kTimes + " Base unit " + kTimes +
                              " Keyboard " + kTimes + " Printer = 0.5073"));
-  EXPECT_TRUE(texts.contains("% of time operational = f " + kTimes + " 100 = 50.73%"));
+  EXPECT_TRUE(texts.contains("% of time operational = f " + kTimes + " 100% = 50.73%"));
   EXPECT_EQ(calcTexts(w), QStringList({"Reliability factor f = 0.80 " + kTimes + " 0.95 " + kTimes +
                                            " 0.75 " + kTimes + " 0.89 = 0.5073",
-                                       "% of time operational = 0.5073 " + kTimes + " 100 = 50.73%"}));
+                                       "% of time operational = 0.5073 " + kTimes + " 100% = 50.73%"}));
   const int drawings = static_cast<int>(w.Picture1->picture().log().size());
 
   for (int16_t i = 0; i < 4; ++i) type(w, i, "1");
-  EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100 = 100%"));
+  EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100% = 100%"));
   type(w, 2, "0");
-  EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100 = 0%"));
+  EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100% = 0%"));
   // The picture does not follow the values.
   EXPECT_EQ(static_cast<int>(w.Picture1->picture().log().size()), drawings);
 }

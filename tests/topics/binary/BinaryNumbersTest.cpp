@@ -285,6 +285,19 @@ TEST_F(BinaryNumbersTest, DecimalToHexadecimalFractionLinesClearTheTable) {
     EXPECT_EQ(textCall(w, line).fontSize, integer.fontSize) << line.toStdString();
 }
 
+// The integer and fractional results and how each is read stand off the rows of working, which
+// read as one line each: a chain read whole once found "3 ÷ 2 = 1 Remainder 1 Integer part = 11001"
+// and "0.50 × 2 = 1.00 Binary 1 Fractional Part = 0.1".
+TEST_F(BinaryNumbersTest, DecimalToBinaryNotesStandOffItsRowsOfWorking) {
+  const zv::test::WholeChainsRead chains;
+  BinaryNumbers& w = open(2);
+  for (const char* typed : {"25.479", "2", "0.5", "1000", "999.999"}) {
+    SCOPED_TRACE(typed);
+    type(w, 0, QString::fromLatin1(typed));
+    EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
+  }
+}
+
 }  // namespace
 
 // A place's weight on the calculation page keeps every whole digit: 8 to the 6th is 262144, not

@@ -160,13 +160,14 @@ TEST_F(TriangleRatiosTest, WorkingHoldsForTheFiguresItWrites) {
        {"c" + sq + " = 12.345" + sq + " + 0" + sq + " = 152.399025", "= 12.345"},
        {"12.35"}},
       // No fifteen digits of c² hold the 16 of the other leg; a leg in standard form is squared
-      // in brackets, not raised to 10 to the 382.
+      // in brackets, not raised to 10 to the 382; its square, rounded, after "≈" (it was "=").
       {"PythagorasAtTheSingleRangesEnd",
        0,
        {{0, "3.402823e+38"}},
        {},
-       {"b" + sq + " = c" + sq + " - (3.402823 × 10³⁸)" + sq + " = 16",
-        "c" + sq + " = (3.402823 × 10³⁸)" + sq + " + 4" + sq + " = 1.15792 × 10⁷⁷"}},
+       {"a" + sq + " = c" + sq + " - 4" + sq + " \u2248 1.15792 × 10⁷⁷",
+        "b" + sq + " = c" + sq + " - (3.402823 × 10³⁸)" + sq + " = 16",
+        "c" + sq + " = (3.402823 × 10³⁸)" + sq + " + 4" + sq + " \u2248 1.15792 × 10⁷⁷"}},
       // Sin^-1(0.67) is 42.07°.
       {"SineOfTwoThirds", 1, {{0, "2"}, {1, "3"}}, {}, {"= 0.6667", "(0.6667)", "= 41.81" + kDeg}},
       {"CosineOfTwoThirds", 2, {{0, "2"}, {1, "3"}}, {}, {"= 0.6667", "(0.6667)", "= 48.19" + kDeg}},
