@@ -193,7 +193,7 @@ void LinearEquations::LinearEquation1Page() {
     if (x) PrintText(140, 155, QStringLiteral("x = ") + *x, 4, 10, Bold);
   }
   PrintText(20, 260, QStringLiteral("Equation 1. n1x = Result"), 12, 8, Bold);
-  PrintText(20, 285, QStringLiteral("x is only unknown variable."), 4, 8, Bold);
+  PrintText(20, 285, QStringLiteral("x is the only unknown variable."), 4, 8, Bold);
   SimpleExample(QStringLiteral("n1 (a) = 55 : x = ?"),
                 QStringLiteral("a") + Times() + QStringLiteral("x = result"));
 }
@@ -260,7 +260,7 @@ void LinearEquations::LinearEquation4Page() {
   PrintFraction(20, 260, 8, QStringLiteral("Equation 4.   "), 6, 0, QStringLiteral("x"), QStringLiteral("n1"),
                 Bold);
   PrintText(PenXAfter(10), 260, QStringLiteral(" = Result"), 6, 8, Bold);
-  PrintText(20, 285, QStringLiteral("Same as n") + Times() + QStringLiteral("Result."), 3, 8, Bold);
+  PrintText(20, 285, QStringLiteral("Same as n1") + Times() + QStringLiteral("Result."), 3, 8, Bold);
   SimpleExample(QStringLiteral("n1 (a) = 23 : x = ?"), QStringLiteral("x / a = result"));
 }
 

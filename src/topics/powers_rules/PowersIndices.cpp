@@ -368,7 +368,7 @@ void PowersIndices::PowersOfNumberPage() {
 
   PrintParagraph(20, 260, 15,
                  {QStringLiteral("The index of (n) is the number of times (n) is multiplied together."),
-                  QStringLiteral("(n) to power of 2 is (n) squared."),
+                  QStringLiteral("(n) to the power of 2 is (n) squared."),
                   QStringLiteral("(n) to the power of 3 is (n) cubed.")},
                  2, 8, Bold);
   ExampleColumn(ExampleLeft, 160, {QStringLiteral("base b = 55 : index x = -5 ")}, 200,

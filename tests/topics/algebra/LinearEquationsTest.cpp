@@ -10,6 +10,7 @@
 #include "framework/ToolbarState.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/LinearEquations.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 using zv::LinearEquations;
 using zv::LinearRandomValues;
+
+using namespace zv::test::signs;
 
 // The world's clock stands still, so a seed alone fixes the numbers each drawing takes.
 class LinearEquationsTest : public zv::test::TopicWindowTest<LinearEquations> {
@@ -75,6 +78,25 @@ TEST_F(LinearEquationsTest, TheRuleUnderXMinusN1SaysN1IsAddedToTheResult) {
   LinearEquations& w = open(2);
   EXPECT_TRUE(pageTexts(w).contains("x is equal to n1 added to the result."));
   EXPECT_FALSE(pageTexts(w).join('|').contains("subtracted"));
+}
+
+// The rules under the first and the fourth equations name x's part as the equation does.
+TEST_F(LinearEquationsTest, TheRulesUnderTheSimpleEquationsReadAsEnglish) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QString rule, wrong;
+  };
+  const Case cases[] = {
+      {"n1x", 0, "x is the only unknown variable.", "x is only"},
+      {"x over n1", 3, "Same as n1" + kSpacedTimes + "Result.", "Same as n" + kSpacedTimes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinearEquations& w = open(c.subTopic);
+    EXPECT_TRUE(pageTexts(w).contains(c.rule));
+    EXPECT_FALSE(pageTexts(w).join(QLatin1Char('\n')).contains(c.wrong));
+  }
 }
 
 TEST_F(LinearEquationsTest, WorkedLinesFollowTheTypedValuesInBrackets) {

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NonAssociative",
             1,
             "Non Associative Laws.",
-            {"The placing of brackets affect the result.", "<>", "means NOT always equal to.", "Subtraction.",
+            {"The placing of brackets affects the result.", "<>", "means NOT always equal to.", "Subtraction.",
              "a - (b - c) <> (a - b) - c", "Division.",
              "a" + kSpacedDivide + "(b" + kSpacedDivide + "c) <> (a" + kSpacedDivide + "b)" + kSpacedDivide +
                  "c",
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NonCommutative",
             3,
             "Non Commutative Laws.",
-            {"Subtraction and Division must only be.", "carried out in the stated order.",
+            {"Subtraction and Division must only be", "carried out in the stated order.",
              "a - b - c <> c - a - b", "Subtraction.", "Division.",
              "a" + kSpacedDivide + "b" + kSpacedDivide + "c <> c" + kSpacedDivide + "b" + kSpacedDivide + "a",
              "<>", "means NOT always equal to.", "a = 9 : b = 23 : c = 16", "a / c / b"},
