@@ -186,7 +186,9 @@ void LinearEquations::LinearEquation1Page() {
         2, 9, Bold);
   } else {
     Note(PenXAfter(10), 55, QStringLiteral("divide each side by ") + n1);
-    PrintFraction(140, 90, 10, QString(), 5, FlagTrue, n1 + QStringLiteral("x"), n1, Bold);
+    // Each side divided: n1x/n1 = Result/n1, a statement of its own. Begun with "=", the row went
+    // on from n1x = Result above, as if Result were n1x/n1.
+    PrintFraction(140, 90, 10, QString(), 5, 0, n1 + QStringLiteral("x"), n1, Bold);
     PrintFraction(PenXAfter(10), 90, 10, QString(), 9, FlagTrue, r, n1, Bold);
     Note(PenXAfter(10), 93, QStringLiteral("Cancel ") + n1 + QStringLiteral("s"));
     PrintFraction(140, 125, 10, QStringLiteral("x"), 2, FlagTrue, r, n1, Bold);

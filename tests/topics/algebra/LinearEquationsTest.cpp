@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "framework/DrawState.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Dialogs.h"
@@ -97,6 +98,16 @@ TEST_F(LinearEquationsTest, TheRulesUnderTheSimpleEquationsReadAsEnglish) {
     EXPECT_TRUE(pageTexts(w).contains(c.rule));
     EXPECT_FALSE(pageTexts(w).join(QLatin1Char('\n')).contains(c.wrong));
   }
+}
+
+// Dividing each side of n1x = Result is a statement of its own, n1x/n1 = Result/n1: a row begun
+// with "=" goes on from the row above it and read Result = n1x/n1.
+TEST_F(LinearEquationsTest, EachSideDividedIsAStatementOfItsOwn) {
+  LinearEquations& w = open(0);
+  const QStringList lines = zv::PageLines(w.Picture1->picture());
+  EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^5x/5 = 2/5 "))).size(), 1)
+      << lines.join(QLatin1Char('\n')).toStdString();
+  for (const QString& line : lines) EXPECT_FALSE(line.startsWith(QLatin1Char('='))) << line.toStdString();
 }
 
 TEST_F(LinearEquationsTest, WorkedLinesFollowTheTypedValuesInBrackets) {
