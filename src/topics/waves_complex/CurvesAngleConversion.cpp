@@ -450,8 +450,10 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   PrintText(120, 140, QStringLiteral("180") + DegreeSign(), 0, 8, Regular);
   PrintText(240, 235, QStringLiteral("270") + DegreeSign(), 0, 8, Regular);
 
-  PrintText(400, 50, toRadians ? degreesLine : radiansLine, colour, 10, Bold);
-  PrintText(400, 80, toRadians ? radiansLine : degreesLine, 6, 10, Bold);
+  // The two values above the circle's 90° label: on its row they were read as one line with it,
+  // "90° Degrees = 45°".
+  PrintText(400, 10, toRadians ? degreesLine : radiansLine, colour, 10, Bold);
+  PrintText(400, 35, toRadians ? radiansLine : degreesLine, 6, 10, Bold);
 
   // The angle as a filled sector anticlockwise from 0 degrees; an angle of 0 has none.
   const double end = -(Degrees * RadiansPerDegree);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
@@ -440,3 +441,23 @@ TEST_F(CurvesTest, LargestAmplitudesKeepTheWorkingWithinTheCalculationPage) {
   EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
 }
 }  // namespace
+
+// The conversions' two values are read as lines of their own, apart from the circle's labels: on
+// the 90° label's row they were read "90° Degrees =  45°".
+TEST_F(CurvesTest, ConversionValuesAreReadApartFromTheCircleLabels) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"ToRadians", 4, {"Degrees =  45" + kDeg, "Radians = 0.79", "90" + kDeg}},
+      {"ToDegrees", 5, {"Radians = 2.30", "Degrees = 131.78" + kDeg, "90" + kDeg}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurvesAngleConversion& w = open(c.subTopic);
+    const QStringList lines = zv::PageLines(w.Picture1->picture());
+    EXPECT_TRUE(InOrder(lines, c.lines)) << lines.join(QLatin1Char('\n')).toStdString();
+  }
+}
