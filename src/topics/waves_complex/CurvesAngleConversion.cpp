@@ -200,7 +200,9 @@ void drawCurveAxes(bool tangent) {
   } else {
     DrawLine(0, 100, 215, 0, 0, -150, kAxisColour, QString());
     // Left of the axis: the value marked on the curve runs right of it to the axis at any height.
-    PrintTextRight(97, 65, QStringLiteral("+y"), kAxisColour, 8, Regular);
+    // "+y" just above the axis's top, off the rows of the value lines (read with them, it made
+    // "+y angle ø = 45°").
+    PrintTextRight(97, 50, QStringLiteral("+y"), kAxisColour, 8, Regular);
     PrintTextRight(97, 205, QStringLiteral("-y"), kAxisColour, 8, Regular);
   }
   DrawLine(quarter, 145, 140, 0, 0, -75, kAxisColour, QString());

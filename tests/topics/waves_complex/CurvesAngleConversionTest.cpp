@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "framework/PageReading.h"
+#include "pageprobe/PageProbe.h"
+#include "support/PostedEvents.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
@@ -459,5 +463,22 @@ TEST_F(CurvesTest, ConversionValuesAreReadApartFromTheCircleLabels) {
     CurvesAngleConversion& w = open(c.subTopic);
     const QStringList lines = zv::PageLines(w.Picture1->picture());
     EXPECT_TRUE(InOrder(lines, c.lines)) << lines.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// Opened from the contents tree, as the learner opens them, the curve pages read their value lines
+// apart from the axis's "+y": on its row they were read "+y angle ø =  45°".
+TEST_F(CurvesTest, CurveValuesAreReadApartFromTheAxisLabel) {
+  zv::RegisterWindows();
+  for (const char* node : {"210", "212"}) {
+    SCOPED_TRACE(node);
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    ASSERT_EQ(zv::RunPageProbe({"--node", node, "--reading"}, outStream, errStream), 0) << err.toStdString();
+    zv::test::RunPostedEvents();
+    outStream.flush();
+    const QStringList read = out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^read\t")));
+    EXPECT_TRUE(InOrder(read, {"read\tPeak amplitude = 75cm", "read\tangle " + kAngle + " =  45" + kDeg,
+                               "read\tAmplitude at  45" + kDeg + " = 53.03cm", "read\t+y"}));
   }
 }
