@@ -125,8 +125,9 @@ void Algebra1Maths::LikeTermsPage() {
   };
   Grey(50, 260, terms({"6", "3", "4", "7", "3", "2", "5"}));
   Grey(50, 280, terms({"(-8)", "(-5)", "(-4)", "(-1)", "(-2)"}));
-  PrintText(200, 305, QStringLiteral("Further simplification is possible i.e. -1a is normally written as -a."),
-            0, 8, Regular);
+  PrintText(200, 305,
+            QStringLiteral("Further simplification is possible i.e. -1a is normally written as -a."), 0, 8,
+            Regular);
 
   beginCalcPage();
   CalcLine(10, 20, QStringLiteral("6 + 3 + 4 + 7 + 3 + 2 + 5 = 30"));

@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
             "NonAssociative",
             1,
             "Non Associative Laws.",
-            {"The placing of brackets affects the result.", "<>", "means NOT always equal to.", "Subtraction.",
-             "a - (b - c) <> (a - b) - c", "Division.",
+            {"The placing of brackets affects the result.", "<>", "means NOT always equal to.",
+             "Subtraction.", "a - (b - c) <> (a - b) - c", "Division.",
              "a" + kSpacedDivide + "(b" + kSpacedDivide + "c) <> (a" + kSpacedDivide + "b)" + kSpacedDivide +
                  "c",
              "a = 5 : b = 8 : c = 9", "(a / b) / c"},

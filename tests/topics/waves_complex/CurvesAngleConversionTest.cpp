@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "framework/PageReading.h"
-#include "pageprobe/PageProbe.h"
-#include "support/PostedEvents.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
+#include "pageprobe/PageProbe.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -24,6 +23,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
@@ -477,7 +477,8 @@ TEST_F(CurvesTest, CurveValuesAreReadApartFromTheAxisLabel) {
     ASSERT_EQ(zv::RunPageProbe({"--node", node, "--reading"}, outStream, errStream), 0) << err.toStdString();
     zv::test::RunPostedEvents();
     outStream.flush();
-    const QStringList read = out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^read\t")));
+    const QStringList read =
+        out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^read\t")));
     EXPECT_TRUE(InOrder(read, {"read\tPeak amplitude = 75cm", "read\tangle " + kAngle + " =  45" + kDeg,
                                "read\tAmplitude at  45" + kDeg + " = 53.03cm", "read\t+y"}));
   }
