@@ -465,7 +465,7 @@ void Algebra0::BalancingEquationPage() {
                      TypedValueText(N1) + x + QStringLiteral("(") + TypedValueText(N2) + plus +
                          TypedValueText(N3) + QStringLiteral(")"),
                      TypedValueText(N4));
-  result(balance.left, N4, N1 == N4, N2, N3, 50, 250, 135, 390, 9, QStringLiteral("N1 nad N4"));
+  result(balance.left, N4, N1 == N4, N2, N3, 50, 250, 135, 390, 9, QStringLiteral("N1 and N4"));
   // Equal sides are written equal; else the heavier side is written greater. A side with no
   // value is neither.
   if (balance.left && balance.right)
@@ -478,7 +478,7 @@ void Algebra0::BalancingEquationPage() {
                      TypedValueText(N5) + x + QStringLiteral("(") + TypedValueText(N6) + plus +
                          TypedValueText(N7) + QStringLiteral(")"),
                      TypedValueText(N8));
-  result(balance.right, N8, N5 == N8, N6, N7, 400, 240, 485, PageRight(), 12, QStringLiteral("N5 nad N8"));
+  result(balance.right, N8, N5 == N8, N6, N7, 400, 240, 485, PageRight(), 12, QStringLiteral("N5 and N8"));
 
   ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));
   ExampleLine(585, 85, QStringLiteral("(a * (b + c)) / d "));
@@ -490,7 +490,7 @@ void Algebra0::BalancingEquationPage() {
 void Algebra0::OrderOfOperationsPage() {
   setPageCaption(QStringLiteral("Order of Operations."));
   drawWorkedLines(OrderOfOperationsLines(DrawOperationOperands()), 50, 5);
-  PrintText(430, 230, QStringLiteral("Parenthesis ( ) or Brackets [ ]."), 6, 8, Regular);
+  PrintText(430, 230, QStringLiteral("Parentheses ( ) or Brackets [ ]."), 6, 8, Regular);
   PrintText(430, 250, QStringLiteral("Exponents  n^2 same as n") + SquaredSign(), 6, 8, Regular);
   PrintText(430, 270, QStringLiteral("Multiplication and Division from left to right."), 6, 8, Regular);
   PrintText(430, 290, QStringLiteral("Addition and Subtraction from left to right."), 6, 8, Regular);
@@ -507,7 +507,7 @@ void Algebra0::CombiningLikeTermsPage() {
   drawWorkedLines({lines.begin() + 3, lines.end()}, 100, 3);
   PrintText(20, 295,
             QStringLiteral("Note a = 1") + Times() +
-                QStringLiteral("a. : 0a = 0 : negative valuea are enclosed in brackets."),
+                QStringLiteral("a. : 0a = 0 : negative values are enclosed in brackets."),
             0, 8, Regular);
 }
 

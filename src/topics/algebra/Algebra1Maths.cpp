@@ -105,7 +105,7 @@ void Algebra1Maths::LikeTermsPage() {
             Bold);
   PrintText(20, 70, QStringLiteral("Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a"), 9, 10, Bold);
   // The negative group follows the positive one, at 350 or past its measured end.
-  PrintText(std::max<int16_t>(350, PenXAfter(10)), 70, QStringLiteral("and -8a -5a, -4a, -1a, -2a"), 6, 10,
+  PrintText(std::max<int16_t>(350, PenXAfter(10)), 70, QStringLiteral("and -8a, -5a, -4a, -1a, -2a"), 6, 10,
             Bold);
   PrintText(20, 100, QStringLiteral("Sum each group 30a, -20a"), 2, 10, Bold);
   PrintText(20, 130, QStringLiteral("Complete addition sum  30a + (-20a) = 10a"), 5, 10, Bold);
@@ -125,8 +125,9 @@ void Algebra1Maths::LikeTermsPage() {
   };
   Grey(50, 260, terms({"6", "3", "4", "7", "3", "2", "5"}));
   Grey(50, 280, terms({"(-8)", "(-5)", "(-4)", "(-1)", "(-2)"}));
-  PrintText(200, 305, QStringLiteral("Futher simplification is possible i.e. -1a is normally written as -a."),
-            0, 8, Regular);
+  PrintText(200, 305,
+            QStringLiteral("Further simplification is possible i.e. -1a is normally written as -a."), 0, 8,
+            Regular);
 
   beginCalcPage();
   CalcLine(10, 20, QStringLiteral("6 + 3 + 4 + 7 + 3 + 2 + 5 = 30"));

@@ -316,7 +316,7 @@ void Algebra2::DivisionPage() {
                 QStringLiteral("2(a ") + x + QStringLiteral(" a) ") + x + QStringLiteral(" (b ") + x +
                     QStringLiteral(" b) ") + x + QStringLiteral(" c"),
                 QStringLiteral("a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c"), Bold);
-  Comment(200, 130, QStringLiteral("a,b and c cancelled above and below division line."));
+  Comment(200, 130, QStringLiteral("a, b and c cancelled above and below division line."));
   PrintText(120, 150, QStringLiteral(" = 2 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b"), 4, 10,
             Bold);
   PrintText(120, 180, QStringLiteral(" = 2ab"), 2, 10, Bold);

@@ -186,14 +186,16 @@ void LinearEquations::LinearEquation1Page() {
         2, 9, Bold);
   } else {
     Note(PenXAfter(10), 55, QStringLiteral("divide each side by ") + n1);
-    PrintFraction(140, 90, 10, QString(), 5, FlagTrue, n1 + QStringLiteral("x"), n1, Bold);
+    // Each side divided: n1x/n1 = Result/n1, a statement of its own. Begun with "=", the row went
+    // on from n1x = Result above, as if Result were n1x/n1.
+    PrintFraction(140, 90, 10, QString(), 5, 0, n1 + QStringLiteral("x"), n1, Bold);
     PrintFraction(PenXAfter(10), 90, 10, QString(), 9, FlagTrue, r, n1, Bold);
     Note(PenXAfter(10), 93, QStringLiteral("Cancel ") + n1 + QStringLiteral("s"));
     PrintFraction(140, 125, 10, QStringLiteral("x"), 2, FlagTrue, r, n1, Bold);
     if (x) PrintText(140, 155, QStringLiteral("x = ") + *x, 4, 10, Bold);
   }
   PrintText(20, 260, QStringLiteral("Equation 1. n1x = Result"), 12, 8, Bold);
-  PrintText(20, 285, QStringLiteral("x is only unknown variable."), 4, 8, Bold);
+  PrintText(20, 285, QStringLiteral("x is the only unknown variable."), 4, 8, Bold);
   SimpleExample(QStringLiteral("n1 (a) = 55 : x = ?"),
                 QStringLiteral("a") + Times() + QStringLiteral("x = result"));
 }
@@ -260,7 +262,7 @@ void LinearEquations::LinearEquation4Page() {
   PrintFraction(20, 260, 8, QStringLiteral("Equation 4.   "), 6, 0, QStringLiteral("x"), QStringLiteral("n1"),
                 Bold);
   PrintText(PenXAfter(10), 260, QStringLiteral(" = Result"), 6, 8, Bold);
-  PrintText(20, 285, QStringLiteral("Same as n") + Times() + QStringLiteral("Result."), 3, 8, Bold);
+  PrintText(20, 285, QStringLiteral("Same as n1") + Times() + QStringLiteral("Result."), 3, 8, Bold);
   SimpleExample(QStringLiteral("n1 (a) = 23 : x = ?"), QStringLiteral("x / a = result"));
 }
 

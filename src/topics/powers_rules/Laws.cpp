@@ -160,7 +160,7 @@ void Laws::NonAssociativeLawsPage() {
       Derive([&] { return checkedDivWithinSingle(checkedDivWithinSingle(a, b), c); });
   const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c);
 
-  explain(QStringLiteral("The placing of brackets affect the result."),
+  explain(QStringLiteral("The placing of brackets affects the result."),
           QStringLiteral("Variables inside the brackets are calculated first."));
   notEqualNote();
   showValues(4);
@@ -232,7 +232,7 @@ void Laws::NonCommutativeLawsPage() {
     return x + DividedBy() + y + DividedBy() + z + " = ";
   };
 
-  explain(QStringLiteral("Subtraction and Division must only be."),
+  explain(QStringLiteral("Subtraction and Division must only be"),
           QStringLiteral("carried out in the stated order."));
   showValues(4);
   lawLine(95, QStringLiteral("a - b - c <> c - a - b"), 4);

@@ -368,7 +368,7 @@ void PowersIndices::PowersOfNumberPage() {
 
   PrintParagraph(20, 260, 15,
                  {QStringLiteral("The index of (n) is the number of times (n) is multiplied together."),
-                  QStringLiteral("(n) to power of 2 is (n) squared."),
+                  QStringLiteral("(n) to the power of 2 is (n) squared."),
                   QStringLiteral("(n) to the power of 3 is (n) cubed.")},
                  2, 8, Bold);
   ExampleColumn(ExampleLeft, 160, {QStringLiteral("base b = 55 : index x = -5 ")}, 200,
@@ -505,15 +505,17 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
   PrintText(20, 305, QStringLiteral("Zero index = n to the power of zero which equals 1."), m.noteColour, 8,
             Bold);
   PrintText(20, 290, QStringLiteral("n"), m.noteColour, 8, Bold);
+  // The indices a size smaller than their base, as raised indices are set and read: at its size
+  // "n" and "i1" read as the one word "ni1".
   const QString symbols[] = {QStringLiteral("i1"), QStringLiteral("i2"), QStringLiteral("i3")};
   for (int k = 0; k < 3; ++k) {
-    PrintText(PenXAfter(1), 288, symbols[k], m.symbolColour, 8, Regular);
+    PrintText(PenXAfter(1), 288, symbols[k], m.symbolColour, 7, Regular);
     PrintText(PenXAfter(5), 290, k < 2 ? op + QStringLiteral(" n") : QStringLiteral("= n"), m.noteColour, 8,
               Bold);
   }
   PrintText(PenXAfter(1), 288,
             QStringLiteral("i1") + join + QStringLiteral("i2") + join + QStringLiteral("i3"), m.symbolColour,
-            8, Regular);
+            7, Regular);
   ExampleColumn(470, 240, {m.example}, 280, {m.expression});
 }
 

@@ -200,7 +200,9 @@ void drawCurveAxes(bool tangent) {
   } else {
     DrawLine(0, 100, 215, 0, 0, -150, kAxisColour, QString());
     // Left of the axis: the value marked on the curve runs right of it to the axis at any height.
-    PrintTextRight(97, 65, QStringLiteral("+y"), kAxisColour, 8, Regular);
+    // "+y" just above the axis's top, off the rows of the value lines (read with them, it made
+    // "+y angle ø = 45°").
+    PrintTextRight(97, 50, QStringLiteral("+y"), kAxisColour, 8, Regular);
     PrintTextRight(97, 205, QStringLiteral("-y"), kAxisColour, 8, Regular);
   }
   DrawLine(quarter, 145, 140, 0, 0, -75, kAxisColour, QString());
@@ -450,8 +452,10 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   PrintText(120, 140, QStringLiteral("180") + DegreeSign(), 0, 8, Regular);
   PrintText(240, 235, QStringLiteral("270") + DegreeSign(), 0, 8, Regular);
 
-  PrintText(400, 50, toRadians ? degreesLine : radiansLine, colour, 10, Bold);
-  PrintText(400, 80, toRadians ? radiansLine : degreesLine, 6, 10, Bold);
+  // The two values above the circle's 90° label: on its row they were read as one line with it,
+  // "90° Degrees = 45°".
+  PrintText(400, 10, toRadians ? degreesLine : radiansLine, colour, 10, Bold);
+  PrintText(400, 35, toRadians ? radiansLine : degreesLine, 6, 10, Bold);
 
   // The angle as a filled sector anticlockwise from 0 degrees; an angle of 0 has none.
   const double end = -(Degrees * RadiansPerDegree);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "editors/AlgebraEditor.h"
 #include "framework/SharedState.h"
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      kNewValues,
                      kTools,
-                     {"Answer.", "Parenthesis ( ) or Brackets [ ]."},
+                     {"Answer.", "Parentheses ( ) or Brackets [ ]."},
                      {}},
         DefaultsCase{"AdditionAndSubtraction",
                      4,
@@ -276,7 +278,7 @@ TEST_F(Algebra0Test, TheBeamTiltsToTheHeavierSide) {
   type(w, 0, "7");
   type(w, 3, "7");
   EXPECT_EQ(lineAt(w, 250), "10 + 4 = 14");
-  EXPECT_TRUE(pageTexts(w).contains("N1 nad N4 cancel above and below the line."));
+  EXPECT_TRUE(pageTexts(w).contains("N1 and N4 cancel above and below the line."));
   EXPECT_TRUE(pageTexts(w).contains("Brackets no longer necessary."));
   ASSERT_EQ(weights().size(), 2u);
   EXPECT_EQ(weights()[1].text, "14");
@@ -685,3 +687,27 @@ TEST_F(Algebra0Test, OrderOfOperationsHighlightsOneStepALine) {
 }
 
 }  // namespace
+
+// The notes read as English: each page's sentence as it should be, and never its misspelling.
+TEST_F(Algebra0Test, NotesAreSpelledRight) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QString right, wrong;
+  };
+  const Case cases[] = {
+      {"LeftCancels", 1, {{0, "7"}, {3, "7"}}, "N1 and N4 cancel above and below the line.", "nad"},
+      {"RightCancels", 1, {{4, "7"}, {7, "7"}}, "N5 and N8 cancel above and below the line.", "nad"},
+      {"OrderOfOperations", 3, {}, "Parentheses ( ) or Brackets [ ].", "Parenthesis"},
+      {"LikeTerms", 6, {}, "negative values are enclosed in brackets.", "valuea"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra0& w = open(c.subTopic);
+    for (const auto& [index, text] : c.typed) type(w, index, text);
+    const QString page = pageTexts(w).join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains(c.right)) << page.toStdString();
+    EXPECT_FALSE(page.contains(c.wrong));
+  }
+}

@@ -269,7 +269,7 @@ TEST_F(Algebra1MathsTest, FormulaTransformationNeverDividesByAZeroSide) {
 TEST_F(Algebra1MathsTest, LikeTermsGroupsStandApart) {
   Algebra1Maths& w = open(0);
   const zv::DrawCall positive = textCall(w, "Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a");
-  const zv::DrawCall negative = textCall(w, "and -8a -5a, -4a, -1a, -2a");
+  const zv::DrawCall negative = textCall(w, "and -8a, -5a, -4a, -1a, -2a");
   EXPECT_TRUE(zv::test::TextsApart(positive, negative, 5));
   EXPECT_EQ(negative.y, positive.y);
   EXPECT_LE(zv::test::TextBox(negative).right(), w.Picture1->scaleWidth());
@@ -365,3 +365,22 @@ TEST_F(Algebra1Test, ShowsTheFormulaAndTermsPagesWithoutStrokesAndWithTallerCalc
 }
 
 }  // namespace
+
+// The like terms page reads as English: its notes as they should be, never their misspellings.
+TEST_F(Algebra1MathsTest, LikeTermsNotesAreSpelledRight) {
+  struct Case {
+    const char* name;
+    QString right, wrong;
+  };
+  const Case cases[] = {
+      {"NegativeGroup", "and -8a, -5a, -4a, -1a, -2a", "-8a -5a"},
+      {"Remark", "Further simplification is possible i.e. -1a is normally written as -a.", "Futher"},
+  };
+  Algebra1Maths& w = open(0);
+  const QString page = pageTexts(w).join(QLatin1Char('\n'));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(pageTexts(w).contains(c.right));
+    EXPECT_FALSE(page.contains(c.wrong));
+  }
+}

@@ -194,3 +194,10 @@ TEST_F(Algebra2Test, TheWorkingStaysWithinItsPageWithEveryValueAtAnEnd) {
     }
 }
 }  // namespace
+
+// The division page names the cancelled variables as a list: "a, b and c".
+TEST_F(Algebra2Test, DivisionNamesTheCancelledVariablesAsAList) {
+  Algebra2& w = open(1);
+  EXPECT_TRUE(pageTexts(w).contains("a, b and c cancelled above and below division line."));
+  EXPECT_FALSE(pageTexts(w).join(QLatin1Char('\n')).contains("a,b"));
+}

@@ -6,10 +6,12 @@
 #include <numeric>
 
 #include "framework/DrawState.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
+#include "support/TestSigns.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/algebra/LinearEquations.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 using zv::LinearEquations;
 using zv::LinearRandomValues;
+
+using namespace zv::test::signs;
 
 // The world's clock stands still, so a seed alone fixes the numbers each drawing takes.
 class LinearEquationsTest : public zv::test::TopicWindowTest<LinearEquations> {
@@ -75,6 +79,35 @@ TEST_F(LinearEquationsTest, TheRuleUnderXMinusN1SaysN1IsAddedToTheResult) {
   LinearEquations& w = open(2);
   EXPECT_TRUE(pageTexts(w).contains("x is equal to n1 added to the result."));
   EXPECT_FALSE(pageTexts(w).join('|').contains("subtracted"));
+}
+
+// The rules under the first and the fourth equations name x's part as the equation does.
+TEST_F(LinearEquationsTest, TheRulesUnderTheSimpleEquationsReadAsEnglish) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QString rule, wrong;
+  };
+  const Case cases[] = {
+      {"n1x", 0, "x is the only unknown variable.", "x is only"},
+      {"x over n1", 3, "Same as n1" + kSpacedTimes + "Result.", "Same as n" + kSpacedTimes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinearEquations& w = open(c.subTopic);
+    EXPECT_TRUE(pageTexts(w).contains(c.rule));
+    EXPECT_FALSE(pageTexts(w).join(QLatin1Char('\n')).contains(c.wrong));
+  }
+}
+
+// Dividing each side of n1x = Result is a statement of its own, n1x/n1 = Result/n1: a row begun
+// with "=" goes on from the row above it and read Result = n1x/n1.
+TEST_F(LinearEquationsTest, EachSideDividedIsAStatementOfItsOwn) {
+  LinearEquations& w = open(0);
+  const QStringList lines = zv::PageLines(w.Picture1->picture());
+  EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^5x/5 = 2/5 "))).size(), 1)
+      << lines.join(QLatin1Char('\n')).toStdString();
+  for (const QString& line : lines) EXPECT_FALSE(line.startsWith(QLatin1Char('='))) << line.toStdString();
 }
 
 TEST_F(LinearEquationsTest, WorkedLinesFollowTheTypedValuesInBrackets) {

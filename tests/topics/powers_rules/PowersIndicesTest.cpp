@@ -9,6 +9,7 @@
 #include "framework/DrawState.h"
 #include "framework/InputForm.h"
 #include "framework/NumberText.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
@@ -154,9 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Base number = 7", "n = 7", "Index = 4", "4",
                   "= 7" + kSpacedTimes + "7" + kSpacedTimes + "7" + kSpacedTimes + "7", "=  2401",
-                  "The index of (n) is the number of times (n) is multiplied together.", "Example.", "b^x"},
+                  "The index of (n) is the number of times (n) is multiplied together.",
+                  "(n) to the power of 2 is (n) squared.", "(n) to the power of 3 is (n) cubed.", "Example.",
+                  "b^x"},
                  {},
-                 {}},
+                 {"to power of"}},
         PageCase{"PowersNegativeIndex",
                  0,
                  {{1, "-2"}},
@@ -661,3 +664,23 @@ TEST_F(PowersIndicesTest, TheStandardFormRowsStayApartAtTheIndicesLimits) {
   }
 }
 }  // namespace
+
+// The rule under the multiplying and dividing pages is read with its indices raised: read flat,
+// "ni1 - i2 - i3" was n times i1, less i2 and i3.
+TEST_F(PowersIndicesTest, TheIndexRuleIsReadWithItsIndicesRaised) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QString rule;
+  };
+  const Case cases[] = {
+      {"Multiplying", 2, "n^i1" + kSpacedTimes + "n^i2" + kSpacedTimes + "n^i3 = n^(i1 + i2 + i3)"},
+      {"Dividing", 3, "n^i1" + kSpacedDivide + "n^i2" + kSpacedDivide + "n^i3 = n^(i1 - i2 - i3)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& w = open(c.subTopic);
+    const QStringList lines = zv::PageLines(w.Picture1->picture());
+    EXPECT_TRUE(lines.contains(c.rule)) << lines.join(QLatin1Char('\n')).toStdString();
+  }
+}

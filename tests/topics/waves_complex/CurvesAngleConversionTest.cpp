@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QTreeWidget>
 
 #include <cmath>
 #include <optional>
 #include <vector>
 
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
+#include "pageprobe/PageProbe.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -19,6 +23,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
+#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
 #include "topics/TextBoxes.h"
@@ -440,3 +445,41 @@ TEST_F(CurvesTest, LargestAmplitudesKeepTheWorkingWithinTheCalculationPage) {
   EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
 }
 }  // namespace
+
+// The conversions' two values are read as lines of their own, apart from the circle's labels: on
+// the 90° label's row they were read "90° Degrees =  45°".
+TEST_F(CurvesTest, ConversionValuesAreReadApartFromTheCircleLabels) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"ToRadians", 4, {"Degrees =  45" + kDeg, "Radians = 0.79", "90" + kDeg}},
+      {"ToDegrees", 5, {"Radians = 2.30", "Degrees = 131.78" + kDeg, "90" + kDeg}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurvesAngleConversion& w = open(c.subTopic);
+    const QStringList lines = zv::PageLines(w.Picture1->picture());
+    EXPECT_TRUE(InOrder(lines, c.lines)) << lines.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// Opened from the contents tree, as the learner opens them, the curve pages read their value lines
+// apart from the axis's "+y": on its row they were read "+y angle ø =  45°".
+TEST_F(CurvesTest, CurveValuesAreReadApartFromTheAxisLabel) {
+  zv::RegisterWindows();
+  for (const char* node : {"210", "212"}) {
+    SCOPED_TRACE(node);
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    ASSERT_EQ(zv::RunPageProbe({"--node", node, "--reading"}, outStream, errStream), 0) << err.toStdString();
+    zv::test::RunPostedEvents();
+    outStream.flush();
+    const QStringList read =
+        out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^read\t")));
+    EXPECT_TRUE(InOrder(read, {"read\tPeak amplitude = 75cm", "read\tangle " + kAngle + " =  45" + kDeg,
+                               "read\tAmplitude at  45" + kDeg + " = 53.03cm", "read\t+y"}));
+  }
+}
