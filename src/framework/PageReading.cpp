@@ -676,8 +676,8 @@ std::vector<Block> inReadingOrder(std::vector<Block> blocks, const std::vector<d
   return out;
 }
 
-// Whether a figure the page draws crosses `gap`: a line, but an upright one that runs from
-// `ruleTop` to `ruleBottom` or further (a table's rule between its columns); a box's edge, where
+// Whether a figure the page draws crosses `gap`: a line, but a solid upright one that runs from
+// `ruleTop` to `ruleBottom` or further (a table's rule between its columns, not a dotted guide); a box's edge, where
 // the box stands wholly across the gap (a figure, not a table's frame or a cell's).
 bool strokeCrosses(const std::vector<DrawCall>& log, const QRectF& gap, double ruleTop, double ruleBottom) {
   const auto crosses = [&](QPointF a, QPointF b) {
@@ -691,7 +691,7 @@ bool strokeCrosses(const std::vector<DrawCall>& log, const QRectF& gap, double r
   };
   for (const DrawCall& call : log) {
     const QPointF a(call.px, call.py), b(call.px2, call.py2);
-    const bool rule = std::fabs(a.x() - b.x()) <= 0.5 && std::min(a.y(), b.y()) <= ruleTop &&
+    const bool rule = call.style == kSolid && std::fabs(a.x() - b.x()) <= 0.5 && std::min(a.y(), b.y()) <= ruleTop &&
                       std::max(a.y(), b.y()) >= ruleBottom;
     if (call.kind == DrawKind::Line && !rule && crosses(a, b)) return true;
     const bool across = std::min(a.x(), b.x()) >= gap.left() && std::max(a.x(), b.x()) <= gap.right();
