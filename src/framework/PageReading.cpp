@@ -703,6 +703,10 @@ bool strokeCrosses(const std::vector<DrawCall>& log, const QRectF& gap, double r
   return false;
 }
 
+// How far a stroke stands from a text to be a figure between texts, not the text's own mark (a
+// fraction's bar a little longer than its figures), in page pixels.
+constexpr double FigureMargin = 1;
+
 // Two blocks far apart whose rows pair off, one of them a few rows (a label), are a figure's
 // labels, not a table's columns, where a stroke of the figure stands between them on a row they
 // share (a label beside a cube and a
@@ -714,25 +718,24 @@ bool figureBetween(const Block& a, const Block& b, const std::vector<DrawCall>& 
   if (fewer > 3) return false;
   // Columns may stand either side of a rule that runs down all of both.
   const Extent both = extentOf({a, b});
-  for (const Row& row : rowsOf([&] {
-         Block both = a;
-         both.insert(both.end(), b.begin(), b.end());
-         return both;
-       }())) {
-    double aLeft = std::numeric_limits<double>::infinity(), aRight = -aLeft, bLeft = aLeft, bRight = -aLeft;
-    double top = -aLeft, bottom = aLeft;
-    bool inA = false, inB = false;
-    for (const Item* text : row) {
-      const bool ofA = std::find(a.begin(), a.end(), text) != a.end();
-      (ofA ? inA : inB) = true;
-      (ofA ? aLeft : bLeft) = std::min(ofA ? aLeft : bLeft, text->left);
-      (ofA ? aRight : bRight) = std::max(ofA ? aRight : bRight, text->right);
-      top = std::max(top, text->top);
-      bottom = std::min(bottom, text->bottom);
-    }
-    if (!inA || !inB || bottom <= top) continue;
-    const double from = aRight < bLeft ? aRight : bRight, to = aRight < bLeft ? bLeft : aLeft;
-    if (to - from > ColumnGap && strokeCrosses(log, QRectF(from + 1, top, to - from - 2, bottom - top), both.top, both.bottom))
+  Block all = a;
+  all.insert(all.end(), b.begin(), b.end());
+  for (const Row& row : rowsOf(all)) {
+    Row ofA, ofB;
+    for (const Item* text : row) (std::find(a.begin(), a.end(), text) != a.end() ? ofA : ofB).push_back(text);
+    if (ofA.empty() || ofB.empty()) continue;
+    const Extent ea = extentOf({ofA}), eb = extentOf({ofB});
+    const Row& first = ea.right < eb.left ? ofA : ofB;
+    const double from = std::min(ea.right, eb.right), to = std::max(ea.left, eb.left);
+    const double top = std::max(ea.top, eb.top), bottom = std::min(ea.bottom, eb.bottom);
+    // Working that goes on past a figure ("2/5 +", a picture of it, "1/8 =") is one line.
+    const Item* last = *std::max_element(first.begin(), first.end(),
+                                         [](const Item* x, const Item* y) { return x->right < y->right; });
+    const QString end = last->text.trimmed();
+    if (!end.isEmpty() && QStringLiteral("+-=\u2212\u00D7\u00F7").contains(end.back())) continue;
+    if (bottom > top && to - from > ColumnGap &&
+        strokeCrosses(log, QRectF(from + FigureMargin, top, to - from - 2 * FigureMargin, bottom - top),
+                      both.top, both.bottom))
       return true;
   }
   return false;
@@ -767,9 +770,9 @@ std::vector<Block> nearGroups(const Block& texts) {
   return groups;
 }
 
-// A block parted where a gap runs down all of it and the rows either side each stand on lines of
-// their own (a heading of two lines set between a table's rows): each side is read whole, never
-// one's lines between the other's.
+// A block parted where a gap runs down all of it, the rows either side each stand on lines of
+// their own and one side is words alone (a heading of two lines set between a table's rows): each
+// side is read whole, never one's lines between the other's.
 std::vector<Block> interleavedApart(const Block& block) {
   std::vector<Block> single;
   for (const Item* text : block) single.push_back({text});
@@ -779,7 +782,10 @@ std::vector<Block> interleavedApart(const Block& block) {
     for (std::size_t s = 0; s < sides.size(); ++s)
       for (const Block& b : sides[s]) (s < k ? left : right).push_back(b.front());
     const std::size_t leftRows = rowsOf(left).size(), rightRows = rowsOf(right).size();
-    if (leftRows < 2 || rightRows < 2 || rowsOf(block).size() != leftRows + rightRows) continue;
+    // One side a heading of words alone: two sides of working are read as they stand, by height.
+    const bool heading = std::none_of(left.begin(), left.end(), holdsFigure) ||
+                         std::none_of(right.begin(), right.end(), holdsFigure);
+    if (!heading || leftRows < 2 || rightRows < 2 || rowsOf(block).size() != leftRows + rightRows) continue;
     // Each side's texts that stand together without the other's.
     std::vector<Block> parts;
     for (const Block* side : {&left, &right})

@@ -2,6 +2,7 @@
 // sweeps apply it: what each window draws and what it gives a reader, a chain of "=" read as one
 // statement, and no number in a calculator's exponent form in any text it shows, at ordinary
 // values, a value of three decimals, the edges of what its boxes take and every box at once.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <vector>
@@ -76,6 +77,8 @@ QStringList ExponentFormIn(const QStringList& texts, const QString& where) {
 // What the rule finds on `window`: its page where it draws one (fit and reading), its chart where
 // it shows one, the working a reader is given where it draws none, and every label it shows.
 QStringList StrictFindings(zv::FormWindow& window) {
+  // The window laid out as it is shown: the chart's view fills its room.
+  QCoreApplication::processEvents();
   QStringList found;
   QStringList labels;
   for (const QLabel* label : window.findChildren<QLabel*>())

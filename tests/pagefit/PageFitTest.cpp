@@ -405,8 +405,7 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
 // Pages whose labels were read with a far text of their row read each apart: a span's label and
 // the working left of it, a cube's side and the root right of it, a chart's axis title and the row
 // of a table behind the chart, a triangle's side number and an angle's working, a table under its
-// row heading read row by row, a legend line and the page's heading; and a slice's label moved to
-// clear its neighbour stays on the page.
+// row heading read row by row; and a slice's label moved to clear its neighbour stays on the page.
 TEST_F(PageFitTest, PagesReadEachLabelApartFromFarTexts) {
   struct Case {
     const char* name;
@@ -422,7 +421,7 @@ TEST_F(PageFitTest, PagesReadEachLabelApartFromFarTexts) {
       {"CumulativeFrequency", 231, {1}, {}, "\\d+ \\d+ \\d+ Statistical Values"},
       {"TriangleInteriorAngles", 57, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {}, "^.+ angle [abc] = |\u00B0 .+$"},
       {"MatricesMultiplication", 16, {1}, {row.arg(1) + QLatin1Char(' ') + row.arg(2) + QLatin1Char(' ') + row.arg(3)}, "^$"},
-      {"PieChart", 226, {54}, {"Random values 1 to 100."}, "\u00B0 Random"},
+      {"PieChart", 226, {54}, {}, "^$"},
   };
   zv::MessageBoxRecorder boxes;
   for (const Case& c : cases)

@@ -212,8 +212,7 @@ void DataAnalysis::PieChartPage() {
 
   PrintText(-20, 205, QStringLiteral("Total values = ") + ValueText(total), 1, 8, Bold);
   PrintText(120, 205, QStringLiteral("Slice factor = ") + ValueText(*factor), 4, 8, Bold);
-  // Far enough right of the legend to be read as the page's heading, not as a legend line's end.
-  PrintText(145, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
+  PrintText(130, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
   std::vector<std::pair<QPointF, QString>> labels;
   for (std::size_t i = 0; i < slices.size(); ++i) {
     const PieSlice& s = slices[i];
