@@ -309,7 +309,9 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
     const QPointF middle((text.px + text.px2) / 2, (text.py + text.py2) / 2);
     for (std::size_t k = at; k-- > 0;)
       if (log[k].kind == DrawKind::FilledBox &&
-          QRectF(QPointF(log[k].px, log[k].py), QPointF(log[k].px2, log[k].py2)).normalized().contains(middle))
+          QRectF(QPointF(log[k].px, log[k].py), QPointF(log[k].px2, log[k].py2))
+              .normalized()
+              .contains(middle))
         return static_cast<int>(k);
     return -1;
   };
@@ -677,22 +679,23 @@ std::vector<Block> inReadingOrder(std::vector<Block> blocks, const std::vector<d
 }
 
 // Whether a figure the page draws crosses `gap`: a line, but a solid upright one that runs from
-// `ruleTop` to `ruleBottom` or further (a table's rule between its columns, not a dotted guide); a box's edge, where
-// the box stands wholly across the gap (a figure, not a table's frame or a cell's).
+// `ruleTop` to `ruleBottom` or further (a table's rule between its columns, not a dotted guide); a box's
+// edge, where the box stands wholly across the gap (a figure, not a table's frame or a cell's).
 bool strokeCrosses(const std::vector<DrawCall>& log, const QRectF& gap, double ruleTop, double ruleBottom) {
   const auto crosses = [&](QPointF a, QPointF b) {
     if (gap.contains(a) || gap.contains(b)) return true;
     const QLineF segment(a, b);
     const QPointF corners[] = {gap.topLeft(), gap.topRight(), gap.bottomRight(), gap.bottomLeft()};
     for (int k = 0; k < 4; ++k)
-      if (segment.intersects(QLineF(corners[k], corners[(k + 1) % 4]), nullptr) == QLineF::BoundedIntersection)
+      if (segment.intersects(QLineF(corners[k], corners[(k + 1) % 4]), nullptr) ==
+          QLineF::BoundedIntersection)
         return true;
     return false;
   };
   for (const DrawCall& call : log) {
     const QPointF a(call.px, call.py), b(call.px2, call.py2);
-    const bool rule = call.style == kSolid && std::fabs(a.x() - b.x()) <= 0.5 && std::min(a.y(), b.y()) <= ruleTop &&
-                      std::max(a.y(), b.y()) >= ruleBottom;
+    const bool rule = call.style == kSolid && std::fabs(a.x() - b.x()) <= 0.5 &&
+                      std::min(a.y(), b.y()) <= ruleTop && std::max(a.y(), b.y()) >= ruleBottom;
     if (call.kind == DrawKind::Line && !rule && crosses(a, b)) return true;
     const bool across = std::min(a.x(), b.x()) >= gap.left() && std::max(a.x(), b.x()) <= gap.right();
     if (call.kind == DrawKind::Box && across &&
@@ -797,8 +800,7 @@ std::vector<Block> interleavedApart(const Block& block) {
 }
 
 // The items gathered into blocks of texts that stand together.
-std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts,
-                                             const std::vector<double>& rules,
+std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts, const std::vector<double>& rules,
                                              const std::vector<DrawCall>& log) {
   Block all;
   for (const Item& text : texts) all.push_back(&text);

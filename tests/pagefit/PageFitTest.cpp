@@ -416,11 +416,23 @@ TEST_F(PageFitTest, PagesReadEachLabelApartFromFarTexts) {
   };
   const QString row = QStringLiteral("a(1, 1) \u00D7 b(1, %1) + a(1, 2) \u00D7 b(2, %1)");
   const Case cases[] = {
-      {"SamplingTheory", 233, {1}, {"No shops sampled = 24", "\u00B11\u03C3"}, "^(?!\u00B1\\d\u03C3$).*\u03C3"},
+      {"SamplingTheory",
+       233,
+       {1},
+       {"No shops sampled = 24", "\u00B11\u03C3"},
+       "^(?!\u00B1\\d\u03C3$).*\u03C3"},
       {"CubeRoots", 40, {1}, {"= \u221B2.54"}, "cm = \u221B"},
       {"CumulativeFrequency", 231, {1}, {}, "\\d+ \\d+ \\d+ Statistical Values"},
-      {"TriangleInteriorAngles", 57, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {}, "^.+ angle [abc] = |\u00B0 .+$"},
-      {"MatricesMultiplication", 16, {1}, {row.arg(1) + QLatin1Char(' ') + row.arg(2) + QLatin1Char(' ') + row.arg(3)}, "^$"},
+      {"TriangleInteriorAngles",
+       57,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+       {},
+       "^.+ angle [abc] = |\u00B0 .+$"},
+      {"MatricesMultiplication",
+       16,
+       {1},
+       {row.arg(1) + QLatin1Char(' ') + row.arg(2) + QLatin1Char(' ') + row.arg(3)},
+       "^$"},
       {"PieChart", 226, {54}, {}, "^$"},
   };
   zv::MessageBoxRecorder boxes;
@@ -432,11 +444,11 @@ TEST_F(PageFitTest, PagesReadEachLabelApartFromFarTexts) {
       ASSERT_NE(window, nullptr);
       const QStringList lines = zv::WrittenPageLines(window->Picture1);
       const std::string read = lines.join(QLatin1Char('|')).toStdString();
-      for (const QString& line : c.lines) EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " in " << read;
+      for (const QString& line : c.lines)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " in " << read;
       EXPECT_TRUE(lines.filter(QRegularExpression(QString::fromUtf8(c.never))).isEmpty()) << read;
       for (const zv::DrawCall& call : window->Picture1->picture().log())
-        if (call.kind == zv::DrawKind::Text)
-          EXPECT_GE(call.py, 0) << call.text.toStdString();
+        if (call.kind == zv::DrawKind::Text) EXPECT_GE(call.py, 0) << call.text.toStdString();
     }
 }
 
