@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <QLineF>
+#include <QPointF>
 #include <QRectF>
 #include <QRegularExpression>
 
