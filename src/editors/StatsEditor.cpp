@@ -593,13 +593,14 @@ void StatsEditor::openChart(int16_t calcHeight) {
   Calcbox->setHeightPx(calcHeight);
 }
 
-// The frequency scale of rows 0 to LastRow rounded up to a multiple of ten, with its twelve
-// labels left of the axis; returns how many units a frequency of 1 stands high.
+// The frequency scale of rows 0 to LastRow rounded up to a multiple of ten, with its eleven
+// labels left of the axis, up to its top (one more would stand past the page's top); returns how
+// many units a frequency of 1 stands high.
 double StatsEditor::frequencyScale() {
   std::vector<int32_t> frequencies(RowFrequency.begin(), RowFrequency.begin() + LastRow + 1);
   const int32_t top = RoundedScaleTop(frequencies);
   const int32_t step = static_cast<int32_t>(std::nearbyint(top / 10.0));
-  for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - 37 * k, PlainText(k * step));
+  for (int k = 0; k <= 10; ++k) PrintScaleLabel(40, 400 - 37 * k, PlainText(k * step));
   return 370.0 / (top == 0 ? 1 : top);
 }
 
@@ -873,10 +874,13 @@ void StatsEditor::drawBoxPlot(const CumulativePolygon& polygon) {
                           {QStringLiteral("Upper Quartile ") + ValueText(q3), pos(q3), 1, 93},
                           {QStringLiteral("Lowest value ") + SingleText(lowest), pos(lowest), 0, 103},
                           {QStringLiteral("Highest value ") + SingleText(highest), pos(highest), 0, 103}};
-  std::vector<QRectF> taken;
+  // The plot's upright lines are taken as the labels are: a label moves down past them.
+  std::vector<QRectF> taken = {QRectF(pos(median) - 1, 48, 2, 55), QRectF(pos(lowest) - 1, 60, 2, 40),
+                               QRectF(pos(highest) - 1, 60, 2, 40)};
   for (const Label& label : labels) {
     const QSizeF size = LabelSize(label.text, 7);
-    const double left = std::clamp(label.x - size.width() * (1 - label.hang) / 2, 0.0, 581 - size.width());
+    // Right of the frequency axis (x 50), clear of it and of its scale.
+    const double left = std::clamp(label.x - size.width() * (1 - label.hang) / 2, 52.0, 581 - size.width());
     QRectF box(left, label.y, size.width(), size.height());
     for (int line = 0; line < 6; ++line) {
       if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); })) break;

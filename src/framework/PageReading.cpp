@@ -7,6 +7,9 @@
 #include <numeric>
 #include <optional>
 
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
 #include <QRegularExpression>
 
 #include "framework/NumberText.h"
@@ -29,6 +32,8 @@ struct Item {
   double inkTop = 0;
   // A word set a letter a line down the page (an axis's title): read on a line of its own.
   bool upright = false;
+  // The filled box it stands on (its place in the log; none: -1): a panel a chart is drawn on.
+  int ground = -1;
   double height() const { return bottom - top; }
   double width() const { return right - left; }
 };
@@ -299,6 +304,18 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   for (std::size_t p = 0; p < pieces.size(); ++p)
     for (std::size_t i = pieces[p].from; i < pieces[p].to && i < log.size(); ++i)
       pieceOf[i] = static_cast<int>(p);
+  // The last filled box drawn before a text that holds its middle.
+  const auto groundOf = [&](std::size_t at) {
+    const DrawCall& text = log[at];
+    const QPointF middle((text.px + text.px2) / 2, (text.py + text.py2) / 2);
+    for (std::size_t k = at; k-- > 0;)
+      if (log[k].kind == DrawKind::FilledBox &&
+          QRectF(QPointF(log[k].px, log[k].py), QPointF(log[k].px2, log[k].py2))
+              .normalized()
+              .contains(middle))
+        return static_cast<int>(k);
+    return -1;
+  };
   std::vector<Item> out;
   std::map<int, std::size_t> pieceItem;
   std::map<int, double> pieceLine;  // the smallest height of a piece's texts
@@ -309,13 +326,14 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
     const int piece = pieceOf[i];
     if (piece < 0) {
       if (!call.text.trimmed().isEmpty() && (notice.isEmpty() || call.text != notice))
-        out.push_back({call.text, call.px, call.py, call.px2, call.py2, call.fontSize, false, call.py});
+        out.push_back({call.text, call.px, call.py, call.px2, call.py2, call.fontSize, false, call.py, false,
+                       groundOf(i)});
       continue;
     }
     const auto [at, added] = pieceItem.try_emplace(piece, out.size());
     if (added) {
       out.push_back({pieces[static_cast<std::size_t>(piece)].text, call.px, call.py, call.px2, call.py2,
-                     call.fontSize, true, call.py});
+                     call.fontSize, true, call.py, false, groundOf(i)});
       pieceLine[piece] = call.py2 - call.py;
       continue;
     }
@@ -661,9 +679,83 @@ std::vector<Block> inReadingOrder(std::vector<Block> blocks, const std::vector<d
   return out;
 }
 
-// The items gathered into blocks of texts that stand together.
-std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts,
-                                             const std::vector<double>& rules) {
+// Whether a figure the page draws crosses `gap`: a line, but a solid upright one that runs from
+// `ruleTop` to `ruleBottom` or further (a table's rule between its columns, not a dotted guide); a box's
+// edge, where the box stands wholly across the gap (a figure, not a table's frame or a cell's).
+bool strokeCrosses(const std::vector<DrawCall>& log, const QRectF& gap, double ruleTop, double ruleBottom) {
+  const auto crosses = [&](QPointF a, QPointF b) {
+    if (gap.contains(a) || gap.contains(b)) return true;
+    const QLineF segment(a, b);
+    const QPointF corners[] = {gap.topLeft(), gap.topRight(), gap.bottomRight(), gap.bottomLeft()};
+    for (int k = 0; k < 4; ++k)
+      if (segment.intersects(QLineF(corners[k], corners[(k + 1) % 4]), nullptr) ==
+          QLineF::BoundedIntersection)
+        return true;
+    return false;
+  };
+  for (const DrawCall& call : log) {
+    const QPointF a(call.px, call.py), b(call.px2, call.py2);
+    const bool rule = call.style == kSolid && std::fabs(a.x() - b.x()) <= 0.5 &&
+                      std::min(a.y(), b.y()) <= ruleTop && std::max(a.y(), b.y()) >= ruleBottom;
+    if (call.kind == DrawKind::Line && !rule && crosses(a, b)) return true;
+    const bool across = std::min(a.x(), b.x()) >= gap.left() && std::max(a.x(), b.x()) <= gap.right();
+    if (call.kind == DrawKind::Box && across &&
+        (crosses(a, QPointF(b.x(), a.y())) || crosses(QPointF(b.x(), a.y()), b) ||
+         crosses(b, QPointF(a.x(), b.y())) || crosses(QPointF(a.x(), b.y()), a)))
+      return true;
+  }
+  return false;
+}
+
+// How far a stroke stands from a text to be a figure between texts, not the text's own mark (a
+// fraction's bar a little longer than its figures), in page pixels.
+constexpr double FigureMargin = 1;
+
+// Two blocks far apart whose rows pair off, one of them a few rows (a label), are a figure's
+// labels, not a table's columns, where a stroke of the figure stands between them on a row they
+// share (a label beside a cube and a
+// formula right of it; a span's label inside its arrows and the working left of it): each is read
+// by itself, never one's label with the other's value.
+bool figureBetween(const Block& a, const Block& b, const std::vector<DrawCall>& log) {
+  // A label is a few rows; two long columns either side of a figure are one table's halves.
+  const std::size_t fewer = std::min(rowsOf(a).size(), rowsOf(b).size());
+  if (fewer > 3) return false;
+  // Columns may stand either side of a rule that runs down all of both.
+  const Extent both = extentOf({a, b});
+  Block all = a;
+  all.insert(all.end(), b.begin(), b.end());
+  for (const Row& row : rowsOf(all)) {
+    Row ofA, ofB;
+    for (const Item* text : row) (std::find(a.begin(), a.end(), text) != a.end() ? ofA : ofB).push_back(text);
+    if (ofA.empty() || ofB.empty()) continue;
+    const Extent ea = extentOf({ofA}), eb = extentOf({ofB});
+    const Row& first = ea.right < eb.left ? ofA : ofB;
+    const double from = std::min(ea.right, eb.right), to = std::max(ea.left, eb.left);
+    const double top = std::max(ea.top, eb.top), bottom = std::min(ea.bottom, eb.bottom);
+    // Working that goes on past a figure ("2/5 +", a picture of it, "1/8 =") is one line.
+    const Item* last = *std::max_element(first.begin(), first.end(),
+                                         [](const Item* x, const Item* y) { return x->right < y->right; });
+    const QString end = last->text.trimmed();
+    if (!end.isEmpty() && QStringLiteral("+-=\u2212\u00D7\u00F7").contains(end.back())) continue;
+    if (bottom > top && to - from > ColumnGap &&
+        strokeCrosses(log, QRectF(from + FigureMargin, top, to - from - 2 * FigureMargin, bottom - top),
+                      both.top, both.bottom))
+      return true;
+  }
+  return false;
+}
+
+// Whether two blocks stand on one ground: texts on a panel (a chart's) and texts off it are no
+// one table's, however their rows line up.
+bool sameGround(const Block& a, const Block& b) {
+  return std::any_of(a.begin(), a.end(), [&](const Item* x) {
+    return std::any_of(b.begin(), b.end(), [&](const Item* y) { return x->ground == y->ground; });
+  });
+}
+
+// The texts of `texts` gathered into groups that stand together (near one another), upright
+// words apart.
+std::vector<Block> nearGroups(const Block& texts) {
   std::vector<std::size_t> parent(texts.size());
   std::iota(parent.begin(), parent.end(), std::size_t{0});
   const auto root = [&](std::size_t i) {
@@ -672,13 +764,51 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts,
   };
   for (std::size_t i = 0; i < texts.size(); ++i)
     for (std::size_t j = i + 1; j < texts.size(); ++j)
-      if (!texts[i].upright && !texts[j].upright && near(texts[i], texts[j])) parent[root(i)] = root(j);
-  std::map<std::size_t, std::vector<const Item*>> byRoot;
-  for (std::size_t i = 0; i < texts.size(); ++i) byRoot[root(i)].push_back(&texts[i]);
+      if (!texts[i]->upright && !texts[j]->upright && texts[i]->ground == texts[j]->ground &&
+          near(*texts[i], *texts[j]))
+        parent[root(i)] = root(j);
+  std::map<std::size_t, Block> byRoot;
+  for (std::size_t i = 0; i < texts.size(); ++i) byRoot[root(i)].push_back(texts[i]);
+  std::vector<Block> groups;
+  for (auto& [r, group] : byRoot) groups.push_back(std::move(group));
+  return groups;
+}
+
+// A block parted where a gap runs down all of it, the rows either side each stand on lines of
+// their own and one side is words alone (a heading of two lines set between a table's rows): each
+// side is read whole, never one's lines between the other's.
+std::vector<Block> interleavedApart(const Block& block) {
+  std::vector<Block> single;
+  for (const Item* text : block) single.push_back({text});
+  const std::vector<std::vector<Block>> sides = partedAt(std::move(single), true, 2 * TextGap);
+  for (std::size_t k = 1; k < sides.size(); ++k) {
+    Block left, right;
+    for (std::size_t s = 0; s < sides.size(); ++s)
+      for (const Block& b : sides[s]) (s < k ? left : right).push_back(b.front());
+    const std::size_t leftRows = rowsOf(left).size(), rightRows = rowsOf(right).size();
+    // One side a heading of words alone: two sides of working are read as they stand, by height.
+    const bool heading = std::none_of(left.begin(), left.end(), holdsFigure) ||
+                         std::none_of(right.begin(), right.end(), holdsFigure);
+    if (!heading || leftRows < 2 || rightRows < 2 || rowsOf(block).size() != leftRows + rightRows) continue;
+    // Each side's texts that stand together without the other's.
+    std::vector<Block> parts;
+    for (const Block* side : {&left, &right})
+      for (const Block& group : nearGroups(*side))
+        for (Block& part : interleavedApart(group)) parts.push_back(std::move(part));
+    return parts;
+  }
+  return {block};
+}
+
+// The items gathered into blocks of texts that stand together.
+std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts, const std::vector<double>& rules,
+                                             const std::vector<DrawCall>& log) {
+  Block all;
+  for (const Item& text : texts) all.push_back(&text);
   std::vector<std::vector<const Item*>> out;
   // A paragraph beside another column, however near, is read whole: a block is parted where a
   // gap of a few letters runs down all of it and one side is a paragraph.
-  for (auto& [r, block] : byRoot) {
+  for (Block& block : nearGroups(all)) {
     std::vector<Block> single;
     for (const Item* text : block) single.push_back({text});
     std::vector<std::vector<Block>> sides = partedAt(std::move(single), true, ParagraphGap);
@@ -688,7 +818,7 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts,
                           return isParagraph(rowsOf(joined));
                         });
     if (!beside) {
-      out.push_back(std::move(block));
+      for (Block& part : interleavedApart(block)) out.push_back(std::move(part));
       continue;
     }
     for (const auto& side : sides) {
@@ -723,6 +853,7 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts,
         if (!heads &&
             (paired != more || (!even && !isFigureColumn(rows.size() < others.size() ? rows : others))))
           continue;
+        if (!heads && (figureBetween(out[i], out[j], log) || !sameGround(out[i], out[j]))) continue;
         out[i].insert(out[i].end(), out[j].begin(), out[j].end());
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
         merged = true;
@@ -848,7 +979,7 @@ QStringList PageLines(const Picture& picture, const QString& notice) {
         return call.kind == DrawKind::Text && call.text == notice;
       }))
     lines.append(notice);
-  for (const auto& block : blocks(texts, pageRules(picture))) {
+  for (const auto& block : blocks(texts, pageRules(picture), picture.log())) {
     const std::vector<Row> rows = rowsOf(block);
     const std::vector<Heading> headings = tableHeadings(rows);
     for (const Row& row : rows) lines.append(headings.empty() ? rowText(row) : tableRowText(row, headings));

@@ -115,7 +115,8 @@ TEST_F(StatsEditorTest, FrequencyPolygonScaleAndPoints) {
   EXPECT_FALSE(shown("Freq(5)"));
   typeFrequencies({3, 7, 2, 5, 1});
   EXPECT_EQ(controlText("Freq(1)"), "7");
-  EXPECT_EQ(rightAlignedAt(40), QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+  // Up to the axis's top: an "11" above it stood past the page's top.
+  EXPECT_EQ(rightAlignedAt(40), QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
   const std::vector<const DrawCall*> points = dots();
   ASSERT_EQ(points.size(), 5u);
   const double xs[] = {50, 170, 290, 410, 530}, fs[] = {3, 7, 2, 5, 1};

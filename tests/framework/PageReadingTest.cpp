@@ -205,6 +205,32 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
          }
        },
        {"Class Frequency. Cumulative Frequency.", "0  to 48 33 33 + 0 = 33", "49  to 96 63 63 + 33 = 96"}},
+      {"a label inside a figure's arrows and the working left of it, each by itself",
+       [] {
+         PrintParagraph(20, 40, 15, {"Count = 24", "Tolerance = 0.80"}, 0, 8, Regular);
+         for (int k = 0; k < 2; ++k) {
+           const auto y = static_cast<int16_t>(45 + 15 * k);
+           DrawLine(0, 300, y, -1, 340, y, 0, BoxKind::Line);
+           PrintText(345, static_cast<int16_t>(y - 5), k == 0 ? "+1s" : "+2s", 0, 8, Regular);
+         }
+       },
+       {"Count = 24", "Tolerance = 0.80", "+1s", "+2s"}},
+      {"a figure's label and a formula right of the figure, each by itself",
+       [] {
+         PrintText(20, 100, "1.36cm", 0, 8, Regular);
+         DrawLine(0, 100, 70, 0, 100, 100, 0, BoxKind::Outline);
+         PrintText(300, 100, "= 2.54", 0, 8, Regular);
+       },
+       {"1.36cm", "= 2.54"}},
+      {"a table's cells either side of its solid rules, row by row",
+       [] {
+         DrawLine(0, 150, 30, 0, 0, 60, 0, BoxKind::Line);
+         for (int row = 0; row < 2; ++row)
+           for (int col = 0; col < 2; ++col)
+             PrintText(static_cast<int16_t>(20 + 200 * col), static_cast<int16_t>(40 + 20 * row),
+                       QString::number(2 * row + col), 0, 8, Regular);
+       },
+       {"0 1", "2 3"}},
       {"the copy notice on its own line",
        [] {
          PrintText(620, 1, "\u00A9 Zalvetta", 0, 7, Regular);

@@ -397,6 +397,56 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
   }
 }
 
+// Pages whose labels were read with a far text of their row read each apart: a span's label and
+// the working left of it, a cube's side and the root right of it, a chart's axis title and the row
+// of a table behind the chart, a triangle's side number and an angle's working, a table under its
+// row heading read row by row; and a slice's label moved to clear its neighbour stays on the page.
+TEST_F(PageFitTest, PagesReadEachLabelApartFromFarTexts) {
+  struct Case {
+    const char* name;
+    int node;
+    std::vector<uint64_t> seeds;
+    QStringList lines;  // read as lines of their own
+    const char* never;  // no line read matches it
+  };
+  const QString row = QStringLiteral("a(1, 1) \u00D7 b(1, %1) + a(1, 2) \u00D7 b(2, %1)");
+  const Case cases[] = {
+      {"SamplingTheory",
+       233,
+       {1},
+       {"No shops sampled = 24", "\u00B11\u03C3"},
+       "^(?!\u00B1\\d\u03C3$).*\u03C3"},
+      {"CubeRoots", 40, {1}, {"= \u221B2.54"}, "cm = \u221B"},
+      {"CumulativeFrequency", 231, {1}, {}, "\\d+ \\d+ \\d+ Statistical Values"},
+      {"TriangleInteriorAngles",
+       57,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+       {},
+       "^.+ angle [abc] = |\u00B0 .+$"},
+      {"MatricesMultiplication",
+       16,
+       {1},
+       {row.arg(1) + QLatin1Char(' ') + row.arg(2) + QLatin1Char(' ') + row.arg(3)},
+       "^$"},
+      {"PieChart", 226, {54}, {}, "^$"},
+  };
+  zv::MessageBoxRecorder boxes;
+  for (const Case& c : cases)
+    for (const uint64_t seed : c.seeds) {
+      SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+      seedRandom(seed);
+      TopicWindow* window = qobject_cast<TopicWindow*>(openNode(c.node));
+      ASSERT_NE(window, nullptr);
+      const QStringList lines = zv::WrittenPageLines(window->Picture1);
+      const std::string read = lines.join(QLatin1Char('|')).toStdString();
+      for (const QString& line : c.lines)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " in " << read;
+      EXPECT_TRUE(lines.filter(QRegularExpression(QString::fromUtf8(c.never))).isEmpty()) << read;
+      for (const zv::DrawCall& call : window->Picture1->picture().log())
+        if (call.kind == zv::DrawKind::Text) EXPECT_GE(call.py, 0) << call.text.toStdString();
+    }
+}
+
 class TopicPageFitTest : public PageFitTest, public ::testing::WithParamInterface<int> {
  protected:
   // The nodes of group GetParam().
