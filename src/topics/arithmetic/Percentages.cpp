@@ -412,24 +412,10 @@ void explainPennyDifference(const ExactDecimal& formula, const ExactDecimal& tab
                  9, 8, Regular);
 }
 
-}  // namespace
-
-void Percentages::CompoundInterestPage() {
-  setPageCaption(QStringLiteral("Compound Interest."));
-  Calcbox->setHeightPx(148);
-  const double p = StartValue, r = RatePercent, n = Years;
-  // Whole years up to n.
-  const int years = n >= 1.0 ? static_cast<int>(std::min(n, 16777216.0)) : 0;
-  const MoneyTable table = YearByYear(p, r, years, false);
-  // The calculation page's formula, worked from the typed values as it states them, to the penny.
-  const std::optional<ExactDecimal> formula = Derive<ExactDecimal>(
-      [&] { return Pence(ExactDecimal::Of(p) * PowerOf(ExactDecimal::Of(r), true, years)); });
-
-  MoneyHeader(250, "w3 c6 r640",
-              {QStringLiteral("Principal. = ") + PoundSign() + TypedValueText(p),
-               QStringLiteral("Interest. = ") + TypedValueText(r) + QStringLiteral("%"),
-               QStringLiteral("Period = ") + TypedValueText(n) + QStringLiteral(" years")},
-              {5, 12, 2}, 40);
+// The compound interest table: each year's principal and interest, the end value, and where the
+// formula's one step differs from the table's years by pennies, a line under it saying by how much
+// and why (the rows of eight years close up to leave it room above the rule).
+void printInterestYears(const MoneyTable& table, const std::optional<ExactDecimal>& formula, double n) {
   const auto principal = [](int year, const ExactDecimal& opening) {
     return QStringLiteral("Principal year.") + SignedText(year) + QStringLiteral(".  ") + PoundSign() +
            ValueText(opening);
@@ -439,8 +425,6 @@ void Percentages::CompoundInterestPage() {
   for (std::size_t i = 0; i < table.years.size(); ++i)
     column = std::max(
         column, 40 + SubSupWidth(principal(static_cast<int>(i) + 1, table.years[i].opening), 8, Regular));
-  // Where the formula's one step and the table's years differ by pennies, a line under the table
-  // says by how much and why; the rows of eight years close up to leave it room above the rule.
   const bool differs = table.complete && formula && *formula != table.closing;
   const int step = differs && table.years.size() >= 8 ? 18 : 20;
   int y = 60;
@@ -465,6 +449,27 @@ void Percentages::CompoundInterestPage() {
                    QStringLiteral("The formula below gives ") + MoneyText(*formula) +
                        QStringLiteral(": the table rounds each year's interest to the penny."),
                    0, 8, Regular);
+}
+
+}  // namespace
+
+void Percentages::CompoundInterestPage() {
+  setPageCaption(QStringLiteral("Compound Interest."));
+  Calcbox->setHeightPx(148);
+  const double p = StartValue, r = RatePercent, n = Years;
+  // Whole years up to n.
+  const int years = n >= 1.0 ? static_cast<int>(std::min(n, 16777216.0)) : 0;
+  const MoneyTable table = YearByYear(p, r, years, false);
+  // The calculation page's formula, worked from the typed values as it states them, to the penny.
+  const std::optional<ExactDecimal> formula = Derive<ExactDecimal>(
+      [&] { return Pence(ExactDecimal::Of(p) * PowerOf(ExactDecimal::Of(r), true, years)); });
+
+  MoneyHeader(250, "w3 c6 r640",
+              {QStringLiteral("Principal. = ") + PoundSign() + TypedValueText(p),
+               QStringLiteral("Interest. = ") + TypedValueText(r) + QStringLiteral("%"),
+               QStringLiteral("Period = ") + TypedValueText(n) + QStringLiteral(" years")},
+              {5, 12, 2}, 40);
+  printInterestYears(table, formula, n);
 
   int x =
       15 + PrintTextWidth(15, 285, QStringLiteral("Principal after n years = Principal ") + MultiplySign(), 0,
