@@ -9,6 +9,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -274,15 +275,20 @@ void Percentages::PercentageChangePage() {
   setPageCaption(QStringLiteral("Percentage Change."));
   const double a = Amount, x = ChangePercent;
   const double c = (x / 100.0) * a;
-  // The new amount; an overflow leaves its line out.
-  const std::optional<QString> total =
-      Derive<QString>([&] { return SingleSignedText(checkedWithinSingle(c + a)); });
   // The amount and the percentage as typed, every digit, since the working multiplies those: the
   // seven digits of the signed text only where they are all it has (or past fifteen digits).
   const QString aText =
       std::fabs(a) >= 1e15 || Val(SingleSignedText(a)) == a ? SingleSignedText(a) : TypedValueText(a);
   const QString xText = TypedPlaces(x) > 8 ? TypedValueText(x) : NumberText(x, FlagFalse);
   const QString cText = NumberText(c, FlagFalse);
+  // The new amount: the sum of the two terms as written, with every figure it has (4477.41237 +
+  // 447.741237 is 4925.153607, not the single's 4925.154); an overflow leaves its line out.
+  const std::optional<QString> total = Derive<QString>([&] {
+    checkedWithinSingle(c + a);
+    const ExactDecimal sum = ExactDecimal::Of(ShownNumber(aText)) + ExactDecimal::Of(ShownNumber(cText));
+    // With the blank a signed text puts before a number that is not negative.
+    return (sum.Sign() < 0 ? QString() : QStringLiteral(" ")) + ValueText(sum);
+  });
 
   DrawDivider(60, 11);
   DrawDivider(220, 11);

@@ -315,7 +315,12 @@ TEST_F(PercentagesTest, PercentageChangeWorksTheAmountAsTyped) {
       {"FiveDecimals",
        "4477.41237",
        {"=  (10 " + kDivide + " 100) " + kTimes + " 4477.41237 = 447.741237",
-        "= 4477.41237 + 447.741237 =  4925.154"}},
+        "= 4477.41237 + 447.741237 =  4925.153607"}},
+      // The new amount is the sum of the terms as written: 199999 for 199998.99800001 was false.
+      {"SumOfEveryFigure",
+       "99999.999",
+       {"=  (10 " + kDivide + " 100) " + kTimes + " 99999.999 = 9999.9999",
+        "= 99999.999 + 9999.9999 =  109999.9989"}},
       {"EightDigits", "12345678", {"=  (10 " + kDivide + " 100) " + kTimes + " 12345678 = 1234567.8"}},
   };
   for (const auto& c : cases) {
