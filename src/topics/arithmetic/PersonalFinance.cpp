@@ -51,11 +51,17 @@ bool CalcLineWrapping(int16_t x, int16_t y, const QString& sum, const QString& r
 }
 
 // A line of the page that shows an amount: at `size`, or smaller where a long amount (money is
-// written with every figure) would take it past the page's right edge.
+// written with every figure) would take it past the page's right edge; where even the smallest
+// size would, it ends at the edge on a row of its own under `y`.
 void PrintAmountLine(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t bold) {
+  constexpr int16_t smallest = 5;
   int16_t weight = bold;
-  PrintText(x, y, text, colour, FittingSize(text, PageRight() - x, size, std::min<int16_t>(size, 5), bold),
-            weight);
+  const int16_t fitting = FittingSize(text, PageRight() - x, size, std::min(size, smallest), bold);
+  if (FitsOnRow(text, fitting, bold, x))
+    PrintText(x, y, text, colour, fitting, weight);
+  else
+    PrintTextRight(static_cast<int16_t>(PageRight()), static_cast<int16_t>(y + 15), text, colour, smallest,
+                   weight);
 }
 
 // A calculation page's working after the fraction just printed at y, `lead` then `result`: on its
@@ -415,13 +421,16 @@ void PersonalFinance::HirePurchasePage() {
                            QStringLiteral("Credit price = ") + ValueText(*deposit) + QStringLiteral(" + ") +
                                ValueText(*repaymentTotal) + QStringLiteral(" = ") + MoneyText(*creditPrice));
   if (saving) {
+    const QString sum = QStringLiteral("Saving for cash payment = ") + ValueText(*creditPrice) +
+                        QStringLiteral(" - ") + TypedValueText(CashPrice);
+    const QString result = QStringLiteral(" = ") + MoneyText(*saving);
     const int16_t y = next(100);
-    const bool wrapped =
-        CalcLineWrapping(10, y,
-                         QStringLiteral("Saving for cash payment = ") + ValueText(*creditPrice) +
-                             QStringLiteral(" - ") + TypedValueText(CashPrice),
-                         QStringLiteral(" = ") + MoneyText(*saving), 23);
-    lastRow = static_cast<int16_t>(wrapped ? y + 20 : y);
+    // The result under the sum's "=", or where that is too long, a row for each part of the line.
+    if (FitsOnRow(sum, 8, Regular, 10) &&
+        FitsOnRow(result, 8, Regular, 10 + SubSupWidth(sum.left(23), 8, Regular)))
+      lastRow = static_cast<int16_t>(CalcLineWrapping(10, y, sum, result, 23) ? y + 20 : y);
+    else
+      lastRow = CalcLineWithinPage(10, y, sum + result);
   }
   CalcboxReaching(*Calcbox, 167, lastRow);
 }
