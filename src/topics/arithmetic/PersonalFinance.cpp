@@ -79,6 +79,16 @@ int16_t ResultAfterFraction(int16_t y, const QString& lead, const QString& resul
   return under;
 }
 
+// A line of working from the left at y, `sum` then `result`: the result under the sum's first
+// 23 characters where the whole passes the page, or where that is too long too, carried on over
+// rows. Returns the y of its last row.
+int16_t SumThenResult(int16_t y, const QString& sum, const QString& result) {
+  if (FitsOnRow(sum, 8, Regular, 10) &&
+      FitsOnRow(result, 8, Regular, 10 + SubSupWidth(sum.left(23), 8, Regular)))
+    return static_cast<int16_t>(CalcLineWrapping(10, y, sum, result, 23) ? y + 20 : y);
+  return CalcLineWithinPage(10, y, sum + result);
+}
+
 // The calculation box at its base height, or taller where the lines reach `lastRow`.
 void CalcboxReaching(PictureBox& box, int16_t height, int16_t lastRow) {
   box.setHeightPx(std::max<int>(height, lastRow + 30));
@@ -425,12 +435,7 @@ void PersonalFinance::HirePurchasePage() {
                         QStringLiteral(" - ") + TypedValueText(CashPrice);
     const QString result = QStringLiteral(" = ") + MoneyText(*saving);
     const int16_t y = next(100);
-    // The result under the sum's "=", or where that is too long, a row for each part of the line.
-    if (FitsOnRow(sum, 8, Regular, 10) &&
-        FitsOnRow(result, 8, Regular, 10 + SubSupWidth(sum.left(23), 8, Regular)))
-      lastRow = static_cast<int16_t>(CalcLineWrapping(10, y, sum, result, 23) ? y + 20 : y);
-    else
-      lastRow = CalcLineWithinPage(10, y, sum + result);
+    lastRow = SumThenResult(y, sum, result);
   }
   CalcboxReaching(*Calcbox, 167, lastRow);
 }
