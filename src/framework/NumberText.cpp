@@ -72,7 +72,9 @@ double ShiftedDecimal(double value, int shift) {
 QString TypedValueText(double value) {
   if (!std::isfinite(value)) return NonFiniteText;
   const double v = std::fabs(value);
-  if (pastFifteenDigits(v) || TypedPlaces(v) <= 2) return ValueText(value);
+  if (pastFifteenDigits(v)) return ValueText(value);
+  // ValueText where it reads back as the value (not 12345678901234.6 for a typed 12345678901234.56).
+  if (TypedPlaces(v) <= 2 && Val(FormatPattern(v, QStringLiteral("0.00"))) == v) return ValueText(value);
   const QString digits = QString::number(v, 'f', QLocale::FloatingPointShortest);
   return value < 0.0 ? inBrackets(digits) : digits;
 }
@@ -172,7 +174,9 @@ QString MoneyText(double amount) {
 void MoneyText(double amount, QString& text) { text = MoneyText(amount); }
 
 QString TypedMoneyText(double amount) {
-  if (!std::isfinite(amount) || TypedPlaces(amount) <= 2) return MoneyText(amount);
+  if (!std::isfinite(amount) || pastFifteenDigits(std::fabs(amount))) return MoneyText(amount);
+  if (TypedPlaces(amount) <= 2 && Val(FormatPattern(amount, QStringLiteral("#0.00"))) == amount)
+    return MoneyText(amount);
   return PoundSign() + (amount < 0 ? QStringLiteral("-") : QString()) + TypedValueText(std::fabs(amount));
 }
 

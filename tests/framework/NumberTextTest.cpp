@@ -71,16 +71,28 @@ TEST(ValueText, BandsHalvesAndSigns) {
 // A typed value keeps every decimal it was typed with; up to two, it reads as ValueText writes it.
 TEST(TypedValueText, EveryTypedDecimalKept) {
   const ValueCase cases[] = {
-      {17.5, "17.50"},      {4, "4"},
-      {0.05, "0.05"},       {17.125, "17.125"},
-      {4.125, "4.125"},     {20.125, "20.125"},
-      {40.375, "40.375"},   {0.0625, "0.0625"},
-      {0.0005, "0.0005"},   {0.00004, "0.00004"},
-      {99.9999, "99.9999"}, {123456.123456, "123456.123456"},
-      {-2.5, "(-2.50)"},    {-3.125, "(-3.125)"},
-      {1e20, "1 × 10²⁰"},   {kInf, "Error"},
+      {17.5, "17.50"},
+      {4, "4"},
+      {0.05, "0.05"},
+      {17.125, "17.125"},
+      {4.125, "4.125"},
+      {20.125, "20.125"},
+      {40.375, "40.375"},
+      {0.0625, "0.0625"},
+      {0.0005, "0.0005"},
+      {0.00004, "0.00004"},
+      {99.9999, "99.9999"},
+      {123456.123456, "123456.123456"},
+      {-2.5, "(-2.50)"},
+      {-3.125, "(-3.125)"},
+      {1e20, "1 × 10²⁰"},
+      {kInf, "Error"},
+      // Sixteen figures with two decimals: as typed, not 12345678901234.6 at fifteen.
+      {12345678901234.56, "12345678901234.56"},
   };
   for (const auto& c : cases) EXPECT_EQ(u8(TypedValueText(c.value)), std::string(c.expected)) << c.value;
+  EXPECT_EQ(u8(TypedMoneyText(12345678901234.56)), "\u00A312345678901234.56");
+  EXPECT_EQ(u8(TypedMoneyText(17.5)), "\u00A317.50");
 }
 
 // Past fifteen whole digits a number reads in the exponent form of a single, as its input label

@@ -1,54 +1,41 @@
 #include "topics/arithmetic/MoneySums.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include <QString>
-
-#include "framework/NumberText.h"
-#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
 
-double CurrencyRound(double value) {
-  const double scaled = static_cast<double>(value) * 10000.0;
-  // The count of ten-thousandths must be a signed 64-bit integer.
-  if (!std::isfinite(scaled) || std::fabs(scaled) >= 9223372036854775807.0) failStep(RunError::Overflow);
-  // Judged on the decimal digits, so that an amount typed or worked to a half rounds as written.
-  return checkedWithinSingle(Round(value, 4));
+ExactDecimal MoneyWithinSingle(const ExactDecimal& amount) {
+  checkedWithinSingle(amount.ToDouble());
+  return amount;
 }
 
-double MoneySum(double value) { return checkedWithinSingle(Round(value, 4)); }
-
-double Pence(double amount) {
-  checkedWithinSingle(amount);
-  if (std::fabs(amount) >= 1e15) return amount;
-  return Val(FormatPattern(amount, QStringLiteral("0.00")));
-}
+ExactDecimal Pence(const ExactDecimal& amount) { return MoneyWithinSingle(amount.Rounded(2)); }
 
 MoneyTable YearByYear(double start, double rate, int years, bool subtract) {
-  // The decimals of the start as typed, at least the pence.
-  const int places = std::clamp(TypedPlaces(start), 2, 10);
   MoneyTable table;
-  table.closing = start;
   table.complete = Procedure([&] {
+    const ExactDecimal first = MoneyWithinSingle(ExactDecimal::Of(start));
+    const ExactDecimal perPound = ExactDecimal::Of(rate).Shifted(-2);
+    table.closing = first;
     for (int k = 1; k <= years; ++k) {
-      const double opening = table.closing;
+      const ExactDecimal opening = table.closing;
       table.years.push_back({opening, std::nullopt});
-      const double change = Pence(rate / 100.0 * opening);
+      const ExactDecimal change = Pence(perPound * opening);
       table.years.back().change = change;
-      table.closing = checkedWithinSingle(Round(subtract ? opening - change : opening + change, places));
+      table.closing = MoneyWithinSingle(subtract ? opening - change : opening + change);
     }
-    table.change = checkedWithinSingle(Round(table.closing - start, places));
+    table.change = MoneyWithinSingle(table.closing - first);
   });
   return table;
 }
 
-TaxBands SplitTaxableIncome(double taxableIncome, double lowTaxBand) {
+TaxBands SplitTaxableIncome(const ExactDecimal& taxableIncome, const ExactDecimal& lowTaxBand) {
+  const ExactDecimal zero;
   TaxBands bands;
-  bands.lowerTaxed = std::max(0.0, std::min(taxableIncome, lowTaxBand));
-  bands.higherTaxed = std::max(0.0, MoneySum(taxableIncome - lowTaxBand));
+  bands.lowerTaxed = std::max(zero, std::min(taxableIncome, lowTaxBand));
+  bands.higherTaxed = std::max(zero, MoneyWithinSingle(taxableIncome - lowTaxBand));
   return bands;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -276,15 +277,20 @@ void Percentages::PercentageChangePage() {
   setPageCaption(QStringLiteral("Percentage Change."));
   const double a = Amount, x = ChangePercent;
   const double c = (x / 100.0) * a;
-  // The new amount; an overflow leaves its line out.
-  const std::optional<QString> total =
-      Derive<QString>([&] { return SingleSignedText(checkedWithinSingle(c + a)); });
   // The amount and the percentage as typed, every digit, since the working multiplies those: the
   // seven digits of the signed text only where they are all it has (or past fifteen digits).
   const QString aText =
       std::fabs(a) >= 1e15 || Val(SingleSignedText(a)) == a ? SingleSignedText(a) : TypedValueText(a);
   const QString xText = TypedPlaces(x) > 8 ? TypedValueText(x) : NumberText(x, FlagFalse);
   const QString cText = NumberText(c, FlagFalse);
+  // The new amount: the sum of the two terms as written, with every figure it has (4477.41237 +
+  // 447.741237 is 4925.153607, not the single's 4925.154); an overflow leaves its line out.
+  const std::optional<QString> total = Derive<QString>([&] {
+    checkedWithinSingle(c + a);
+    const ExactDecimal sum = ExactDecimal::Of(ShownNumber(aText)) + ExactDecimal::Of(ShownNumber(cText));
+    // With the blank a signed text puts before a number that is not negative.
+    return (sum.Sign() < 0 ? QString() : QStringLiteral(" ")) + ValueText(sum);
+  });
 
   DrawDivider(60, 11);
   DrawDivider(220, 11);
@@ -358,6 +364,15 @@ namespace {
 // Where a text of the current page may end, in whole units.
 int RightEdge() { return static_cast<int>(PageRight()); }
 
+// The formula's factor (100 + r) / 100 (or 100 - r) to the power of the whole years, exactly.
+ExactDecimal PowerOf(const ExactDecimal& rate, bool add, int years) {
+  const ExactDecimal hundred = ExactDecimal::Whole(100);
+  const ExactDecimal factor = (add ? hundred + rate : hundred - rate).Shifted(-2);
+  ExactDecimal power = ExactDecimal::Whole(1);
+  for (int k = 0; k < years; ++k) power = power * factor;
+  return power;
+}
+
 // The dividing rule and the header row of the three money pages.
 void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& texts,
                  const std::array<int32_t, 3>& colours, int gap) {
@@ -376,7 +391,7 @@ void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& text
 }
 
 // The calculation page of the appreciation and depreciation pages: the value after n years.
-void drawValueFormula(double p, double r, double years, double value, bool appreciation) {
+void drawValueFormula(double p, double r, double years, const ExactDecimal& value, bool appreciation) {
   const int x0 = 10 + PrintTextWidth(10, 30,
                                      QStringLiteral("Value after n years  =    ") + TypedValueText(p) +
                                          QLatin1Char(' ') + MultiplySign(),
@@ -397,13 +412,52 @@ void drawValueFormula(double p, double r, double years, double value, bool appre
 
 // Under the calculation page's formula, where its one-step value and the year-by-year table's end
 // value differ (1p, as 1250 at 12.5% over 4 years gives £2002.26 and £2002.25): why they do.
-void explainPennyDifference(double formula, double tableClosing) {
-  if (std::fabs(formula - tableClosing) < 0.005) return;
+void explainPennyDifference(const ExactDecimal& formula, const ExactDecimal& tableClosing) {
+  if (formula == tableClosing) return;
   PrintParagraph(10, 100, 15,
                  {QStringLiteral("Worked in one step. The page rounds each year's amount to the penny,"),
-                  QStringLiteral("so its year-by-year value is ") + PoundSign() +
-                      TypedValueText(tableClosing) + QStringLiteral(".")},
+                  QStringLiteral("so its year-by-year value is ") + PoundSign() + ValueText(tableClosing) +
+                      QStringLiteral(".")},
                  9, 8, Regular);
+}
+
+// The compound interest table: each year's principal and interest, the end value, and where the
+// formula's one step differs from the table's years by pennies, a line under it saying by how much
+// and why (the rows of eight years close up to leave it room above the rule).
+void printInterestYears(const MoneyTable& table, const std::optional<ExactDecimal>& formula, double n) {
+  const auto principal = [](int year, const ExactDecimal& opening) {
+    return QStringLiteral("Principal year.") + SignedText(year) + QStringLiteral(".  ") + PoundSign() +
+           ValueText(opening);
+  };
+  // The interest column stands clear of the longest principal.
+  int column = 250;
+  for (std::size_t i = 0; i < table.years.size(); ++i)
+    column = std::max(
+        column, 40 + SubSupWidth(principal(static_cast<int>(i) + 1, table.years[i].opening), 8, Regular));
+  const bool differs = table.complete && formula && *formula != table.closing;
+  const int step = differs && table.years.size() >= 8 ? 18 : 20;
+  int y = 60;
+  int k = 1;
+  for (const MoneyYear& year : table.years) {
+    PrintTextWidth(30, y, principal(k, year.opening), 9, 8, Regular);
+    if (year.change)
+      PrintTextWidth(column, y,
+                     QStringLiteral("interest year.") + SignedText(k) + QStringLiteral(".  =  ") +
+                         PoundSign() + ValueText(*year.change),
+                     4, 8, Regular);
+    y += step;
+    ++k;
+  }
+  if (table.complete)
+    PrintTextWidth(80, y + 5,
+                   QStringLiteral("Principal plus interest end year ") + SignedText(n) +
+                       QStringLiteral(".     ") + PoundSign() + ValueText(table.closing),
+                   1, 8, Regular);
+  if (differs)
+    PrintTextWidth(80, y + 22,
+                   QStringLiteral("The formula below gives ") + MoneyText(*formula) +
+                       QStringLiteral(": the table rounds each year's interest to the penny."),
+                   0, 8, Regular);
 }
 
 }  // namespace
@@ -416,39 +470,15 @@ void Percentages::CompoundInterestPage() {
   const int years = n >= 1.0 ? static_cast<int>(std::min(n, 16777216.0)) : 0;
   const MoneyTable table = YearByYear(p, r, years, false);
   // The calculation page's formula, worked from the typed values as it states them, to the penny.
-  const std::optional<double> formula = Derive([&] { return Pence(p * std::pow(1.0 + r / 100.0, years)); });
+  const std::optional<ExactDecimal> formula = Derive<ExactDecimal>(
+      [&] { return Pence(ExactDecimal::Of(p) * PowerOf(ExactDecimal::Of(r), true, years)); });
 
   MoneyHeader(250, "w3 c6 r640",
               {QStringLiteral("Principal. = ") + PoundSign() + TypedValueText(p),
                QStringLiteral("Interest. = ") + TypedValueText(r) + QStringLiteral("%"),
                QStringLiteral("Period = ") + TypedValueText(n) + QStringLiteral(" years")},
               {5, 12, 2}, 40);
-  const auto principal = [](int year, double opening) {
-    return QStringLiteral("Principal year.") + SignedText(year) + QStringLiteral(".  ") + PoundSign() +
-           TypedValueText(opening);
-  };
-  // The interest column stands clear of the longest principal.
-  int column = 250;
-  for (std::size_t i = 0; i < table.years.size(); ++i)
-    column = std::max(
-        column, 40 + SubSupWidth(principal(static_cast<int>(i) + 1, table.years[i].opening), 8, Regular));
-  int y = 60;
-  int k = 1;
-  for (const MoneyYear& year : table.years) {
-    PrintTextWidth(30, y, principal(k, year.opening), 9, 8, Regular);
-    if (year.change)
-      PrintTextWidth(column, y,
-                     QStringLiteral("interest year.") + SignedText(k) + QStringLiteral(".  =  ") +
-                         PoundSign() + ValueText(*year.change),
-                     4, 8, Regular);
-    y += 20;
-    ++k;
-  }
-  if (table.complete)
-    PrintTextWidth(80, y + 5,
-                   QStringLiteral("Principal plus interest end year ") + SignedText(n) +
-                       QStringLiteral(".     ") + PoundSign() + TypedValueText(table.closing),
-                   1, 8, Regular);
+  printInterestYears(table, formula, n);
 
   int x =
       15 + PrintTextWidth(15, 285, QStringLiteral("Principal after n years = Principal ") + MultiplySign(), 0,
@@ -497,22 +527,22 @@ namespace {
 // as the difference of the two amounts written.
 void printValueYears(const MoneyTable& table, double p, int16_t n, const QString& word, bool appreciation) {
   // The total is the difference of the two amounts as written: the sum of the years' changes.
-  const double total = appreciation ? table.change : -table.change;
-  const auto yearValue = [&](int16_t year, double opening) {
+  const ExactDecimal total = appreciation ? table.change : -table.change;
+  const auto yearValue = [&](int16_t year, const ExactDecimal& opening) {
     return QStringLiteral("Value year.") + SignedText(year) + QStringLiteral(".") + QString(10, QChar(' ')) +
-           PoundSign() + TypedValueText(opening);
+           PoundSign() + ValueText(opening);
   };
   // The changes' column stands clear of the longest value.
   int column = 270;
   for (const MoneyYear& year : table.years)
     column = std::max(column, 40 + SubSupWidth(yearValue(9, year.opening), 8, Regular));
   const QString end = QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
-                      PoundSign() + TypedValueText(table.closing);
+                      PoundSign() + ValueText(table.closing);
   const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + TypedValueText(p);
   const QString sum =
       QStringLiteral("Total ") + word + QStringLiteral(" = ") +
       (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
-  const QString result = QStringLiteral(" = ") + PoundSign() + TypedValueText(total);
+  const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(total);
   // A result that would run past the page goes on the next line, its "=" under the first.
   const bool wraps = !FitsOnRow(sum + result, 8, Regular, 30, RightEdge());
   // The years' rows 20 apart, closer where so many of them would bring the total's second line onto
@@ -567,8 +597,8 @@ void Percentages::drawValueChange(bool appreciation) {
   const int16_t n = Derive<int16_t>([&] { return Years; }).value_or(0);
   const MoneyTable table = YearByYear(p, r, n, !appreciation);
   // The calculation page's formula, worked from the typed values as it states them, to the penny.
-  const std::optional<double> formula =
-      Derive([&] { return Pence(p * std::pow((appreciation ? 100.0 + r : 100.0 - r) / 100.0, n)); });
+  const std::optional<ExactDecimal> formula = Derive<ExactDecimal>(
+      [&] { return Pence(ExactDecimal::Of(p) * PowerOf(ExactDecimal::Of(r), appreciation, n)); });
 
   MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
               {QStringLiteral("Initial cost. = ") + PoundSign() + TypedValueText(p),

@@ -8,8 +8,10 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/ExactDecimal.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PictureBox.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -25,13 +27,15 @@ namespace zv {
 
 namespace {
 
-// An amount the page derives; empty when it cannot be formed, and the lines that use it are
-// left out. A difference of amounts (or a sum that can come to nothing) is a MoneySum, so that
-// an amount that comes to nothing shows as nothing, not as the residue of the double working.
-using Amount = std::optional<double>;
+// An amount the page derives, exactly to the penny at any size; empty when it cannot be formed,
+// and the lines that use it are left out.
+using Amount = std::optional<ExactDecimal>;
+
+// A typed value as the decimal it was typed as.
+ExactDecimal Typed(double value) { return ExactDecimal::Of(value); }
 
 // An overtime pay: money, or "0.00" for none.
-QString PayText(double pay) { return pay == 0.0 ? QStringLiteral("0.00") : MoneyText(pay); }
+QString PayText(const ExactDecimal& pay) { return pay.Sign() == 0 ? QStringLiteral("0.00") : MoneyText(pay); }
 
 // A line of working from x: `sum` then `result`; where the whole would run past the page, the
 // result goes on the next line, starting under the sum's `under` characters. True when it did.
@@ -44,6 +48,51 @@ bool CalcLineWrapping(int16_t x, int16_t y, const QString& sum, const QString& r
   CalcLine(static_cast<int16_t>(x + SubSupWidth(sum.left(under), 8, Regular)), static_cast<int16_t>(y + 20),
            result);
   return true;
+}
+
+// A line of the page that shows an amount: at `size`, or smaller where a long amount (money is
+// written with every figure) would take it past the page's right edge; where even the smallest
+// size would, it ends at the edge on a row of its own under `y`.
+void PrintAmountLine(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size, int16_t bold) {
+  constexpr int16_t smallest = 5;
+  int16_t weight = bold;
+  const int16_t fitting = FittingSize(text, PageRight() - x, size, std::min(size, smallest), bold);
+  if (FitsOnRow(text, fitting, bold, x))
+    PrintText(x, y, text, colour, fitting, weight);
+  else
+    PrintTextRight(static_cast<int16_t>(PageRight()), static_cast<int16_t>(y + 15), text, colour, smallest,
+                   weight);
+}
+
+// A calculation page's working after the fraction just printed at y, `lead` then `result`: on its
+// row where it fits, else the result on the row under it from the left. Returns the y of the
+// row the result took.
+int16_t ResultAfterFraction(int16_t y, const QString& lead, const QString& result) {
+  const auto x = PenXAfter(10);
+  if (FitsOnRow(lead + result, 8, Regular, x)) {
+    CalcLine(x, y, lead + result);
+    return y;
+  }
+  if (!lead.isEmpty()) CalcLine(x, y, lead);
+  const auto under = static_cast<int16_t>(y + 25);
+  CalcLine(10, under, result);
+  return under;
+}
+
+// A line of working from the left at y, `sum` then `result`: the result under the sum's first
+// 23 characters where the whole passes the page, or where that is too long too, carried on over
+// rows. Returns the y of its last row.
+int16_t SumThenResult(int16_t y, const QString& sum, const QString& result) {
+  if (FitsOnRow(sum, 8, Regular, 10) &&
+      FitsOnRow(result, 8, Regular, 10 + SubSupWidth(sum.left(23), 8, Regular)))
+    return static_cast<int16_t>(CalcLineWrapping(10, y, sum, result, 23) ? y + 20 : y);
+  return CalcLineWithinPage(10, y, sum + result);
+}
+
+// The calculation box at its base height, or taller where the lines reach `lastRow`.
+void CalcboxReaching(PictureBox& box, int16_t height, int16_t lastRow) {
+  box.setHeightPx(std::max<int>(height, lastRow + 30));
+  SizeCalcbox();
 }
 
 }  // namespace
@@ -157,19 +206,22 @@ struct PersonalFinance::WageSums {
 // The wages page's calculations page.
 void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
   beginCalcPage();
+  // The monthly lines; a result too long for its row goes under it, moving what follows down.
+  int16_t lastRow = 25;
   if (s.grossMonthly) {
     PrintFraction(10, 25, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue, TypedValueText(Salary),
                   QStringLiteral("12"), Regular);
-    CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*s.grossMonthly));
+    lastRow = ResultAfterFraction(25, QString(), QStringLiteral(" = ") + MoneyText(*s.grossMonthly));
   }
   if (s.grossMonthly && s.netMonthly)
-    CalcLineWithinPage(10, 50,
-                       QStringLiteral("Nett monthly income = ") + ValueText(*s.grossMonthly) +
-                           QStringLiteral(" - ") + TypedValueText(Deductions) + QStringLiteral(" = ") +
-                           MoneyText(*s.netMonthly));
-  DrawLine(0, 10, 80, 0, 400, 0, 9, QString());
+    lastRow = CalcLineWithinPage(10, static_cast<int16_t>(lastRow + 25),
+                                 QStringLiteral("Nett monthly income = ") + ValueText(*s.grossMonthly) +
+                                     QStringLiteral(" - ") + TypedValueText(Deductions) +
+                                     QStringLiteral(" = ") + MoneyText(*s.netMonthly));
+  const auto ruleY = std::max<int16_t>(80, static_cast<int16_t>(lastRow + 20));
+  DrawLine(0, 10, ruleY, 0, 400, 0, 9, QString());
   // The weekly lines, 25 apart; one carried on over further rows moves the lines after it down.
-  int16_t lastRow = 75;
+  lastRow = static_cast<int16_t>(ruleY - 5);
   const auto weeklyLine = [&lastRow](int16_t y, const QString& text) {
     lastRow = CalcLineWithinPage(10, std::max<int16_t>(y, static_cast<int16_t>(lastRow + 25)), text);
   };
@@ -196,26 +248,30 @@ void PersonalFinance::WagesPage() {
 
   // Pay is in pence, as a payslip's: each line of pay is rounded to the penny, and the net
   // income and the week's total are worked from the lines as written.
-  const Amount grossMonthly = Derive([&] { return Pence(static_cast<double>(Salary) / 12.0); });
-  const Amount netMonthly = DeriveFrom([&] { return MoneySum(*grossMonthly - Deductions); }, grossMonthly);
-  const Amount normalWage = Derive([&] { return Pence(static_cast<double>(BasicHours) * HourlyRate); });
+  const Amount grossMonthly =
+      Derive<ExactDecimal>([&] { return Pence(Typed(Salary).DividedBy(ExactDecimal::Whole(12), 2)); });
+  const Amount netMonthly = DeriveFrom<ExactDecimal>(
+      [&] { return MoneyWithinSingle(*grossMonthly - Typed(Deductions)); }, grossMonthly);
+  const Amount normalWage =
+      Derive<ExactDecimal>([&] { return Pence(Typed(BasicHours) * Typed(HourlyRate)); });
   // Overtime is paid on the hours as typed, as the basic hours are (7.126 was shown and paid as 7.13).
   const QString stdHours = TypedValueText(StdOvertimeHours), highHours = TypedValueText(HighOvertimeHours);
-  const Amount stdPay = Derive([&] { return Pence(ShownNumber(stdHours) * StdOvertimeRate * HourlyRate); });
-  const Amount highPay =
-      Derive([&] { return Pence(ShownNumber(highHours) * HighOvertimeRate * HourlyRate); });
-  const Amount totalWage =
-      DeriveFrom([&] { return MoneySum(*normalWage + *stdPay + *highPay); }, normalWage, stdPay, highPay);
+  const Amount stdPay = Derive<ExactDecimal>(
+      [&] { return Pence(Typed(ShownNumber(stdHours)) * Typed(StdOvertimeRate) * Typed(HourlyRate)); });
+  const Amount highPay = Derive<ExactDecimal>(
+      [&] { return Pence(Typed(ShownNumber(highHours)) * Typed(HighOvertimeRate) * Typed(HourlyRate)); });
+  const Amount totalWage = DeriveFrom<ExactDecimal>(
+      [&] { return MoneyWithinSingle(*normalWage + *stdPay + *highPay); }, normalWage, stdPay, highPay);
   const QString x = MultiplySign();
 
   PrintText(50, 20, QStringLiteral("Annual Salary = ") + TypedMoneyText(Salary), 9, 8, Bold);
   if (grossMonthly) {
     PrintFraction(50, 50, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue,
                   QStringLiteral("Annual Salary"), QStringLiteral("12"), Bold);
-    PrintText(PenXAfter(10), 50, QStringLiteral(" = ") + MoneyText(*grossMonthly), 9, 8, Bold);
+    PrintAmountLine(PenXAfter(10), 50, QStringLiteral(" = ") + MoneyText(*grossMonthly), 9, 8, Bold);
   }
   if (netMonthly)
-    PrintText(
+    PrintAmountLine(
         50, 80,
         QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") + MoneyText(*netMonthly),
         9, 8, Bold);
@@ -234,13 +290,14 @@ void PersonalFinance::WagesPage() {
                  5, 8, Bold);
   // The lines of pay end at 580; long amounts set all three a size smaller, to start on the page.
   const QString normalLine = QStringLiteral("Normal weekly wage = basic Hours ") + x +
-                             QStringLiteral(" normal hourly rate = ") + MoneyText(normalWage.value_or(0.0));
+                             QStringLiteral(" normal hourly rate = ") +
+                             MoneyText(normalWage.value_or(ExactDecimal()));
   const QString stdLine = QStringLiteral("Overtime at std. rate = standard overtime rate ") + x +
                           QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
-                          PayText(stdPay.value_or(0.0));
+                          PayText(stdPay.value_or(ExactDecimal()));
   const QString highLine = QStringLiteral("Overtime at higher rate = higher overtime rate ") + x +
                            QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
-                           PayText(highPay.value_or(0.0));
+                           PayText(highPay.value_or(ExactDecimal()));
   const int16_t paySize = FittingSize(QStringList{normalLine, stdLine, highLine}, 580 - 10, 7, 5, Bold);
   if (normalWage) PrintTextRight(580, 270, normalLine, 12, paySize, Bold);
   if (stdPay) PrintTextRight(580, 290, stdLine, 2, paySize, Bold);
@@ -266,10 +323,12 @@ void PersonalFinance::VatPage() {
   Calcbox->setHeightPx(100);
 
   // The VAT is charged in pence; the total is the cost and the VAT as written.
-  const Amount vat = Derive([&] { return Pence(static_cast<double>(ProductCost) / 100.0 * VatRate); });
-  const Amount total = DeriveFrom([&] { return MoneySum(ProductCost + *vat); }, vat);
-  VatAmount = vat.value_or(0.0);
-  TotalCost = total.value_or(0.0);
+  const Amount vat =
+      Derive<ExactDecimal>([&] { return Pence(Typed(ProductCost).Shifted(-2) * Typed(VatRate)); });
+  const Amount total =
+      DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(Typed(ProductCost) + *vat); }, vat);
+  VatAmount = vat ? vat->ToDouble() : 0.0;
+  TotalCost = total ? total->ToDouble() : 0.0;
   const QString x = MultiplySign();
 
   DrawDivider(25, 11);
@@ -281,24 +340,27 @@ void PersonalFinance::VatPage() {
   PrintFraction(50, 180, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
                 QStringLiteral("Cost of product or service"), QStringLiteral("100"), Bold);
   PrintText(PenXAfter(10), 180, x + QStringLiteral(" VAT rate"), 9, 8, Bold);
-  if (vat) PrintText(212, 220, QStringLiteral("VAT = ") + MoneyText(*vat), 9, 8, Bold);
+  if (vat) PrintAmountLine(212, 220, QStringLiteral("VAT = ") + MoneyText(*vat), 9, 8, Bold);
   if (total)
-    PrintText(50, 260, QStringLiteral("Total cost = Cost of product or service + VAT = ") + MoneyText(*total),
-              2, 8, Bold);
+    PrintAmountLine(50, 260,
+                    QStringLiteral("Total cost = Cost of product or service + VAT = ") + MoneyText(*total), 2,
+                    8, Bold);
   DrawDivider(330, 11);
 
   beginCalcPage();
-  bool wrapped = false;
+  int16_t lastRow = 25;
   if (vat) {
     PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
                   TypedValueText(ProductCost), QStringLiteral("100"), Regular);
-    wrapped = CalcLineWrapping(PenXAfter(10), 25, x + " " + TypedValueText(VatRate),
-                               QStringLiteral(" = ") + MoneyText(*vat), 0);
+    lastRow =
+        ResultAfterFraction(25, x + " " + TypedValueText(VatRate), QStringLiteral(" = ") + MoneyText(*vat));
   }
   if (total)
-    CalcLine(10, wrapped ? 70 : 60,
-             QStringLiteral("Total cost = ") + TypedValueText(ProductCost) + QStringLiteral(" + ") +
-                 ValueText(*vat) + QStringLiteral(" = ") + MoneyText(*total));
+    lastRow = CalcLineWithinPage(10, std::max<int16_t>(60, static_cast<int16_t>(lastRow + 35)),
+                                 QStringLiteral("Total cost = ") + TypedValueText(ProductCost) +
+                                     QStringLiteral(" + ") + ValueText(*vat) + QStringLiteral(" = ") +
+                                     MoneyText(*total));
+  CalcboxReaching(*Calcbox, 100, lastRow);
 }
 
 void PersonalFinance::HirePurchasePage() {
@@ -307,11 +369,13 @@ void PersonalFinance::HirePurchasePage() {
 
   // The deposit and the repayments are paid in pence; the credit price is their sum as written.
   const Amount deposit =
-      Derive([&] { return Pence(static_cast<double>(CashPrice) / 100.0 * DepositPercent); });
-  const Amount repaymentTotal = Derive([&] { return Pence(static_cast<double>(Months) * Repayment); });
-  const Amount creditPrice =
-      DeriveFrom([&] { return MoneySum(*deposit + *repaymentTotal); }, deposit, repaymentTotal);
-  const Amount saving = DeriveFrom([&] { return MoneySum(*creditPrice - CashPrice); }, creditPrice);
+      Derive<ExactDecimal>([&] { return Pence(Typed(CashPrice).Shifted(-2) * Typed(DepositPercent)); });
+  const Amount repaymentTotal =
+      Derive<ExactDecimal>([&] { return Pence(Typed(static_cast<double>(Months)) * Typed(Repayment)); });
+  const Amount creditPrice = DeriveFrom<ExactDecimal>(
+      [&] { return MoneyWithinSingle(*deposit + *repaymentTotal); }, deposit, repaymentTotal);
+  const Amount saving = DeriveFrom<ExactDecimal>(
+      [&] { return MoneyWithinSingle(*creditPrice - Typed(CashPrice)); }, creditPrice);
   const QString x = MultiplySign();
 
   DrawDivider(25, 14);
@@ -325,44 +389,55 @@ void PersonalFinance::HirePurchasePage() {
   if (deposit) {
     PrintFraction(50, 200, 10, QStringLiteral("Deposit"), 9, FlagTrue,
                   QStringLiteral("cash price of product"), QStringLiteral("100"), Bold);
-    PrintText(PenXAfter(10), 200, x + QStringLiteral(" percentage deposit = ") + MoneyText(*deposit), 9, 10,
-              Bold);
+    PrintAmountLine(PenXAfter(10), 200, x + QStringLiteral(" percentage deposit = ") + MoneyText(*deposit), 9,
+                    10, Bold);
   }
   if (repaymentTotal)
-    PrintText(50, 240,
-              QStringLiteral("Total of repayments = No. months ") + x + QStringLiteral(" repayment = ") +
-                  MoneyText(*repaymentTotal),
-              2, 10, Bold);
+    PrintAmountLine(50, 240,
+                    QStringLiteral("Total of repayments = No. months ") + x +
+                        QStringLiteral(" repayment = ") + MoneyText(*repaymentTotal),
+                    2, 10, Bold);
   if (creditPrice)
-    PrintText(50, 280,
-              QStringLiteral("Credit price = deposit + total of repayments = ") + MoneyText(*creditPrice), 12,
-              10, Bold);
+    PrintAmountLine(
+        50, 280, QStringLiteral("Credit price = deposit + total of repayments = ") + MoneyText(*creditPrice),
+        12, 10, Bold);
   if (saving)
-    PrintText(50, 320,
-              QStringLiteral("Saving for cash payment = credit price - cash price = ") + MoneyText(*saving),
-              1, 10, Bold);
+    PrintAmountLine(
+        50, 320,
+        QStringLiteral("Saving for cash payment = credit price - cash price = ") + MoneyText(*saving), 1, 10,
+        Bold);
   DrawDivider(360, 14);
 
   beginCalcPage();
+  // The lines 25 apart; one carried on over further rows moves the lines after it down.
+  int16_t lastRow = 25;
+  const auto next = [&lastRow](int16_t y) {
+    return std::max<int16_t>(y, static_cast<int16_t>(lastRow + 25));
+  };
   if (deposit) {
     PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, TypedValueText(CashPrice),
                   QStringLiteral("100"), Regular);
-    CalcLine(PenXAfter(10), 25,
-             x + " " + TypedValueText(DepositPercent) + QStringLiteral(" = ") + MoneyText(*deposit));
+    lastRow = ResultAfterFraction(25, x + " " + TypedValueText(DepositPercent),
+                                  QStringLiteral(" = ") + MoneyText(*deposit));
   }
   if (repaymentTotal)
-    CalcLine(10, 50,
-             QStringLiteral("Total of repayments = ") + TypedValueText(Months) + Times() +
-                 TypedValueText(Repayment) + QStringLiteral(" = ") + MoneyText(*repaymentTotal));
+    lastRow = CalcLineWithinPage(10, next(50),
+                                 QStringLiteral("Total of repayments = ") + TypedValueText(Months) + Times() +
+                                     TypedValueText(Repayment) + QStringLiteral(" = ") +
+                                     MoneyText(*repaymentTotal));
   if (creditPrice)
-    CalcLine(10, 75,
-             QStringLiteral("Credit price = ") + ValueText(*deposit) + QStringLiteral(" + ") +
-                 ValueText(*repaymentTotal) + QStringLiteral(" = ") + MoneyText(*creditPrice));
-  if (saving)
-    CalcLineWrapping(10, 100,
-                     QStringLiteral("Saving for cash payment = ") + ValueText(*creditPrice) +
-                         QStringLiteral(" - ") + TypedValueText(CashPrice),
-                     QStringLiteral(" = ") + MoneyText(*saving), 23);
+    lastRow =
+        CalcLineWithinPage(10, next(75),
+                           QStringLiteral("Credit price = ") + ValueText(*deposit) + QStringLiteral(" + ") +
+                               ValueText(*repaymentTotal) + QStringLiteral(" = ") + MoneyText(*creditPrice));
+  if (saving) {
+    const QString sum = QStringLiteral("Saving for cash payment = ") + ValueText(*creditPrice) +
+                        QStringLiteral(" - ") + TypedValueText(CashPrice);
+    const QString result = QStringLiteral(" = ") + MoneyText(*saving);
+    const int16_t y = next(100);
+    lastRow = SumThenResult(y, sum, result);
+  }
+  CalcboxReaching(*Calcbox, 167, lastRow);
 }
 
 void PersonalFinance::SimpleInterestPage() {
@@ -372,9 +447,10 @@ void PersonalFinance::SimpleInterestPage() {
   // The years as the page shows them; a negative number of years reads back as negative.
   const QString years = ValueText(Years);
   // The interest is paid in pence; the end value is the principal and the interest as written.
-  const Amount interest =
-      Derive([&] { return Pence(ShownNumber(years) * (static_cast<double>(Principal) * Rate) / 100.0); });
-  const Amount endValue = DeriveFrom([&] { return MoneySum(*interest + Principal); }, interest);
+  const Amount interest = Derive<ExactDecimal>(
+      [&] { return Pence(Typed(ShownNumber(years)) * Typed(Principal) * Typed(Rate).Shifted(-2)); });
+  const Amount endValue =
+      DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*interest + Typed(Principal)); }, interest);
   const QString x = MultiplySign();
 
   DrawDivider(25, 13);
@@ -388,33 +464,44 @@ void PersonalFinance::SimpleInterestPage() {
     PrintFraction(100, 180, 10, QStringLiteral("Simple Interest"), 12, FlagTrue,
                   QStringLiteral("Principal ") + x + QStringLiteral(" Rate ") + x + QStringLiteral(" Years"),
                   QStringLiteral("100"), Bold);
-    PrintText(PenXAfter(10), 180, QStringLiteral(" = ") + MoneyText(*interest), 12, 10, Bold);
+    PrintAmountLine(PenXAfter(10), 180, QStringLiteral(" = ") + MoneyText(*interest), 12, 10, Bold);
   }
   if (endValue)
-    PrintText(100, 240,
-              QStringLiteral("End of year ") + years + QStringLiteral(". = principal + simple interest = ") +
-                  MoneyText(*endValue),
-              5, 10, Bold);
+    PrintAmountLine(100, 240,
+                    QStringLiteral("End of year ") + years +
+                        QStringLiteral(". = principal + simple interest = ") + MoneyText(*endValue),
+                    5, 10, Bold);
   DrawDivider(295, 13);
 
   beginCalcPage();
+  int16_t lastRow = 25;
   if (interest) {
     PrintFraction(10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
                   TypedValueText(Principal) + Times() + TypedValueText(Rate) + Times() + ValueText(Years),
                   QStringLiteral("100"), 0);
-    CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + MoneyText(*interest));
+    lastRow = ResultAfterFraction(25, QString(), QStringLiteral(" = ") + MoneyText(*interest));
   }
   if (endValue)
-    CalcLine(10, 60,
-             QStringLiteral("End of year ") + years + QStringLiteral(". = ") + TypedValueText(Principal) +
-                 QStringLiteral(" + ") + ValueText(*interest) + QStringLiteral(" = ") + MoneyText(*endValue));
+    lastRow = CalcLineWithinPage(10, std::max<int16_t>(60, static_cast<int16_t>(lastRow + 35)),
+                                 QStringLiteral("End of year ") + years + QStringLiteral(". = ") +
+                                     TypedValueText(Principal) + QStringLiteral(" + ") +
+                                     ValueText(*interest) + QStringLiteral(" = ") + MoneyText(*endValue));
+  CalcboxReaching(*Calcbox, 100, lastRow);
 }
 
 void PersonalFinance::CurrencyPage() {
   setPageCaption(QStringLiteral("Foreign Currency Conversion."));
   Calcbox->setHeightPx(100);
 
-  const Amount dollars = Derive([&] { return static_cast<double>(Sterling) * ExchangeRate; });
+  // The product exactly, and where it holds more than cents, to the cent beside it.
+  const Amount dollars =
+      Derive<ExactDecimal>([&] { return MoneyWithinSingle(Typed(Sterling) * Typed(ExchangeRate)); });
+  const QString dollarText =
+      dollars ? QStringLiteral("$") + ValueText(*dollars) +
+                    (dollars->Places() > 2 ? QStringLiteral(" ") + AboutEqualSign() + QStringLiteral(" $") +
+                                                 dollars->Rounded(2).Digits(2)
+                                           : QString())
+              : QString();
   const QString x = MultiplySign();
 
   DrawDivider(25, 10);
@@ -422,10 +509,10 @@ void PersonalFinance::CurrencyPage() {
   PrintText(50, 75, QStringLiteral("US dollar exchange rate ") + TypedValueText(ExchangeRate), 9, 8, Bold);
   DrawDivider(115, 10);
   if (dollars)
-    PrintText(100, 150,
-              QStringLiteral("US Dollars = Sterling ") + x + QStringLiteral(" exchange rate = $") +
-                  ValueText(*dollars),
-              4, 10, Bold);
+    PrintAmountLine(
+        100, 150,
+        QStringLiteral("US Dollars = Sterling ") + x + QStringLiteral(" exchange rate = ") + dollarText, 4,
+        10, Bold);
   DrawDivider(250, 10);
   // The check shows the division back and, as its result, the amount the page started from; at a
   // rate of 0 there is no way back, a division by 0 having no value.
@@ -437,18 +524,18 @@ void PersonalFinance::CurrencyPage() {
   } else if (dollars) {
     // The dollars with every decimal the product holds, so that the division gives the typed
     // amount back exactly.
-    const int places = std::min(TypedPlaces(Sterling) + TypedPlaces(ExchangeRate), 15);
     PrintFraction(50, 300, 8, QStringLiteral("Check from US dollars back to sterling"), 0, FlagTrue,
-                  QStringLiteral("$") + TypedValueText(Round(*dollars, places)), TypedValueText(ExchangeRate),
-                  Regular);
-    PrintText(PenXAfter(10), 300, QStringLiteral(" = ") + TypedMoneyText(Sterling), 0, 8, Regular);
+                  QStringLiteral("$") + ValueText(*dollars), TypedValueText(ExchangeRate), Regular);
+    PrintAmountLine(PenXAfter(10), 300, QStringLiteral(" = ") + TypedMoneyText(Sterling), 0, 8, Regular);
   }
 
   beginCalcPage();
   if (dollars)
-    CalcLine(10, 25,
-             QStringLiteral("US Dollars = ") + TypedValueText(Sterling) + Times() +
-                 TypedValueText(ExchangeRate) + QStringLiteral(" = $") + ValueText(*dollars));
+    CalcboxReaching(
+        *Calcbox, 100,
+        CalcLineWithinPage(10, 25,
+                           QStringLiteral("US Dollars = ") + TypedValueText(Sterling) + Times() +
+                               TypedValueText(ExchangeRate) + QStringLiteral(" = ") + dollarText));
 }
 
 // What the income tax page works out: it shows each on the page, then works it on the calculations page.
@@ -463,25 +550,33 @@ struct PersonalFinance::TaxSums {
 void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
   const QString x = MultiplySign();
   beginCalcPage();
+  // A line carried on over further rows moves the lines after it down.
+  int16_t lastRow = 25;
   if (s.annual)
-    CalcLine(10, 25,
-             QStringLiteral("Annual income = ") + TypedValueText(Income) + " " + x +
-                 QStringLiteral(" 12 = ") + MoneyText(*s.annual));
+    lastRow = CalcLineWithinPage(10, 25,
+                                 QStringLiteral("Annual income = ") + TypedValueText(Income) + " " + x +
+                                     QStringLiteral(" 12 = ") + MoneyText(*s.annual));
+  const auto taxableY = std::max<int16_t>(50, static_cast<int16_t>(lastRow + 25));
   // An income within the allowance leaves nothing taxable, not a negative taxable income.
   // The sentence runs on to a second row where a long allowance would pass the page.
-  if (s.taxableIncome && *s.taxableIncome < 0) {
-    const QStringList rows = LinesWithinRoom(
-        QStringLiteral("Taxable income = ") + MoneyText(0.0) + QStringLiteral(": ") + ValueText(*s.annual) +
-            QStringLiteral(" is within the allowance of ") + TypedValueText(Allowances) + QStringLiteral("."),
-        PageRight() - 10, 8, Regular);
-    for (qsizetype i = 0; i < rows.size(); ++i) CalcLine(10, static_cast<int16_t>(50 + 12 * i), rows[i]);
-  } else if (s.taxableIncome)
-    CalcLine(10, 50,
-             QStringLiteral("Taxable income = ") + ValueText(*s.annual) + QStringLiteral(" -  ") +
-                 TypedValueText(Allowances) + QStringLiteral(" = ") + MoneyText(*s.taxableIncome));
+  if (s.taxableIncome && s.taxableIncome->Sign() < 0) {
+    const QStringList rows = LinesWithinRoom(QStringLiteral("Taxable income = ") + MoneyText(ExactDecimal()) +
+                                                 QStringLiteral(": ") + ValueText(*s.annual) +
+                                                 QStringLiteral(" is within the allowance of ") +
+                                                 TypedValueText(Allowances) + QStringLiteral("."),
+                                             PageRight() - 10, 8, Regular);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+      CalcLine(10, static_cast<int16_t>(taxableY + 12 * i), rows[i]);
+    lastRow = static_cast<int16_t>(taxableY + 12 * (rows.size() - 1));
+  } else if (s.taxableIncome) {
+    lastRow = CalcLineWithinPage(10, taxableY,
+                                 QStringLiteral("Taxable income = ") + ValueText(*s.annual) +
+                                     QStringLiteral(" -  ") + TypedValueText(Allowances) +
+                                     QStringLiteral(" = ") + MoneyText(*s.taxableIncome));
+  }
   // Each band's numerator is the amount it taxes; the higher band's is its formula where the
   // taxable income reaches beyond the band. A band's line too long for the page has its tax on
-  // the row under it, the rows after it moved down, and the page grows by the rows added.
+  // the row under it, the rows after it moved down, and the page grows to the last row.
   struct BandLine {
     int16_t y;
     QString prefix, numerator, rate, tax;
@@ -489,58 +584,54 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
   std::vector<BandLine> lines;
   if (s.lowerTax)
     lines.push_back({85, QStringLiteral("Tax @ ") + s.lowRate + QStringLiteral("%"),
-                     TypedValueText(s.bands->lowerTaxed), x + " " + TypedValueText(LowTaxRate),
+                     ValueText(s.bands->lowerTaxed), x + " " + TypedValueText(LowTaxRate),
                      QStringLiteral(" = ") + MoneyText(*s.lowerTax)});
   if (s.higherTax) {
-    const Amount higherStretch = Derive([&] { return MoneySum(*s.taxableIncome - LowTaxBand); });
+    const Amount higherStretch =
+        Derive<ExactDecimal>([&] { return MoneyWithinSingle(*s.taxableIncome - Typed(LowTaxBand)); });
     const QString higherTaxed =
-        s.bands->higherTaxed == higherStretch
+        higherStretch && s.bands->higherTaxed == *higherStretch
             ? ValueText(*s.taxableIncome) + QStringLiteral(" - ") + TypedValueText(LowTaxBand)
-            : TypedValueText(s.bands->higherTaxed);
+            : ValueText(s.bands->higherTaxed);
     lines.push_back({120, QStringLiteral("Tax @ ") + s.highRate + QStringLiteral("%"), higherTaxed,
                      x + " " + TypedValueText(HighTaxRate), QStringLiteral(" = ") + MoneyText(*s.higherTax)});
   }
-  const auto wraps = [](const BandLine& line) {
-    return !FitsOnRow(
-        FractionWidth(8, line.prefix, FlagTrue, line.numerator, QStringLiteral("100"), Regular) +
-            SubSupWidth(line.rate + line.tax, 8, Regular),
-        20);
-  };
-  const auto wrapped = static_cast<int16_t>(std::count_if(lines.begin(), lines.end(), wraps));
-  if (wrapped > 0) {
-    Calcbox->setHeightPx(200 + 20 * wrapped);
-    SizeCalcbox();
-  }
-  int16_t down = 0;
+  auto down = static_cast<int16_t>(std::max(0, lastRow - 50));
   for (const BandLine& line : lines) {
     const auto y = static_cast<int16_t>(line.y + down);
     PrintFraction(10, y, 8, line.prefix, 9, FlagTrue, line.numerator, QStringLiteral("100"), Regular);
-    if (CalcLineWrapping(PenXAfter(10), y, line.rate, line.tax, 0)) down = static_cast<int16_t>(down + 20);
+    lastRow = ResultAfterFraction(y, line.rate, line.tax);
+    down = static_cast<int16_t>(down + lastRow - y);
   }
   if (s.totalTax)
-    CalcLine(10, static_cast<int16_t>(150 + down),
-             QStringLiteral("Tax payable per annum = ") + ValueText(*s.lowerTax) + QStringLiteral(" + ") +
-                 ValueText(*s.higherTax) + QStringLiteral(" = ") + MoneyText(*s.totalTax));
+    lastRow = CalcLineWithinPage(10, static_cast<int16_t>(150 + down),
+                                 QStringLiteral("Tax payable per annum = ") + ValueText(*s.lowerTax) +
+                                     QStringLiteral(" + ") + ValueText(*s.higherTax) + QStringLiteral(" = ") +
+                                     MoneyText(*s.totalTax));
+  CalcboxReaching(*Calcbox, 200, lastRow);
 }
 
 void PersonalFinance::IncomeTaxPage() {
   setPageCaption(QStringLiteral("Income Tax."));
   Calcbox->setHeightPx(200);
 
-  // The annual and the taxable income are in pence, as the bands tax them.
-  const Amount annual = Derive([&] { return Pence(static_cast<double>(Income) * 12.0); });
-  AnnualIncome = annual.value_or(0.0);
-  const Amount taxableIncome = DeriveFrom([&] { return Pence(*annual - Allowances); }, annual);
+  // The annual income is in pence; the taxable income is it less the allowances as typed.
+  const Amount annual = Derive<ExactDecimal>([&] { return Pence(Typed(Income) * ExactDecimal::Whole(12)); });
+  AnnualIncome = annual ? annual->ToDouble() : 0.0;
+  const Amount taxableIncome =
+      DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*annual - Typed(Allowances)); }, annual);
   // The allowances come off the income once; each band then taxes only the part of the taxable
   // income that falls in it, so that every pound of it is taxed once and no tax is negative.
   std::optional<TaxBands> bands;
-  if (taxableIncome) bands = Derive<TaxBands>([&] { return SplitTaxableIncome(*taxableIncome, LowTaxBand); });
+  if (taxableIncome)
+    bands = Derive<TaxBands>([&] { return SplitTaxableIncome(*taxableIncome, Typed(LowTaxBand)); });
   // Each band's tax is in pence; the tax payable is their sum as written.
-  const Amount lowerTax =
-      DeriveFrom([&] { return Pence(static_cast<double>(bands->lowerTaxed) / 100.0 * LowTaxRate); }, bands);
-  const Amount higherTax =
-      DeriveFrom([&] { return Pence(static_cast<double>(bands->higherTaxed) / 100.0 * HighTaxRate); }, bands);
-  const Amount totalTax = DeriveFrom([&] { return MoneySum(*lowerTax + *higherTax); }, lowerTax, higherTax);
+  const Amount lowerTax = DeriveFrom<ExactDecimal>(
+      [&] { return Pence(bands->lowerTaxed.Shifted(-2) * Typed(LowTaxRate)); }, bands);
+  const Amount higherTax = DeriveFrom<ExactDecimal>(
+      [&] { return Pence(bands->higherTaxed.Shifted(-2) * Typed(HighTaxRate)); }, bands);
+  const Amount totalTax = DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*lowerTax + *higherTax); },
+                                                   lowerTax, higherTax);
   const QString x = MultiplySign();
   const QString lowRate = TypedValueText(LowTaxRate), highRate = TypedValueText(HighTaxRate);
 
@@ -554,37 +645,39 @@ void PersonalFinance::IncomeTaxPage() {
   PrintText(50, 140, QStringLiteral("Higher Tax Rate = ") + highRate + QStringLiteral("%"), 6, 8, Bold);
   DrawDivider(165, 7);
   if (annual)
-    PrintText(
+    PrintAmountLine(
         70, 190,
         QStringLiteral("Annual income = monthly income ") + x + QStringLiteral(" 12 = ") + MoneyText(*annual),
         5, 8, Bold);
   if (taxableIncome)
-    PrintText(70, 220,
-              *taxableIncome < 0 ? QStringLiteral("Taxable income = ") + MoneyText(0.0) +
-                                       QStringLiteral(": the annual income is within the personal allowance.")
-                                 : QStringLiteral("Taxable income = annual income - personal allowance = ") +
-                                       MoneyText(*taxableIncome),
-              1, 8, Bold);
+    PrintAmountLine(70, 220,
+                    taxableIncome->Sign() < 0
+                        ? QStringLiteral("Taxable income = ") + MoneyText(0.0) +
+                              QStringLiteral(": the annual income is within the personal allowance.")
+                        : QStringLiteral("Taxable income = annual income - personal allowance = ") +
+                              MoneyText(*taxableIncome),
+                    1, 8, Bold);
   if (lowerTax) {
     // The whole band is taxed once the taxable income reaches it, else the taxable income.
-    const QString lowerStretch =
-        bands->lowerTaxed == LowTaxBand ? QStringLiteral("lower tax band") : QStringLiteral("taxable income");
+    const QString lowerStretch = bands->lowerTaxed == Typed(LowTaxBand) ? QStringLiteral("lower tax band")
+                                                                        : QStringLiteral("taxable income");
     PrintFraction(70, 250, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 12, FlagTrue,
                   lowerStretch, QStringLiteral("100"), Bold);
-    PrintText(PenXAfter(10), 250, x + QStringLiteral(" lower tax rate = ") + MoneyText(*lowerTax), 12, 8,
-              Bold);
+    PrintAmountLine(PenXAfter(10), 250, x + QStringLiteral(" lower tax rate = ") + MoneyText(*lowerTax), 12,
+                    8, Bold);
   }
   if (higherTax) {
     PrintFraction(70, 290, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 2, FlagTrue,
                   QStringLiteral("taxable income - lower tax band"), QStringLiteral("100"), Bold);
-    PrintText(PenXAfter(10), 290, x + QStringLiteral(" Higher tax rate = ") + MoneyText(*higherTax), 2, 8,
-              Bold);
+    PrintAmountLine(PenXAfter(10), 290, x + QStringLiteral(" Higher tax rate = ") + MoneyText(*higherTax), 2,
+                    8, Bold);
   }
   if (totalTax)
-    PrintText(70, 320,
-              QStringLiteral("Tax payable per annum = tax @ ") + lowRate + QStringLiteral("% + tax @ ") +
-                  highRate + QStringLiteral("% = ") + MoneyText(*totalTax),
-              0, 8, Bold);
+    PrintAmountLine(70, 320,
+                    QStringLiteral("Tax payable per annum = tax @ ") + lowRate +
+                        QStringLiteral("% + tax @ ") + highRate + QStringLiteral("% = ") +
+                        MoneyText(*totalTax),
+                    0, 8, Bold);
   DrawDivider(360, 7);
 
   drawIncomeTaxCalcPage({annual, taxableIncome, bands, lowerTax, higherTax, totalTax, lowRate, highRate});

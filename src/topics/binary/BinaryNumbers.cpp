@@ -35,8 +35,6 @@ constexpr double MixedBinaryLimit = 1111111;
 constexpr double OctalLimit = 1000000;
 // The hexadecimal page takes up to fifteen characters of the number.
 constexpr qsizetype HexLongest = 15;
-// A place-weight style whose fractional weights keep every digit.
-constexpr int AllWeightDigits = 0;
 // Where the hexadecimal page's table of digits starts ("Dec." and "Hex." columns); its working
 // keeps left of it.
 constexpr int16_t HexTableLeft = 480;
@@ -75,7 +73,6 @@ struct BinaryNumbers::PlaceWeights {
   QString name;  // "Binary", "Octal", "Hexadecimal"
   int16_t calcHeight;
   int16_t integerWidth, fractionWidth, exponentOffset;
-  int weightChars;
 };
 
 BinaryNumbers::BinaryNumbers()
@@ -471,7 +468,7 @@ void BinaryNumbers::BinaryToDecimalPage() {
   setPageCaption(QStringLiteral("Binary to Decimal."));
   // A value below 0.0001 is taken apart from its plain digits, not its exponent form.
   const QString number = exponentLabel(WithoutExponent(SingleText(MixedBinaryValue)));
-  const PlaceWeights style = {2, QStringLiteral("Binary"), 247, 35, 50, 10, 6};
+  const PlaceWeights style = {2, QStringLiteral("Binary"), 247, 35, 50, 10};
   const std::optional<Weighing> weighing = weighPlaces(style, number);
   if (!weighing) return;
   const auto& [w, sums, m, q] = *weighing;
@@ -500,7 +497,7 @@ void BinaryNumbers::BinaryToDecimalPage() {
 void BinaryNumbers::OctalToDecimalPage() {
   setPageCaption(QStringLiteral("Octal to Decimal."));
   const QString number = SingleSignedDigits(OctalValue).trimmed();
-  const PlaceWeights style = {8, QStringLiteral("Octal"), 247, 50, 55, 10, 5};
+  const PlaceWeights style = {8, QStringLiteral("Octal"), 247, 50, 55, 10};
   const std::optional<Weighing> weighing = weighPlaces(style, number);
   if (!weighing) return;
   const auto& [w, sums, m, q] = *weighing;
@@ -529,8 +526,7 @@ void BinaryNumbers::OctalToDecimalPage() {
 void BinaryNumbers::HexadecimalToDecimalPage() {
   setPageCaption(QStringLiteral("Hexadecimal to Decimal."));
   HexNumber = HexNumber.left(HexLongest);
-  // Its fractional weights are written as exactly as the terms they make.
-  const PlaceWeights style = {16, QStringLiteral("Hexadecimal"), 300, 50, 55, 17, AllWeightDigits};
+  const PlaceWeights style = {16, QStringLiteral("Hexadecimal"), 300, 50, 55, 17};
   const std::optional<Weighing> weighing = weighPlaces(style, HexNumber);
   if (!weighing) return;
   const auto& [w, sums, m, q] = *weighing;
@@ -600,26 +596,15 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
 
 namespace {
 
-// A fraction below 1 as `format` writes it, in at most `chars` characters: rounded to the
-// decimals that leave, not cut (8 to the -3, .001953125, is .002, not .0019). A value those
-// decimals round to 0 keeps its first characters.
-QString fractionWithin(double value, int chars, QString (*format)(double)) {
-  const QString text = format(value);
-  const qsizetype point = text.indexOf(QLatin1Char('.'));
-  if (text.size() <= chars || point < 0 || point + 1 >= chars) return text.left(chars);
-  const double rounded = Round(value, static_cast<int>(chars - point - 1));
-  return rounded == 0 ? text.left(chars) : format(rounded).left(chars);
-}
-
 QString trimmedDigits(double value) { return PlainDigits(value, false).trimmed(); }
 QString signedDigits(double value) { return PlainDigits(value, false); }
 QString plainDigits(double value) { return WithoutExponent(PlainText(value)); }
 
-// A place's weight as the calculation page writes it: a whole weight with every digit, a
-// fraction's rounded to `chars`, or with the digits of the terms where `chars` is AllWeightDigits.
-QString weightText(double weight, int chars) {
+// A place's weight as the calculation page writes it: with every digit, as exactly as the terms it
+// makes, so that the terms written add to the sum written (8 to the -3 is .001953125, not .002).
+QString weightText(double weight) {
   if (weight >= 1) return WholeDigits(weight).trimmed();
-  return chars == AllWeightDigits ? trimmedDigits(weight) : fractionWithin(weight, chars, trimmedDigits);
+  return trimmedDigits(weight);
 }
 
 // The calculation page's sums, colour 9, size 8: "Integer part = ".
@@ -651,15 +636,11 @@ bool BinaryNumbers::placeColumnsFit(const PlaceWeights& style, const WeighedNumb
   const auto q = static_cast<int>(w.fractionDigits.size());
   // Each weight within its column, and the last column within the page.
   for (int n = 0; n < m; ++n)
-    if (SubSupWidth(weightText(std::pow(style.base, n), style.weightChars), 8, Regular) >= style.integerWidth)
-      return false;
+    if (SubSupWidth(weightText(std::pow(style.base, n)), 8, Regular) >= style.integerWidth) return false;
   for (int c = 1; c < q; ++c)
-    if (SubSupWidth(weightText(std::pow(style.base, -c), style.weightChars), 8, Regular) >=
-        style.fractionWidth)
-      return false;
+    if (SubSupWidth(weightText(std::pow(style.base, -c)), 8, Regular) >= style.fractionWidth) return false;
   const int x0 = style.integerWidth * m + 30;
-  const int lastWeight =
-      SubSupWidth(weightText(q > 0 ? std::pow(style.base, -q) : 1.0, style.weightChars), 8, Regular);
+  const int lastWeight = SubSupWidth(weightText(q > 0 ? std::pow(style.base, -q) : 1.0), 8, Regular);
   const int lastStart = q > 0 ? x0 + style.fractionWidth * q : x0 - style.integerWidth + 10;
   return FitsOnRow(lastWeight, lastStart);
 }
@@ -691,8 +672,7 @@ void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const Weighe
     int16_t baseWidth = Regular;
     PrintText(static_cast<int16_t>(x + 10), 60, baseText, ink, size, baseWidth);
     PrintText(static_cast<int16_t>(x + 10 + baseWidth + 2), 57, PlainText(n), ink, size, Regular);
-    PrintText(static_cast<int16_t>(x + 10), 80, weightText(std::pow(base, n), style.weightChars), ink, size,
-              Regular);
+    PrintText(static_cast<int16_t>(x + 10), 80, weightText(std::pow(base, n)), ink, size, Regular);
     PrintText(static_cast<int16_t>(x + 10), 120, w.integerDigits.mid(m - c, 1), ink, size, Regular);
     const QString term =
         WholeDigits(w.integerTerms[static_cast<std::size_t>(c - 1)]).trimmed() + QStringLiteral(" + ");
@@ -718,13 +698,14 @@ void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const Weighe
     PrintText(x, 60, baseText, ink, size, Regular);
     PrintText(static_cast<int16_t>(x + style.exponentOffset), 57, QStringLiteral("-") + PlainText(c), ink,
               size, Regular);
-    PrintText(x, 80, weightText(weight, style.weightChars), ink, size, Regular);
+    PrintText(x, 80, weightText(weight), ink, size, Regular);
     const QChar digit = w.fractionDigits[c - 1];
     PrintText(x, 120, QString(digit), ink, size, Regular);
-    QString term;
-    if (binary) term = fractionWithin(Val(QString(digit)) * weight, 6, signedDigits);
-    if (octal) term = fractionWithin(Val(QString(digit)) * weight, 5, plainDigits);
-    if (hex) term = PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false);
+    // Every digit of the term, as of its weight.
+    const double value = w.fractionTerms[static_cast<std::size_t>(c - 1)];
+    const QString term = binary  ? signedDigits(value)
+                         : octal ? plainDigits(value)
+                                 : PlainDigits(value, false);
     PrintText(static_cast<int16_t>(x - 20), termY(c), term + QStringLiteral(" + "), ink, size, Regular);
   }
   decimalLines(hex, w, sums);
@@ -743,12 +724,10 @@ void BinaryNumbers::drawWeightingRows(const PlaceWeights& style, const WeighedNu
   };
   std::vector<Row> rows;
   for (int n = m - 1; n >= 0; --n)
-    rows.push_back({PlainText(n), weightText(std::pow(style.base, n), style.weightChars),
-                    w.integerDigits.mid(m - 1 - n, 1),
+    rows.push_back({PlainText(n), weightText(std::pow(style.base, n)), w.integerDigits.mid(m - 1 - n, 1),
                     WholeDigits(w.integerTerms[static_cast<std::size_t>(n)]).trimmed()});
   for (int c = 1; c <= q; ++c)
-    rows.push_back({PlainText(-c), weightText(std::pow(style.base, -c), style.weightChars),
-                    w.fractionDigits.mid(c - 1, 1),
+    rows.push_back({PlainText(-c), weightText(std::pow(style.base, -c)), w.fractionDigits.mid(c - 1, 1),
                     PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false).trimmed()});
   for (std::size_t i = 0; i + 1 < rows.size(); ++i) rows[i].term += QStringLiteral(" +");
   const QString headings[] = {QStringLiteral("n"), baseText, QStringLiteral("Weighting"),

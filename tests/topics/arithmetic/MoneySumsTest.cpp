@@ -12,47 +12,40 @@
 namespace zv {
 namespace {
 
-TEST(CurrencyRound, KeepsFourDecimalsAndRefusesWhatItCannotCount) {
-  EXPECT_DOUBLE_EQ(CurrencyRound(58.025), 58.025);
-  // A half of the fourth decimal goes to the even neighbour, judged on the decimal digits
-  // (1.00015 lies just below its half in binary).
-  EXPECT_DOUBLE_EQ(CurrencyRound(1.00005), 1.0);
-  EXPECT_DOUBLE_EQ(CurrencyRound(1.00015), 1.0002);
-  EXPECT_DOUBLE_EQ(CurrencyRound(51.97505), 51.975);
-  EXPECT_DOUBLE_EQ(CurrencyRound(-2.71828), -2.7183);
-  EXPECT_DOUBLE_EQ(CurrencyRound(9.0e14), 9.0e14);
-  EXPECT_FALSE(Step([] { CurrencyRound(1.0e15); }));
-  EXPECT_FALSE(Step([] { CurrencyRound(-3.0e38); }));
-}
+ExactDecimal E(double typed) { return ExactDecimal::Of(typed); }
 
-TEST(MoneySum, KeepsFourDecimalsOfAnyAmountWithinTheSingleRange) {
-  // 1000 less seven years' depreciation at 91.05% leaves -2.7E-15 in a double.
-  EXPECT_EQ(MoneySum(1000.0 - 910.5 - 81.4898 - 7.2933 - 0.6527 - 0.0585 - 0.0052 - 0.0005), 0.0);
-  EXPECT_EQ(MoneySum(0.1 + 0.2), 0.3);
-  EXPECT_EQ(MoneySum(17500.0 / 12 - 230.67), 1227.6633);
-  EXPECT_EQ(MoneySum(-2.71828), -2.7183);
-  EXPECT_EQ(MoneySum(3e38), 3e38);  // beyond what CurrencyRound counts
-  EXPECT_FALSE(Step([] { MoneySum(4e38); }));
+// An amount within the single range is held exactly; one past it fails.
+TEST(MoneyWithinSingle, HoldsAnyAmountOfTheSingleRangeExactly) {
+  // 1000 less seven years' depreciation at 91.05% left -2.7E-15 in a double.
+  const ExactDecimal left =
+      E(1000) - E(910.5) - E(81.4898) - E(7.2933) - E(0.6527) - E(0.0585) - E(0.0052) - E(0.0005);
+  EXPECT_EQ(MoneyWithinSingle(left).Sign(), 0);
+  EXPECT_EQ(MoneyWithinSingle(E(3e38)), E(3e38));
+  EXPECT_FALSE(Step([] { MoneyWithinSingle(E(4e38)); }));
+  EXPECT_FALSE(Step([] { MoneyWithinSingle(E(-3e38) * E(2)); }));
 }
 
 struct PenceCase {
   const char* name;
-  double amount, pence;
+  ExactDecimal amount;
+  const char* pence;
 };
 
-// A line of pay in pence is what its money text shows: its decimal digits rounded, a half away
-// from zero.
-TEST(Pence, RoundsAnAmountToThePennyItsTextShows) {
+// A line of pay in pence: its decimal digits rounded, a half away from zero, at any size.
+TEST(Pence, RoundsAnAmountToThePenny) {
   const PenceCase cases[] = {
-      {"overtime below a half", 5 * 1.25 * 9.99, 62.44},        // 62.4375
-      {"overtime at a half and more", 3 * 1.75 * 9.99, 52.45},  // 52.4475
-      {"a half written in decimal", 2.675, 2.68},               // 2.67499999... in binary
-      {"a negative half", -2.675, -2.68},
-      {"whole pounds", 221.25, 221.25},
-      {"past fifteen figures, kept", 3e20, 3e20},
+      {"overtime below a half", E(5) * E(1.25) * E(9.99), "62.44"},        // 62.4375
+      {"overtime at a half and more", E(3) * E(1.75) * E(9.99), "52.45"},  // 52.4475
+      {"a half written in decimal", E(2.675), "2.68"},                     // 2.67499999... in binary
+      {"a negative half", E(-2.675), "-2.68"},
+      {"whole pounds", E(221.25), "221.25"},
+      // 999999970000000.299999999: a double holds 999999970000000.25.
+      {"past fifteen figures, to the penny", E(99999.999) * E(99999.999) * E(99999.999),
+       "999999970000000.30"},
   };
-  for (const PenceCase& c : cases) EXPECT_EQ(Pence(c.amount), c.pence) << c.name;
-  EXPECT_FALSE(Step([] { Pence(4e38); }));
+  for (const PenceCase& c : cases)
+    EXPECT_EQ(Pence(c.amount).Digits(2), QString::fromLatin1(c.pence)) << c.name;
+  EXPECT_FALSE(Step([] { Pence(E(4e38)); }));
 }
 
 struct YearCase {
@@ -74,18 +67,18 @@ TEST_P(YearByYearTest, AddsEachYearsChangeInPence) {
   ASSERT_EQ(table.years.size(), c.openings.size());
   for (std::size_t i = 0; i < table.years.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_DOUBLE_EQ(table.years[i].opening, c.openings[i]);
+    EXPECT_EQ(table.years[i].opening.Digits(), E(c.openings[i]).Digits());
     if (i < c.changes.size()) {
       ASSERT_TRUE(table.years[i].change.has_value());
-      EXPECT_DOUBLE_EQ(*table.years[i].change, c.changes[i]);
+      EXPECT_EQ(table.years[i].change->Digits(), E(c.changes[i]).Digits());
     } else {
       EXPECT_FALSE(table.years[i].change.has_value());
     }
   }
-  EXPECT_DOUBLE_EQ(table.closing, c.closing);
+  EXPECT_EQ(table.closing.Digits(), E(c.closing).Digits());
   EXPECT_EQ(table.complete, c.complete);
   if (c.complete) {
-    EXPECT_NEAR(table.change, c.closing - c.start, 1e-9 * (1 + std::fabs(c.closing)));
+    EXPECT_EQ(table.change, E(c.closing) - E(c.start));
   }
 }
 
@@ -137,26 +130,37 @@ INSTANTIATE_TEST_SUITE_P(MoneySums, YearByYearTest,
                                  "EndsPastTheSingleRange", 1e38, 300, 3, false, {1e38}, {3e38}, 1e38, false}),
                          test::CaseName());
 
+// Past a double's digits every row stays exact to the penny: 999999999.99 at 399.999% for 8 years
+// ends at 390618750039843.64, which a double's working misses by pennies.
+TEST(YearByYear, StaysExactToThePennyPastADoublesDigits) {
+  const MoneyTable table = YearByYear(999999999.99, 399.999, 8, false);
+  ASSERT_TRUE(table.complete);
+  EXPECT_EQ(table.closing.Digits(2), QStringLiteral("390618750039843.64"));
+  EXPECT_EQ(table.change.Digits(2), QStringLiteral("390617750039843.65"));
+  for (std::size_t i = 0; i + 1 < table.years.size(); ++i)
+    EXPECT_EQ(table.years[i].opening + *table.years[i].change, table.years[i + 1].opening) << i;
+}
+
 TEST(SplitTaxableIncome, EveryPoundOfTheTaxableIncomeIsTaxedOnce) {
   struct Case {
     double taxable, band, lower, higher;
   };
   const Case cases[] = {
       {9632, 9200, 9200, 432},  // the defaults: the whole band, then the rest
-      {9200, 9200, 9200, 0},    {7232, 9200, 7232, 0}, {0.01, 9200, 0.01, 0}, {-1168, 9200, 0, 0},
-      {0, 9200, 0, 0},          {5000, 0, 0, 5000},  // no lower band: all at the higher rate
-      {0.1 + 0.2, 0.3, 0.3, 0},                      // a double's residue above the band is no income
+      {9200, 9200, 9200, 0},   {7232, 9200, 7232, 0}, {0.01, 9200, 0.01, 0}, {-1168, 9200, 0, 0},
+      {0, 9200, 0, 0},         {5000, 0, 0, 5000},  // no lower band: all at the higher rate
+      {0.3, 0.3, 0.3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.taxable);
-    const TaxBands bands = SplitTaxableIncome(c.taxable, c.band);
-    EXPECT_DOUBLE_EQ(bands.lowerTaxed, c.lower);
-    EXPECT_DOUBLE_EQ(bands.higherTaxed, c.higher);
+    const TaxBands bands = SplitTaxableIncome(E(c.taxable), E(c.band));
+    EXPECT_EQ(bands.lowerTaxed, E(c.lower));
+    EXPECT_EQ(bands.higherTaxed, E(c.higher));
     if (c.taxable > 0) {
-      EXPECT_DOUBLE_EQ(bands.lowerTaxed + bands.higherTaxed, c.taxable);
+      EXPECT_EQ(bands.lowerTaxed + bands.higherTaxed, E(c.taxable));
     }
   }
-  EXPECT_FALSE(Step([] { SplitTaxableIncome(3e38, -3e38); }));
+  EXPECT_FALSE(Step([] { SplitTaxableIncome(E(3e38), E(-3e38)); }));
 }
 
 }  // namespace

@@ -315,7 +315,12 @@ TEST_F(PercentagesTest, PercentageChangeWorksTheAmountAsTyped) {
       {"FiveDecimals",
        "4477.41237",
        {"=  (10 " + kDivide + " 100) " + kTimes + " 4477.41237 = 447.741237",
-        "= 4477.41237 + 447.741237 =  4925.154"}},
+        "= 4477.41237 + 447.741237 =  4925.153607"}},
+      // The new amount is the sum of the terms as written: 199999 for 199998.99800001 was false.
+      {"SumOfEveryFigure",
+       "99999.999",
+       {"=  (10 " + kDivide + " 100) " + kTimes + " 99999.999 = 9999.9999",
+        "= 99999.999 + 9999.9999 =  109999.9989"}},
       {"EightDigits", "12345678", {"=  (10 " + kDivide + " 100) " + kTimes + " 12345678 = 1234567.8"}},
   };
   for (const auto& c : cases) {
@@ -374,6 +379,10 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
               QStringLiteral("interest year. %1.  =  ").arg(k + 1) + kPound + interest[k]);
   }
   EXPECT_EQ(texts.at(13), "Principal plus interest end year  5.     " + kPound + "1306.97");
+  // Beside the table's end the main page says what the formula gives and why the two differ.
+  const QString why =
+      "The formula below gives " + kPound + "1306.96: the table rounds each year's interest to the penny.";
+  EXPECT_EQ(texts.at(14), why);
   // The formula worked from the typed values, to the penny, and why it is a penny below the table.
   EXPECT_TRUE(calcTexts(w).contains("= " + kPound + "1306.96"));
   EXPECT_EQ(calcTexts(w).last(), "so its year-by-year value is " + kPound + "1306.97.");
@@ -384,14 +393,60 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   const DrawCall* closing = findText(w, "Principal plus interest end year  0.     " + kPound + "1000");
   ASSERT_NE(closing, nullptr);
   EXPECT_NEAR(closing->y, 65 * 1.28, 0.5);
-  // Eight years: the last row at y 200, the closing line at y 225.
+  EXPECT_FALSE(pageTexts(w).join(' ').contains("The formula below")) << "the two agree at 0 years";
+  // Eight years: the rows close up to 18 apart, so that the line under the closing one stays above
+  // the rule at y 250: the last row at y 186, the closing line at y 209, the note at y 226.
   type(w, 2, "8");
   const DrawCall* last = findText(w, "Principal year. 8.  " + kPound + "1454.69");
   ASSERT_NE(last, nullptr);
-  EXPECT_NEAR(last->y, 200 * 1.28, 0.5);
+  EXPECT_NEAR(last->y, 186 * 1.28, 0.5);
   closing = findText(w, "Principal plus interest end year  8.     " + kPound + "1534.70");
   ASSERT_NE(closing, nullptr);
-  EXPECT_NEAR(closing->y, 225 * 1.28, 0.5);
+  EXPECT_NEAR(closing->y, 209 * 1.28, 0.5);
+  const DrawCall* note = findText(w, "The formula below gives " + kPound +
+                                         "1534.69: the table rounds each year's interest to the penny.");
+  ASSERT_NE(note, nullptr);
+  EXPECT_NEAR(note->y, 226 * 1.28, 0.5);
+  // Where the formula and the table agree there is nothing to explain, and the rows keep 20 apart.
+  type(w, 1, "10");
+  last = findText(w, "Principal year. 8.  " + kPound + "1948.72");
+  ASSERT_NE(last, nullptr);
+  EXPECT_NEAR(last->y, 200 * 1.28, 0.5);
+  EXPECT_FALSE(pageTexts(w).join(' ').contains("The formula below"));
+}
+
+// At the largest principal, rate and period the boxes take, every amount has more figures than a
+// double holds exactly (390618750039843.64 is 17): each row, each year's interest and the end are
+// still exact to the penny, on both pages, and the total change is their difference.
+TEST_F(PercentagesTest, MoneyPagesStayExactToThePennyAtTheirLargestValues) {
+  struct Case {
+    int sub;
+    QStringList page, calc;
+  };
+  const Case cases[] = {
+      {5,
+       {"Principal year. 8.  " + kPound + "78123906255781.24",
+        "interest year. 8.  =  " + kPound + "312494843784062.40",
+        "Principal plus interest end year  8.     " + kPound + "390618750039843.64"},
+       {"= " + kPound + "390618750039843.64"}},
+      {6,
+       {"Value year. 8.          " + kPound + "78123906255781.24",
+        "Appreciation year. 8.  =  " + kPound + "312494843784062.40"},
+       {"= " + kPound + "390618750039843.64"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sub);
+    Percentages& w = open(c.sub);
+    type(w, 0, "999999999.99");
+    type(w, 1, "399.999");
+    type(w, 2, "8");
+    const QStringList page = pageTexts(w), calc = calcTexts(w);
+    for (const QString& line : c.page) EXPECT_TRUE(page.contains(line)) << line.toStdString();
+    for (const QString& line : c.calc) EXPECT_TRUE(calc.contains(line)) << line.toStdString();
+    EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+    // The total appreciation is the end less the start, to the penny.
+    if (c.sub == 6) EXPECT_TRUE(page.join(' ').contains("= " + kPound + "390617750039843.65"));
+  }
 }
 
 TEST_F(PercentagesTest, TheInterestColumnStandsClearOfTheLongestPrincipal) {

@@ -418,8 +418,63 @@ struct EdgeCase {
   QStringList pageHas, calcHas, absent;  // lines present on the page, on the calculations page, nowhere
 };
 
+// Money is worked in pence exactly at any size: with 99999.999 in every box a week's overtime is
+// £999999970000000.30 (99999.999³ is 999999970000000.299999999), which a double holds as
+// ...0.25, and the week's total £2000009939999800.60 was written "£2.00001 × 10¹⁵".
+TEST_F(PersonalFinanceTest, MoneyIsExactToThePennyPastADoublesDigits) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    std::vector<Typed> typed;
+    QStringList pageHas, calcHas;
+  };
+  const Case cases[] = {
+      {"wages",
+       0,
+       {{0, "99999.999"},
+        {1, "99999.999"},
+        {2, "99999.999"},
+        {3, "99999.999"},
+        {4, "99999.999"},
+        {5, "99999.999"},
+        {6, "99999.999"},
+        {7, "99999.999"}},
+       {QString::fromUtf8("£2000009939999800.60"), QString::fromUtf8("£-91666.669")},
+       {QString::fromUtf8("× £99999.999 = £999999970000000.30"),
+        QString::fromUtf8("+ 999999970000000.30 = £2000009939999800.60")}},
+      // 12345678901.23 at 99.999% for 32767 years: an interest of 17 figures.
+      {"simple interest",
+       3,
+       {{0, "12345678901.23"}, {1, "99.999"}, {2, "32767"}},
+       {QString::fromUtf8("= £404526815247997.84")},
+       {QString::fromUtf8("= £404526815247997.84"),
+        QString::fromUtf8("End of year 32767. = 12345678901.23 + 404526815247997.84|= £404539160926899.07")}},
+      {"currency",
+       4,
+       {{0, "99999999.99"}, {1, "99999.999"}},
+       {QString::fromUtf8(
+           "US Dollars = Sterling × exchange rate = $9999999899000.00001 ≈ $9999999899000.00")},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PersonalFinance& w = open(c.subTopic);
+    for (const Typed& t : c.typed) type(w, t.index, QString::fromLatin1(t.text));
+    const QStringList page = pageTexts(w), calc = calcTexts(w);
+    const QString pageText = page.join('|'), calcText = calc.join('|');
+    for (const QString& text : c.pageHas) EXPECT_TRUE(pageText.contains(text)) << text.toStdString();
+    for (const QString& text : c.calcHas)
+      EXPECT_TRUE(calcText.contains(text)) << text.toStdString() << "\n" << calcText.toStdString();
+    for (const QString& line : page + calc)
+      EXPECT_FALSE(line.contains(QString::fromUtf8("× 10"))) << line.toStdString();
+    EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
+  }
+}
+
 TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
   const QString x = kTimes;
+  const QString kAbout = QStringLiteral("\u2248");
   const auto u = [](const char* s) { return QString::fromUtf8(s); };
   const EdgeCase cases[] = {
       {"no standard overtime",
@@ -445,7 +500,7 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
        1,
        {{0, "12.345"}},
        {u("Cost of product or service = £12.345")},
-       {"12.345", u("Total cost = 12.345 + 2.16 = £14.51")},
+       {"12.345", u("Total cost = 12.345 + 2.16 = £14.505")},
        {"12.35"}},
       {"cash price of three decimals",
        2,
@@ -637,7 +692,7 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
        4,
        {{1, "1.6125"}},
        {"US dollar exchange rate 1.6125"},
-       {"US Dollars = 250 " + x + " 1.6125 = $403.13"},
+       {"US Dollars = 250 " + x + " 1.6125 = $403.125 " + kAbout + " $403.13"},
        {"1.61 "}},
       // Amounts, hours and rates typed with a third decimal are worked as typed: "37.13 × £5.90 =
       // £219.04", "24 × 86.34 = £2072.04", "(1000 × 100 × 10) / 100 = £10000.04" were false.
@@ -658,7 +713,7 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
        3,
        {{0, "1000.004"}, {1, "100"}, {2, "10"}},
        {u("= £10000.04")},
-       {"1000.004 " + x + " 100 " + x + " 10", u("End of year 10. = 1000.004 + 10000.04 = £11000.04")},
+       {"1000.004 " + x + " 100 " + x + " 10", u("End of year 10. = 1000.004 + 10000.04 = £11000.044")},
        {}},
       // The check divides the dollars as worked and gives back the sterling as typed; at a rate of
       // 0 there is no way back, and the page says so rather than giving $0 over 0 a value.
@@ -666,7 +721,7 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
        4,
        {{0, "1234.56789"}},
        {"$1975.308624", "1.60", u("= £1234.56789")},
-       {"US Dollars = 1234.56789 " + x + " 1.60 = $1975.31"},
+       {"US Dollars = 1234.56789 " + x + " 1.60 = $1975.308624 " + kAbout + " $1975.31"},
        {}},
       {"exchange rate of 0",
        4,

@@ -332,30 +332,39 @@ TEST_F(BinaryNumbersTest, AFractionalHexadecimalWeightKeepsEveryDigit) {
   EXPECT_FALSE(calcTexts(w).contains(".0039"));
 }
 
-// The octal and binary calculation pages write a fraction's weights and terms in a few
-// characters: rounded to them, not cut (7 x 8^-3 is 0.013671875: 0.014, never 0.013).
-TEST_F(BinaryNumbersTest, ShortWeightsAndTermsAreRoundedNotCut) {
+// The octal and binary calculation pages write a fraction's weights and terms with every digit,
+// as the hexadecimal page does, so that the terms written add to the fractional part written
+// (7.7777 octal wrote 0.875 + 0.109 + 0.014 + 0.002 beside a fractional part of 0.999755859375).
+TEST_F(BinaryNumbersTest, FractionalWeightsAndTermsKeepEveryDigit) {
   struct Case {
     const char* name;
     int subTopic;
     QString typed;
-    QStringList shown, cut;
+    QStringList shown, rounded;
   };
   const Case cases[] = {
       {"Octal",
        5,
        "7.7777",
-       {".125", ".0156", ".002", ".0002", "0.875 +", "0.109 +", "0.014 +", "0.002 +"},
-       {".0019", "0.013 +", "0.001 +"}},
-      {"Binary", 3, "1.111111", {".5", ".25", ".125", ".0625", ".03125", ".01562", ".0312 +", ".0156 +"}, {}},
+       {".125", ".015625", ".001953125", ".000244140625", ".875 +", ".109375 +", ".013671875 +",
+        ".001708984375", "Fractional part = 0.999755859375"},
+       {".0156", ".002", "0.109 +", "0.014 +", "0.002 +"}},
+      {"Binary",
+       3,
+       "1.111111",
+       {".5", ".25", ".125", ".0625", ".03125", ".015625", "Fractional part = 0.984375"},
+       {".01562", ".0156 +"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BinaryNumbers& w = open(c.subTopic);
     type(w, 0, c.typed);
     const QStringList calc = calcTexts(w);
-    for (const QString& text : c.shown) EXPECT_TRUE(calc.contains(text)) << text.toStdString();
-    EXPECT_TRUE(NoTextContains(calc, c.cut));
+    for (const QString& text : c.shown)
+      EXPECT_TRUE(calc.join('|').contains(text)) << text.toStdString() << "\n"
+                                                 << calc.join('|').toStdString();
+    for (const QString& text : c.rounded) EXPECT_FALSE(calc.contains(text)) << text.toStdString();
+    EXPECT_TRUE(zv::test::Fits(w.Calcbox->picture()));
   }
 }
 
