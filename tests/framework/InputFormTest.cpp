@@ -174,10 +174,10 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
       {"Decimal No.", {"t" + nines40}, nines40, "3.402823 × 10³⁸"},
       {"Positive Integer No.", {"t" + nines20}, nines20, "1 × 10²⁰"},
       {"Money.", {"t" + nines20}, nines20, "£1 × 10²⁰"},
-      {"Resistance.", {"k4.7"}, "4.7", "4.70R"},
-      {"Resistance.", {"k4.7", "mkOhms"}, "4700", "4.70k"},
-      {"Resistance.", {"k4.7", "mkOhms", "mMohms"}, "4700000", "4.70M"},
-      {"Resistance.", {"k4.7", "mMohms", "mOhms"}, "4.7", "4.70R"},
+      {"Resistance.", {"k4.7"}, "4.7", "4.7R"},
+      {"Resistance.", {"k4.7", "mkOhms"}, "4700", "4.7k"},
+      {"Resistance.", {"k4.7", "mkOhms", "mMohms"}, "4700000", "4.7M"},
+      {"Resistance.", {"k4.7", "mMohms", "mOhms"}, "4.7", "4.7R"},
       {"Capacitance.", {"t10"}, "10", "10" + kMicro + "F"},
       {"Capacitance.", {"t10", "mnF"}, "0.01", "10nF"},
       {"Capacitance.", {"t10", "mpF"}, "1 × 10⁻⁵", "10pF"},
@@ -192,18 +192,19 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
       {"Exponent No.", {"t1e3"}, "1E3", "1.00 × 10³"},
       {"Exponent No.", {"t1.5e"}, "1.5E", "1.50 × 10⁰"},
       {"Decimal No.", {"k1", "t2", "k3"}, "123", "123"},
-      {"Density.", {"t2.7"}, "2.7", "2.70g/cm\u00B3"},
+      {"Density.", {"t2.7"}, "2.7", "2.7g/cm\u00B3"},
       {"Hexadecimal.", {"ta"}, "A", "Ah"},
       {"Hexadecimal.", {"k3", "tf"}, "3F", "3Fh"},
       {"Angle.", {"t400"}, "400", " 360\u00B0"},
       {"Angle.", {"t-725"}, "-725", "-360\u00B0"},
       {"Positive Angle.", {"t365"}, "365", " 360\u00B0"},
-      {"Binary No.", {"t0123"}, "01", "00000001"},
+      // A key the value cannot take stays in the box, told, and is refused with the value on OK.
+      {"Binary No.", {"t0123"}, "0123", "00000123"},
       // The keyboard takes the minus the keypad offers.
       {"Current.", {"t-5"}, "-5", "-5A"},
       {"Current.", {"t5", "k-"}, "-5", "-5A"},
       {"Alpha Numeric.", {"kAB"}, "AB", "AB"},
-      {"Temperature C.", {"t-5.5"}, "-5.5", "(-5.50)\u00B0C"},
+      {"Temperature C.", {"t-5.5"}, "-5.5", "(-5.5)\u00B0C"},
       {"Decimal No.", {"k5", "del"}, "", ""},
       {"Decimal No.", {"k5", "bs"}, "", "0"},
   };
@@ -291,8 +292,9 @@ TEST_F(InputFormTest, MultipliersWaitForTheFirstEditEvenARefusedCharacter) {
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(form.MultOption(i).isEnabled());
   MessageBoxRecorder boxes;
   run(form, {"tx"});
-  EXPECT_EQ(form.InputValue->text(), "");
-  // The key is refused with a word (it was dropped silently).
+  // The key is refused with a word (it was dropped silently) and stays in the box, where the value
+  // is refused with it on OK.
+  EXPECT_EQ(form.InputValue->text(), "x");
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].text,
             "This value is typed with the keys 0 1 2 3 4 5 6 7 8 9 . - only: x cannot be taken.");
@@ -405,8 +407,9 @@ TEST_F(InputFormTest, EveryCaptionStandsWholeUnderEveryKeyAndZoom) {
 }
 
 // A minus sign the box cannot take is told, never dropped: typed under a key that types none, or
-// for a quantity that cannot be negative (its row holds it to a magnitude). Dropped silently, the
-// digits after it were taken without their sign (-3 worked as 3).
+// for a quantity that cannot be negative (its row holds it to a magnitude). It stays in the box and
+// the value is refused with it on OK: dropped, the digits after it were taken without their sign
+// (-3 worked as 3, silently at first and then after the word on the minus key).
 TEST_F(InputFormTest, AMinusSignTheBoxCannotTakeIsToldNotDropped) {
   const QString message =
       QStringLiteral("This value cannot be negative: a number with a minus sign cannot be taken.");
@@ -418,11 +421,11 @@ TEST_F(InputFormTest, AMinusSignTheBoxCannotTakeIsToldNotDropped) {
     const char* text;  // in the box afterwards
     bool told;
   } cases[] = {
-      {"PositiveDecimal", "Positive Decimal No.", true, "-3", "3", true},
-      {"PositiveInteger", "Positive Integer No.", true, "-3", "3", true},
-      {"Length", "Length.", true, "-3", "3", true},
-      {"Density", "Density.", true, "-3", "3", true},
-      {"MagnitudeOnly", "Decimal No.", false, "-3", "3", true},
+      {"PositiveDecimal", "Positive Decimal No.", true, "-3", "-3", true},
+      {"PositiveInteger", "Positive Integer No.", true, "-3", "-3", true},
+      {"Length", "Length.", true, "-3", "-3", true},
+      {"Density", "Density.", true, "-3", "-3", true},
+      {"MagnitudeOnly", "Decimal No.", false, "-3", "-3", true},
       {"SignedDecimal", "Decimal No.", true, "-3", "-3", false},
       {"ExponentSign", "Exponent No.", false, "1E-3", "1E-3", false},
   };
@@ -438,6 +441,18 @@ TEST_F(InputFormTest, AMinusSignTheBoxCannotTakeIsToldNotDropped) {
     if (c.told) {
       EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
       EXPECT_EQ(boxes.calls()[0].text, message);
+    }
+    if (c.told) {
+      // Accepted with its sign still in the box, the value is refused and the topic's kept.
+      entries = 0;
+      topicValue = 5;
+      run(form, {"enter"});
+      zv::test::RunPostedEvents();
+      EXPECT_EQ(entries, 0);
+      EXPECT_EQ(topicValue, 5.0);
+      ASSERT_EQ(boxes.calls().size(), 2u);
+      EXPECT_EQ(boxes.calls()[1].text, message);
+      continue;
     }
     form.Cancel_Click();
     zv::test::RunPostedEvents();
@@ -506,7 +521,7 @@ TEST_F(InputFormTest, OkWritesTheLabelOnceWhileTheWindowIsLoadedThenUnloads) {
   form.OK->click();
   EXPECT_EQ(entries, 1);
   EXPECT_EQ(typedAtEntry, "4700");
-  EXPECT_EQ(target->caption(), "4.70k");
+  EXPECT_EQ(target->caption(), "4.7k");
   EXPECT_DOUBLE_EQ(topicValue, 4700.0);
   EXPECT_FALSE(loaded());
   EXPECT_EQ(HelperWindowCount, 3);
@@ -545,7 +560,7 @@ TEST_F(InputFormTest, AcceptingCorrectsZerosAndAngles) {
       {"Capacitance.", "0", "Zero capacitance is an open-circuit and has been adjusted to 1" + kMicro + "F.",
        "1" + kMicro + "F", 1e-6},
       {"Capacitance.", "22", "", "22" + kMicro + "F", 22e-6},
-      {"Capacitance.", "1.2.3", "", "1.20" + kMicro + "F", 1.2e-6},
+      {"Capacitance.", "1.2.3", "", "1.2" + kMicro + "F", 1.2e-6},
       // An angle past a turn is held at it with a word (it once was held silently).
       {"Angle.", "400", "An angle of more than 360\u00B0 has been adjusted to 360\u00B0.", " 360\u00B0", 360},
       {"Angle.", "-725", "An angle of less than -360\u00B0 has been adjusted to -360\u00B0.", "-360\u00B0",

@@ -5,9 +5,12 @@
 // domain as its row writes it: not negative where the quantity cannot be, no decimal in a whole
 // number, within the range its limit names.
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -69,6 +72,10 @@ Domain DomainOf(const TopicWindow& window, const zv::InputRow& input) {
       case zv::LimitSilentNegative:
         d.lo = std::max(d.lo, bound);
         break;
+      case zv::LimitBelow:  // refused at the bound, so the largest value held lies below it
+        d.hi = std::min(d.hi, std::fabs(bound));
+        d.lo = std::max(d.lo, -std::fabs(bound));
+        break;
       case zv::LimitSilentAtMost:
       case zv::LimitNotAbove:
         d.hi = std::min(d.hi, bound);
@@ -93,9 +100,11 @@ QString Typed(double v) {
   return QString::number(v, 'g', 15);
 }
 
-// The texts each box is typed with: a negative, a decimal, 0, past each end, and inside a gap.
+// The texts each box is typed with: a negative, a negative decimal, a decimal, 0, past each end,
+// and inside a gap.
 QStringList TypedValues(const Domain& d) {
-  QStringList typed = {QStringLiteral("-3"), QStringLiteral("12.345"), QStringLiteral("0")};
+  QStringList typed = {QStringLiteral("-3"), QStringLiteral("-2.5"), QStringLiteral("12.345"),
+                       QStringLiteral("0")};
   typed << (d.hi < 1e15 ? Typed(d.hi + 1) : Typed(1e39));
   typed << (d.lo > -1e15 ? Typed(d.lo - 1) : Typed(-1e39));
   if (d.gap > 0) typed << Typed(d.gap / 2);
@@ -115,14 +124,27 @@ void TypeKeys(const QString& text) {
   zv::test::RunPostedEvents();
 }
 
-// Whether a typed value was taken as typed, or told; a finding otherwise ("" for none).
-QString Finding(const Domain& d, const QString& text, double held, std::size_t messages) {
+// Whether a typed value was taken as typed, or told; a finding otherwise ("" for none). Told, the
+// box holds the value typed, the value it held before (refused), or the end of its domain the
+// value lies past (held there): never another number, such as a negative's magnitude (-2.5
+// typed, the minus refused and 2.5 taken).
+QString Finding(const Domain& d, const QString& text, double before, double held, std::size_t messages) {
+  const double typed = zv::ReadInputValue(text);
   if (messages == 0) {
-    if (held == zv::ReadInputValue(text)) return {};
+    if (held == typed) return {};
     return QStringLiteral("typed %1, holds %2 without a word").arg(text).arg(held, 0, 'g', 10);
   }
-  if (Within(d, held)) return {};
-  return QStringLiteral("typed %1, told, holds %2 outside its domain").arg(text).arg(held, 0, 'g', 10);
+  if (!Within(d, held))
+    return QStringLiteral("typed %1, told, holds %2 outside its domain").arg(text).arg(held, 0, 'g', 10);
+  const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+  // The domain's ends, and those of a 16-bit whole number's variable.
+  const double ends[] = {d.lo,         d.hi,         d.gap, -d.gap, single(d.lo), single(d.hi),
+                         INT16_MIN + 0.0, INT16_MAX + 0.0};
+  const bool atAnEnd = std::find(std::begin(ends), std::end(ends), held) != std::end(ends);
+  if (held == typed || held == before || atAnEnd) return {};
+  return QStringLiteral("typed %1, told, holds %2: neither the value typed, the one before nor an end")
+      .arg(text)
+      .arg(held, 0, 'g', 10);
 }
 
 // The real main window, its contents tree and its editors.
@@ -152,14 +174,82 @@ TEST_P(BoxDomainTest, EveryBoxTakesAValueAsTypedOrSaysWhy) {
       const Domain domain = DomainOf(*window, input);
       for (const QString& text : TypedValues(domain)) {
         window = openNode(node);
+        const double before = input.value.read(*window);
         zv::MessageBoxRecorder boxes;
         window->SelectButton_Click(index);
         TypeKeys(text);
-        const QString finding = Finding(domain, text, input.value.read(*window), boxes.calls().size());
+        const QString finding =
+            Finding(domain, text, before, input.value.read(*window), boxes.calls().size());
         if (!finding.isEmpty())
           ADD_FAILURE() << "node " << node << " \"" << zv::ContentsNodeCaption(node).toStdString() << "\" "
                         << input.caption.toStdString() << ": " << finding.toStdString();
       }
+    }
+  }
+}
+
+// A value with one decimal, fewer than the pages' two, within the box's domain: each is unlike any
+// default, so that a page text holding it padded ("2.30") writes the typed value.
+QString OneDecimalValue(const Domain& d) {
+  for (const char* text : {"2.3", "0.7", "7.3", "23.7", "1.3", "0.3", "45.7", "123.7", "-2.3"}) {
+    const double v = zv::ReadInputValue(QString::fromLatin1(text));
+    if (Within(d, v) && (d.gap == 0 || std::fabs(v) > d.gap) && v < d.hi && v > d.lo) return QString::fromLatin1(text);
+  }
+  return {};
+}
+
+// The texts of a page, its calculations and its input labels that write `typed` with zeros added
+// after its last decimal ("2.30", "(-2.300)", "2.30cm").
+QStringList PaddedTexts(TopicWindow& window, const QString& typed) {
+  QString digits = typed;
+  if (digits.startsWith(QLatin1Char('-'))) digits.remove(0, 1);
+  const QRegularExpression padded(QStringLiteral("(?<![0-9.])") + QRegularExpression::escape(digits) +
+                                  QStringLiteral("0+(?![0-9])"));
+  QStringList texts = zv::test::PageTexts(window) + zv::test::CalcTexts(window);
+  for (std::size_t i = 0; i < window.InputLabel.size(); ++i)
+    texts << window.InputLabel(static_cast<int16_t>(i)).caption();
+  QStringList found;
+  for (const QString& text : texts) {
+    // Sums of money are written in pounds and pence; a number corrected to figures has the
+    // figures asked for (2.3 to 3 significant figures is 2.30).
+    const QRegularExpressionMatch match = padded.match(text);
+    if (!match.hasMatch() || text.contains(QStringLiteral("significant figures =")) ||
+        (match.capturedStart() > 0 && text.at(match.capturedStart() - 1) == QChar(0x00A3)))
+      continue;
+    found << text;
+  }
+  return found;
+}
+
+class TypedAsTypedTest : public BoxWalkTest, public ::testing::WithParamInterface<int> {};
+
+// A typed value is written as typed: each number box that takes decimals (money apart, written in
+// pounds and pence) is typed a value with one decimal, and no text of its page writes it padded.
+TEST_P(TypedAsTypedTest, EveryPageWritesATypedValueAsTyped) {
+  const int group = GetParam();
+  for (int node = zv::TopicGroupAt(group).header + 1; node < zv::TopicGroupAt(group + 1).header; ++node) {
+    TopicWindow* window = openNode(node);
+    ASSERT_NE(window, nullptr) << node;
+    const zv::SubTopicRow* row = window->subTopicTable().subTopic(window->currentSubTopic());
+    for (std::size_t i = 0; row != nullptr && i < row->inputs.size(); ++i) {
+      const auto index = static_cast<int16_t>(i);
+      const zv::InputRow& input = row->inputs[i];
+      if (input.value.holdsText() || input.label == zv::LabelForm::Money || input.caption.contains(QChar(0x00A3)) ||
+          window->SelectButton(index).isHidden())
+        continue;
+      const Domain domain = DomainOf(*window, input);
+      const QString text = OneDecimalValue(domain);
+      if (!domain.decimals || text.isEmpty()) continue;
+      window = openNode(node);
+      zv::MessageBoxRecorder boxes;
+      window->SelectButton_Click(index);
+      TypeKeys(text);
+      if (input.value.read(*window) != zv::ReadInputValue(text)) continue;  // refused or held: not typed
+      const QStringList padded = PaddedTexts(*window, text);
+      if (!padded.isEmpty())
+        ADD_FAILURE() << "node " << node << " \"" << zv::ContentsNodeCaption(node).toStdString() << "\" "
+                      << input.caption.toStdString() << " typed " << text.toStdString() << ": "
+                      << padded.join(QStringLiteral(" | ")).toStdString();
     }
   }
 }
@@ -231,10 +321,11 @@ TEST_F(EditorBoxDomainTest, EveryEditorBoxTakesAValueAsTypedOrSaysWhy) {
     const Domain domain = box.domain(open(box));
     for (const QString& text : TypedValues(domain)) {
       zv::FormWindow& window = open(box);
+      const double before = box.held(window);
       zv::MessageBoxRecorder messages;
       EXPECT_EQ(zv::ControlDriver(&window).typeInto(QString::fromLatin1(box.control), text), "");
       zv::test::RunPostedEvents();
-      const QString finding = Finding(domain, text, box.held(window), messages.calls().size());
+      const QString finding = Finding(domain, text, before, box.held(window), messages.calls().size());
       EXPECT_TRUE(finding.isEmpty()) << finding.toStdString();
       zv::WindowRegistry::instance().unload(&window);
       zv::test::RunPostedEvents();
@@ -243,6 +334,11 @@ TEST_F(EditorBoxDomainTest, EveryEditorBoxTakesAValueAsTypedOrSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, BoxDomainTest, ::testing::Range(1, zv::GroupCount),
+                         [](const ::testing::TestParamInfo<int>& group) {
+                           return "Group" + std::to_string(group.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Groups, TypedAsTypedTest, ::testing::Range(1, zv::GroupCount),
                          [](const ::testing::TestParamInfo<int>& group) {
                            return "Group" + std::to_string(group.param);
                          });

@@ -39,7 +39,7 @@ TEST_F(CompoundMeasuresTest, EachSubTopicShowsItsTwoValuesInTheirUnits) {
       {1,
        "Mass.",
        {"Density", "Volume"},
-       {"15.36g/cm" + kCubed, "12.50cm" + kCubed},
+       {"15.36g/cm" + kCubed, "12.5cm" + kCubed},
        {"Density.", "Volume."}},
       {2, "Volume.", {"Mass", "Density"}, {"19.55g", "23.36g/cm" + kCubed}, {"Weight.", "Density."}},
       {3, "Speed.", {"Distance", "Time"}, {"125miles", "3.49hours"}, {"Distance.", "Time."}},
@@ -84,17 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"MassDefaults",
                  1,
                  {},
-                 {"Mass = Density \u00D7 Volume", "Density = 15.36g/cm" + kCubed, "Volume = 12.50cm" + kCubed,
+                 {"Mass = Density \u00D7 Volume", "Density = 15.36g/cm" + kCubed, "Volume = 12.5cm" + kCubed,
                   "M = D" + kSpacedTimes + "V = 192g"},
-                 {"M = 15.36" + kSpacedTimes + "12.50 = 192 = 192g"},
+                 {"M = 15.36" + kSpacedTimes + "12.5 = 192 = 192g"},
                  {}},
         // A density is never negative: one put past the keys is refused, the page worked at the
-        // density it had (it wrote "M = (-15.36) x 12.50 = (-192) = 192g").
+        // density it had (it wrote "M = (-15.36) x 12.5 = (-192) = 192g").
         PageCase{"MassOfNegativeDensity",
                  1,
                  {{0, "-15.36"}},
                  {"Density = 15.36g/cm" + kCubed, "M = D" + kSpacedTimes + "V = 192g"},
-                 {"M = 15.36" + kSpacedTimes + "12.50 = 192 = 192g"},
+                 {"M = 15.36" + kSpacedTimes + "12.5 = 192 = 192g"},
                  {"(-"}},
         PageCase{"VolumeDefaults",
                  2,
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "T =", "= 10.18hours", kSpeedRule},
                  {"T =", "560", "55", "= 10.18 = 10.18hours"},
                  {"1 minute = 60 seconds"}},
-        PageCase{"MassInKilograms", 0, {{0, "1500"}}, {"Mass = 1.50kg", "= 42.86g/cm" + kCubed}, {}, {}},
+        PageCase{"MassInKilograms", 0, {{0, "1500"}}, {"Mass = 1.5kg", "= 42.86g/cm" + kCubed}, {}, {}},
         // A divisor of 0: the result after the formula and on the calculation page is said in
         // words (it was left blank).
         PageCase{"DensityOfNoVolume",
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     zv::test::CaseName());
 
 // A density is never negative: its minus key is told and the density in use stays (the key once
-// took a minus: "M = (-3) x 12.50 = (-37.50)" and a volume of -0.24 cm3).
+// took a minus: "M = (-3) x 12.5 = (-37.5)" and a volume of -0.24 cm3).
 TEST_F(CompoundMeasuresTest, ADensityTakesNoMinusSign) {
   for (const int16_t sub : {1, 2}) {
     SCOPED_TRACE(sub);

@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "Identity Law for Addition.",
                   {"Real Number"},
-                  {"86.20"},
-                  {"Real number x = 86.20", "86.20 + 0", "= x", "0 + 86.20", "= x",
+                  {"86.2"},
+                  {"Real number x = 86.2", "86.2 + 0", "= x", "0 + 86.2", "= x",
                    "An identity leaves any number unchanged", "when combined with it.", "Identity = 0"},
-                  {"86.20 + 0", "= 86.20", "0 + 86.20", "= 86.20"}},
+                  {"86.2 + 0", "= 86.2", "0 + 86.2", "= 86.2"}},
         RulesCase{"MultiplicationIdentity",
                   2,
                   "Identity Multiplication Law.",
@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   "Inverse Addition.",
                   {"Value x"},
-                  {"86.20"},
+                  {"86.2"},
                   // x is the value, not an identity (0 is), and (-x) its inverse.
-                  {"Value x = 86.20", "86.20 + (-86.20)", "= ?", "(-86.20) + 86.20", "= ?",
+                  {"Value x = 86.2", "86.2 + (-86.2)", "= ?", "(-86.2) + 86.2", "= ?",
                    "The value x will be cancelled when", "added to its inverse (-x).", "x + (-x) = 0"},
-                  {"86.20 + (-86.20)", "= 0", "(-86.20) + 86.20", "= 0"}},
+                  {"86.2 + (-86.2)", "= 0", "(-86.2) + 86.2", "= 0"}},
         RulesCase{"MultiplicativeInverse",
                   4,
                   "Inverse Multiplication.",
@@ -223,7 +223,7 @@ TEST_F(MathematicalRulesTest, ValuesAreSharedBetweenSubTopicsAndKeptWhileTheWind
 
   type(w, 1, QStringLiteral("-63.5"));
   open(0);
-  EXPECT_TRUE(pageTexts(w).contains("Number b = (-63.50)"));
+  EXPECT_TRUE(pageTexts(w).contains("Number b = (-63.5)"));
   open(1);
   type(w, 0, QStringLiteral("7.25"));
   open(3);
@@ -329,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InequalityCase{"Equal",
                                      7.5,
                                      7.5,
-                                     {"7.50 > 7.50 is FALSE", "7.50 < 7.50 is FALSE", "7.50 >= 7.50 is TRUE",
-                                      "7.50 <= 7.50 is TRUE"}},
+                                     {"7.5 > 7.5 is FALSE", "7.5 < 7.5 is FALSE", "7.5 >= 7.5 is TRUE",
+                                      "7.5 <= 7.5 is TRUE"}},
                       // Values that differ past the second decimal are written as typed, so
                       // that each statement is true as it reads.
                       InequalityCase{"DifferBeyondTheSecondDecimal",

@@ -40,7 +40,7 @@ TEST_F(RootsTest, EachSubTopicShowsItsPairsKeysAndToolbar) {
       {1,
        "Square Root of a Product.",
        {"Value a", "Value b", "Value c"},
-       {"5", "2.30", "9.40"},
+       {"5", "2.3", "9.4"},
        "Positive Decimal No.",
        15},
       {2, "Cube Roots.", {"Number"}, {"2.54cm" + kCubed}, "Cubed.", 7},
@@ -69,8 +69,8 @@ TEST_F(RootsTest, ASquareRootsMinusKeyIsToldNotDropped) {
   ASSERT_NE(form, nullptr);
   int16_t minus = '-';
   form->InputValue_KeyPress(minus);
-  EXPECT_EQ(minus, 0);
-  EXPECT_EQ(form->InputValue->text(), "");
+  // Told, and kept in the box so that the value is refused with it on OK.
+  EXPECT_EQ(form->InputValue->text(), "-");
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
   EXPECT_EQ(boxes.calls()[0].text,
@@ -120,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"ProductDefaults",
                  1,
                  {},
-                 {"a = 5", "b = 2.30", "c = 9.40", "5" + kSpacedTimes + "2.30" + kSpacedTimes + "9.40", "=",
-                  "5", "\u00D7", "2.30", "\u00D7", "9.40", "= 10.40", "a \u00D7 b \u00D7 c",
+                 {"a = 5", "b = 2.3", "c = 9.4", "5" + kSpacedTimes + "2.3" + kSpacedTimes + "9.4", "=",
+                  "5", "\u00D7", "2.3", "\u00D7", "9.4", "= 10.40", "a \u00D7 b \u00D7 c",
                   "a = 25 : b = 12 : c = 56", "Sqr(a)" + kSpacedTimes + "Sqr(b)" + kSpacedTimes + "Sqr(c)"},
-                 {"5" + kSpacedTimes + "2.30" + kSpacedTimes + "9.40", "=", "108.10", "= 10.40"}},
+                 {"5" + kSpacedTimes + "2.3" + kSpacedTimes + "9.4", "=", "108.1", "= 10.40"}},
         // Eight decimals of the root square to 3.402821E+38.
         PageCase{"SquareOfTheLargestSingle",
                  0,
