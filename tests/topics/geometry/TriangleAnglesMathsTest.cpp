@@ -294,8 +294,8 @@ TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorDividesTheDistanceAsOneToK) {
   TriangleAnglesMaths& w = open(7);
   EXPECT_TRUE(pageTexts(w).contains("Scale factor = (-3)"));
   // d2 over d1 is the scale factor as written: 187.50 over 62.50, not 188 over 62 (3.03).
-  EXPECT_TRUE(test::InOrder(calcTexts(w), {"187.50", "62.5", "= -3"}));
-  EXPECT_EQ(textCall(w, "Distance d1 = 62.5 cm").x, 20 + 75);  // the page lies 75 further right
+  EXPECT_TRUE(test::InOrder(calcTexts(w), {"187.50", "62.50", "= -3"}));
+  EXPECT_EQ(textCall(w, "Distance d1 = 62.50 cm").x, 20 + 75);  // the page lies 75 further right
   // The centre of enlargement lies between object and image, not on the object.
   EXPECT_TRUE(pageTexts(w).contains("image about a centre between object and image."));
   click(QStringLiteral("Trigger(1)"));
@@ -304,7 +304,7 @@ TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorDividesTheDistanceAsOneToK) {
   const struct {
     const char *d1, *d2;
   } distances[] = {
-      {"125", "125"}, {"83.33", "166.67"}, {"62.5", "187.50"}, {"50", "200"}, {"41.67", "208.33"}};
+      {"125", "125"}, {"83.33", "166.67"}, {"62.50", "187.50"}, {"50", "200"}, {"41.67", "208.33"}};
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(w.ScaleFactor, k);

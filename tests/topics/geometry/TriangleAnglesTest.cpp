@@ -47,8 +47,8 @@ TEST_F(TriangleAnglesTest, ItsOwnTextsAndPlacings) {
   EXPECT_EQ(w.OctagonSize, 90);
 
   open(7);
-  EXPECT_TRUE(pageTexts(w).contains("Distance d1 = 62.5"));
-  EXPECT_TRUE(pageTexts(w).contains("Distance d2 = 187.5"));
+  EXPECT_TRUE(pageTexts(w).contains("Distance d1 = 62.50"));
+  EXPECT_TRUE(pageTexts(w).contains("Distance d2 = 187.50"));
   EXPECT_EQ(w.Calcbox->baseHeight(), 148);
 
   open(3);

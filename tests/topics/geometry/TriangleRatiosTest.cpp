@@ -144,7 +144,7 @@ TEST_F(TriangleRatiosTest, WorkingHoldsForTheFiguresItWrites) {
        {"hypotenuse = 5.19cm"},
        {"a" + sq + " = 5.186" + sq + " - 4" + sq + " = 10.89",
         "b" + sq + " = 5.186" + sq + " - 3.3" + sq + " = 16",
-        "c" + sq + " = 3.3" + sq + " + 4" + sq + " = 26.89", "= 3.3", "= 4", "= 5.19"}},
+        "c" + sq + " = 3.3" + sq + " + 4" + sq + " = 26.89", "= 3.30", "= 4", "= 5.19"}},
       // The hypotenuse to the decimals of the leg typed with more: at two it was 100000 beside a
       // leg of 99999.999, and 12.35 for a hypotenuse of 12.345.
       {"PythagorasOfTheLargestLeg",

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A rounding that carries keeps the places asked for, its zeros written.
         PageCase{
             "RoundingCarriesToAWholeTwoPlaces", 0, {{0, "1.995"}, {1, "2"}}, {rounded(2, "2.00")}, {}, {}},
-        PageCase{"RoundingCarriesPastThePoint", 0, {{0, "0.9999"}, {1, "2"}}, {rounded(2, "1.0")}, {}, {}},
+        PageCase{"RoundingCarriesPastThePoint", 0, {{0, "0.9999"}, {1, "2"}}, {rounded(2, "1.00")}, {}, {}},
         PageCase{"RoundingCarriesToAHundred", 0, {{0, "99.95"}, {1, "1"}}, {rounded(1, "100.0")}, {}, {}},
         PageCase{
             "RoundingCarriesToTenThreePlaces", 0, {{0, "9.9995"}, {1, "3"}}, {rounded(3, "10.000")}, {}, {}},
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"OneFigureOfAHundredth", 1, {{0, ".05"}, {1, "1"}}, {corrected(1, ".05")}, {}, {}},
         // The figures asked for are written, a zero among them too: 7 to 2 figures is 7.0 as 0.995
         // to 2 is 1.0.
-        PageCase{"SignificantZeroIsWritten", 1, {{0, "2.5"}}, {corrected(3, "2.5")}, {}, {}},
+        PageCase{"SignificantZeroIsWritten", 1, {{0, "2.5"}}, {corrected(3, "2.50")}, {}, {}},
         PageCase{"WholeNumberGainsItsFigures", 1, {{0, "7"}, {1, "2"}}, {corrected(2, "7.0")}, {}, {}},
         PageCase{"ARoundedCarryKeepsItsFigures", 1, {{0, "0.995"}, {1, "2"}}, {corrected(2, "1.0")}, {}, {}},
         PageCase{"RoundingUpInTheMiddle", 1, {{0, "10.05"}}, {corrected(3, "10.1")}, {}, {}},
@@ -506,8 +506,8 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
     EXPECT_EQ(boxes.calls().back().title, "Input range limited.");
     EXPECT_EQ(boxes.calls().back().text,
               "Your input value is out of range and has been restricted to 1.00 × 10¹¹");
-    EXPECT_EQ(window.ExponentNumber, "1.0 × 10¹¹");
-    EXPECT_EQ(window.InputLabel(0).caption(), "1.0 × 10¹¹");
+    EXPECT_EQ(window.ExponentNumber, "1.00 × 10¹¹");
+    EXPECT_EQ(window.InputLabel(0).caption(), "1.00 × 10¹¹");
     EXPECT_TRUE(
         InOrder(pageTexts(window), {"Number in Exponent Form. 1.00 × 10¹¹", "Ordinary =  100000000000"}));
   }
@@ -611,7 +611,7 @@ TEST(NumberRounding, CorrectsToFiguresOnTheDecimalDigits) {
       {"LeadingZerosNotCounted", 0.0012345, 3, ".00123"},
       {"NegativeHalf", -10.05, 3, "-10.1"},
       // A zero that is one of the figures is written; a carry's extra 0 after the point is not.
-      {"ZeroFigureAfterPoint", 1.2045, 3, "1.2"},
+      {"ZeroFigureAfterPoint", 1.2045, 3, "1.20"},
       {"ZeroFigureBeforeTheDrop", 10.004, 3, "10.0"},
       {"CarryIntoLeadingZero", 0.0996, 2, ".10"},
       {"CarryToOne", 0.996, 2, "1.0"},

@@ -83,8 +83,8 @@ TEST_F(NumberSystemsTest, EachSubTopicShowsItsValuesTriggersAndToolbar) {
       {2, title + "Multiplication.", {"Value a", "Value b"}, {"2527", "1234"}, integer, editor, true},
       {3, title + "Division.", {"Value a", "Value b"}, {"17", "45656"}, integer, editor, true},
       {4, title + "Units, Tens, Hundreds etc.", {}, {}, "", {"Decimal Parts"}, false},
-      {5, title + "Further Addition.", {"Value x", "Value y"}, {"23.6", "13.5"}, decimal, editor, false},
-      {6, title + "Further Subtraction.", {"Value x", "Value y"}, {"23.6", "13.5"}, decimal, editor, false},
+      {5, title + "Further Addition.", {"Value x", "Value y"}, {"23.60", "13.5"}, decimal, editor, false},
+      {6, title + "Further Subtraction.", {"Value x", "Value y"}, {"23.60", "13.50"}, decimal, editor, false},
       {7,
        title + "Further Multiplication.",
        {"Value a", "Value b"},
@@ -96,7 +96,7 @@ TEST_F(NumberSystemsTest, EachSubTopicShowsItsValuesTriggersAndToolbar) {
       {9,
        title + "Directed Numbers.",
        {"Value x", "Value y"},
-       {"63.2", "51.723"},
+       {"63.20", "51.723"},
        decimal,
        {"Equation Editor", "Add"},
        false},
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FurtherAdditionDefault",
                  5,
                  {},
-                 {"Value x = 23.6", "Value y = 13.5", "Sum = 23.6 + 13.5", "= 37.1", "x", "y", "x + y"},
+                 {"Value x = 23.6", "Value y = 13.5", "Sum = 23.60 + 13.50", "= 37.10", "x", "y", "x + y"},
                  {},
                  {},
                  {}},
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
             "FurtherSubtractionDefault",
             6,
             {},
-            {"Sum = 23.6 - 13.5", "= 10.1", "Check   10.1 + 13.5 = 23.6", "23.6", "13.5", "10.1"},
+            {"Sum = 23.6 - 13.5", "= 10.10", "Check   10.10 + 13.50 = 23.60", "23.60", "13.50", "10.10"},
             {},
             {},
             {}},
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FurtherDivisionWhole",
                  8,
                  {{0, "10"}, {1, "4"}},
-                 {"Answer c = 2.50", "Check   2.5 " + kTimes + " 4 = 10",
+                 {"Answer c = 2.5", "Check   2.5 " + kTimes + " 4 = 10",
                   "Put another way, 4 can be divided into 10   ' 2'   times leaving a remainder of   '2'."},
                  {},
                  {"Simplified method."},
@@ -415,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {}},
         PageCase{
-            "TemperatureCelsius", 11, {}, {"127.40" + kDeg + "F", "+ 32 = 127.4" + kDeg + "F"}, {}, {}, {1}},
+            "TemperatureCelsius", 11, {}, {"127.40" + kDeg + "F", "+ 32 = 127.40" + kDeg + "F"}, {}, {}, {1}},
         PageCase{"TemperatureFreezing", 11, {{0, "32"}}, {"0" + kDeg + "C", "= 0" + kDeg + "C"}, {}, {}, {}},
         // The 32 is taken off before the product, as the flowchart does it.
         PageCase{"TemperatureFormulaBracketsTheSubtraction",
@@ -530,8 +530,8 @@ TEST_F(NumberSystemsTest, FurtherSubtractionOfALongValueStaysOnThePage) {
   };
   const QString most = QStringLiteral("340282300000000000000000000000000000000");
   const Case cases[] = {
-      {"XMostNegative", 0, "-" + most, "Check   (-3.402823 × 10³⁸) + 13.5 = (-3.402823 × 10³⁸)"},
-      {"YLargest", 1, most, "Check   (-3.402823 × 10³⁸) + 3.402823 × 10³⁸ = 23.6"},
+      {"XMostNegative", 0, "-" + most, "Check   (-3.402823 × 10³⁸) + 13.50 = (-3.402823 × 10³⁸)"},
+      {"YLargest", 1, most, "Check   (-3.402823 × 10³⁸) + 3.402823 × 10³⁸ = 23.60"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -616,7 +616,7 @@ TEST_F(NumberSystemsTest, SequenceTermsStandEightyApart) {
   for (const DrawCall& c : textCalls(window.Picture1->picture()))
     if (c.y == std::nearbyint(90 * 1.28)) xs.push_back(c.x);
   ASSERT_EQ(xs.size(), 9u);
-  for (std::size_t i = 2; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 1.00) << i;
+  for (std::size_t i = 2; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 1.0) << i;
   EXPECT_LT(xs[1] - xs[0], 80);
   EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
 }
@@ -919,9 +919,9 @@ TEST_F(NumberSystemsTest, NoGuideLineCrossesABarsValue) {
     QStringList labels;
   };
   const Case cases[] = {
-      {"XJustShorterThanY", {{0, "12"}}, {"12", "13.5", "(-1.5)"}},
-      {"XWithADecimal", {{0, "12.5"}}, {"12.5", "13.5", "(-1)"}},
-      {"NegativeY", {{1, "-7"}}, {"23.6", "(-7)", "30.6"}},
+      {"XJustShorterThanY", {{0, "12"}}, {"12", "13.50", "(-1.50)"}},
+      {"XWithADecimal", {{0, "12.5"}}, {"12.50", "13.50", "(-1)"}},
+      {"NegativeY", {{1, "-7"}}, {"23.60", "(-7)", "30.60"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

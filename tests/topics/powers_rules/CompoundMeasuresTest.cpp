@@ -39,7 +39,7 @@ TEST_F(CompoundMeasuresTest, EachSubTopicShowsItsTwoValuesInTheirUnits) {
       {1,
        "Mass.",
        {"Density", "Volume"},
-       {"15.36g/cm" + kCubed, "12.5cm" + kCubed},
+       {"15.36g/cm" + kCubed, "12.50cm" + kCubed},
        {"Density.", "Volume."}},
       {2, "Volume.", {"Mass", "Density"}, {"19.55g", "23.36g/cm" + kCubed}, {"Weight.", "Density."}},
       {3, "Speed.", {"Distance", "Time"}, {"125miles", "3.49hours"}, {"Distance.", "Time."}},
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     zv::test::CaseName());
 
 // A density is never negative: its minus key is told and the density in use stays (the key once
-// took a minus: "M = (-3) x 12.5 = (-37.5)" and a volume of -0.24 cm3).
+// took a minus: "M = (-3) x 12.5 = (-37.50)" and a volume of -0.24 cm3).
 TEST_F(CompoundMeasuresTest, ADensityTakesNoMinusSign) {
   for (const int16_t sub : {1, 2}) {
     SCOPED_TRACE(sub);

@@ -121,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {},
                  {"a = 5", "b = 2.3", "c = 9.4", "5" + kSpacedTimes + "2.3" + kSpacedTimes + "9.4", "=",
-                  "5", "\u00D7", "2.3", "\u00D7", "9.4", "= 10.40", "a \u00D7 b \u00D7 c",
+                  "5", "\u00D7", "2.30", "\u00D7", "9.40", "= 10.40", "a \u00D7 b \u00D7 c",
                   "a = 25 : b = 12 : c = 56", "Sqr(a)" + kSpacedTimes + "Sqr(b)" + kSpacedTimes + "Sqr(c)"},
-                 {"5" + kSpacedTimes + "2.3" + kSpacedTimes + "9.4", "=", "108.1", "= 10.40"}},
+                 {"5" + kSpacedTimes + "2.30" + kSpacedTimes + "9.40", "=", "108.10", "= 10.40"}},
         // Eight decimals of the root square to 3.402821E+38.
         PageCase{"SquareOfTheLargestSingle",
                  0,
