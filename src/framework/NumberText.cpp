@@ -72,8 +72,7 @@ double ShiftedDecimal(double value, int shift) {
 QString TypedValueText(double value) {
   if (!std::isfinite(value)) return NonFiniteText;
   const double v = std::fabs(value);
-  // Typed with more decimals than a double's fifteen digits fill (1E-30), as ValueText writes it.
-  if (pastFifteenDigits(v) || TypedPlaces(v) > 15) return ValueText(value);
+  if (pastFifteenDigits(v) || TypedPlaces(v) <= 2) return ValueText(value);
   const QString digits = QString::number(v, 'f', QLocale::FloatingPointShortest);
   return value < 0.0 ? inBrackets(digits) : digits;
 }
@@ -130,7 +129,7 @@ void AngleText(double degrees, QString& text) { text = AngleText(degrees); }
 QString TypedAngleText(double degrees) {
   // Typed with more decimals than a double's fifteen digits fill, the exponent form ("1E-30°").
   const int places = TypedPlaces(degrees);
-  if (!std::isfinite(degrees) || places == 0 || places > 15) return AngleText(degrees);
+  if (!std::isfinite(degrees) || places <= 2 || places > 15) return AngleText(degrees);
   return QString::number(degrees, 'f', QLocale::FloatingPointShortest) + DegreeSign();
 }
 

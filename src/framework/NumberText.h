@@ -33,10 +33,10 @@ QString ShortDivisionByZeroWords();
 // "3.402823E+38"), since more digits than the double's fifteen would only be padding; a negative
 // value as "(-x)".
 QString ValueText(double value);
-// A value the learner typed, written as typed wherever it is an operand: with the decimals it
-// holds and no more, its shortest digits that read back as it ("2.3", "4", "(-2.5)", "17.125",
-// "0.0015"; never "2.30" for a typed 2.3); past fifteen whole digits or decimals as ValueText
-// writes it.
+// A value the learner typed, written as typed wherever it is an operand: ValueText where that
+// shows it exactly ("17.50", "4", "(-2.5)"), else with every decimal it holds, its shortest
+// digits that read back as it ("17.125", "4.0625", "0.0015"); past fifteen whole digits as
+// ValueText writes it.
 QString TypedValueText(double value);
 // The decimal places a value was typed with: those of its shortest digits that read back as it.
 int TypedPlaces(double value);
@@ -86,8 +86,8 @@ double WholePartAsShown(double value);
 // decimals ("45.50°", "-12.25°"); an angle too small for two decimals in exponent form.
 void AngleText(double degrees, QString& text);
 QString AngleText(double degrees);
-// An angle the learner typed, written as typed: a whole angle as AngleText writes it (" 45°"),
-// any other with the decimals it holds ("45.5°", "12.345°", "-0.125°"); one typed with more than
+// An angle the learner typed, written as typed: AngleText where that shows it exactly (" 45°",
+// "45.50°"), else with every decimal it holds ("12.345°", "-0.125°"); one typed with more than
 // fifteen decimals as AngleText writes it ("1E-30°").
 QString TypedAngleText(double degrees);
 

@@ -66,7 +66,7 @@ struct InputDefault {
 
 // How an input label shows its value.
 enum class LabelForm {
-  Value,     // TypedValueText: the value as typed, "2.3", "4", "17.125"
+  Value,     // TypedValueText: two decimals, whole numbers without, a third typed decimal kept
   Decimals,  // NumberText(value, 0): up to eight decimals
   Money,     // TypedMoneyText
   Length,    // TypedLengthText

@@ -315,7 +315,7 @@ void TemperatureText(double degrees, QString& text, int16_t celsius) {
 QString TypedTemperatureText(double degrees, int16_t celsius) {
   QString text;
   TemperatureText(degrees, text, celsius);
-  if (!std::isfinite(degrees) || TypedPlaces(degrees) == 0) return text;
+  if (!std::isfinite(degrees) || TypedPlaces(degrees) <= 2) return text;
   return TypedValueText(degrees) + DegreeSign() + (celsius != 0 ? QLatin1Char('C') : QLatin1Char('F'));
 }
 

@@ -44,8 +44,8 @@ void MilesText(double miles, QString& text);              // miles
 // Degrees Celsius when `celsius` is non-zero, else Fahrenheit; a non-whole value always with
 // two decimals: -5.5 gives "(-5.50)°C", 20 gives "20°F".
 void TemperatureText(double degrees, QString& text, int16_t celsius);
-// A temperature the learner typed: a whole one as TemperatureText writes it, any other with the
-// decimals it was typed with and no more ("2.3°F", "12.345°C").
+// A temperature the learner typed: TemperatureText, or with every decimal it was typed with
+// ("12.345°C").
 QString TypedTemperatureText(double degrees, int16_t celsius);
 
 // Digit fields.

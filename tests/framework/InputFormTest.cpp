@@ -174,10 +174,10 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
       {"Decimal No.", {"t" + nines40}, nines40, "3.402823 × 10³⁸"},
       {"Positive Integer No.", {"t" + nines20}, nines20, "1 × 10²⁰"},
       {"Money.", {"t" + nines20}, nines20, "£1 × 10²⁰"},
-      {"Resistance.", {"k4.7"}, "4.7", "4.7R"},
-      {"Resistance.", {"k4.7", "mkOhms"}, "4700", "4.7k"},
-      {"Resistance.", {"k4.7", "mkOhms", "mMohms"}, "4700000", "4.7M"},
-      {"Resistance.", {"k4.7", "mMohms", "mOhms"}, "4.7", "4.7R"},
+      {"Resistance.", {"k4.7"}, "4.7", "4.70R"},
+      {"Resistance.", {"k4.7", "mkOhms"}, "4700", "4.70k"},
+      {"Resistance.", {"k4.7", "mkOhms", "mMohms"}, "4700000", "4.70M"},
+      {"Resistance.", {"k4.7", "mMohms", "mOhms"}, "4.7", "4.70R"},
       {"Capacitance.", {"t10"}, "10", "10" + kMicro + "F"},
       {"Capacitance.", {"t10", "mnF"}, "0.01", "10nF"},
       {"Capacitance.", {"t10", "mpF"}, "1 × 10⁻⁵", "10pF"},
@@ -192,7 +192,7 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
       {"Exponent No.", {"t1e3"}, "1E3", "1.00 × 10³"},
       {"Exponent No.", {"t1.5e"}, "1.5E", "1.50 × 10⁰"},
       {"Decimal No.", {"k1", "t2", "k3"}, "123", "123"},
-      {"Density.", {"t2.7"}, "2.7", "2.7g/cm\u00B3"},
+      {"Density.", {"t2.7"}, "2.7", "2.70g/cm\u00B3"},
       {"Hexadecimal.", {"ta"}, "A", "Ah"},
       {"Hexadecimal.", {"k3", "tf"}, "3F", "3Fh"},
       {"Angle.", {"t400"}, "400", " 360\u00B0"},
@@ -204,7 +204,7 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
       {"Current.", {"t-5"}, "-5", "-5A"},
       {"Current.", {"t5", "k-"}, "-5", "-5A"},
       {"Alpha Numeric.", {"kAB"}, "AB", "AB"},
-      {"Temperature C.", {"t-5.5"}, "-5.5", "(-5.5)\u00B0C"},
+      {"Temperature C.", {"t-5.5"}, "-5.5", "(-5.50)\u00B0C"},
       {"Decimal No.", {"k5", "del"}, "", ""},
       {"Decimal No.", {"k5", "bs"}, "", "0"},
   };
@@ -521,7 +521,7 @@ TEST_F(InputFormTest, OkWritesTheLabelOnceWhileTheWindowIsLoadedThenUnloads) {
   form.OK->click();
   EXPECT_EQ(entries, 1);
   EXPECT_EQ(typedAtEntry, "4700");
-  EXPECT_EQ(target->caption(), "4.7k");
+  EXPECT_EQ(target->caption(), "4.70k");
   EXPECT_DOUBLE_EQ(topicValue, 4700.0);
   EXPECT_FALSE(loaded());
   EXPECT_EQ(HelperWindowCount, 3);
@@ -560,7 +560,7 @@ TEST_F(InputFormTest, AcceptingCorrectsZerosAndAngles) {
       {"Capacitance.", "0", "Zero capacitance is an open-circuit and has been adjusted to 1" + kMicro + "F.",
        "1" + kMicro + "F", 1e-6},
       {"Capacitance.", "22", "", "22" + kMicro + "F", 22e-6},
-      {"Capacitance.", "1.2.3", "", "1.2" + kMicro + "F", 1.2e-6},
+      {"Capacitance.", "1.2.3", "", "1.20" + kMicro + "F", 1.2e-6},
       // An angle past a turn is held at it with a word (it once was held silently).
       {"Angle.", "400", "An angle of more than 360\u00B0 has been adjusted to 360\u00B0.", " 360\u00B0", 360},
       {"Angle.", "-725", "An angle of less than -360\u00B0 has been adjusted to -360\u00B0.", "-360\u00B0",

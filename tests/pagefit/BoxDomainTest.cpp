@@ -5,7 +5,6 @@
 // domain as its row writes it: not negative where the quantity cannot be, no decimal in a whole
 // number, within the range its limit names.
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -188,72 +187,6 @@ TEST_P(BoxDomainTest, EveryBoxTakesAValueAsTypedOrSaysWhy) {
   }
 }
 
-// A value with one decimal, fewer than the pages' two, within the box's domain: each is unlike any
-// default, so that a page text holding it padded ("2.30") writes the typed value.
-QString OneDecimalValue(const Domain& d) {
-  for (const char* text : {"2.3", "0.7", "7.3", "23.7", "1.3", "0.3", "45.7", "123.7", "-2.3"}) {
-    const double v = zv::ReadInputValue(QString::fromLatin1(text));
-    if (Within(d, v) && (d.gap == 0 || std::fabs(v) > d.gap) && v < d.hi && v > d.lo) return QString::fromLatin1(text);
-  }
-  return {};
-}
-
-// The texts of a page, its calculations and its input labels that write `typed` with zeros added
-// after its last decimal ("2.30", "(-2.300)", "2.30cm").
-QStringList PaddedTexts(TopicWindow& window, const QString& typed) {
-  QString digits = typed;
-  if (digits.startsWith(QLatin1Char('-'))) digits.remove(0, 1);
-  const QRegularExpression padded(QStringLiteral("(?<![0-9.])") + QRegularExpression::escape(digits) +
-                                  QStringLiteral("0+(?![0-9])"));
-  QStringList texts = zv::test::PageTexts(window) + zv::test::CalcTexts(window);
-  for (std::size_t i = 0; i < window.InputLabel.size(); ++i)
-    texts << window.InputLabel(static_cast<int16_t>(i)).caption();
-  QStringList found;
-  for (const QString& text : texts) {
-    // Sums of money are written in pounds and pence; a number corrected to figures has the
-    // figures asked for (2.3 to 3 significant figures is 2.30).
-    const QRegularExpressionMatch match = padded.match(text);
-    if (!match.hasMatch() || text.contains(QStringLiteral("significant figures =")) ||
-        (match.capturedStart() > 0 && text.at(match.capturedStart() - 1) == QChar(0x00A3)))
-      continue;
-    found << text;
-  }
-  return found;
-}
-
-class TypedAsTypedTest : public BoxWalkTest, public ::testing::WithParamInterface<int> {};
-
-// A typed value is written as typed: each number box that takes decimals (money apart, written in
-// pounds and pence) is typed a value with one decimal, and no text of its page writes it padded.
-TEST_P(TypedAsTypedTest, EveryPageWritesATypedValueAsTyped) {
-  const int group = GetParam();
-  for (int node = zv::TopicGroupAt(group).header + 1; node < zv::TopicGroupAt(group + 1).header; ++node) {
-    TopicWindow* window = openNode(node);
-    ASSERT_NE(window, nullptr) << node;
-    const zv::SubTopicRow* row = window->subTopicTable().subTopic(window->currentSubTopic());
-    for (std::size_t i = 0; row != nullptr && i < row->inputs.size(); ++i) {
-      const auto index = static_cast<int16_t>(i);
-      const zv::InputRow& input = row->inputs[i];
-      if (input.value.holdsText() || input.label == zv::LabelForm::Money || input.caption.contains(QChar(0x00A3)) ||
-          window->SelectButton(index).isHidden())
-        continue;
-      const Domain domain = DomainOf(*window, input);
-      const QString text = OneDecimalValue(domain);
-      if (!domain.decimals || text.isEmpty()) continue;
-      window = openNode(node);
-      zv::MessageBoxRecorder boxes;
-      window->SelectButton_Click(index);
-      TypeKeys(text);
-      if (input.value.read(*window) != zv::ReadInputValue(text)) continue;  // refused or held: not typed
-      const QStringList padded = PaddedTexts(*window, text);
-      if (!padded.isEmpty())
-        ADD_FAILURE() << "node " << node << " \"" << zv::ContentsNodeCaption(node).toStdString() << "\" "
-                      << input.caption.toStdString() << " typed " << text.toStdString() << ": "
-                      << padded.join(QStringLiteral(" | ")).toStdString();
-    }
-  }
-}
-
 zv::StatsEditor& AsStats(zv::FormWindow& w) { return static_cast<zv::StatsEditor&>(w); }
 zv::GraphEditor& AsGraph(zv::FormWindow& w) { return static_cast<zv::GraphEditor&>(w); }
 
@@ -334,11 +267,6 @@ TEST_F(EditorBoxDomainTest, EveryEditorBoxTakesAValueAsTypedOrSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, BoxDomainTest, ::testing::Range(1, zv::GroupCount),
-                         [](const ::testing::TestParamInfo<int>& group) {
-                           return "Group" + std::to_string(group.param);
-                         });
-
-INSTANTIATE_TEST_SUITE_P(Groups, TypedAsTypedTest, ::testing::Range(1, zv::GroupCount),
                          [](const ::testing::TestParamInfo<int>& group) {
                            return "Group" + std::to_string(group.param);
                          });

@@ -430,10 +430,9 @@ void SlopeTranslation::LineSlopePage() {
   // below where the point stands at the grid's top.
   DrawLine(0, F(gx(x1)), F(gy(y1)), -1, F(gx(x2)), F(gy(y2)), 12, BoxKind::Line);
   const auto labelY = [&](double v) { return CInt(gy(v) - 10 < 15 ? gy(v) + 3 : gy(v) - 10); };
-  // A point's label names it on the grid as typed, with two decimals at the most (a long typed
-  // decimal would run over the grid's edge: the working writes it as typed); 2.3 is never "2.30".
-  const auto figure = [](double v) { return TypedPlaces(v) <= 2 ? TypedValueText(v) : ValueText(v); };
-  const auto pointLabel = [&](double x, double y) { return figure(x) + QLatin1Char(',') + figure(y); };
+  // A point's label names it on the grid, its figures as the page's values show them (a long typed
+  // decimal would run over the grid's edge): the working writes them as typed.
+  const auto pointLabel = [](double x, double y) { return ValueText(x) + QLatin1Char(',') + ValueText(y); };
   PrintTextOnGround(CInt(gx(x1) + 5), labelY(y1), pointLabel(x1, y1), 2, 8, Regular);
   PrintTextOnGround(CInt(gx(x2) + 5), labelY(y2), pointLabel(x2, y2), 1, 8, Regular);
   if (onePoint)

@@ -333,9 +333,9 @@ void AreaOccupied::ParallelogramAreaPage() {
                      const double fit = FitScale(400, s * CosDegrees(a), h, ShapeBase);
                      return CappedFitScale(fit, 150, h);
                    }).value_or(0.0);
-  PrintText(20, 30, QStringLiteral("angle a = ") + TypedAngleText(a), 3, 8, Bold);
+  PrintText(20, 30, QStringLiteral("angle a = ") + AngleText(a), 3, 8, Bold);
   PrintText(20, 50, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
-  PrintText(20, 70, QStringLiteral("angle c = ") + TypedAngleText(a), 12, 8, Bold);
+  PrintText(20, 70, QStringLiteral("angle c = ") + AngleText(a), 12, 8, Bold);
   PrintText(20, 90, QStringLiteral("angle d = ") + AngleText(180 - a), 5, 8, Bold);
   if (k > 0)
     drawParallelogramFigure(left, k * ShapeBase, k * s, a);
@@ -347,7 +347,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   int16_t y = 25;
   if (height)
     y = CalcLineWithinPage(10, y,
-                           QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") + Times() +
+                           QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
                                TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(h));
   if (!v) return;
   CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
@@ -578,7 +578,7 @@ void AreaOccupied::TrapeziumAreaPage() {
   const LeftSide side = slantSide(
       Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0), a);
   const std::optional<double> d = cornerAngle(k * ShapeBase - k * ShapeTop - side.offS, side.hS);
-  PrintText(20, 40, QStringLiteral("angle a = ") + TypedAngleText(a), 1, 8, Bold);
+  PrintText(20, 40, QStringLiteral("angle a = ") + AngleText(a), 1, 8, Bold);
   PrintText(20, 60, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, Bold);
   if (d) {
     PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0 - *d), 12, 8, Bold);
@@ -703,7 +703,7 @@ void AreaOccupied::TriangleAreaPage() {
   if (v) ShapeHeight = v->height;
   PrintText(30, 40, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 2, 8, Bold);
   PrintText(30, 60, QStringLiteral("side 1. = ") + TypedLengthText(ShapeSide), 1, 8, Bold);
-  PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + TypedAngleText(a), 4, 8,
+  PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + AngleText(a), 4, 8,
             Bold);
   if (v) {
     PrintText(30, 100, QStringLiteral("height = ") + LengthText(v->height), 5, 8, Bold);
@@ -720,7 +720,7 @@ void AreaOccupied::TriangleAreaPage() {
   beginCalcPage();
   if (!v) return;
   CalcLine(10, 25,
-           QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") + Times() +
+           QStringLiteral("height = Sin(") + ValueText(a) + QStringLiteral(")") + Times() +
                TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
   const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
                                        TypedValueText(ShapeBase) + Times() + TypedValueText(v->height),

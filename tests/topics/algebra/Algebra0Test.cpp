@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      "Algebra Rules.",
                      {"Variable a", "Variable b"},
-                     {"1.3", "2.8"},
+                     {"1.30", "2.80"},
                      "Decimal No.",
                      {"Next Example", "Algebra Editor"},
                      kTools | ToolCalculations,
@@ -449,7 +449,7 @@ TEST_F(Algebra0Test, RulesAreRevealedOneAtATimeAndTheCountIsKept) {
   open(0);
   open(2);
   EXPECT_EQ(rulesShown(w), 5);
-  EXPECT_EQ(w.InputLabel(0).caption(), "1.3");
+  EXPECT_EQ(w.InputLabel(0).caption(), "1.30");
 }
 
 TEST_F(Algebra0Test, TheCalculationsCommandAddsTheWorkingUntilNextExample) {
@@ -462,16 +462,16 @@ TEST_F(Algebra0Test, TheCalculationsCommandAddsTheWorkingUntilNextExample) {
   // Rules 1 and 2 in two parts; rule 12 in two rows, its value on the page (it ran past the
   // page's edge, "= 18.20" cut off).
   ASSERT_EQ(shown.size(), 15);
-  EXPECT_EQ(shown[0], "= 1" + kSpacedTimes + "1.3");
+  EXPECT_EQ(shown[0], "= 1" + kSpacedTimes + "1.30");
   EXPECT_EQ(shown[1], "= 1.30");
-  EXPECT_EQ(shown[9], "= 3" + kSpacedTimes + "1.3" + kSpacedTimes + "2.8" + kSpacedTimes + "2.80 = 30.58");
+  EXPECT_EQ(shown[9], "= 3" + kSpacedTimes + "1.30" + kSpacedTimes + "2.80" + kSpacedTimes + "2.80 = 30.58");
   EXPECT_EQ(shown[10], "= 1.07");
   const DrawCall rule12 = textCall(w, shown[13]);
   EXPECT_EQ(rule12.x, 270);
   EXPECT_EQ(rule12.y, std::nearbyint(275 * 1.28));
   EXPECT_TRUE(shown.last().endsWith("= 18.20"));
   EXPECT_LE(test::TextBox(textCall(w, shown.last())).right(), w.Picture1->width());
-  EXPECT_EQ((shown[13] + shown[14]).count("1.3" + kSpacedTimes + "2.8"), 5);
+  EXPECT_EQ((shown[13] + shown[14]).count("1.30" + kSpacedTimes + "2.80"), 5);
 
   // A changed value and a resize keep it; the shared flag is clear after each redraw.
   type(w, 0, "2");
@@ -497,7 +497,7 @@ TEST_F(Algebra0Test, ANegativeAHasNoFourthRoot) {
   for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
   type(w, 0, "-1.3");
   ToolbarCommand(zv::CommandId::Calculations);
-  EXPECT_TRUE(pageTexts(w).contains("Variable a = (-1.3)"));
+  EXPECT_TRUE(pageTexts(w).contains("Variable a = (-1.30)"));
   // Said in words where its value would stand (the line was left blank).
   EXPECT_EQ(working(w).size(), 15);
   EXPECT_EQ(working(w)[10], ": a is negative, and a negative number has no real fourth root.");

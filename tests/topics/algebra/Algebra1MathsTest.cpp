@@ -98,7 +98,7 @@ TEST_F(Algebra1MathsTest, TypedValuesShowInBracketsAndTheirResults) {
   type(like, 0, "-2");
   EXPECT_TRUE(calcTexts(like).contains("(-60) + 40 = (-20)"));
   type(like, 0, "7.3");
-  EXPECT_TRUE(pageTexts(like).contains("Result when a is '7.3' = 73"));
+  EXPECT_TRUE(pageTexts(like).contains("Result when a is '7.30' = 73"));
   EXPECT_TRUE(calcTexts(like).contains("219 + (-146) = 73"));
   // The second group's sum in the digits of the line above it, not cut to seven ("(-2E+10)").
   type(like, 0, "999999999");
@@ -240,7 +240,7 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageAndItsLimit) {
     type(w, 0, "9");
     EXPECT_TRUE(boxes.calls().empty());
   }
-  EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("Area c = 22.5cm\u00B2")));
+  EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8("Area c = 22.50cm\u00B2")));
   // Sides with a third decimal as typed and their area exact: "16.71cm²", "2.35cm" and "7.13cm"
   // were no product of one another.
   type(w, 0, "2.345");

@@ -40,9 +40,9 @@ TEST_F(AlgebraRulesTest, FirstLoadShowsTheFirstRule) {
   AlgebraRules& w = load();
   EXPECT_EQ(w.caption(), "ALGEBRA:   Algebra Rules.");
   EXPECT_EQ(rulesShown(w), 1);
-  EXPECT_TRUE(pageTexts(w).contains("Variable a = 1.3"));
-  EXPECT_TRUE(pageTexts(w).contains("Variable b = 2.8"));
-  test::ExpectInputPairs(w, {"Variable a", "Variable b"}, {"1.3", "2.8"}, {"Decimal No.", "Decimal No."});
+  EXPECT_TRUE(pageTexts(w).contains("Variable a = 1.30"));
+  EXPECT_TRUE(pageTexts(w).contains("Variable b = 2.80"));
+  test::ExpectInputPairs(w, {"Variable a", "Variable b"}, {"1.30", "2.80"}, {"Decimal No.", "Decimal No."});
   EXPECT_EQ(w.Trigger(0).text(), "Next Example");
   EXPECT_EQ(w.Trigger(1).text(), "Equation Editor");
   EXPECT_TRUE(w.Trigger(2).isHidden());
@@ -100,7 +100,7 @@ TEST_F(AlgebraRulesTest, TheCountOfRulesOutlivesTheWindow) {
   zv::test::RunPostedEvents();
   AlgebraRules& again = load();
   EXPECT_EQ(rulesShown(again), 5);
-  EXPECT_TRUE(pageTexts(again).contains("Variable b = 2.8"));
+  EXPECT_TRUE(pageTexts(again).contains("Variable b = 2.80"));
   // Proc_1 keeps the values and the count.
   type(again, 0, "6");
   again.Proc_1();

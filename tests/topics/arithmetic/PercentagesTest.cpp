@@ -50,27 +50,27 @@ TEST_F(PercentagesTest, EachSubTopicSetsItsCaptionButtonsLabelsAndToolbarMask) {
        {"Measure 1.", "Measure 2."},
        {"12.56cm", "13cm"},
        7},
-      {3, "Percentage Change.", {"Amount", "Change %"}, {"24.69", "16.5%"}, 7},
-      {4, "Percentage Error.", {"Actual Value", "Correct Value"}, {"13.59cm", "13.5cm"}, 7},
+      {3, "Percentage Change.", {"Amount", "Change %"}, {"24.69", "16.50%"}, 7},
+      {4, "Percentage Error.", {"Actual Value", "Correct Value"}, {"13.59cm", "13.50cm"}, 7},
       {5,
        "Compound Interest.",
        {"Principal " + kPound, "Interest %", "Period years"},
-       {"1000", "5.5", "5"},
+       {"1000", "5.50", "5"},
        15},
       {6,
        "Appreciation.",
        {"Initial Cost " + kPound, "Appreciation %", "Period years"},
-       {"1000", "5.5", "5"},
+       {"1000", "5.50", "5"},
        15},
       {7,
        "Depreciation.",
        {"Initial Cost " + kPound, "Depreciation %", "Period years"},
-       {"1000", "5.5", "5"},
+       {"1000", "5.50", "5"},
        15},
       {8,
        "Product of Percentages.",
        {"Monitor", "Base Unit", "Keyboard", "Printer"},
-       {"0.8", "0.95", "0.75", "0.89"},
+       {"0.80", "0.95", "0.75", "0.89"},
        15},
   };
   for (const Case& c : cases) {
@@ -289,7 +289,7 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   Percentages& e = open(4);
   texts = pageTexts(e);
   EXPECT_TRUE(texts.contains("Actual Measurement. = 13.59cm"));
-  EXPECT_TRUE(texts.contains("13.59cm - 13.5cm"));
+  EXPECT_TRUE(texts.contains("13.59cm - 13.50cm"));
   EXPECT_TRUE(texts.join('|').contains("Error. = 0.66"));
   type(e, 0, "13");  // below the correct value: a negative error
   EXPECT_TRUE(pageTexts(e).join('|').contains("Error. = (-3.7"));
@@ -420,7 +420,7 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
                              "1306.97 - Initial cost of " + kPound + "1000 = " + kPound + "306.97"));
   EXPECT_TRUE(calcTexts(a).contains("= " + kPound + "1306.96"));
   EXPECT_EQ(calcTexts(a).last(), "so its year-by-year value is " + kPound + "1306.97.");
-  EXPECT_TRUE(calcTexts(a).contains("100 + 5.5"));
+  EXPECT_TRUE(calcTexts(a).contains("100 + 5.50"));
   EXPECT_EQ(a.Calcbox->picture().calls(DrawKind::Arc).size(), 2u);
 
   Percentages& d = open(7);
@@ -433,7 +433,7 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   EXPECT_TRUE(texts.contains("Total Depreciation = Initial cost of " + kPound +
                              "1000 - Value end of year  5.  " + kPound + "753.63 = " + kPound + "246.37"));
   EXPECT_EQ(calcTexts(d).last(), "= " + kPound + "753.63");
-  EXPECT_TRUE(calcTexts(d).contains("100 - 5.5"));
+  EXPECT_TRUE(calcTexts(d).contains("100 - 5.50"));
 
   // The total is the sum its line writes: a depreciation of a half penny (24.625) is paid as
   // 24.63, the value left is 975.37, and 1000 less it is 24.63.

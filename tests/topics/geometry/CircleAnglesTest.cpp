@@ -128,7 +128,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"CircleArea",
        1,
        {},
-       {"Radius = 55cm", "Diameter = 1.1m", "pi = 3.141593", "Area = 9503.32cm" + kSquared},
+       {"Radius = 55cm", "Diameter = 1.10m", "pi = 3.141593", "Area = 9503.32cm" + kSquared},
        {"Area = \u03C0 " + kTimes + " 55 " + kTimes + " 55", "= 9503.32cm" + kSquared}},
       // Past the largest number the diameter and the area are said in words, not left out.
       {"CircleAreaPastTheSingleRange",
@@ -143,7 +143,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        1,
        {{0, "12345678.9"}},
        {},
-       {"Area = \u03C0 " + kTimes + " 12345678.9 " + kTimes + " 12345678.9"}},
+       {"Area = \u03C0 " + kTimes + " 12345678.90 " + kTimes + " 12345678.90"}},
       {"Chord",
        2,
        {},
@@ -169,7 +169,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {},
        {"angle a =  48" + kDeg, "angle b = 90" + kDeg, "angle c = 42" + kDeg, "angle = 'a = 42" + kDeg},
        {"angle 'a = 90 - 48 = 42" + kDeg}},
-      {"CircleTheoremHalfDegree", 9, {{0, "47.5"}}, {"angle a = 47.5" + kDeg, "angle c = 42.5" + kDeg}},
+      {"CircleTheoremHalfDegree", 9, {{0, "47.5"}}, {"angle a = 47.50" + kDeg, "angle c = 42.5" + kDeg}},
       // At 0 the chord is the diameter: no triangle, and no angle b of 90 or c of 90 given it.
       {"CircleTheoremNoTriangleAtZero",
        9,
@@ -215,7 +215,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        11,
        {},
        {"Subtended angle = 235" + kDeg, "Subtended angle is reflex."},
-       {"= 117.5" + kDeg, "Subtended angle = 117.5 " + kTimes + " 2 = 235" + kDeg}},
+       {"= 117.50" + kDeg, "Subtended angle = 117.50 " + kTimes + " 2 = 235" + kDeg}},
       // The half with every decimal it has: 117.4383 × 2 is 234.8766, not 234.8765.
       {"SubtendedOfSevenDecimals",
        11,
@@ -241,7 +241,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        12,
        {{0, "35.5"}},
        {distance + "A to B 1.14m"},
-       {"69.5", ") " + kTimes + " 100 " + kTimes + " 2 = 114cm = 1.14m"}},
+       {"69.50", ") " + kTimes + " 100 " + kTimes + " 2 = 114cm = 1.14m"}},
       {"CyclicQuadrilateralOutOfOrder",
        12,
        {{0, "264"}, {1, "173"}, {2, "105"}, {3, "35"}},
@@ -308,13 +308,13 @@ TEST_F(CircleAnglesTest, BoundsAndMagnitudesOfTypedAngles) {
   const QString restricted = "Your input value is out of range and has been restricted to ";
   const Case cases[] = {
       {"ChordAngleAtMost180", 2, 1, "200", "angle " + kAngle + " =  180" + kDeg, restricted + " 180" + kDeg},
-      // Angle a is below 90°: 90 or more is refused and the angle in use kept; 89.5 is taken as
+      // Angle a is below 90°: 90 or more is refused and the angle in use kept; 89.25 is taken as
       // typed (it was held at 89).
       {"AngleABelow90", 9, 0, "95", "angle a =  48" + kDeg,
        "Your input value is out of range and must be less than 90" + kDeg + " in size."},
       {"AngleAAtNinetyRefused", 9, 0, "90", "angle a =  48" + kDeg,
        "Your input value is out of range and must be less than 90" + kDeg + " in size."},
-      {"AngleAJustBelow90", 9, 0, "89.5", "angle c = 0.5" + kDeg, ""},
+      {"AngleAJustBelow90", 9, 0, "89.25", "angle a = 89.25" + kDeg, ""},
       // A chord's angle is a size: a negative one is refused with the box's message, the angle in
       // use kept (-30 was taken as 30 without a word).
       {"NegativeChordAngleRefused", 2, 1, "-30", "angle " + kAngle + " =  35" + kDeg,

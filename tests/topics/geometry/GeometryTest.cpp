@@ -208,8 +208,8 @@ TEST_F(GeometryTest, ADecimalAngleIsRefusedWithTheBoxsMessage) {
   } cases[] = {{"Bisecting", 3, "12.345", "12.345\u00B0"},
                {"Rhombus", 4, "12.345", "12.345\u00B0"},
                {"Repeating", 6, "12.345", "12.345\u00B0"},
-               {"RepeatingHalfToEven", 6, "46.5", "46.5\u00B0"},
-               {"RepeatingNegative", 6, "-12.5", "-12.5\u00B0"}};
+               {"RepeatingHalfToEven", 6, "46.5", "46.50\u00B0"},
+               {"RepeatingNegative", 6, "-12.5", "-12.50\u00B0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
     Geometry& w = open(c.subTopic);

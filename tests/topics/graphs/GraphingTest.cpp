@@ -97,7 +97,7 @@ TEST_F(GraphingTest, TheContentsTreeOpensEachSubTopicWithItsInputsAndTools) {
       {199,
        "Gradient of a Point on a Curve.",
        {"Horizontal x", "Vertical y"},
-       {"6.5", "(-3)"},
+       {"6.50", "(-3)"},
        {dec, dec},
        15},
       {200,
@@ -223,7 +223,7 @@ TEST_F(GraphingTest, TheChartHoldsOneRowForEveryWholeXInTheRange) {
   EXPECT_EQ(chart.width(), static_cast<int>(0.85 * w.Picture1->width()));
   // The chart is copied by the copy command only: drawing it leaves the clipboard alone.
   EXPECT_TRUE(zv::ClipboardImage().isNull());
-  EXPECT_TRUE(InOrder(calcTexts(w), {"y = x", "N = (-4.5)", "y = (-4.5) \u00D7 x"}));
+  EXPECT_TRUE(InOrder(calcTexts(w), {"y = x", "N = (-4.50)", "y = (-4.50) \u00D7 x"}));
 
   // A range of 0 charts the one row x = 0.
   type(w, 1, "0");
@@ -404,7 +404,7 @@ TEST_F(GraphingTest, TheRulerReadsTheGradientOfItsAngleFromTheSidesWritten) {
   Graphing& w = open(7);
   EXPECT_EQ(w.Label2->text(), " 56" + kDeg);
   const QStringList page = pageTexts(w);
-  EXPECT_TRUE(InOrder(page, {"y = 0.12x" + kSquared + " - 8.08", "x = 6.5", "y = (-3)", "4.75", "7.05",
+  EXPECT_TRUE(InOrder(page, {"y = 0.12x" + kSquared + " - 8.08", "x = 6.50", "y = (-3)", "4.75", "7.05",
                              "Gradient (ratio) =", "Vertical units", "Horizontal units", "= +1.48"}));
   EXPECT_TRUE(InOrder(calcTexts(w), {"Gradient =", "7.05", "4.75", "= +1.48"}));
   // The run mark under the triangle; the curve in 240 red segments, through its lowest point.
@@ -466,7 +466,7 @@ TEST_F(GraphingTest, TheCurveIsDrawnAsLabelledAndItsGradientAtThePointIsGiven) {
     const double x = (c.x2 - 295) / 12, y = (164 - c.y2) / 12;
     EXPECT_NEAR(y, 0.12 * x * x - 8.08, 1e-4) << x;
   }
-  EXPECT_TRUE(InOrder(calcTexts(w), {"The curve's gradient at x = 6.5 is 0.24 " + kTimes + " 6.5 = 1.56.",
+  EXPECT_TRUE(InOrder(calcTexts(w), {"The curve's gradient at x = 6.50 is 0.24 " + kTimes + " 6.50 = 1.56.",
                                      "Turn the ruler to lie along the curve at the point to read it."}));
   struct Case {
     const char* name;
@@ -588,9 +588,9 @@ TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
   const Case cases[] = {
       {"Defaults",
        {},
-       {"2.7", "4", "(5, (-5))", "(7.7, (-1))", gradient, "y2 - y1", "x2 - x1", "= 1.48", angle, "-1",
+       {"2.70", "4", "(5, (-5))", "(7.70, (-1))", gradient, "y2 - y1", "x2 - x1", "= 1.48", angle, "-1",
         " gradient = 55.98" + kDeg},
-       {gradient, "(-1) - (-5)", "7.7 - 5", "=", "4", "2.7", "= 1.48", angle, "-1", "4", "2.7",
+       {gradient, "(-1) - (-5)", "7.70 - 5", "=", "4", "2.70", "= 1.48", angle, "-1", "4", "2.70",
         "= 55.98" + kDeg},
        {}},
       {"RisingByTwo",
@@ -601,12 +601,12 @@ TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
       {"Falling",
        {{0, "1"}, {1, "2"}, {2, "4"}, {3, "-1.6"}},
        {"= (-1.20)", " gradient = -50.19" + kDeg},
-       {"(-1.6) - 2", "4 - 1", "(-3.6)", "3", "= (-1.20)", "= -50.19" + kDeg},
+       {"(-1.60) - 2", "4 - 1", "(-3.60)", "3", "= (-1.20)", "= -50.19" + kDeg},
        {"= 50.19"}},
       {"PointsSwappedGiveTheSameGradient",
        {{0, "7.7"}, {1, "-1"}, {2, "5"}, {3, "-5"}},
        {"= 1.48"},
-       {"(-5) - (-1)", "5 - 7.7", "(-4)", "(-2.70)", "= 1.48", "= 55.98" + kDeg},
+       {"(-5) - (-1)", "5 - 7.70", "(-4)", "(-2.70)", "= 1.48", "= 55.98" + kDeg},
        {}},
       {"Level", {{3, "-5"}}, {"= 0", " gradient =  0" + kDeg}, {"0", "2.70", "= 0", "=  0" + kDeg}, {}},
       {"UprightSaysSoInWords",

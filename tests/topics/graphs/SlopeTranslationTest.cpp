@@ -151,7 +151,7 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
        0,
        {{0, "1"}, {1, "1"}},
        {"Positive Gradient n = +1", "(Gradient) =  45" + kDeg}},
-      {"LengthsInMetres", 0, {{0, "150"}}, {"distance AB = 1.5m"}},
+      {"LengthsInMetres", 0, {{0, "150"}}, {"distance AB = 1.50m"}},
       {"DepressionFromTheGivenLengths",
        1,
        {{0, "50"}, {1, "75"}},
@@ -174,7 +174,7 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
        {") = (-0.33)", "Angle of slope (depression) = tan", "-1", "(-", "10", "30", ") = -18.43" + kDeg},
        {"(-0.33) = -18"}},
       // Lengths typed with a third decimal are worked as typed.
-      {"LengthsAsTyped", 0, {{0, "20.125"}, {1, "15.5"}}, {}, {"Gradient =", "15.5", "20.125", "= 0.77"}},
+      {"LengthsAsTyped", 0, {{0, "20.125"}, {1, "15.5"}}, {}, {"Gradient =", "15.50", "20.125", "= 0.77"}},
       // A vertical slope has no gradient (a division by 0): it is said in words, with no number
       // and no inverse tangent of one; the angle is a right angle.
       {"ElevationVertical",

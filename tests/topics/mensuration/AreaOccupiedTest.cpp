@@ -243,9 +243,9 @@ TEST_F(AreaOccupiedTest, ADecimalAngleIsWorkedAsTyped) {
     const char* typed;
     QStringList texts;
   } cases[] = {
-      {"Parallelogram", 0, 2, "45.5", {"angle a = 45.5\u00B0", "angle b = 134.50\u00B0"}},
-      {"Trapezium", 1, 3, "44.5", {"angle a = 44.5\u00B0", "angle b = 135.50\u00B0"}},
-      {"Triangle", 2, 2, "45.5", {"angle " + zv::AngleLetter() + " = 45.5\u00B0"}},
+      {"Parallelogram", 0, 2, "45.5", {"angle a = 45.50\u00B0", "angle b = 134.50\u00B0"}},
+      {"Trapezium", 1, 3, "44.5", {"angle a = 44.50\u00B0", "angle b = 135.50\u00B0"}},
+      {"Triangle", 2, 2, "45.5", {"angle " + zv::AngleLetter() + " = 45.50\u00B0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);

@@ -273,7 +273,7 @@ TEST_F(SurfaceAreaSymmetryTest, AnImpossibleConeShowsNoSector) {
     EXPECT_TRUE(HasTextWith(*p, QStringLiteral("Curved Surface Area: none, as there is no cone.")));
     EXPECT_TRUE(HasTextWith(*p, QStringLiteral("Total Surface Area: none, as there is no cone.")));
   }
-  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("Area of Base = π × 37.5² = 4417.86cm²")));
+  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("Area of Base = π × 37.50² = 4417.86cm²")));
   EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("360 = ")));
   // Nor a cone: one drawn flat had its base's mark through the message.
   for (const char* slant : {"10", "20"}) {

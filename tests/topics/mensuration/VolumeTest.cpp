@@ -154,7 +154,7 @@ TEST_F(VolumeTest, ValuesAreSharedUntilTheNextSetUp) {
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("radius = 7cm")));
   open(3);
   EXPECT_EQ(window.Radius, 2.5);
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base radius = 2.5cm")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("base radius = 2.50cm")));
 }
 
 TEST_F(VolumeTest, ZeroDimensionsShowZeroResults) {

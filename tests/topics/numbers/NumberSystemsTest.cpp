@@ -83,7 +83,7 @@ TEST_F(NumberSystemsTest, EachSubTopicShowsItsValuesTriggersAndToolbar) {
       {2, title + "Multiplication.", {"Value a", "Value b"}, {"2527", "1234"}, integer, editor, true},
       {3, title + "Division.", {"Value a", "Value b"}, {"17", "45656"}, integer, editor, true},
       {4, title + "Units, Tens, Hundreds etc.", {}, {}, "", {"Decimal Parts"}, false},
-      {5, title + "Further Addition.", {"Value x", "Value y"}, {"23.60", "13.5"}, decimal, editor, false},
+      {5, title + "Further Addition.", {"Value x", "Value y"}, {"23.60", "13.50"}, decimal, editor, false},
       {6, title + "Further Subtraction.", {"Value x", "Value y"}, {"23.60", "13.50"}, decimal, editor, false},
       {7,
        title + "Further Multiplication.",
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FurtherAdditionDefault",
                  5,
                  {},
-                 {"Value x = 23.6", "Value y = 13.5", "Sum = 23.60 + 13.50", "= 37.10", "x", "y", "x + y"},
+                 {"Value x = 23.60", "Value y = 13.50", "Sum = 23.60 + 13.50", "= 37.10", "x", "y", "x + y"},
                  {},
                  {},
                  {}},
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
             "FurtherSubtractionDefault",
             6,
             {},
-            {"Sum = 23.6 - 13.5", "= 10.10", "Check   10.10 + 13.50 = 23.60", "23.60", "13.50", "10.10"},
+            {"Sum = 23.60 - 13.50", "= 10.10", "Check   10.10 + 13.50 = 23.60", "23.60", "13.50", "10.10"},
             {},
             {},
             {}},
@@ -364,13 +364,13 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DirectedDefault",
                  9,
                  {},
-                 {"x = +63.2", "y = +51.723", "Subtraction", "Answer = +63.2 - +51.723 = +11.477",
+                 {"x = +63.20", "y = +51.723", "Subtraction", "Answer = +63.20 - +51.723 = +11.477",
                   "Answer = 11.477", "Number Line."},
                  {},
                  {},
                  {}},
         PageCase{
-            "DirectedAddition", 9, {}, {"Addition", "Answer = +63.2 + +51.723 = +114.923"}, {}, {}, {1}},
+            "DirectedAddition", 9, {}, {"Addition", "Answer = +63.20 + +51.723 = +114.923"}, {}, {}, {1}},
         PageCase{
             "DirectedNegative", 9, {{0, "-30"}, {1, "20"}}, {"Answer = (-30) - +20 = (-50)"}, {}, {}, {}},
         // Values and answer as typed and held: 12.35 - 51.72 is not the (-39.38) of 12.345 - 51.723.
@@ -549,7 +549,7 @@ TEST_F(NumberSystemsTest, DirectedNumbersModeLastsWhileTheWindowIsOpen) {
   EXPECT_EQ(window.Trigger(1).text(), "Subtract");
   open(0);
   NumberSystems& again = open(9);
-  EXPECT_TRUE(InOrder(pageTexts(again), {"Answer = +63.2 + +51.723 = +114.923"}));
+  EXPECT_TRUE(InOrder(pageTexts(again), {"Answer = +63.20 + +51.723 = +114.923"}));
 
   // Closing the window forgets it.
   zv::WindowRegistry::instance().unloadAll();

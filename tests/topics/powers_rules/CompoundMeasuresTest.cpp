@@ -84,17 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"MassDefaults",
                  1,
                  {},
-                 {"Mass = Density \u00D7 Volume", "Density = 15.36g/cm" + kCubed, "Volume = 12.5cm" + kCubed,
+                 {"Mass = Density \u00D7 Volume", "Density = 15.36g/cm" + kCubed, "Volume = 12.50cm" + kCubed,
                   "M = D" + kSpacedTimes + "V = 192g"},
-                 {"M = 15.36" + kSpacedTimes + "12.5 = 192 = 192g"},
+                 {"M = 15.36" + kSpacedTimes + "12.50 = 192 = 192g"},
                  {}},
         // A density is never negative: one put past the keys is refused, the page worked at the
-        // density it had (it wrote "M = (-15.36) x 12.5 = (-192) = 192g").
+        // density it had (it wrote "M = (-15.36) x 12.50 = (-192) = 192g").
         PageCase{"MassOfNegativeDensity",
                  1,
                  {{0, "-15.36"}},
                  {"Density = 15.36g/cm" + kCubed, "M = D" + kSpacedTimes + "V = 192g"},
-                 {"M = 15.36" + kSpacedTimes + "12.5 = 192 = 192g"},
+                 {"M = 15.36" + kSpacedTimes + "12.50 = 192 = 192g"},
                  {"(-"}},
         PageCase{"VolumeDefaults",
                  2,
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "T =", "= 10.18hours", kSpeedRule},
                  {"T =", "560", "55", "= 10.18 = 10.18hours"},
                  {"1 minute = 60 seconds"}},
-        PageCase{"MassInKilograms", 0, {{0, "1500"}}, {"Mass = 1.5kg", "= 42.86g/cm" + kCubed}, {}, {}},
+        PageCase{"MassInKilograms", 0, {{0, "1500"}}, {"Mass = 1.50kg", "= 42.86g/cm" + kCubed}, {}, {}},
         // A divisor of 0: the result after the formula and on the calculation page is said in
         // words (it was left blank).
         PageCase{"DensityOfNoVolume",
@@ -157,19 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
     zv::test::CaseName());
 
 // A density is never negative: its minus key is told and the density in use stays (the key once
-// took a minus: "M = (-3) x 12.5 = (-37.50)" and a volume of -0.24 cm3).
+// took a minus: "M = (-3) x 12.50 = (-37.50)" and a volume of -0.24 cm3).
 TEST_F(CompoundMeasuresTest, ADensityTakesNoMinusSign) {
   for (const int16_t sub : {1, 2}) {
     SCOPED_TRACE(sub);
     CompoundMeasures& window = open(sub);
     const int16_t index = sub == 1 ? 0 : 1;
+    const double before = sub == 1 ? window.DensityForMass : window.DensityForVolume;
     zv::MessageBoxRecorder boxes;
     type(window, index, QStringLiteral("-3"));
     ASSERT_GE(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
               "This value cannot be negative: a number with a minus sign cannot be taken.");
-    // The learner typed on after the message: the 3, never -3.
-    EXPECT_EQ(sub == 1 ? window.DensityForMass : window.DensityForVolume, 3.0);
+    // The learner typed on after the message: the value is refused with its sign, never taken as
+    // 3 (nor -3), and the density in use stays.
+    EXPECT_EQ(sub == 1 ? window.DensityForMass : window.DensityForVolume, before);
     for (const QString& t : pageTexts(window) + calcTexts(window))
       EXPECT_FALSE(t.contains("(-")) << t.toStdString();
   }

@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "Identity Law for Addition.",
                   {"Real Number"},
-                  {"86.2"},
-                  {"Real number x = 86.2", "86.2 + 0", "= x", "0 + 86.2", "= x",
+                  {"86.20"},
+                  {"Real number x = 86.20", "86.20 + 0", "= x", "0 + 86.20", "= x",
                    "An identity leaves any number unchanged", "when combined with it.", "Identity = 0"},
-                  {"86.2 + 0", "= 86.2", "0 + 86.20", "= 86.20"}},
+                  {"86.20 + 0", "= 86.20", "0 + 86.20", "= 86.20"}},
         RulesCase{"MultiplicationIdentity",
                   2,
                   "Identity Multiplication Law.",
@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Value x"},
                   {"86.20"},
                   // x is the value, not an identity (0 is), and (-x) its inverse.
-                  {"Value x = 86.2", "86.2 + (-86.2)", "= ?", "(-86.20) + 86.20", "= ?",
+                  {"Value x = 86.20", "86.20 + (-86.20)", "= ?", "(-86.20) + 86.20", "= ?",
                    "The value x will be cancelled when", "added to its inverse (-x).", "x + (-x) = 0"},
-                  {"86.2 + (-86.2)", "= 0", "(-86.20) + 86.20", "= 0"}},
+                  {"86.20 + (-86.20)", "= 0", "(-86.20) + 86.20", "= 0"}},
         RulesCase{"MultiplicativeInverse",
                   4,
                   "Inverse Multiplication.",
@@ -223,7 +223,7 @@ TEST_F(MathematicalRulesTest, ValuesAreSharedBetweenSubTopicsAndKeptWhileTheWind
 
   type(w, 1, QStringLiteral("-63.5"));
   open(0);
-  EXPECT_TRUE(pageTexts(w).contains("Number b = (-63.5)"));
+  EXPECT_TRUE(pageTexts(w).contains("Number b = (-63.50)"));
   open(1);
   type(w, 0, QStringLiteral("7.25"));
   open(3);

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"PowersDecimalBase",
                  0,
                  {{0, "2.5"}, {1, "3"}},
-                 {"n = 2.5", "= 2.5" + kSpacedTimes + "2.5" + kSpacedTimes + "2.5", "=  15.625"},
+                 {"n = 2.50", "= 2.50" + kSpacedTimes + "2.50" + kSpacedTimes + "2.50", "=  15.625"},
                  {},
                  {}},
         // 1 over 0 to the fourth has no value: neither fraction nor the decimal is drawn.
@@ -468,7 +468,7 @@ TEST_F(PowersIndicesTest, TheSecondTriggerSwitchesSubTopicFourBetweenIndicesAndB
   type(window, 0, QStringLiteral("2.5"));
   EXPECT_EQ(window.BaseN1, 2.5);
   type(window, 1, QStringLiteral("2.5"));
-  EXPECT_TRUE(InOrder(pageTexts(window), {"= 2.5", "= 2.5", "2.5", "4"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"= 2.50", "= 2.50", "2.50", "4"}));
 
   // The choice outlives closing the window and opening it again.
   zv::WindowRegistry::instance().unload<PowersIndices>();

@@ -1079,7 +1079,7 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
   DataAnalysis& window = open(9);
   EXPECT_EQ(rowTexts(window.Picture1->picture(), 142), QStringList{"more ..."});
   EXPECT_TRUE(findText(window, "No shops sampled = 24"));
-  EXPECT_TRUE(findText(window, "tolerance = 0.8 item(s)"));
+  EXPECT_TRUE(findText(window, "tolerance = 0.80 item(s)"));
   std::vector<double> sales;
   for (int k = 1; k <= 24; ++k) sales.push_back(window.Sales[static_cast<std::size_t>(k)]);
   const auto spread = zv::SpreadOf(sales);
@@ -1134,7 +1134,7 @@ TEST_F(DataAnalysisTest, SamplingWorksPFromTheFiguresItWrites) {
     seedRandom(seed);
     DataAnalysis& window = open(9);
     type(window, 0, "12");
-    EXPECT_TRUE(calcTexts(window).contains("0.8 " + kTimes + " \u221A12"))
+    EXPECT_TRUE(calcTexts(window).contains("0.80 " + kTimes + " \u221A12"))
         << calcTexts(window).join(" | ").toStdString();
     EXPECT_EQ(WorkingFaults(window), QStringList());
   }

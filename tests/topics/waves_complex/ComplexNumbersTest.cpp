@@ -48,12 +48,12 @@ TEST_F(ComplexTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
       {0,
        "Polar to Rectangular Number Conversion.",
        {"Polar Amplitude", "Phase Angle"},
-       {"6.2V", " 45" + kDeg},
+       {"6.20V", " 45" + kDeg},
        {"Voltage.", "Angle."}},
       {1,
        "Rectangular to Polar Form.",
        {"Real", "Imaginary"},
-       {"(-2.6)", "5.40"},
+       {"(-2.60)", "5.40"},
        {"Decimal No.", "Decimal No."}},
       {2, "Rectangular Addition.", twoNumbers, twoNumberLabels, decimals},
       {3, "Rectangular Subtraction.", twoNumbers, twoNumberLabels, decimals},
@@ -67,7 +67,7 @@ TEST_F(ComplexTest, SubTopicsShowTheirInputsAndTheCalculationsTool) {
       {7,
        "Circuit Values from Complex Numbers.",
        {"V", "Frequency F", "Z r", "Z j"},
-       {"100V", "12Hz", "2.6", "5.40"},
+       {"100V", "12Hz", "2.60", "5.40"},
        {"Voltage.", "Frequency.", "Decimal No.", "Decimal No."}},
   };
   for (const Case& c : cases) {
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Polar Amplitude = 6.2", "Phase Angle =  45" + kDeg, "Polar form = 6.2", "45" + kDeg,
                   "(4.38)", "(+j4.38)", "Rectangular form = 4.38 +j4.38"},
-                 // The cosine and sine to the digits the parts are worked from ("6.2 × 0.71" is 4.40).
+                 // The cosine and sine to the digits the parts are worked from ("6.20 × 0.71" is 4.40).
                  {"r = V" + kSpacedTimes + "Cos \u00F8 = 6.20" + kSpacedTimes + "0.7071067812 = 4.38",
                   "j = V" + kSpacedTimes + "Sin \u00F8 = 6.20" + kSpacedTimes + "0.7071067812 = +j4.38",
                   "= 4.38 +j4.38"},

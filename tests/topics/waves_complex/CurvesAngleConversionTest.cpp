@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"SineMetresInTheValueLinesOnly",
                  0,
                  {{0, "150"}, {1, "90"}},
-                 {"Peak amplitude = 1.5m", "Amplitude at  90" + kDeg + " = 1.50m"},
+                 {"Peak amplitude = 1.50m", "Amplitude at  90" + kDeg + " = 1.50m"},
                  {"= 150cm"}},
         PageCase{"CosineDefaults",
                  2,
@@ -224,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"RadiansToDegreesDefault",
                  5,
                  {},
-                 {"Radians = 2.3", "Degrees = 131.78" + kDeg, "Degrees = Radians ×", "180", "π"},
-                 {"Degrees = 2.3 ×", "180", "π", "= 131.78" + kDeg}},
+                 {"Radians = 2.30", "Degrees = 131.78" + kDeg, "Degrees = Radians ×", "180", "π"},
+                 {"Degrees = 2.30 ×", "180", "π", "= 131.78" + kDeg}},
         // 6.28 radians is a little short of a whole turn, not written as 360 degrees.
         PageCase{
             "RadiansNearlyAWholeTurn", 5, {{0, "6.28"}}, {"Degrees = 359.82" + kDeg}, {"= 359.82" + kDeg}},
