@@ -29,7 +29,7 @@ namespace {
 const QString kExponentKey = QStringLiteral("Exponent No.");
 const QString kRoundingTitle = QStringLiteral("Rounding error.");
 // The most significant figures the page writes: its result row holds them at its smallest size.
-constexpr double MostFigures = 50;
+constexpr double MostFigures = 45;
 
 // One step of the working by a power of ten: divided by 10 for a negative index, else times 10.
 QString tenFactor(int index) {

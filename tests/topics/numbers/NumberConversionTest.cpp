@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Zeros are written to every figure asked for, past the fifteen a value holds too.
         PageCase{"MoreFiguresThanTheNumberHas",
                  1,
-                 {{1, "50"}},
-                 {corrected(50, QStringLiteral("1.2345") + QString(45, QLatin1Char('0')))},
+                 {{1, "45"}},
+                 {corrected(45, QStringLiteral("1.2345") + QString(40, QLatin1Char('0')))},
                  {},
                  {}},
         PageCase{"TenMillionsInPlainDigits",
@@ -428,13 +428,13 @@ TEST_F(NumberConversionTest, SignificantFiguresAreWrittenToAnyCountTheBoxTakes) 
   type(window, 0, QStringLiteral("7"));
   type(window, 1, QStringLiteral("20"));
   EXPECT_TRUE(InOrder(pageTexts(window), {corrected(20, "7.0000000000000000000")}));
-  type(window, 1, QStringLiteral("50"));
-  EXPECT_TRUE(InOrder(pageTexts(window), {corrected(50, QStringLiteral("7.") + QString(49, QLatin1Char('0')))}));
+  type(window, 1, QStringLiteral("45"));
+  EXPECT_TRUE(InOrder(pageTexts(window), {corrected(45, QStringLiteral("7.") + QString(44, QLatin1Char('0')))}));
   EXPECT_TRUE(boxes.calls().empty());
-  type(window, 1, QStringLiteral("51"));
+  type(window, 1, QStringLiteral("46"));
   ASSERT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be less than or equal to 50");
-  EXPECT_EQ(window.PlacesOrIndex, 50);
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be less than or equal to 45");
+  EXPECT_EQ(window.PlacesOrIndex, 45);
 }
 
 // A base with only 0 before its point is not standard form either (the input's limit keeps it
