@@ -342,6 +342,7 @@ void InputForm::Form_Load() {
   FormattedValue.clear();
   setInputText(QString());
   pointTypedForWholeNumber_ = false;
+  refusedKeys_.clear();
   OutputValue->clear();
   EnableMultipliers(FlagFalse);
   HelperWindow::Form_Load();
@@ -371,6 +372,7 @@ void InputForm::Open(const QString& typeKey, const QString& frameCaption, bool w
   Heading->setCaption(typeKey);
   setInputText(QString());
   pointTypedForWholeNumber_ = false;
+  refusedKeys_.clear();
   focusInput();
   // The keypad follows the key at once, not only when the platform activates the window.
   setUpKeypad();
@@ -479,9 +481,8 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
   // comma is refused as any key the value does not take.
   if (isDecimalPoint(typed)) typed = QLatin1Char('.');
   if (typed == QLatin1Char('-') && !takesMinusSign()) {
-    // Told, not dropped: the digits typed next would be taken without their sign.
-    KeyAscii = 0;
     tellNotNegative();
+    keepRefusedKey(typed);
     return;
   }
   // A point typed for a whole number stays in the box, so that the value is refused whole when it
@@ -492,6 +493,8 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
   KeyAscii = static_cast<int16_t>(kept.unicode());
   if (kept.isNull() && typed.isPrint()) {
     tellKeysTaken(keyRow(), typed);
+    KeyAscii = static_cast<int16_t>(typed.unicode());
+    keepRefusedKey(typed);
     return;
   }
   if (KeyAscii == 8)
@@ -500,6 +503,32 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
     InputValue->insert(QString(kept));
   refreshShownValue();
   if (MultOption(1).isEnabled()) focusInput();
+}
+
+// A key the box cannot take is told and kept in the box: dropped, the keys typed next were taken
+// without it (-2.5 worked as 2.5, 12.3 for a binary number as 1); kept, the value is refused whole
+// on OK unless the learner deletes it first.
+void InputForm::keepRefusedKey(QChar typed) {
+  if (!refusedKeys_.contains(typed)) refusedKeys_ += typed;
+  InputValue->insert(QString(typed));
+  refreshShownValue();
+  if (MultOption(1).isEnabled()) focusInput();
+}
+
+bool InputForm::refusedWhole(const QString& typed, double value) {
+  const auto refused = std::find_if(refusedKeys_.begin(), refusedKeys_.end(),
+                                    [&typed](QChar c) { return typed.contains(c); });
+  const bool wholeRefused = (pointTypedForWholeNumber_ && typed.contains(QLatin1Char('.'))) ||
+                            (wholeNumbers_ && std::isfinite(value) && value != std::floor(value));
+  if (wholeRefused)
+    tellWholeNumbersOnly();
+  else if (refused != refusedKeys_.end() && *refused != QLatin1Char('-'))
+    tellKeysTaken(keyRow(), *refused);
+  else if (refused != refusedKeys_.end() || (value < 0 && !takesNegatives()))
+    tellNotNegative();
+  else
+    return false;
+  return true;
 }
 
 void InputForm::textEditedByUser() {
@@ -534,15 +563,8 @@ void InputForm::AcceptInput() {
     const QString typeKey = key();
     const QString typed = InputValue->text();
     const double value = ReadInputValue(typed);
-    const bool wholeRefused = (pointTypedForWholeNumber_ && typed.contains(QLatin1Char('.'))) ||
-                              (wholeNumbers_ && std::isfinite(value) && value != std::floor(value));
-    const bool signRefused = value < 0 && !takesNegatives();
-    if (wholeRefused || signRefused) {
+    if (refusedWhole(typed, value)) {
       // Refused whole: the label and the topic's value stay as they were.
-      if (wholeRefused)
-        tellWholeNumbersOnly();
-      else
-        tellNotNegative();
       busy_ = false;
       InputLocked = FlagTrue;
       endEntry();

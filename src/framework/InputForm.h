@@ -123,6 +123,11 @@ class InputForm : public HelperWindow {
   void setInputText(const QString& text);
   // The formatted value's text of an entry, as the value will be stored.
   bool formatEntry(const QString& typed, double entry, QString& shown) const;
+  // Puts a refused key into the box (see refusedKeys_).
+  void keepRefusedKey(QChar typed);
+  // Whether the accepted text is refused whole (a decimal for a whole number, a negative for a
+  // quantity that cannot be one, a refused key still in the box); the learner is told why.
+  bool refusedWhole(const QString& typed, double value);
 
   std::array<QPushButton*, 3> multOption_{};
   bool wholeNumbers_ = false;
@@ -132,6 +137,10 @@ class InputForm : public HelperWindow {
   bool closing_ = false;  // unloading: deactivation no longer counts
   // A decimal point was typed for a whole-number value in this entry: a decimal is refused on OK.
   bool pointTypedForWholeNumber_ = false;
+  // The keys typed in this entry that the box cannot take (a minus sign for a value that cannot
+  // be negative, a 2 for a binary number): told at once and kept in the box, where the value is
+  // refused whole on OK while one of them stays.
+  QString refusedKeys_;
   // Grows the window with a large desktop font.
   FontGrowth* growth_ = nullptr;
 };

@@ -265,6 +265,17 @@ bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& wh
   return true;
 }
 
+bool RefusedAtOrPast(double typed, double bound, const QString& keptText) {
+  if (std::fabs(typed) < bound) return false;
+  pendingHeld.reset();
+  MsgBox(QStringLiteral("Your input value is out of range and must be less than ") + heldText(bound, false).trimmed() +
+             (bound > 0 ? QStringLiteral(" in size.") : QStringLiteral(".")),
+         MbOkOnly, kLimitTitle);
+  InputLocked = FlagTrue;
+  if (CurrentInput) CurrentInput->setCaption(keptText);
+  return true;
+}
+
 bool StoreInputValue(double& target, double value) { return storeHeld(target, value); }
 bool StoreInputValue(int16_t& target, double value) { return storeHeld(target, value); }
 bool StoreInputValue(int32_t& target, double value) { return storeHeld(target, value); }

@@ -14,6 +14,9 @@ constexpr int16_t LimitNotBelow = 3;         // value >= limit, else the limit i
 constexpr int16_t LimitSilentNegative = 4;   // value >= limit, no message
 constexpr int16_t LimitSilentAtMost = 5;     // value <= limit, no message
 constexpr int16_t LimitNotAbove = 6;         // value <= limit, else the limit itself (a negative limit too)
+// |value| < limit, else refused (RefusedAtOrPast): an open end that no value inside the domain is
+// held at (a base in standard form below 10 takes 9.95; 9.9 would change it).
+constexpr int16_t LimitBelow = 7;
 
 // The range clamp: when the value lies outside the range that the mode and limit allow, it
 // becomes the bound, InputLocked is set, the user is told in a message box titled
@@ -53,6 +56,12 @@ bool StoreInputValueOrKeep(int32_t& target, double value);
 // the value label shows `keptText`, the value kept. `lower`: the typed value is x1. Returns
 // whether the value was refused; x1 equal to x2 is taken.
 bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& what, const QString& keptText);
+
+// A typed value whose magnitude is `bound` or more, where the domain ends below `bound`, is refused,
+// not held: the learner is told that it must be less than the bound, and the value label shows
+// `keptText`, the value kept. Returns whether the value was refused. LimitInputValue leaves
+// mode LimitBelow alone.
+bool RefusedAtOrPast(double typed, double bound, const QString& keptText);
 
 // While one lives, StoreInputValue holds a value without telling the user at once; the message
 // comes when the last one ends, unless LimitInputValue told the user about the same entry

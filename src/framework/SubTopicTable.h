@@ -130,6 +130,9 @@ inline InputLimit Between(double lo, double hi, int16_t lowMode = LimitAtLeast) 
 inline InputLimit Within(double lo, double hi) {
   return {false, false, {{lo, std::nullopt, LimitNotBelow}, {hi, std::nullopt, LimitNotAbove}}};
 }
+// |value| below the bound, an open end: a value at or past it is refused and the old value kept
+// (LimitBelow), never held at a value near the bound.
+inline InputLimit Below(double bound) { return {false, false, {{bound, std::nullopt, LimitBelow}}}; }
 // A bound read from another value of the window when the value is typed: at least
 // (LimitAtLeast) or at most (LimitAtMost) what &W::Other holds; AtLeastOf(&W::Other, 10) at
 // least what it holds plus 10.

@@ -400,6 +400,8 @@ void TopicWindow::TakeInput(int32_t subTopic, int16_t index, double value) {
     if (entry.showHeld) ShowInLabel(InputLabel(index), input->labelText(*this));
     return;
   }
+  for (const InputClamp& c : limit.clamps)
+    if (c.mode == LimitBelow && c.bound && RefusedAtOrPast(value, *c.bound, input->labelText(*this))) return;
   if (!input->value.store(*this, limit.magnitude ? std::fabs(value) : value, limit.keepOld)) return;
   clamp();
 }

@@ -43,7 +43,7 @@ void LowestCommonMultipleQuestion(QuestionBuilder& q) {
   q.onPage();
   q.answerChoices(IntegerKey, lcm, QStringLiteral("LCM"));
   q.questionText(QStringLiteral("Find the lowest common number into which both ") + a.text +
-                 QStringLiteral(" and ") + b.text + QStringLiteral(" divides equally."));
+                 QStringLiteral(" and ") + b.text + QStringLiteral(" divide equally."));
 }
 
 void SquareRootQuestion(QuestionBuilder& q) {

@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringList>
 #include <array>
 
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
-#include "script/Letters.h"
 
 namespace zv {
 
@@ -31,10 +31,15 @@ const QStringList& sampleFiles() {
 QString ProgramFileFilter() { return QStringLiteral("TVN Text Files|*.TVN"); }
 
 QByteArray ProgramFileBytes(const QString& program) {
+  // A program the code page holds is written in it, as every program file is; one with a character
+  // it has no code for (a page's ⁴ or ≈ pasted in) in UTF-8 after a byte order mark, which Open
+  // reads back, rather than with a "?" in that character's place.
+  const bool fits = FitsProgramFile(program);
   QByteArray bytes;
-  bytes.reserve(program.size() + 4);
+  bytes.reserve(program.size() + 7);
+  if (!fits) bytes.append("\xEF\xBB\xBF");
   bytes.append('"');
-  bytes.append(ToWindows1252(program));
+  bytes.append(fits ? ToWindows1252(program) : program.toUtf8());
   bytes.append("\"\r\n");
   return bytes;
 }
@@ -54,11 +59,14 @@ QString StripWriteQuotes(QString text) {
   return text;
 }
 
-// A file another editor saved in UTF-8 keeps each accented letter as the one character it is.
+// A file another editor saved in UTF-8, or Save As for a program the code page does not hold,
+// keeps each character as the one character it is (a leading byte order mark dropped); any other
+// file is read in the code page.
 QString ReadProgramFile(const QByteArray& bytes) {
-  const std::string text = script::engineTextFromFile(bytes.toStdString());
-  return StripWriteQuotes(
-      Trim(FromWindows1252(QByteArray(text.data(), static_cast<qsizetype>(text.size())))));
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  if (utf8.hasError()) text = FromWindows1252(bytes);
+  return StripWriteQuotes(Trim(text));
 }
 
 QString SampleListEntry(int entry) {

@@ -472,15 +472,7 @@ bool Programming::SaveProgramAs() {
   const QString path = GetSaveFileName(this, QStringLiteral("Save As"), ProgramFileFilter(),
                                        QStringLiteral("TVN"), ProgramFolder(), name);
   if (path.isEmpty()) return false;
-  const QString text = Program->text();
-  if (!FitsProgramFile(text)) {
-    MsgBox(
-        this,
-        QStringLiteral("The program holds characters that a program file cannot keep, so it was not saved."),
-        MbOkOnly);
-    return false;
-  }
-  const QByteArray bytes = ProgramFileBytes(text);
+  const QByteArray bytes = ProgramFileBytes(Program->text());
   if (bytes.size() > MaxProgramFileBytes) {
     MsgBox(this, QStringLiteral("The program is too large for a program file, so it was not saved."),
            MbOkOnly);

@@ -449,12 +449,17 @@ TEST_F(StatsEditorTest, AFrequencysMinusKeyIsTold) {
   ASSERT_NE(form, nullptr);
   int16_t minus = '-';
   form->InputValue_KeyPress(minus);
-  EXPECT_EQ(form->InputValue->text(), "");
+  EXPECT_EQ(form->InputValue->text(), "-");
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
   EXPECT_EQ(messageBoxes().calls()[0].text,
             "This value cannot be negative: a number with a minus sign cannot be taken.");
-  form->Cancel_Click();
+  // The digits after it do not make the value taken without its sign (-3 was worked as 3).
+  int16_t three = '3';
+  form->InputValue_KeyPress(three);
+  form->AcceptInput();
   zv::test::RunPostedEvents();
+  ASSERT_EQ(messageBoxes().calls().size(), 2u);
+  EXPECT_EQ(messageBoxes().calls()[1].text, messageBoxes().calls()[0].text);
   EXPECT_EQ(w.RowFrequency[1], 7);
   EXPECT_EQ(controlText("Freq(1)"), "7");
 }

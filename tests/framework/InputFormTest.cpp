@@ -198,7 +198,8 @@ TEST_F(InputFormTest, LearnerScriptsShowTheUnitTextLive) {
       {"Angle.", {"t400"}, "400", " 360\u00B0"},
       {"Angle.", {"t-725"}, "-725", "-360\u00B0"},
       {"Positive Angle.", {"t365"}, "365", " 360\u00B0"},
-      {"Binary No.", {"t0123"}, "01", "00000001"},
+      // A key the value cannot take stays in the box, told, and is refused with the value on OK.
+      {"Binary No.", {"t0123"}, "0123", "00000123"},
       // The keyboard takes the minus the keypad offers.
       {"Current.", {"t-5"}, "-5", "-5A"},
       {"Current.", {"t5", "k-"}, "-5", "-5A"},
@@ -291,8 +292,9 @@ TEST_F(InputFormTest, MultipliersWaitForTheFirstEditEvenARefusedCharacter) {
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(form.MultOption(i).isEnabled());
   MessageBoxRecorder boxes;
   run(form, {"tx"});
-  EXPECT_EQ(form.InputValue->text(), "");
-  // The key is refused with a word (it was dropped silently).
+  // The key is refused with a word (it was dropped silently) and stays in the box, where the value
+  // is refused with it on OK.
+  EXPECT_EQ(form.InputValue->text(), "x");
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].text,
             "This value is typed with the keys 0 1 2 3 4 5 6 7 8 9 . - only: x cannot be taken.");
@@ -405,8 +407,9 @@ TEST_F(InputFormTest, EveryCaptionStandsWholeUnderEveryKeyAndZoom) {
 }
 
 // A minus sign the box cannot take is told, never dropped: typed under a key that types none, or
-// for a quantity that cannot be negative (its row holds it to a magnitude). Dropped silently, the
-// digits after it were taken without their sign (-3 worked as 3).
+// for a quantity that cannot be negative (its row holds it to a magnitude). It stays in the box and
+// the value is refused with it on OK: dropped, the digits after it were taken without their sign
+// (-3 worked as 3, silently at first and then after the word on the minus key).
 TEST_F(InputFormTest, AMinusSignTheBoxCannotTakeIsToldNotDropped) {
   const QString message =
       QStringLiteral("This value cannot be negative: a number with a minus sign cannot be taken.");
@@ -418,11 +421,11 @@ TEST_F(InputFormTest, AMinusSignTheBoxCannotTakeIsToldNotDropped) {
     const char* text;  // in the box afterwards
     bool told;
   } cases[] = {
-      {"PositiveDecimal", "Positive Decimal No.", true, "-3", "3", true},
-      {"PositiveInteger", "Positive Integer No.", true, "-3", "3", true},
-      {"Length", "Length.", true, "-3", "3", true},
-      {"Density", "Density.", true, "-3", "3", true},
-      {"MagnitudeOnly", "Decimal No.", false, "-3", "3", true},
+      {"PositiveDecimal", "Positive Decimal No.", true, "-3", "-3", true},
+      {"PositiveInteger", "Positive Integer No.", true, "-3", "-3", true},
+      {"Length", "Length.", true, "-3", "-3", true},
+      {"Density", "Density.", true, "-3", "-3", true},
+      {"MagnitudeOnly", "Decimal No.", false, "-3", "-3", true},
       {"SignedDecimal", "Decimal No.", true, "-3", "-3", false},
       {"ExponentSign", "Exponent No.", false, "1E-3", "1E-3", false},
   };
@@ -438,6 +441,18 @@ TEST_F(InputFormTest, AMinusSignTheBoxCannotTakeIsToldNotDropped) {
     if (c.told) {
       EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
       EXPECT_EQ(boxes.calls()[0].text, message);
+    }
+    if (c.told) {
+      // Accepted with its sign still in the box, the value is refused and the topic's kept.
+      entries = 0;
+      topicValue = 5;
+      run(form, {"enter"});
+      zv::test::RunPostedEvents();
+      EXPECT_EQ(entries, 0);
+      EXPECT_EQ(topicValue, 5.0);
+      ASSERT_EQ(boxes.calls().size(), 2u);
+      EXPECT_EQ(boxes.calls()[1].text, message);
+      continue;
     }
     form.Cancel_Click();
     zv::test::RunPostedEvents();

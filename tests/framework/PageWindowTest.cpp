@@ -79,10 +79,17 @@ TEST_F(PageWindowTest, DroppedControlArrivesAtThePointInPicture1sUnits) {
 TEST_F(PageWindowTest, TypingIntoAControlGoesThroughTheInputWindow) {
   ControlsWindow& w = window();
   messageBoxes();
-  EXPECT_TRUE(typeInto("ValueButton", "2x.5"));  // the letter is refused by the key filter, with a word
-  EXPECT_EQ(w.events, QStringList({"value 2.5"}));
-  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  // The letter is refused by the key filter with a word, and the value with it on OK (it was
+  // taken as 2.5 without the letter).
+  EXPECT_TRUE(typeInto("ValueButton", "2x.5"));
+  EXPECT_TRUE(w.events.isEmpty());
+  ASSERT_EQ(messageBoxes().calls().size(), 2u);
   EXPECT_EQ(messageBoxes().calls()[0].title, "Input range limited.");
+  EXPECT_EQ(messageBoxes().calls()[1].title, "Input range limited.");
+  messageBoxes().clear();
+  EXPECT_TRUE(typeInto("ValueButton", "2.5"));
+  EXPECT_EQ(w.events, QStringList({"value 2.5"}));
+  EXPECT_TRUE(messageBoxes().calls().empty());
   EXPECT_EQ(zv::WindowRegistry::instance().find<zv::InputForm>(), nullptr);
   // The input window's own controls, by WINDOW.NAME.
   EXPECT_TRUE(click("ValueButton"));

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -69,6 +71,10 @@ Domain DomainOf(const TopicWindow& window, const zv::InputRow& input) {
       case zv::LimitSilentNegative:
         d.lo = std::max(d.lo, bound);
         break;
+      case zv::LimitBelow:  // refused at the bound, so the largest value held lies below it
+        d.hi = std::min(d.hi, std::fabs(bound));
+        d.lo = std::max(d.lo, -std::fabs(bound));
+        break;
       case zv::LimitSilentAtMost:
       case zv::LimitNotAbove:
         d.hi = std::min(d.hi, bound);
@@ -93,9 +99,11 @@ QString Typed(double v) {
   return QString::number(v, 'g', 15);
 }
 
-// The texts each box is typed with: a negative, a decimal, 0, past each end, and inside a gap.
+// The texts each box is typed with: a negative, a negative decimal, a decimal, 0, past each end,
+// and inside a gap.
 QStringList TypedValues(const Domain& d) {
-  QStringList typed = {QStringLiteral("-3"), QStringLiteral("12.345"), QStringLiteral("0")};
+  QStringList typed = {QStringLiteral("-3"), QStringLiteral("-2.5"), QStringLiteral("12.345"),
+                       QStringLiteral("0")};
   typed << (d.hi < 1e15 ? Typed(d.hi + 1) : Typed(1e39));
   typed << (d.lo > -1e15 ? Typed(d.lo - 1) : Typed(-1e39));
   if (d.gap > 0) typed << Typed(d.gap / 2);
@@ -115,14 +123,27 @@ void TypeKeys(const QString& text) {
   zv::test::RunPostedEvents();
 }
 
-// Whether a typed value was taken as typed, or told; a finding otherwise ("" for none).
-QString Finding(const Domain& d, const QString& text, double held, std::size_t messages) {
+// Whether a typed value was taken as typed, or told; a finding otherwise ("" for none). Told, the
+// box holds the value typed, the value it held before (refused), or the end of its domain the
+// value lies past (held there): never another number, such as a negative's magnitude (-2.5
+// typed, the minus refused and 2.5 taken).
+QString Finding(const Domain& d, const QString& text, double before, double held, std::size_t messages) {
+  const double typed = zv::ReadInputValue(text);
   if (messages == 0) {
-    if (held == zv::ReadInputValue(text)) return {};
+    if (held == typed) return {};
     return QStringLiteral("typed %1, holds %2 without a word").arg(text).arg(held, 0, 'g', 10);
   }
-  if (Within(d, held)) return {};
-  return QStringLiteral("typed %1, told, holds %2 outside its domain").arg(text).arg(held, 0, 'g', 10);
+  if (!Within(d, held))
+    return QStringLiteral("typed %1, told, holds %2 outside its domain").arg(text).arg(held, 0, 'g', 10);
+  const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+  // The domain's ends, and those of a 16-bit whole number's variable.
+  const double ends[] = {d.lo,         d.hi,         d.gap, -d.gap, single(d.lo), single(d.hi),
+                         INT16_MIN + 0.0, INT16_MAX + 0.0};
+  const bool atAnEnd = std::find(std::begin(ends), std::end(ends), held) != std::end(ends);
+  if (held == typed || held == before || atAnEnd) return {};
+  return QStringLiteral("typed %1, told, holds %2: neither the value typed, the one before nor an end")
+      .arg(text)
+      .arg(held, 0, 'g', 10);
 }
 
 // The real main window, its contents tree and its editors.
@@ -152,10 +173,12 @@ TEST_P(BoxDomainTest, EveryBoxTakesAValueAsTypedOrSaysWhy) {
       const Domain domain = DomainOf(*window, input);
       for (const QString& text : TypedValues(domain)) {
         window = openNode(node);
+        const double before = input.value.read(*window);
         zv::MessageBoxRecorder boxes;
         window->SelectButton_Click(index);
         TypeKeys(text);
-        const QString finding = Finding(domain, text, input.value.read(*window), boxes.calls().size());
+        const QString finding =
+            Finding(domain, text, before, input.value.read(*window), boxes.calls().size());
         if (!finding.isEmpty())
           ADD_FAILURE() << "node " << node << " \"" << zv::ContentsNodeCaption(node).toStdString() << "\" "
                         << input.caption.toStdString() << ": " << finding.toStdString();
@@ -231,10 +254,11 @@ TEST_F(EditorBoxDomainTest, EveryEditorBoxTakesAValueAsTypedOrSaysWhy) {
     const Domain domain = box.domain(open(box));
     for (const QString& text : TypedValues(domain)) {
       zv::FormWindow& window = open(box);
+      const double before = box.held(window);
       zv::MessageBoxRecorder messages;
       EXPECT_EQ(zv::ControlDriver(&window).typeInto(QString::fromLatin1(box.control), text), "");
       zv::test::RunPostedEvents();
-      const QString finding = Finding(domain, text, box.held(window), messages.calls().size());
+      const QString finding = Finding(domain, text, before, box.held(window), messages.calls().size());
       EXPECT_TRUE(finding.isEmpty()) << finding.toStdString();
       zv::WindowRegistry::instance().unload(&window);
       zv::test::RunPostedEvents();

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Check.", "36", "12", "= 3", "Check.", "36", "18", "= 2"},
                       "36",
                       "Select 'LCM'",
-                      "Find the lowest common number into which both 12 and 18 divides equally."},
+                      "Find the lowest common number into which both 12 and 18 divide equally."},
         GeneratorCase{"LowestCommonMultipleOfEqualNumbers",
                       0,
                       {15, 15},

@@ -402,18 +402,24 @@ TEST_F(ProgrammingTest, ASaveThatCannotBeWrittenSaysSoAndLeavesAnyOldFileAlone) 
   EXPECT_TRUE(click("Toolbar1(2)"));
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
   EXPECT_TRUE(messageBoxes().calls()[0].text.contains("could not be saved"));
+}
 
-  // A character the file cannot hold: nothing is written, and the learner is told.
-  QFile old(path("old.tvn"));
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("\"KEEP\"\r\n");
-  old.close();
-  messageBoxes().clear();
-  EXPECT_TRUE(setText("Program", QStringLiteral("PRINT \"\u03C0\"")));
-  answerFile(path("old.tvn"));
+// A page's text pasted in, with characters the code page has no code for (2⁴, ≈, π, 10⁻⁵), is saved
+// in UTF-8 after a byte order mark and opens again as it was written (it was refused, not saved); a
+// program the code page holds is still written in it.
+TEST_F(ProgrammingTest, AProgramWithCharactersOutsideTheCodePageOpensAsWritten) {
+  const QString page = QStringLiteral("REM 2\u2074 = 16, \u03C0 \u2248 3.14\r\nPRINT \"3.5 \u00D7 10\u207B\u2075\"");
+  Programming& w = withProgram(page);
+  answerFile(path("page.tvn"));
   EXPECT_TRUE(click("Toolbar1(2)"));
-  EXPECT_EQ(fileBytes(path("old.tvn")), QByteArray("\"KEEP\"\r\n"));
-  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_TRUE(fileBytes(path("page.tvn")).startsWith("\xEF\xBB\xBF\""));
+
+  EXPECT_TRUE(setText("Program", Programming::DesignText()));
+  answerFile(path("page.tvn"));
+  EXPECT_TRUE(click("Toolbar1(1)"));
+  EXPECT_EQ(w.Program->text(), page + QStringLiteral(" \r\n"));
+  EXPECT_TRUE(messageBoxes().calls().empty());
 }
 
 struct CloseCase {

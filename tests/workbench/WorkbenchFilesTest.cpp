@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProgramFile, SaveThenReadGivesTheProgramWithABlankBeforeItsEnd) {
   const QString program = QStringLiteral("START\r\nPRINT \"Hi\"\r\nFINISH");
   EXPECT_EQ(ReadProgramFile(ProgramFileBytes(program)), program + QStringLiteral(" \r\n"));
+  // Characters the code page has no code for (a page's superscripts and ≈) read back as written,
+  // not as "?": the file is UTF-8 after a byte order mark.
+  const QString page = QStringLiteral("REM 2\u2074 \u2075 \u2076 \u2077 \u2078 \u2079 \u2248 \u00A3\u00D7");
+  const QByteArray bytes = ProgramFileBytes(page);
+  EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF\"") + page.toUtf8() + QByteArray("\"\r\n"));
+  EXPECT_EQ(ReadProgramFile(bytes), page + QStringLiteral(" \r\n"));
 }
 
 TEST(SampleList, HeadingThenThirteenSamplesEachExactlyAsShipped) {

@@ -120,7 +120,7 @@ const SubTopicTable& CircleAngles::SubTopics() const {
       {tools, next, {}},
       {calc, next, {}},
       {calc, next, {}},
-      {calc, {}, {{"angle a", &C::AngleA, 48, angle, Angled, MagnitudeAtMost(89)}}},
+      {calc, {}, {{"angle a", &C::AngleA, 48, angle, Angled, Magnitude(Below(90))}}},
       {calc, {}, {start, end}},
       {calc, {}, {start, end}},
       {calc,

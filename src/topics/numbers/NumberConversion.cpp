@@ -28,6 +28,8 @@ namespace {
 
 const QString kExponentKey = QStringLiteral("Exponent No.");
 const QString kRoundingTitle = QStringLiteral("Rounding error.");
+// The most significant figures the page writes: its result row holds them at its smallest size.
+constexpr double MostFigures = 45;
 
 // One step of the working by a power of ten: divided by 10 for a negative index, else times 10.
 QString tenFactor(int index) {
@@ -81,9 +83,11 @@ const SubTopicTable& NumberConversion::SubTopics() const {
   // A number to round can be negative; a number has at least one significant figure.
   const InputRow number = {"Number", &C::DecimalNumber, 1.2345, QStringLiteral("Decimal No."),
                            LabelForm::Signed};
+  // Significant figures: 1 at the least, and at the most as many as the page's row writes out
+  // (every figure asked for is written, zeros added past the number's own).
   const auto places = [&](const char* caption, double fewest) {
     return InputRow{caption, &C::PlacesOrIndex, 3,
-                    integer, LabelForm::Value,  KeepOld(fewest > 0 ? Within(fewest, 32767) : NoLimit())};
+                    integer, LabelForm::Value,  KeepOld(fewest > 0 ? Within(fewest, MostFigures) : NoLimit())};
   };
   static const SubTopicTable table = {{
       {tools, {}, {number, places("Decimal Places", 0)}, 60},
@@ -95,8 +99,9 @@ const SubTopicTable& NumberConversion::SubTopics() const {
        40},
       {tools,
        editor,
+       // A base in standard form is below 10 in size: 9.95 is taken as typed, 10 refused.
        {{"Base Number", &C::StandardBase, 2.123456, QStringLiteral("Decimal No."), LabelForm::Signed,
-         AtMost(9.9)},
+         Below(10)},
         {"Index", &C::PlacesOrIndex, 3, QStringLiteral("Integer No."), LabelForm::Value,
          KeepOld(AtMost(9))}}},
       {tools, {}, {{"Ordinary Form", &C::OrdinaryNumber, 129.85, decimal, LabelForm::Signed}}},

@@ -54,9 +54,9 @@ FiguresCorrection CorrectToFigures(double number, int figures) {
   const int places = std::abs(figures) + first;
   if (places >= digits.size()) {
     // No figure to drop: the figures asked for are written, zeros after the point (7 to 2
-    // figures is 7.0), up to the fifteen a value holds; 0 has no significant figure to write.
+    // figures is 7.0, to 20 figures 7.0000000000000000000); 0 has no significant figure to write.
     out.result = s;
-    const int missing = std::min(places, 15 + first) - static_cast<int>(digits.size());
+    const int missing = places - static_cast<int>(digits.size());
     if (Val(s) == 0 || missing <= 0) return out;
     if (point < 0) out.result += QLatin1Char('.');
     out.result += QString(missing, QLatin1Char('0'));

@@ -354,7 +354,7 @@ void NumberTypes::LowestCommonMultiplePage() {
   PrintText(150, 250, QStringLiteral("Lowest Common Multiple = ") + ValueText(*lcm), 9, 8, Bold);
   PrintParagraph(20, 275, 15,
                  {QStringLiteral("The lowest common number into which"),
-                  QStringLiteral("both N1 and N2 divides equally.")},
+                  QStringLiteral("both N1 and N2 divide equally.")},
                  6, 8, Bold);
   ExampleHeading(525, 210, QStringLiteral("Examples."));
   ExampleLine(525, 230, QStringLiteral("N1 = 21 : N2 = 39"));

@@ -101,9 +101,9 @@ TEST_F(ExactTopicAnswers, NumbersAndBinaryPages) {
               "StandardToOrdinary",
               21,
               2,
-              // The page takes a base with a decimal point, up to 9.9.
+              // The page takes a base with a decimal point, below 10.
               [](std::mt19937& r, int k) { return k == 0 ? withPoint(r, 1, 9, 3) : decimalIn(r, -6, 7, 0); },
-              {{"2.123456", "3"}, {"9.9", "-6"}, {"1.1", "6"}},
+              {{"2.123456", "3"}, {"9.95", "-6"}, {"1.1", "6"}},
               QStringLiteral("Ordinary form = "),
               [](const V& v) { return some(v[0] * Q::tenTo(wholeOf(v[1]))); }},
       },

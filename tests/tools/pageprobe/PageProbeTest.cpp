@@ -81,8 +81,13 @@ TEST_F(PageProbeTest, PrintsCaptionLabelsAndTheChosenPageInDrawingOrder) {
 }
 
 TEST_F(PageProbeTest, TypedKeysPassTheInputWindowsFilterAndMessageBoxesArePrinted) {
-  // A letter is refused by the key filter, as on a keyboard.
+  // A letter is refused by the key filter, as on a keyboard, and the value with it on OK; the value
+  // typed without it is taken.
   ProbeRun run = probe({"--window", "SampleTopic", "--type", "0=4x.5"});
+  ASSERT_EQ(run.code, 0) << run.err.toStdString();
+  EXPECT_FALSE(only(run.lines, "text").last().endsWith(QStringLiteral("\ta = 4.5")));
+  EXPECT_EQ(only(run.lines, "msgbox").size(), 2);
+  run = probe({"--window", "SampleTopic", "--type", "0=4.5"});
   ASSERT_EQ(run.code, 0) << run.err.toStdString();
   EXPECT_TRUE(only(run.lines, "text").last().endsWith(QStringLiteral("\ta = 4.5")));
 
@@ -170,7 +175,7 @@ TEST_F(PageProbeTest, ControlOptionsDriveAWindowThatIsNoTopicWindow) {
   const ControlCase cases[] = {
       {"Click", {"--click", "Check1"}, "Check1 1"},
       {"Choose", {"--choose", "List1=1"}, "List1 Green"},
-      {"TypeThroughAControl", {"--type", "ValueButton=2x.5"}, "value 2.5"},
+      {"TypeThroughAControl", {"--type", "ValueButton=2.5"}, "value 2.5"},
       {"TextWithEscapes", {"--text", R"(Text1=a\tb\\)"}, R"(Text1 a\tb\\)"},
       {"Select", {"--text", "Text1=abc", "--select", "Text1=1,2"}, "Text1 selected 1,2"},
       {"Slide", {"--slide", "Slider1=7"}, "Slider1 7"},

@@ -308,7 +308,13 @@ TEST_F(CircleAnglesTest, BoundsAndMagnitudesOfTypedAngles) {
   const QString restricted = "Your input value is out of range and has been restricted to ";
   const Case cases[] = {
       {"ChordAngleAtMost180", 2, 1, "200", "angle " + kAngle + " =  180" + kDeg, restricted + " 180" + kDeg},
-      {"AngleAAtMost89", 9, 0, "95", "angle a =  89" + kDeg, restricted + " 89" + kDeg},
+      // Angle a is below 90°: 90 or more is refused and the angle in use kept; 89.25 is taken as
+      // typed (it was held at 89).
+      {"AngleABelow90", 9, 0, "95", "angle a =  48" + kDeg,
+       "Your input value is out of range and must be less than 90" + kDeg + " in size."},
+      {"AngleAAtNinetyRefused", 9, 0, "90", "angle a =  48" + kDeg,
+       "Your input value is out of range and must be less than 90" + kDeg + " in size."},
+      {"AngleAJustBelow90", 9, 0, "89.25", "angle a = 89.25" + kDeg, ""},
       // A chord's angle is a size: a negative one is refused with the box's message, the angle in
       // use kept (-30 was taken as 30 without a word).
       {"NegativeChordAngleRefused", 2, 1, "-30", "angle " + kAngle + " =  35" + kDeg,

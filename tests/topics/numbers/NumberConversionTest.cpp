@@ -202,8 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"CarryOfAHundred", 1, {{0, "99.5"}, {1, "2"}}, {corrected(2, "100")}, {}, {}},
         PageCase{"CarryOfAWholeNumber", 1, {{0, "999"}, {1, "2"}}, {corrected(2, "1000")}, {}, {}},
         PageCase{"Zero", 1, {{0, "0"}}, {"Possible range of values -.5 to .5", corrected(3, "0")}, {}, {}},
-        // Past the fifteen figures a value holds, no more zeros are written.
-        PageCase{"MoreFiguresThanTheNumberHas", 1, {{1, "50"}}, {corrected(50, "1.23450000000000")}, {}, {}},
+        // Zeros are written to every figure asked for, past the fifteen a value holds too.
+        PageCase{"MoreFiguresThanTheNumberHas",
+                 1,
+                 {{1, "45"}},
+                 {corrected(45, QStringLiteral("1.2345") + QString(40, QLatin1Char('0')))},
+                 {},
+                 {}},
         PageCase{"TenMillionsInPlainDigits",
                  1,
                  {{0, "12345678"}},
@@ -268,12 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Number in Standard Form = 7 \u00D7 10", "Ordinary form = 7000"},
                  {},
                  {"not in standard form"}},
+        // A base below 10 is taken as typed (9.95 was held at 9.9).
         PageCase{"StandardFormLimits",
                  3,
-                 {{0, "12.5"}, {1, "-12"}},
-                 {"Number in Standard Form = 9.9 \u00D7 10", "Index = (-9)", "Ordinary form = .0000000099"},
+                 {{0, "9.95"}, {1, "-12"}},
+                 {"Number in Standard Form = 9.95 \u00D7 10", "Index = (-9)", "Ordinary form = .00000000995"},
                  {},
-                 {}},
+                 {"9.9 \u00D7"}},
         PageCase{
             "OrdinaryDefault",
             4,
@@ -413,6 +419,24 @@ TEST_F(NumberConversionTest, SignificantFiguresAreAtLeastOne) {
   EXPECT_TRUE(InOrder(pageTexts(window), {corrected(1, "-1")}));
 }
 
+// A number is corrected to as many figures as the box takes, zeros added past its own (7 to 20
+// figures stopped at 7.00000000000000, fifteen figures); past the most the row writes, the count is
+// held and told.
+TEST_F(NumberConversionTest, SignificantFiguresAreWrittenToAnyCountTheBoxTakes) {
+  NumberConversion& window = open(1);
+  zv::MessageBoxRecorder boxes;
+  type(window, 0, QStringLiteral("7"));
+  type(window, 1, QStringLiteral("20"));
+  EXPECT_TRUE(InOrder(pageTexts(window), {corrected(20, "7.0000000000000000000")}));
+  type(window, 1, QStringLiteral("45"));
+  EXPECT_TRUE(InOrder(pageTexts(window), {corrected(45, QStringLiteral("7.") + QString(44, QLatin1Char('0')))}));
+  EXPECT_TRUE(boxes.calls().empty());
+  type(window, 1, QStringLiteral("46"));
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be less than or equal to 45");
+  EXPECT_EQ(window.PlacesOrIndex, 45);
+}
+
 // A base with only 0 before its point is not standard form either (the input's limit keeps it
 // below 10): it is refused as a whole base is, never written "Number in Standard Form = 0.5 x 10".
 TEST_F(NumberConversionTest, ABaseBelowOneIsAFormatError) {
@@ -430,6 +454,22 @@ TEST_F(NumberConversionTest, ABaseBelowOneIsAFormatError) {
   zv::test::TypeOrEnter(window, 0, QStringLiteral("-1.5"));
   EXPECT_TRUE(boxes.calls().empty());
   EXPECT_EQ(window.StandardBase, -1.5);
+}
+
+// A base in standard form is below 10 in size: a base of 10 or more is refused with the box's
+// message and the base in use kept (12.5 was held at 9.9, and 9.95 too).
+TEST_F(NumberConversionTest, ABaseOfTenOrMoreIsRefused) {
+  for (const char* base : {"10", "12.5", "-10"}) {
+    SCOPED_TRACE(base);
+    NumberConversion& window = open(3);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeOrEnter(window, 0, QString::fromLatin1(base));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be less than 10 in size.");
+    EXPECT_EQ(window.StandardBase, 2.123456);
+    EXPECT_EQ(window.InputLabel(0).caption(), "2.123456");
+  }
 }
 
 TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
@@ -578,6 +618,12 @@ TEST(NumberRounding, CorrectsToFiguresOnTheDecimalDigits) {
       {"CarryAddsAWholeFigure", 9.996, 3, "10.0"},
       {"CarryToTen", 9.96, 2, "10"},
       {"WholeCarry", 999, 2, "1000"},
+      // Zeros are added to as many figures as asked for, past the fifteen a double holds too.
+      {"SevenToTwenty", 7, 20, "7.0000000000000000000"},
+      {"DecimalToSixteen", 1.2345, 16, "1.234500000000000"},
+      {"BelowOneToTwenty", 0.05, 20, ".050000000000000000000"},
+      {"WholeToEighteen", 12345, 18, "12345.0000000000000"},
+      {"NegativeToTwenty", -7, 20, "-7.0000000000000000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -220,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "= 180",
                   "Lowest Common Multiple = 180",
                   "The lowest common number into which",
+                  "both N1 and N2 divide equally.",
                   "Examples.",
                   "N1 = 34 : N2 = 45"},
                  {},

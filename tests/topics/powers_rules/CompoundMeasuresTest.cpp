@@ -165,13 +165,15 @@ TEST_F(CompoundMeasuresTest, ADensityTakesNoMinusSign) {
     SCOPED_TRACE(sub);
     CompoundMeasures& window = open(sub);
     const int16_t index = sub == 1 ? 0 : 1;
+    const double before = sub == 1 ? window.DensityForMass : window.DensityForVolume;
     zv::MessageBoxRecorder boxes;
     type(window, index, QStringLiteral("-3"));
     ASSERT_GE(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
               "This value cannot be negative: a number with a minus sign cannot be taken.");
-    // The learner typed on after the message: the 3, never -3.
-    EXPECT_EQ(sub == 1 ? window.DensityForMass : window.DensityForVolume, 3.0);
+    // The learner typed on after the message: the value is refused with its sign, never taken as
+    // 3 (nor -3), and the density in use stays.
+    EXPECT_EQ(sub == 1 ? window.DensityForMass : window.DensityForVolume, before);
     for (const QString& t : pageTexts(window) + calcTexts(window))
       EXPECT_FALSE(t.contains("(-")) << t.toStdString();
   }

@@ -69,8 +69,8 @@ TEST_F(RootsTest, ASquareRootsMinusKeyIsToldNotDropped) {
   ASSERT_NE(form, nullptr);
   int16_t minus = '-';
   form->InputValue_KeyPress(minus);
-  EXPECT_EQ(minus, 0);
-  EXPECT_EQ(form->InputValue->text(), "");
+  // Told, and kept in the box so that the value is refused with it on OK.
+  EXPECT_EQ(form->InputValue->text(), "-");
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
   EXPECT_EQ(boxes.calls()[0].text,
