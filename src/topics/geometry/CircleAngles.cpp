@@ -233,9 +233,10 @@ void CircleAngles::CircleAreaPage() {
   const std::optional<double> d = Derive([&] { return 2 * r; });
   PrintText(50, 60, QStringLiteral("Diameter") + (d ? QStringLiteral(" = ") + TypedLengthText(*d) : tooLarge),
             12, 8, Bold);
-  PrintText(50, 80, QStringLiteral("pi = ") + SingleText(Pi), 2, 8, Bold);
-  PrintText(50, 100, QStringLiteral("Area") + (area ? QStringLiteral(" = ") + AreaText(*area) : tooLarge), 6,
-            8, Bold);
+  // π and an area it multiplies (but 0) have no end: their figures are rounded.
+  const QString areaSign = area && *area == 0 ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
+  PrintText(50, 80, QStringLiteral("\u03C0 \u2248 ") + SingleText(Pi), 2, 8, Bold);
+  PrintText(50, 100, QStringLiteral("Area") + (area ? areaSign + AreaText(*area) : tooLarge), 6, 8, Bold);
   PrintParagraph(20, 235, 15,
                  {QStringLiteral("Radius is the distance from the circle centre"),
                   QStringLiteral("to any point on the circumference.")},
@@ -259,7 +260,7 @@ void CircleAngles::CircleAreaPage() {
            QStringLiteral("Area = \u03C0") + Times() + TypedValueText(r) + Times() + TypedValueText(r));
   CalcLineWithinPage(
       PenXAfter(10), 25,
-      area ? QStringLiteral(" = ") + WorkedAreaText(*area) : QStringLiteral(" is too large to write."));
+      area ? areaSign + WorkedAreaText(*area) : QStringLiteral(" is too large to write."));
 }
 
 void CircleAngles::ChordOfACirclePage() {

@@ -1,5 +1,6 @@
 #include "topics/geometry/TriangleRatios.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -68,6 +69,21 @@ QString RatioGivingAngle(double ratio, double (*inverse)(double), const QString&
     if (gives(Val(written))) return written;
   }
   return ValueText(ratio);
+}
+
+// The sign before an angle written by AngleText: "≈" where its two decimals round it.
+QString AngleSign(double degrees) { return ResultSign(degrees, AngleText(degrees)); }
+
+// The sign before a length written by LengthText: its figure compared in the unit it is written
+// in ("1.22m" for 122.4cm is about it).
+QString LengthSign(double cm) {
+  const QString text = LengthText(cm);
+  const QString unit = text.section(QRegularExpression(QStringLiteral("[0-9.)]")), -1);
+  const double perUnit = unit == QStringLiteral("km")  ? 1e5
+                         : unit == QStringLiteral("m")  ? 100
+                         : unit == QStringLiteral("mm") ? 0.1
+                                                        : 1;
+  return ResultSign(cm / perUnit, text.chopped(unit.size()));
 }
 
 // A value past the largest a page writes (about 3.4E+38), said in words.
@@ -372,13 +388,15 @@ void drawPythagorasWorking(double a, double b, double c) {
   CalcLine(10, 65,
            QStringLiteral("c") + sq + QStringLiteral(" = ") + pa + sq + QStringLiteral(" + ") + pb + sq +
                ResultSign(la * la + lb * lb, c2) + c2);
-  const auto rootRow = [&](int16_t y, const QString& name, const QString& radicand, const QString& result) {
+  const auto rootRow = [&](int16_t y, const QString& name, const QString& radicand, const QString& result,
+                           const QString& sign = QStringLiteral(" = ")) {
     PrintRoot(10, y, 8, name, 9, FlagTrue, radicand, Regular);
-    CalcLine(PenXAfter(10), y, QStringLiteral(" = ") + result);
+    CalcLine(PenXAfter(10), y, sign + result);
   };
   rootRow(90, QStringLiteral("a"), cInLegs + sq + QStringLiteral(" - ") + pb + sq, fa);
   rootRow(115, QStringLiteral("b"), cInLegs + sq + QStringLiteral(" - ") + pa + sq, fb);
-  rootRow(140, QStringLiteral("c"), pa + sq + QStringLiteral(" + ") + pb + sq, fc);
+  // c is rounded where the root has more decimals than it is written with.
+  rootRow(140, QStringLiteral("c"), pa + sq + QStringLiteral(" + ") + pb + sq, fc, ResultSign(c, fc));
 }
 
 }  // namespace
@@ -398,7 +416,9 @@ void TriangleRatios::PythagoreanTheoremPage() {
   const std::optional<double> hypotenuse = Derive([&] { return std::sqrt(a * a + b * b); });
   if (hypotenuse) Hypotenuse = *hypotenuse;
   const QString value =
-      hypotenuse ? QStringLiteral("hypotenuse = ") + TypedLengthText(HypotenuseShown(a, b, Hypotenuse))
+      hypotenuse ? QStringLiteral("hypotenuse") +
+                       ResultSign(*hypotenuse, TypedValueText(HypotenuseShown(a, b, Hypotenuse))) +
+                       TypedLengthText(HypotenuseShown(a, b, Hypotenuse))
                  : QStringLiteral("hypotenuse: ") + TooLargeToWrite + '.';
   PrintText(30, 65, value, HypotenuseColour, 8, Bold);
   valuesRight = std::fmax(valuesRight, 30 + LabelSize(value, 8, Bold).width());
@@ -440,7 +460,7 @@ struct TriangleRatios::AngleFromSides {
 
 void TriangleRatios::drawAngleFromSides(const AngleFromSides& page, bool hasAngle) {
   if (hasAngle)
-    PrintText(30, 70, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + AngleText(AngleX),
+    PrintText(30, 70, QStringLiteral("angle ") + AngleLetter() + AngleSign(AngleX) + AngleText(AngleX),
               page.colour, 8, Bold);
   if (!page.ratioPrefix.isEmpty())
     PrintFraction(460, 320, 8, page.ratioPrefix, page.colour, FlagTrue, page.numerator, page.denominator,
@@ -489,12 +509,12 @@ void TriangleRatios::SinePage() {
   const QString ratioText = ratio ? RatioGivingAngle(*ratio, arcsine, AngleText(AngleX)) : QString();
   PrintFraction(10, 25, 8, QStringLiteral("Sin ") + x, 9, FlagTrue, TypedValueText(a), TypedValueText(c),
                 Regular);
-  CalcLine(PenXAfter(10), 25, ratio ? QStringLiteral(" = ") + ratioText : NoRatioText());
+  CalcLine(PenXAfter(10), 25, ratio ? ResultSign(*ratio, ratioText) + ratioText : NoRatioText());
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio) {
     PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Sinsup(-1)(") + ratioText + ")", 9,
                 8, Regular);
-    CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + AngleText(AngleX));
+    CalcLine(PenXAfter(10), 75, AngleSign(AngleX) + AngleText(AngleX));
   }
 }
 
@@ -529,12 +549,12 @@ void TriangleRatios::CosinePage() {
   const QString ratioText = ratio ? RatioGivingAngle(*ratio, arccosine, AngleText(AngleX)) : QString();
   PrintFraction(10, 25, 8, QStringLiteral("Cos ") + x, 9, FlagTrue, TypedValueText(b), TypedValueText(c),
                 Regular);
-  CalcLine(PenXAfter(10), 25, ratio ? QStringLiteral(" = ") + ratioText : NoRatioText());
+  CalcLine(PenXAfter(10), 25, ratio ? ResultSign(*ratio, ratioText) + ratioText : NoRatioText());
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio && hasAngle) {
     PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Cossup(-1)(") + ratioText + ")", 9,
                 8, Regular);
-    CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + AngleText(AngleX));
+    CalcLine(PenXAfter(10), 75, AngleSign(AngleX) + AngleText(AngleX));
   }
 }
 
@@ -585,7 +605,7 @@ void TriangleRatios::TangentPage() {
   }
   PrintFraction(10, 50, 8, QStringLiteral("angle ") + x + QStringLiteral(" = tansup(-1) ("), 9, FlagFalse,
                 TypedValueText(a), TypedValueText(b), Regular);
-  CalcLine(PenXAfter(10), 50, QStringLiteral(") = ") + AngleText(AngleX));
+  CalcLine(PenXAfter(10), 50, QStringLiteral(")") + AngleSign(AngleX) + AngleText(AngleX));
   // The third angle from the angle as written.
   const QString angleText = ValueText(AngleX);
   const double writtenAngle = ShownNumber(angleText);
@@ -620,7 +640,7 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
   const QString fx = TypedValueText(page.angle);
   const std::optional<double> value = Derive<double>([&] { return page.valueAt(page.angle); });
   if (page.result)
-    PrintText(30, 70, page.resultName + QStringLiteral(" = ") + LengthText(*page.result), page.resultColour,
+    PrintText(30, 70, page.resultName + LengthSign(*page.result) + LengthText(*page.result), page.resultColour,
               8, Bold);
   else if (value)
     PrintText(30, 70, page.resultName + QStringLiteral(": ") + TooLargeToWrite + QLatin1Char('.'),
@@ -645,8 +665,13 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
                        {305, page.expression}});
 
   beginCalcPage();
+  // The ratio to six decimals with its leading 0 ("0.866025", not " .866025403784439"), "≈"
+  // where that rounds it.
+  const QString valueText = value ? TypedValueText(Round(*value, 6)) : QString();
   if (value)
-    CalcLine(10, 25, page.function + QStringLiteral(" (") + fx + QStringLiteral(") = ") + SignedText(*value));
+    CalcLine(10, 25,
+             page.function + QStringLiteral(" (") + fx + QStringLiteral(")") + ResultSign(*value, valueText) +
+                 valueText);
   else
     CalcLine(10, 25,
              page.function + QStringLiteral(" (") + fx + QStringLiteral("): ") + DivisionByZeroWords() + '.');
@@ -654,7 +679,8 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
     CalcLineWithinPage(10, 60,
                        page.function + QStringLiteral(" (") + fx + QStringLiteral(") ") + MultiplySign() +
                            QStringLiteral(" ") + TypedValueText(page.given) +
-                           (page.result ? QStringLiteral(" = ") + WorkedLengthText(*page.result)
+                           (page.result ? ResultSign(*page.result, WorkedLengthText(*page.result)) +
+                                              WorkedLengthText(*page.result)
                                         : QStringLiteral(" is ") + TooLargeToWrite + QLatin1Char('.')));
 }
 

@@ -342,6 +342,15 @@ void printValueColumn(const std::vector<std::pair<QString, int32_t>>& values) {
   }
 }
 
+// The resultant's phase: a typed angle it lies along written as typed ("Phase = 12.345°", not
+// 12.35°), else its figure after "=" where that is the worked angle and "≈" where rounded.
+QString phaseLine(double phase, double angleA, double angleB) {
+  for (const double typed : {angleA, angleB})
+    if (std::fabs(phase - typed) <= 1e-9 * std::fmax(1.0, std::fabs(typed)))
+      return QStringLiteral("Phase = ") + TypedAngleText(typed);
+  return QStringLiteral("Phase") + ResultSign(phase, AngleText(phase)) + AngleText(phase);
+}
+
 }  // namespace
 
 void Vectors::VectorParallelogramPage() {
@@ -380,7 +389,7 @@ void Vectors::VectorParallelogramPage() {
                     {QStringLiteral("O'B angle = ") + TypedAngleText(AngleOB), 5},
                     {QStringLiteral("Resultant line = ") + LengthText(resultant), 9},
                     {resultant == 0.0 ? QStringLiteral("Phase: none, the resultant has no length.")
-                                      : QStringLiteral("Phase = ") + AngleText(phase),
+                                      : phaseLine(phase, AngleOA, AngleOB),
                      9}});
 
   struct Arrow {

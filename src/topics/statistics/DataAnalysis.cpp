@@ -85,7 +85,7 @@ DataAnalysis::DataAnalysis()
 
 const SubTopicTable& DataAnalysis::SubTopics() const {
   using D = DataAnalysis;
-  const QString integer = QStringLiteral("Positive Integer No."), decimal = QStringLiteral("Decimal No."),
+  const QString integer = QStringLiteral("Positive Integer No."), wholeSigned = QStringLiteral("Integer No."),
                 positiveDecimal = QStringLiteral("Positive Decimal No.");
   constexpr int16_t tools = ToolPrint | ToolCopy | ToolNotes | ToolCalculations;
   constexpr int16_t withGraph = tools | ToolGraph;
@@ -116,8 +116,10 @@ const SubTopicTable& DataAnalysis::SubTopics() const {
                   100},
       SubTopicRow{tools,
                   {"Random Values", "Rounded Values"},
-                  {{"Lower Value", &D::LowerValue, -25, decimal, LabelForm::Value, AtMost(50)},
-                   {"Upper Value", &D::UpperValue, 50, decimal, LabelForm::Value, AtMost(50)}},
+                  // Whole numbers: the rounded-down formula's "+ 1" reaches the upper value only
+                  // from a whole lower value (from 12.345 it gives 12, below the range).
+                  {{"Lower Value", &D::LowerValue, -25, wholeSigned, LabelForm::Value, AtMost(50)},
+                   {"Upper Value", &D::UpperValue, 50, wholeSigned, LabelForm::Value, AtMost(50)}},
                   100},
       SubTopicRow{tools,
                   {"New Values"},

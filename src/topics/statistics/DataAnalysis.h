@@ -77,8 +77,8 @@ class DataAnalysis : public TopicWindow {
   std::array<int16_t, 11> ClassLower{};
   std::array<int16_t, 11> CumulativeFrequency{};
   // Sub-topic 8: the range, the raw random fractions (elements 1 to 20) and which form shows.
-  double LowerValue = 0;
-  double UpperValue = 0;
+  int16_t LowerValue = 0;
+  int16_t UpperValue = 0;
   std::array<double, 21> EvenFractions{};
   bool ShowRounded = false;
   // Sub-topics 9 and 10: the number of values; sub-topic 9: the tolerance.

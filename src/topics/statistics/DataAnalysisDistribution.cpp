@@ -412,10 +412,12 @@ void DataAnalysis::EvenDistributionPage() {
     const auto y = static_cast<int16_t>(15 * i + 5);
     // The actual value rounded once to the nearest whole number: rounded to two decimals first,
     // 38.5028 would read 38.50 and then 38.
-    const double worked = ShowRounded ? EvenWholeValue(LowerValue, UpperValue, r)
-                                      : CInt(EvenActualValue(LowerValue, UpperValue, r));
+    const double actual = EvenActualValue(LowerValue, UpperValue, r);
+    const double worked = ShowRounded ? EvenWholeValue(LowerValue, UpperValue, r) : CInt(actual);
     CalcLine(10, y, sumOf(i));
-    CalcLine(static_cast<int16_t>(equalsX), y, QStringLiteral(" = "));
+    // The Int() sum is its whole number; the actual sum only rounds to it where it is not whole.
+    CalcLine(static_cast<int16_t>(equalsX), y,
+             ShowRounded ? QStringLiteral(" = ") : ResultSign(actual, SignedWholeText(worked)));
     if (const auto x = Derive<int16_t>([this] { return PenXAfter(ShowRounded ? 40 : 60); }))
       PrintTextRight(*x, y, SignedWholeText(worked), 9, 8, Regular);
   }

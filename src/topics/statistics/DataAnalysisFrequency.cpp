@@ -211,7 +211,7 @@ void DataAnalysis::PieChartPage() {
   if (!factor) return;
 
   PrintText(-20, 205, QStringLiteral("Total values = ") + ValueText(total), 1, 8, Bold);
-  PrintText(120, 205, QStringLiteral("Slice factor = ") + ValueText(*factor), 4, 8, Bold);
+  PrintText(120, 205, QStringLiteral("Slice factor") + ResultSign(*factor) + ValueText(*factor), 4, 8, Bold);
   PrintText(130, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
   std::vector<std::pair<QPointF, QString>> labels;
   for (std::size_t i = 0; i < slices.size(); ++i) {
@@ -237,7 +237,9 @@ void DataAnalysis::PieChartPage() {
     DrawBox(10, y, 10, 7, colour, BoxKind::Filled);
     // The value right-aligned short of the angle's letter, so that "100" keeps apart from it.
     PrintTextRight(54, y, ValueText(values[i]), 0, 8, Regular);
-    PrintText(60, y, AngleLetter() + QStringLiteral(" = ") + DegreesText(slices[i].angle), 0, 8, Regular);
+    // A slice's angle to the whole degree: "≈" where that rounds it.
+    const QString angle = DegreesText(slices[i].angle);
+    PrintText(60, y, AngleLetter() + ResultSign(slices[i].angle, angle) + angle, 0, 8, Regular);
   }
   PrintFraction(20, 260, 8, QStringLiteral("Slice factor"), 2, FlagTrue, QStringLiteral("360") + DegreeSign(),
                 QStringLiteral("Total of all values"), Bold);
@@ -249,17 +251,31 @@ void DataAnalysis::PieChartPage() {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Slice factor"), 9, FlagTrue, QStringLiteral("360") + DegreeSign(),
                 ValueText(total), Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + ValueText(*factor));
+  CalcLine(PenXAfter(10), 25, ResultSign(*factor) + ValueText(*factor));
   CalcLine(50, 50, QStringLiteral("Individual slice angles "));
   // Each row multiplies by the factor as it writes it, to four decimals: at two, 76 x 0.73 would
   // be written 56 degrees where it makes 55.48.
   const double rowFactor = Round(*factor, 4);
+  double writtenSum = 0;
+  bool rounded = false;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const auto row = static_cast<int16_t>(13 * (i + 1) + 60);
+    const double worked = values[i] * rowFactor;
+    const QString angle = DegreesText(worked);
+    const QString sign = ResultSign(worked, angle);
+    rounded = rounded || sign != QStringLiteral(" = ");
+    writtenSum += Int(worked + 0.5);
     PrintTextRight(70, row, ValueText(values[i]), 9, 8, Regular);
-    CalcLine(80, row,
-             MultiplySign() + QStringLiteral("   ") + TypedValueText(rowFactor) + QStringLiteral(" = "));
-    PrintTextRight(185, row, DegreesText(values[i] * rowFactor), 9, 8, Regular);
+    CalcLine(80, row, MultiplySign() + QStringLiteral("   ") + TypedValueText(rowFactor) + sign);
+    PrintTextRight(185, row, angle, 9, 8, Regular);
+  }
+  // Rounded angles need not add to the 360° the slices make: said where they are summed.
+  if (rounded) {
+    CalcLine(10, 215, QStringLiteral("The angles are rounded to the whole degree:"));
+    CalcLine(10, 230,
+             QStringLiteral("they add to ") + ValueText(writtenSum) + DegreeSign() +
+                 (writtenSum == 360 ? QStringLiteral(".") : QStringLiteral(", the slices to 360") + DegreeSign() +
+                                                                 QStringLiteral(".")));
   }
 }
 

@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"SquareDefaults",
                  0,
                  {},
-                 {"Number ...  2.54", "2.54", "Square root =  1.593738", "N =", "n", "when N\u00B2 = n",
+                 // The root rounded to seven digits: "≈", not "=".
+                 {"Number ...  2.54", "2.54", "Square root \u2248  1.593738", "N =", "n", "when N\u00B2 = n",
                   "Example.", "5.196 =", "27", "Equation Editor.", "Sqr(27)"},
                  {"Check.", "1.59373775" + kSpacedTimes + "1.59373775 \u2248 2.54"}},
         // A square that gives the number back exactly is equal to it.
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"SquareOfTwo",
                  0,
                  {{0, "2"}},
-                 {"Square root =  1.414214"},
+                 {"Square root \u2248  1.414214"},
                  {"1.41421356" + kSpacedTimes + "1.41421356 \u2248 2"}},
         // Past the key filter: a negative number has no square root, and its lines are left out.
         // A square root's number is never negative: one put past the keys is refused (the page

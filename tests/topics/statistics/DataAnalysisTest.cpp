@@ -24,6 +24,7 @@
 #include "framework/ToolbarState.h"
 #include "pagefit/ChartTexts.h"
 #include "pagefit/PageFit.h"
+#include "platform/Charset.h"
 #include "platform/ChartControl.h"
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
@@ -106,7 +107,7 @@ TEST_F(DataAnalysisTest, EachSubTopicSetsItsCaptionButtonsInputsAndToolbar) {
        {"Random Values", "Rounded Values"},
        {"Lower Value", "Upper Value"},
        {"(-25)", "50"},
-       {"Decimal No.", "Decimal No."}},
+       {"Integer No.", "Integer No."}},
       {9,
        "Sampling Theory.",
        {"New Values"},
@@ -416,6 +417,47 @@ TEST_F(DataAnalysisTest, PieChartLegendAndWorkingShowEachValuesAngle) {
   window.Trigger(0).click();
   EXPECT_NE(pageTexts(window), page);
   EXPECT_TRUE(NoNumberFaults(window));
+}
+
+// A slice angle written to the whole degree is about its angle, not equal to it ("ø = 67°" for
+// 67.32°), in the legend and the working; the slice factor too; and where the rounded angles add
+// to 361° the working says they are rounded, and what they add to.
+TEST_F(DataAnalysisTest, PieChartWritesItsRoundedAnglesAsRounded) {
+  const QString about = QString(" ") + QChar(0x2248) + " ";
+  for (const uint64_t seed : {1, 2, 3, 10}) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(2);
+    const QStringList page = pageTexts(window);
+    const int total = page.value(0).mid(15).toInt();
+    ASSERT_GT(total, 0);
+    int sum = 0;
+    for (int i = 1; i <= 10; ++i) {
+      SCOPED_TRACE(i);
+      const QStringList row = rowTexts(window.Calcbox->picture(), 13 * i + 60, 1.0, 0);
+      ASSERT_EQ(row.size(), 3);
+      const double factor = row[1].section(' ', 3, 3).toDouble();  // "x   0.7347 = "
+      const double worked = row[0].toInt() * factor;
+      const bool whole = std::fabs(worked - std::round(worked)) < 1e-9;
+      EXPECT_EQ(row[1].endsWith(QChar(0x2248)), !whole) << row[1].toStdString();
+      sum += row[2].chopped(1).toInt();
+      // The legend's angle of the same value: about where the true angle is not whole.
+      const double angle = row[0].toInt() * 360.0 / total;
+      const bool angleWhole = std::fabs(angle - std::round(angle)) < 1e-9;
+      const QString legend = zv::AngleLetter() + (angleWhole ? QString(" = ") : about) + row[2];
+      EXPECT_TRUE(page.contains(legend)) << legend.toStdString();
+    }
+    const bool factorWhole = (36000 % total) == 0;  // 360 / total to two decimals
+    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const QString& t) {
+      return t.startsWith("Slice factor" + (factorWhole ? QString(" = ") : about));
+    }));
+    const QString said = "they add to " + QString::number(sum) + kDeg +
+                         (sum == 360 ? QString(".") : ", the slices to 360" + kDeg + ".");
+    EXPECT_TRUE(InOrder(calcTexts(window), {"The angles are rounded to the whole degree:", said}))
+        << calcTexts(window).join(" | ").toStdString();
+    EXPECT_TRUE(zv::test::Fits(window.Calcbox->picture()));
+    EXPECT_EQ(WorkingFaults(window), QStringList());
+  }
 }
 
 // Each slice is drawn at its true angle from where the one before ends, from 0: the first was
@@ -1222,7 +1264,8 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
   EXPECT_EQ(window.Trigger(1).text(), "Rounded Values");
   EXPECT_TRUE(findText(window, "Lower Value = (-25)"));
   const QStringList actual = calcTexts(window);
-  EXPECT_TRUE(InOrder(actual, {"(50 - (-25) ) " + kTimes + " 0.5 + (-25)", "=", "+12"}));
+  // 12.5 rounded to the nearest whole number: about, not equal.
+  EXPECT_TRUE(InOrder(actual, {"(50 - (-25) ) " + kTimes + " 0.5 + (-25)", "≈", "+12"}));
   window.Trigger(1).click();
   EXPECT_EQ(window.Trigger(1).text(), "Actual Values");
   EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25))", "=", "+13"}));
@@ -1232,8 +1275,28 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
     if (c.kind != DrawKind::Text && c.colour == zv::ColourFromNumber(9)) ++blue;
   EXPECT_GE(blue, 20);
   EXPECT_TRUE(NoNumberFaults(window));
-  type(window, 0, "12.345");  // as typed, not 12.35
-  EXPECT_TRUE(findText(window, "Lower Value = 12.345"));
+}
+
+// The values are whole numbers: the "+ 1" of the rounded-down formula reaches the upper value
+// only from a whole lower one. A decimal is refused with the box's message, not worked rounded
+// down (12.345 gave n = 12, below the range, and "(12.345 - 12.345) x 0.39 + 12.345 = +12").
+TEST_F(DataAnalysisTest, EvenDistributionRefusesADecimalRangeWithTheBoxMessage) {
+  DataAnalysis& window = open(8);
+  for (const int box : {0, 1}) {
+    SCOPED_TRACE(box);
+    zv::MessageBoxRecorder boxes;
+    type(window, static_cast<int16_t>(box), "12.345");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text,
+              "This value is a whole number: a number with a decimal point cannot be taken.");
+  }
+  EXPECT_EQ(window.LowerValue, -25);
+  EXPECT_EQ(window.UpperValue, 50);
+  for (const QString& text : pageTexts(window) + calcTexts(window))
+    EXPECT_FALSE(text.contains("12.345")) << text.toStdString();
+  type(window, 0, "-7");  // a whole negative is taken as typed
+  EXPECT_TRUE(findText(window, "Lower Value = (-7)"));
+  EXPECT_EQ(WorkingFaults(window), QStringList());
 }
 
 // Each row is worked from the fraction it writes, its actual value rounded once: a fraction of
@@ -1245,11 +1308,10 @@ TEST_F(DataAnalysisTest, EvenDistributionRowsHoldForTheFractionsTheyWrite) {
   window.EvenFractions[1] = 0.4349;
   window.EvenFractions[2] = 0.77;
   type(window, 0, "-25");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.43 + (-25)", "=", "+7"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.43 + (-25)", "≈", "+7"}));
   EXPECT_EQ(WorkingFaults(window), QStringList());
-  type(window, 0, "0.0123456789");
-  EXPECT_TRUE(
-      InOrder(calcTexts(window), {"(50 - 0.0123456789 ) " + kTimes + " 0.77 + 0.0123456789", "=", "+39"}));
+  type(window, 0, "1");  // 1 + 49 x 0.77 is 38.73
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - 1 ) " + kTimes + " 0.77 + 1", "≈", "+39"}));
   EXPECT_EQ(WorkingFaults(window), QStringList());
   window.Trigger(1).click();
   type(window, 0, "-25");
@@ -1265,9 +1327,9 @@ TEST_F(DataAnalysisTest, EvenDistributionFractionsStayBelowOne) {
   window.EvenFractions[1] = 0.997;
   window.EvenFractions[2] = 0.29f;  // a single's 0.29 lies a hair below it
   type(window, 0, "-25");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.99 + (-25)", "=", "+49"}))
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.99 + (-25)", "≈", "+49"}))
       << calcTexts(window).join(" | ").toStdString();
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.29 + (-25)", "=", "-3"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.29 + (-25)", "≈", "-3"}));
   window.Trigger(1).click();
   EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.99 + (-25))", "=", "+50"}));
   for (const QString& text : calcTexts(window)) EXPECT_NE(text, "+51");
@@ -1275,21 +1337,21 @@ TEST_F(DataAnalysisTest, EvenDistributionFractionsStayBelowOne) {
 }
 
 // Whatever the length of each row's sum (a fraction of two decimals beside one of one or none,
-// an upper value of 0.35), the "=" signs stand in one column and the results in one column on one
+// an upper value of 1), the "=" signs stand in one column and the results in one column on one
 // right edge, each clear of its row's "=" and each its row worked out, in both states of the page.
 TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSumsLength) {
   struct Row {
     std::size_t i;
     double r;
-    const char* actual;   // (0.35 - (-25)) x r + (-25) to the nearest whole number
-    const char* rounded;  // Int((0.35 + 1 - (-25)) x r + (-25)), the whole number at or below it
+    const char* actual;   // (1 - (-25)) x r + (-25) to the nearest whole number
+    const char* rounded;  // Int((1 + 1 - (-25)) x r + (-25)), the whole number at or below it
   };
   const Row rows[] = {
-      {1, 0.53, "-12", "-12"}, {2, 0.5, "-12", "-12"}, {3, 0, "-25", "-25"},
-      {4, 0.25, "-19", "-19"}, {5, 0.99, "+0", "+1"},  {6, 0.1, "-22", "-23"},
+      {1, 0.53, "-11", "-11"}, {2, 0.5, "-12", "-12"}, {3, 0, "-25", "-25"},
+      {4, 0.2, "-20", "-20"},  {5, 0.99, "+1", "+1"},  {6, 0.1, "-22", "-23"},
   };
   DataAnalysis& window = open(8);
-  type(window, 1, "0.35");
+  type(window, 1, "1");
   for (std::size_t i = 1; i <= 20; ++i) window.EvenFractions[i] = 0.37 + 0.031 * static_cast<double>(i);
   for (const Row& row : rows) window.EvenFractions[row.i] = row.r;
   static const QRegularExpression result(R"(^[+-]\d+$)");
@@ -1303,7 +1365,7 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSum
     for (const DrawCall& t : texts) {
       const int y = static_cast<int>(std::lround(t.y));
       if (result.match(t.text).hasMatch()) results[y] = &t;
-      if (t.text == "=") equals[y] = &t;
+      if (t.text == "=" || t.text == "\u2248") equals[y] = &t;
     }
     ASSERT_EQ(results.size(), 20u);
     ASSERT_EQ(equals.size(), 20u);
