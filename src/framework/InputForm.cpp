@@ -516,8 +516,8 @@ void InputForm::keepRefusedKey(QChar typed) {
 }
 
 bool InputForm::refusedWhole(const QString& typed, double value) {
-  const auto refused = std::find_if(refusedKeys_.begin(), refusedKeys_.end(),
-                                    [&typed](QChar c) { return typed.contains(c); });
+  const auto refused =
+      std::find_if(refusedKeys_.begin(), refusedKeys_.end(), [&typed](QChar c) { return typed.contains(c); });
   const bool wholeRefused = (pointTypedForWholeNumber_ && typed.contains(QLatin1Char('.'))) ||
                             (wholeNumbers_ && std::isfinite(value) && value != std::floor(value));
   if (wholeRefused)

@@ -268,7 +268,8 @@ bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& wh
 bool RefusedAtOrPast(double typed, double bound, const QString& keptText) {
   if (std::fabs(typed) < bound) return false;
   pendingHeld.reset();
-  MsgBox(QStringLiteral("Your input value is out of range and must be less than ") + heldText(bound, false).trimmed() +
+  MsgBox(QStringLiteral("Your input value is out of range and must be less than ") +
+             heldText(bound, false).trimmed() +
              (bound > 0 ? QStringLiteral(" in size.") : QStringLiteral(".")),
          MbOkOnly, kLimitTitle);
   InputLocked = FlagTrue;

@@ -137,8 +137,8 @@ QString Finding(const Domain& d, const QString& text, double before, double held
     return QStringLiteral("typed %1, told, holds %2 outside its domain").arg(text).arg(held, 0, 'g', 10);
   const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
   // The domain's ends, and those of a 16-bit whole number's variable.
-  const double ends[] = {d.lo,         d.hi,         d.gap, -d.gap, single(d.lo), single(d.hi),
-                         INT16_MIN + 0.0, INT16_MAX + 0.0};
+  const double ends[] = {d.lo,         d.hi,         d.gap,           -d.gap,
+                         single(d.lo), single(d.hi), INT16_MIN + 0.0, INT16_MAX + 0.0};
   const bool atAnEnd = std::find(std::begin(ends), std::end(ends), held) != std::end(ends);
   if (held == typed || held == before || atAnEnd) return {};
   return QStringLiteral("typed %1, told, holds %2: neither the value typed, the one before nor an end")

@@ -408,7 +408,8 @@ TEST_F(ProgrammingTest, ASaveThatCannotBeWrittenSaysSoAndLeavesAnyOldFileAlone) 
 // in UTF-8 after a byte order mark and opens again as it was written (it was refused, not saved); a
 // program the code page holds is still written in it.
 TEST_F(ProgrammingTest, AProgramWithCharactersOutsideTheCodePageOpensAsWritten) {
-  const QString page = QStringLiteral("REM 2\u2074 = 16, \u03C0 \u2248 3.14\r\nPRINT \"3.5 \u00D7 10\u207B\u2075\"");
+  const QString page =
+      QStringLiteral("REM 2\u2074 = 16, \u03C0 \u2248 3.14\r\nPRINT \"3.5 \u00D7 10\u207B\u2075\"");
   Programming& w = withProgram(page);
   answerFile(path("page.tvn"));
   EXPECT_TRUE(click("Toolbar1(2)"));

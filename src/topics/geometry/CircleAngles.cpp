@@ -258,9 +258,8 @@ void CircleAngles::CircleAreaPage() {
   beginCalcPage();
   CalcLine(10, 25,
            QStringLiteral("Area = \u03C0") + Times() + TypedValueText(r) + Times() + TypedValueText(r));
-  CalcLineWithinPage(
-      PenXAfter(10), 25,
-      area ? areaSign + WorkedAreaText(*area) : QStringLiteral(" is too large to write."));
+  CalcLineWithinPage(PenXAfter(10), 25,
+                     area ? areaSign + WorkedAreaText(*area) : QStringLiteral(" is too large to write."));
 }
 
 void CircleAngles::ChordOfACirclePage() {

@@ -79,7 +79,7 @@ QString AngleSign(double degrees) { return ResultSign(degrees, AngleText(degrees
 QString LengthSign(double cm) {
   const QString text = LengthText(cm);
   const QString unit = text.section(QRegularExpression(QStringLiteral("[0-9.)]")), -1);
-  const double perUnit = unit == QStringLiteral("km")  ? 1e5
+  const double perUnit = unit == QStringLiteral("km")   ? 1e5
                          : unit == QStringLiteral("m")  ? 100
                          : unit == QStringLiteral("mm") ? 0.1
                                                         : 1;
@@ -415,11 +415,11 @@ void TriangleRatios::PythagoreanTheoremPage() {
   // A hypotenuse past the single range is said in words, its working left out.
   const std::optional<double> hypotenuse = Derive([&] { return std::sqrt(a * a + b * b); });
   if (hypotenuse) Hypotenuse = *hypotenuse;
-  const QString value =
-      hypotenuse ? QStringLiteral("hypotenuse") +
-                       ResultSign(*hypotenuse, TypedValueText(HypotenuseShown(a, b, Hypotenuse))) +
-                       TypedLengthText(HypotenuseShown(a, b, Hypotenuse))
-                 : QStringLiteral("hypotenuse: ") + TooLargeToWrite + '.';
+  const QString value = hypotenuse
+                            ? QStringLiteral("hypotenuse") +
+                                  ResultSign(*hypotenuse, TypedValueText(HypotenuseShown(a, b, Hypotenuse))) +
+                                  TypedLengthText(HypotenuseShown(a, b, Hypotenuse))
+                            : QStringLiteral("hypotenuse: ") + TooLargeToWrite + '.';
   PrintText(30, 65, value, HypotenuseColour, 8, Bold);
   valuesRight = std::fmax(valuesRight, 30 + LabelSize(value, 8, Bold).width());
   const double c = hypotenuse.value_or(0);
@@ -640,8 +640,8 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
   const QString fx = TypedValueText(page.angle);
   const std::optional<double> value = Derive<double>([&] { return page.valueAt(page.angle); });
   if (page.result)
-    PrintText(30, 70, page.resultName + LengthSign(*page.result) + LengthText(*page.result), page.resultColour,
-              8, Bold);
+    PrintText(30, 70, page.resultName + LengthSign(*page.result) + LengthText(*page.result),
+              page.resultColour, 8, Bold);
   else if (value)
     PrintText(30, 70, page.resultName + QStringLiteral(": ") + TooLargeToWrite + QLatin1Char('.'),
               page.resultColour, 8, Bold);

@@ -86,8 +86,9 @@ const SubTopicTable& NumberConversion::SubTopics() const {
   // Significant figures: 1 at the least, and at the most as many as the page's row writes out
   // (every figure asked for is written, zeros added past the number's own).
   const auto places = [&](const char* caption, double fewest) {
-    return InputRow{caption, &C::PlacesOrIndex, 3,
-                    integer, LabelForm::Value,  KeepOld(fewest > 0 ? Within(fewest, MostFigures) : NoLimit())};
+    return InputRow{
+        caption, &C::PlacesOrIndex, 3,
+        integer, LabelForm::Value,  KeepOld(fewest > 0 ? Within(fewest, MostFigures) : NoLimit())};
   };
   static const SubTopicTable table = {{
       {tools, {}, {number, places("Decimal Places", 0)}, 60},

@@ -105,9 +105,10 @@ void Roots::SquareRootsPage() {
   PrintRoot(120, 110, 10, QString(), 5, FlagTrue, s, Bold);
   // "≈" where the seven digits written round the root.
   if (root)
-    PrintText(120, 160, QStringLiteral("Square root") + ResultSign(*root, SingleSignedText(*root)) +
-                            SingleSignedText(*root),
-              12, 10, Bold);
+    PrintText(
+        120, 160,
+        QStringLiteral("Square root") + ResultSign(*root, SingleSignedText(*root)) + SingleSignedText(*root),
+        12, 10, Bold);
   PrintRoot(20, 275, 10, QStringLiteral("N"), 9, FlagTrue, QStringLiteral("n"), Bold);
   PrintText(PenXAfter(10), 275, QStringLiteral("when N") + SquaredSign() + QStringLiteral(" = n"), 9, 10,
             Bold);

@@ -272,10 +272,11 @@ void DataAnalysis::PieChartPage() {
   // Rounded angles need not add to the 360° the slices make: said where they are summed.
   if (rounded) {
     CalcLine(10, 215, QStringLiteral("The angles are rounded to the whole degree:"));
-    CalcLine(10, 230,
-             QStringLiteral("they add to ") + ValueText(writtenSum) + DegreeSign() +
-                 (writtenSum == 360 ? QStringLiteral(".") : QStringLiteral(", the slices to 360") + DegreeSign() +
-                                                                 QStringLiteral(".")));
+    CalcLine(
+        10, 230,
+        QStringLiteral("they add to ") + ValueText(writtenSum) + DegreeSign() +
+            (writtenSum == 360 ? QStringLiteral(".")
+                               : QStringLiteral(", the slices to 360") + DegreeSign() + QStringLiteral(".")));
   }
 }
 

@@ -220,7 +220,9 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
       // A rounded phase is about its figure; one along a typed angle is that angle as typed
       // (it was "Phase = 12.35°" for 12.345°).
       {"Defaults", {}, "Resultant line = 62.99cm", "Phase \u2248 7.47" + kDeg},
-      {"SamePhaseAtAThirdDecimal", {{1, "12.345"}, {3, "12.345"}}, "Resultant line = 1.75m",
+      {"SamePhaseAtAThirdDecimal",
+       {{1, "12.345"}, {3, "12.345"}},
+       "Resultant line = 1.75m",
        "Phase = 12.345" + kDeg},
       {"SamePhaseAdds",
        {{0, "2.5"}, {1, "12"}, {2, "3.5"}, {3, "12"}},

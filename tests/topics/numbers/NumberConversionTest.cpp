@@ -429,7 +429,8 @@ TEST_F(NumberConversionTest, SignificantFiguresAreWrittenToAnyCountTheBoxTakes) 
   type(window, 1, QStringLiteral("20"));
   EXPECT_TRUE(InOrder(pageTexts(window), {corrected(20, "7.0000000000000000000")}));
   type(window, 1, QStringLiteral("45"));
-  EXPECT_TRUE(InOrder(pageTexts(window), {corrected(45, QStringLiteral("7.") + QString(44, QLatin1Char('0')))}));
+  EXPECT_TRUE(
+      InOrder(pageTexts(window), {corrected(45, QStringLiteral("7.") + QString(44, QLatin1Char('0')))}));
   EXPECT_TRUE(boxes.calls().empty());
   type(window, 1, QStringLiteral("46"));
   ASSERT_EQ(boxes.calls().size(), 1u);
