@@ -436,11 +436,13 @@ TEST_F(KeyboardTest, TheCommaKeyIsTheDecimalPointWhereTheLocaleWritesOne) {
     SCOPED_TRACE(locale.name);
     QLocale::setDefault(locale.locale);
     auto& window = zv::test::OpenTopic<zv::NumberSystems>(5);  // "Value x", a decimal number
+    const double before = window.ValueX;
+    const bool commaIsThePoint = locale.value != 275;
     zv::MessageBoxRecorder boxes;
     zv::test::TypeValue(window, 0, QStringLiteral("2,75"));
-    EXPECT_DOUBLE_EQ(window.ValueX, locale.value);
-    // Where the comma is no decimal point, the key is refused with a word.
-    EXPECT_EQ(boxes.calls().size(), locale.value == 275 ? 1u : 0u);
+    // Where the comma is no decimal point, the key is told and the value refused, the old one kept.
+    EXPECT_DOUBLE_EQ(window.ValueX, commaIsThePoint ? locale.value : before);
+    EXPECT_EQ(boxes.calls().size(), commaIsThePoint ? 0u : 2u);
   }
   QLocale::setDefault(held);
 }

@@ -269,7 +269,7 @@ TEST_F(ReadingTheWorkingTest, ALineIsReadWholeAndColumnsOneAfterTheOther) {
       {"working beside an example that starts higher",
        SquareRootsNode,
        {"27"},
-       {{"Number ...  27", "= \u221A27", "Square root =  5.196152"},
+       {{"Number ...  27", "= \u221A27", "Square root ≈  5.196152"},
         {"Example.", "5.196 = \u221A27", "Equation Editor.", "Sqr(27)"}}},
   };
   for (const Case& c : cases) {

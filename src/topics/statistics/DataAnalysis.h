@@ -123,6 +123,8 @@ class DataAnalysis : public TopicWindow {
 
   void FrequencyDistributionPage();
   void PieChartPage();
+  // The calculation page's slice factor and each slice's angle.
+  void PieChartWorking(const std::vector<int16_t>& values, int32_t total, double factor);
   void ProbabilityTreePage();
   void AdditionLawPage();
   void MultiplicationLawPage();

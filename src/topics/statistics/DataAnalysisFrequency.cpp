@@ -247,15 +247,18 @@ void DataAnalysis::PieChartPage() {
             QStringLiteral("Individual slice angle ") + AngleLetter() + QStringLiteral(" = slice value ") +
                 MultiplySign() + QStringLiteral(" slice factor"),
             2, 8, Bold);
+  PieChartWorking(values, total, *factor);
+}
 
+void DataAnalysis::PieChartWorking(const std::vector<int16_t>& values, int32_t total, double factor) {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Slice factor"), 9, FlagTrue, QStringLiteral("360") + DegreeSign(),
                 ValueText(total), Regular);
-  CalcLine(PenXAfter(10), 25, ResultSign(*factor) + ValueText(*factor));
+  CalcLine(PenXAfter(10), 25, ResultSign(factor) + ValueText(factor));
   CalcLine(50, 50, QStringLiteral("Individual slice angles "));
   // Each row multiplies by the factor as it writes it, to four decimals: at two, 76 x 0.73 would
   // be written 56 degrees where it makes 55.48.
-  const double rowFactor = Round(*factor, 4);
+  const double rowFactor = Round(factor, 4);
   double writtenSum = 0;
   bool rounded = false;
   for (std::size_t i = 0; i < values.size(); ++i) {

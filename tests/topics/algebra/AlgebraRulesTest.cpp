@@ -51,15 +51,18 @@ TEST_F(AlgebraRulesTest, FirstLoadShowsTheFirstRule) {
   EXPECT_TRUE(TheoryText4.endsWith("The numeral 5 is the coefficient."));
 }
 
-// A variable's minus key is told (it was dropped, the label keeping "(-6)" beside "a = 6"); the
-// digits typed after it are taken.
+// A variable's minus key is told and the whole value refused, the old one kept (the minus was
+// dropped, the label keeping "(-6)" beside "a = 6"); a value the box takes is then taken.
 TEST_F(AlgebraRulesTest, ANegativeValueIsToldAndTheWorkingShowsOnce) {
   AlgebraRules& w = load();
+  const QString before = w.InputLabel(0).caption();
   {
     zv::MessageBoxRecorder boxes;
     type(w, 0, "-6");
-    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls().size(), 2u);  // the key, then the value
   }
+  EXPECT_EQ(w.InputLabel(0).caption(), before);
+  type(w, 0, "6");
   EXPECT_TRUE(pageTexts(w).contains("Variable a = 6"));
   EXPECT_EQ(w.InputLabel(0).caption(), "6");
   for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
