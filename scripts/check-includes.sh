@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compiles every source of the tests, the tools and the benchmarks (where Google Benchmark is
 # installed) on its own, as the program's own build compiles it: no precompiled
-# headers, no batches, with GCC. Only the syntax is compiled: each object and program made is an
+# headers, no batches. Only the syntax is compiled: each object and program made is an
 # empty stand-in, so nothing is optimised or linked. A file that uses what it does not include
 # fails here, though the test and package builds, whose precompiled headers and batches bring
 # the header in, compile it.
@@ -66,7 +66,11 @@ bench=OFF
 if [ -f /usr/include/benchmark/benchmark.h ]; then bench=ON; fi
 generator=()
 if [ ! -f "$dir/CMakeCache.txt" ]; then generator=(-GNinja); fi
-echo | g++ -x c++ -c - -o "$dir/empty.o"
+# Clang where it is installed (the test set installs it): it reads a file in two thirds of GCC's
+# time, and both read the same library headers, so a missing include fails with either.
+cxx=g++
+if command -v clang++ >/dev/null; then cxx=clang++; fi
+echo | "$cxx" -x c++ -c - -o "$dir/empty.o"
 # The passes are kept beside the compiler cache, which outlives a build folder (CI keeps it between
 # runs); those not used for a month are dropped.
 if [ -z "${ZV_INCLUDES_PASSED:-}" ] && command -v ccache >/dev/null; then
@@ -77,7 +81,7 @@ if [ -n "${ZV_INCLUDES_PASSED:-}" ]; then
   find "$ZV_INCLUDES_PASSED" -type f -mtime +30 -delete
   export ZV_INCLUDES_PASSED
 fi
-cmake -S "$src" -B "$dir" "${generator[@]}" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$src" -B "$dir" "${generator[@]}" "-DCMAKE_CXX_COMPILER=$cxx" -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_CXX_COMPILER_LAUNCHER=$self;--compile;$dir/empty.o" "-DCMAKE_CXX_LINKER_LAUNCHER=$self;--link" \
   -DZV_PCH=OFF -DZV_UNITY=OFF -DZV_TESTS=ON -DZV_TEST_CASES=OFF -DZV_TOOLS=ON -DZV_BENCH=$bench >/dev/null
 # The program's own sources are compiled so by the README's first command (./build.sh run), which
