@@ -87,6 +87,17 @@ void PrintScaleLabel(int16_t right, double y, const QString& text) {
                  Regular);
 }
 
+// Whether the twelve labels of a vertical scale stepping by `step` (ValueText) end at x 40 clear of
+// `title` set upright a character a line at x 4.
+bool ScaleLabelsFit(double step, const QString& title) {
+  double titleRight = 0;
+  for (const QChar c : title) titleRight = std::max(titleRight, LabelSize(QString(c), 8, Bold).width());
+  const double room = 40 - (4 + titleRight) - LabelGap;
+  for (int k = 0; k <= 11; ++k)
+    if (LabelSize(ValueText(k * step)).width() > room) return false;
+  return true;
+}
+
 // A default row's random frequency, 1 to 10.
 QString RandomFrequency() { return PlainText(static_cast<int>(Int(10 * static_cast<double>(Rnd()))) + 1); }
 
@@ -143,25 +154,37 @@ QRectF PieLabelBox(double direction, const QSizeF& size) {
           size.height()};
 }
 
-// The directions of the pie's labels: a wedge's label at the middle of its wedge; the label of a
-// row of no frequency (no wedge, its direction shared with its neighbours) turned either way from
-// there, a few degrees at a time, until it stands clear of every label placed before it.
-std::vector<double> PieLabelDirections(const std::vector<PieWedge>& wedges,
-                                       const std::vector<QSizeF>& sizes) {
-  std::vector<double> directions(wedges.size());
-  std::vector<QRectF> taken;
-  const auto empty = [&](std::size_t i) { return wedges[i].end <= wedges[i].start + 1e-9; };
-  for (std::size_t i = 0; i < wedges.size(); ++i) {
-    directions[i] = wedges[i].direction;
-    if (!empty(i)) taken.push_back(PieLabelBox(directions[i], sizes[i]));
-  }
-  for (std::size_t i = 0; i < wedges.size(); ++i) {
-    if (!empty(i)) continue;
-    for (int turn = 0; turn <= 90; ++turn) {
-      const double direction = wedges[i].direction + (turn % 2 == 0 ? 2.0 : -2.0) * ((turn + 1) / 2);
+// The pie's page, in page units.
+const QRectF PiePage(0, 0, 581, 445);
+
+// Whether a label's box stands on the page clear of every box taken, a gap around it.
+bool StandsClear(const QRectF& box, const std::vector<QRectF>& taken) {
+  const QRectF room = box.adjusted(-LabelGap, -LabelGap / 2, LabelGap, LabelGap / 2);
+  return PiePage.contains(box) &&
+         std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(room); });
+}
+
+// The directions of the pie's labels, the widest wedges' first: a wedge's label at the middle of
+// its wedge, or turned a degree at a time within its wedge until it stands clear of the labels
+// placed before it; the label of a row of no frequency (no wedge, its direction shared with its
+// neighbours) turned either way, a few degrees at a time, as far as it must. A label with no clear
+// place (a wedge too thin to part from its neighbours) has no direction: the key lists it.
+std::vector<std::optional<double>> PieLabelDirections(const std::vector<PieWedge>& wedges,
+                                                      const std::vector<QSizeF>& sizes,
+                                                      std::vector<QRectF>& taken) {
+  std::vector<std::optional<double>> directions(wedges.size());
+  const auto sweep = [&](std::size_t i) { return std::max(0.0, wedges[i].end - wedges[i].start); };
+  std::vector<std::size_t> order(wedges.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return sweep(a) > sweep(b); });
+  for (const std::size_t i : order) {
+    const bool empty = sweep(i) <= 1e-9;
+    const double reach = empty ? 180 : sweep(i) / 2, by = empty ? 2 : 1;
+    for (int turn = 0; (turn + 1) / 2 * by <= reach; ++turn) {
+      const double direction = wedges[i].direction + (turn % 2 == 0 ? by : -by) * ((turn + 1) / 2);
       const QRectF box = PieLabelBox(direction, sizes[i]);
-      const QRectF room = box.adjusted(-LabelGap, -LabelGap / 2, LabelGap, LabelGap / 2);
-      if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(room); })) {
+      if (StandsClear(box, taken)) {
         directions[i] = direction;
         taken.push_back(box);
         break;
@@ -169,6 +192,21 @@ std::vector<double> PieLabelDirections(const std::vector<PieWedge>& wedges,
     }
   }
   return directions;
+}
+
+// The key's box of `rows` lines `lineHeight` apart, `width` wide: in the first corner of the page
+// clear of the labels taken and of the pie (its centre (300, 220), radius 180), else the top left.
+QRectF PieKeyBox(double width, double height, const std::vector<QRectF>& taken) {
+  const double x[] = {2, PiePage.width() - 2 - width};
+  const double y[] = {2, PiePage.height() - 2 - height};
+  for (const double top : y)
+    for (const double left : x) {
+      const QRectF box(left, top, width, height);
+      const double nearX = std::clamp(300.0, box.left(), box.right()) - 300;
+      const double nearY = std::clamp(220.0, box.top(), box.bottom()) - 220;
+      if (StandsClear(box, taken) && std::hypot(nearX, nearY) > 180 + LabelGap) return box;
+    }
+  return {2, 2, width, height};
 }
 
 // A page x or y computed in double, as a 16-bit coordinate; empty past the 16-bit range.
@@ -675,10 +713,14 @@ void StatsEditor::DrawHistogram() {
   DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
   double top = 0;
   for (int i = 0; i <= LastRow; ++i) top = std::max(top, f[i]);
-  const double step = top / 10;
-  const double yScale = DensityBarsHeight / (top == 0 ? 1 : top);
-  // The bars stand on the frequencies; the scale reads them as densities (frequency / width).
-  for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - DensityLabelStep * k, ValueText(k * step / width));
+  const QString title = width == 1 ? Frequency : QStringLiteral("Frequency Density");
+  // The bars stand on the frequencies; the scale reads them as densities (frequency / width),
+  // its tenth label at the tallest bar. Labels too wide for the room beside the upright title
+  // (2621.36) step by 1, 2 or 5 times a power of ten instead, the bars drawn to that scale.
+  double step = top / 10 / width;
+  if (!ScaleLabelsFit(step, title)) step = ScaleStepAtLeast(step);
+  const double yScale = step == 0 ? 0 : DensityLabelStep / (step * width);
+  for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - DensityLabelStep * k, ValueText(k * step));
   const double xStep = 480.0 / (LastRow + 1);
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
@@ -690,12 +732,12 @@ void StatsEditor::DrawHistogram() {
   }
   PrintTextCentred(530, 410, SingleText(width + RowValue[LastRow]), 0, labelSize(), Regular);
   if (width == 1) {
-    PrintVerticalText(4, 140, Frequency, 0, Bold, 12);
+    PrintVerticalText(4, 140, title, 0, Bold, 12);
   } else {
     PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, -1,
                   QStringLiteral("Frequency of class interval"), QString::fromLatin1(ClassWidthText),
                   Regular);
-    PrintVerticalText(4, 110, QStringLiteral("Frequency Density"), 0, Bold, 12);
+    PrintVerticalText(4, 110, title, 0, Bold, 12);
   }
 }
 
@@ -902,22 +944,57 @@ void StatsEditor::DrawPieChart() {
     sizes.emplace_back(std::max(LabelSize(Values(i).caption(), 7).width(), LabelSize(frequency, 7).width()),
                        14 + LabelSize(frequency, 7).height());
   }
-  const std::vector<double> directions = PieLabelDirections(wedges, sizes);
+  std::vector<QRectF> taken;
+  const std::vector<std::optional<double>> directions = PieLabelDirections(wedges, sizes, taken);
+  std::vector<int> keyed;
   for (int i = 0; i <= LastRow; ++i) {
     const PieWedge& wedge = wedges[i];
-    const QString label = Values(i).caption(), frequency = PlainText(RowFrequency[i]);
-    const double direction = directions[i];
-    // An invisible line to the label point, where the pen is left.
-    DrawVector(0, 300, 220, 200, static_cast<float>(direction), 15, 0);
-    const int16_t lx = CInt(OutputBox->currentX() - OriginX), ly = CInt(OutputBox->currentY());
-    PrintTextCentred(lx, static_cast<int16_t>(ly - 7), label, 0, 7, Regular);
-    PrintTextCentred(lx, static_cast<int16_t>(ly + 7), frequency, 0, 7, Regular);
+    if (const std::optional<double> direction = directions[i]) {
+      // An invisible line to the label point, where the pen is left.
+      DrawVector(0, 300, 220, 200, static_cast<float>(*direction), 15, 0);
+      const int16_t lx = CInt(OutputBox->currentX() - OriginX), ly = CInt(OutputBox->currentY());
+      PrintTextCentred(lx, static_cast<int16_t>(ly - 7), Values(i).caption(), 0, 7, Regular);
+      PrintTextCentred(lx, static_cast<int16_t>(ly + 7), PlainText(RowFrequency[i]), 0, 7, Regular);
+    } else {
+      keyed.push_back(i);
+    }
     // A row of frequency 0 draws no wedge.
     if (wedge.end > wedge.start + 1e-9)
       DrawCircle(-4, 300, 220, 180, i, static_cast<float>(wedge.start * RadiansPerDegree),
                  static_cast<float>(wedge.end * RadiansPerDegree), 0);
   }
   DrawCircle(0, 300, 220, 180, 0, 0, 0, 0);
+  drawPieKey(keyed, taken);
+}
+
+// The rows whose labels found no place by their wedges, listed in a key: a square of the wedge's
+// colour, the row's label and its frequency, a line each.
+void StatsEditor::drawPieKey(const std::vector<int>& rows, const std::vector<QRectF>& taken) {
+  if (rows.empty()) return;
+  constexpr double Swatch = 8, LabelAt = Swatch + 4;
+  double labelWidth = 0, frequencyWidth = 0, lineHeight = Swatch;
+  for (const int i : rows) {
+    const QSizeF label = LabelSize(Values(i).caption(), 7),
+                 frequency = LabelSize(PlainText(RowFrequency[i]), 7);
+    labelWidth = std::max(labelWidth, label.width());
+    frequencyWidth = std::max(frequencyWidth, frequency.width());
+    lineHeight = std::max({lineHeight, label.height(), frequency.height()});
+  }
+  lineHeight += 2;
+  const QRectF key = PieKeyBox(LabelAt + labelWidth + 2 * LabelGap + frequencyWidth,
+                               lineHeight * static_cast<double>(rows.size()), taken);
+  double y = key.top();
+  for (const int i : rows) {
+    const double swatchTop = y + (lineHeight - Swatch) / 2;
+    DrawLine(0, key.left(), swatchTop, 0, Swatch, Swatch, i, BoxKind::Filled);
+    DrawLine(0, key.left(), swatchTop, 0, Swatch, Swatch, 0, BoxKind::Outline);
+    const auto top = static_cast<int16_t>(std::lround(y));
+    PrintText(static_cast<int16_t>(std::lround(key.left() + LabelAt)), top, Values(i).caption(), 0, 7,
+              Regular);
+    PrintTextRight(static_cast<int16_t>(std::lround(key.right())), top, PlainText(RowFrequency[i]), 0, 7,
+                   Regular);
+    y += lineHeight;
+  }
 }
 
 }  // namespace zv
