@@ -61,6 +61,8 @@ bool isBar(const DrawCall& call) {
   return call.kind == DrawKind::FilledBox && std::fabs(call.py2 - call.py) <= BarThickness;
 }
 
+bool holdsFigure(const Item* text);
+
 // Stacked fractions a page set as texts of their own over a bar of its own (not through the
 // fraction primitive, whose pieces are marked): one text just above a bar and one just below it,
 // each within the bar's ends, and the bar no longer than the wider needs with a margin, so that
@@ -86,11 +88,19 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
     const Item& foot = items[below[0]];
     const double wider = std::max(top.width(), foot.width());
     if (right - left > wider + 2 * std::max(top.height(), foot.height())) continue;
+    // A figure at the foot of a column of figures set to one right edge, the rule under it over
+    // the column's total, is a sum, not a fraction ("9" over "45" under 0 to 8).
+    const bool column = std::any_of(items.begin(), items.end(), [&](const Item& i) {
+      return &i != &top && std::fabs(i.right - top.right) <= 1 && i.bottom <= top.top + 1 &&
+             i.bottom >= top.top - top.height() && holdsFigure(&i) && holdsFigure(&top);
+    });
+    if (column) continue;
     gone[above[0]] = gone[below[0]] = true;
     const double half = std::min(top.height(), foot.height()) / 2;
     made.push_back({OneTerm(top.text) + QLatin1Char('/') + OneTerm(foot.text), std::min(left, top.left),
                     bar - half, std::max(right, top.right), bar + half, std::max(top.fontSize, foot.fontSize),
                     true, top.inkTop});
+    made.back().apart = top.apart;
   }
   std::vector<Item> kept;
   for (std::size_t k = 0; k < items.size(); ++k)

@@ -333,6 +333,23 @@ TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMod
                       {"Median = " + zv::PlainText((a + b) / 2.0), "Median = Middle value of a set."}));
 }
 
+// The mean's table is read row by row down to its totals: the last row over the totals' rules was
+// read as three fractions ("9/45 9/100 81/455").
+TEST_F(DataAnalysisTest, TheMeansTableReadsItsTotalsAsARowOfTheirOwn) {
+  DataAnalysis& window = open(0);
+  const QStringList lines = zv::PageLines(window.Calcbox->picture());
+  int sumF = 0, sumXF = 0;
+  for (int v = 0; v <= 9; ++v) {
+    sumF += window.Frequencies[static_cast<std::size_t>(v)];
+    sumXF += v * window.Frequencies[static_cast<std::size_t>(v)];
+  }
+  const int f9 = window.Frequencies[9];
+  EXPECT_TRUE(InOrder(lines, {QStringLiteral("9 %1 %2").arg(f9).arg(9 * f9),
+                              QStringLiteral("45 %1 %2").arg(sumF).arg(sumXF)}))
+      << lines.join(" | ").toStdString();
+  EXPECT_TRUE(lines.filter(QStringLiteral("9/45")).isEmpty());
+}
+
 // The mode the page states is a value of the greatest frequency in its own table, on the page and
 // in the working alike, whatever values are drawn.
 TEST_F(DataAnalysisTest, TheStatedModeHasTheGreatestFrequency) {
