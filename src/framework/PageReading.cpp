@@ -831,7 +831,7 @@ std::vector<QRectF> bracketedAreas(const std::vector<DrawCall>& log) {
 }
 
 // The texts of `texts` gathered into groups that stand together (near one another, or within one
-// pair of brackets of `bracketed`: a matrix's rows), upright words apart.
+// pair of brackets of `bracketed` around two lines or more: a matrix's rows), upright words apart.
 std::vector<Block> nearGroups(const Block& texts, const std::vector<QRectF>& bracketed = {}) {
   std::vector<std::size_t> parent(texts.size());
   std::iota(parent.begin(), parent.end(), std::size_t{0});
@@ -839,32 +839,36 @@ std::vector<Block> nearGroups(const Block& texts, const std::vector<QRectF>& bra
     while (parent[i] != i) i = parent[i] = parent[parent[i]];
     return i;
   };
-  // A sign of working alone stands with the texts of its line only: one set between the rows of a
-  // matrix beside it ("\u00D7" between two matrices) is none of its rows.
-  const auto lineOnly = [&](std::size_t i, std::size_t j) {
-    return isOperator(texts[i]) || isOperator(texts[j]);
-  };
-  const auto onOneLine = [](const Item& a, const Item& b) {
-    return sameLine(a.top, a.bottom, b.top, b.bottom);
-  };
   const auto within = [](const QRectF& area, const Item& text) {
     return text.left >= area.left() && text.right <= area.right() && text.top >= area.top() &&
            text.bottom <= area.bottom();
   };
-  const auto bracketedTogether = [&](const Item& a, const Item& b) {
-    return std::any_of(bracketed.begin(), bracketed.end(),
-                       [&](const QRectF& area) { return within(area, a) && within(area, b); });
+  // The bracketed areas holding texts on two lines or more (a matrix's rows): their texts are one
+  // group, and none of them stands with a text outside (a sign set between two matrices).
+  std::vector<QRectF> matrices;
+  for (const QRectF& area : bracketed) {
+    Block inside;
+    for (const Item* text : texts)
+      if (within(area, *text)) inside.push_back(text);
+    if (rowsOf(inside).size() >= 2) matrices.push_back(area);
+  }
+  const auto matrixOf = [&](const Item& text) -> int {
+    for (std::size_t m = 0; m < matrices.size(); ++m)
+      if (within(matrices[m], text)) return static_cast<int>(m);
+    return -1;
   };
   for (std::size_t i = 0; i < texts.size(); ++i)
-    for (std::size_t j = i + 1; j < texts.size(); ++j)
-      if (texts[i]->apart >= 0 || texts[j]->apart >= 0) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Item &a = *texts[i], &b = *texts[j];
+      if (a.apart >= 0 || b.apart >= 0) {
         // A run the page marked is one group, apart from every other text.
-        if (texts[i]->apart == texts[j]->apart) parent[root(i)] = root(j);
-      } else if (!texts[i]->upright && !texts[j]->upright && texts[i]->ground == texts[j]->ground &&
-                 ((near(*texts[i], *texts[j]) && (!lineOnly(i, j) || onOneLine(*texts[i], *texts[j]))) ||
-                  bracketedTogether(*texts[i], *texts[j]))) {
+        if (a.apart == b.apart) parent[root(i)] = root(j);
+      } else if (matrixOf(a) >= 0 || matrixOf(b) >= 0) {
+        if (matrixOf(a) == matrixOf(b)) parent[root(i)] = root(j);
+      } else if (!a.upright && !b.upright && a.ground == b.ground && near(a, b)) {
         parent[root(i)] = root(j);
       }
+    }
   std::map<std::size_t, Block> byRoot;
   for (std::size_t i = 0; i < texts.size(); ++i) byRoot[root(i)].push_back(texts[i]);
   std::vector<Block> groups;
