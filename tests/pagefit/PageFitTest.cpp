@@ -361,7 +361,11 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
   };
   const QString deg = QStringLiteral("\u00B0"), about = QStringLiteral(" \u2248 ");
   const Case cases[] = {
-      {"ProbabilityOfSixSixes", 229, {}, {QStringLiteral("2.143347 \u00D7 10\u207B\u2075")}, {"E-05"}},
+      {"ProbabilityOfSixSixes",
+       229,
+       {},
+       {about.trimmed() + QStringLiteral(" 2.143347 \u00D7 10\u207B\u2075")},
+       {"E-05", "= 2.143347"}},
       {"RadiansWorkedWithPi",
        215,
        {{0, "2.30"}},

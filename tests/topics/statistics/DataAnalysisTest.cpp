@@ -788,8 +788,16 @@ TEST_F(DataAnalysisTest, StandardDeviationWorksTheTwelveNumbersThePageShows) {
   const auto w = zv::WorkDeviations(numbers);
   ASSERT_TRUE(w);
   EXPECT_TRUE(calc.contains("Total = " + zv::SingleText(w->total)));
-  EXPECT_TRUE(calc.contains("= " + zv::SingleText(zv::Round(w->deviation, 2))));
-  EXPECT_TRUE(calc.contains("= " + zv::SingleText(zv::Round(w->variance, 2))));
+  // Each result after "=" where its figure is the value worked, after "≈" where it only rounds
+  // it: the mean of the total over 12, the variance of the total of squares written, its root.
+  const double variance = zv::Round(w->sumOfSquares, 2) / 12;
+  const std::pair<double, double> results[] = {{w->total / 12, w->mean},
+                                               {variance, zv::Round(w->variance, 2)},
+                                               {std::sqrt(variance), zv::Round(w->deviation, 2)}};
+  for (const auto& [worked, shown] : results) {
+    const QString sign = std::fabs(worked - shown) < 1e-12 ? "= " : "\u2248 ";
+    EXPECT_TRUE(calc.contains(sign + zv::SingleText(shown))) << worked;
+  }
   EXPECT_TRUE(NoNumberFaults(window));
   // The curve: a hundred segments in colour 12 meeting at the peak.
   int curve = 0;
