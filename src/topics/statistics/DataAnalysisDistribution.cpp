@@ -316,7 +316,7 @@ void DataAnalysis::SamplingPage() {
     PrintRootPair(10, 30, 8, QStringLiteral("Standard Deviation"), 9, FlagTrue,
                   ValueText(spread->sumOfSquares), ValueText(count), Regular);
     if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-      CalcLine(*x, 30, QStringLiteral(" = ") + ValueText(spread->deviation));
+      CalcLine(*x, 30, ResultSign(spread->deviation) + ValueText(spread->deviation));
     // P is worked from √N itself and the deviation with every digit it holds: the two decimals
     // written above would not give P.
     if (score) {
@@ -325,7 +325,7 @@ void DataAnalysis::SamplingPage() {
           tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" \u221A") + ValueText(count),
           TypedValueText(spread->deviation), Regular);
       if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-        CalcLine(*x, 65, QStringLiteral(" = ") + scoreText);
+        CalcLine(*x, 65, ResultSign(*score) + scoreText);
     } else {
       // Tolerance x √N over a deviation of 0 is no number.
       CalcLine(10, 65,

@@ -1157,7 +1157,12 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
   const QString percent = tail.row ? zv::ValueText(tail.percent) + "%" : QString();
   EXPECT_TRUE(findText(window, "Probability (fractional area under curve) = " + percent));
   EXPECT_TRUE(calcTexts(window).contains("Probability of sample same as population. = " + percent));
-  EXPECT_TRUE(calcTexts(window).contains("= " + zv::ValueText(*score)));
+  // The deviation and P after "≈" where the figures written only round them.
+  const auto about = [](double value) {
+    return zv::ValueText(value).toDouble() == value ? QStringLiteral("= ") : QStringLiteral("\u2248 ");
+  };
+  EXPECT_TRUE(calcTexts(window).contains(about(spread->deviation) + zv::ValueText(spread->deviation)));
+  EXPECT_TRUE(calcTexts(window).contains(about(*score) + zv::ValueText(*score)));
   EXPECT_TRUE(NoNumberFaults(window));
 
   type(window, 0, "7");
@@ -1179,7 +1184,7 @@ TEST_F(DataAnalysisTest, SamplingReadsTheTableAtThePWritten) {
     const auto scoreAt = std::find(calc.begin(), calc.end(), "P =");
     ASSERT_NE(scoreAt, calc.end());
     const QString scoreText = calc[static_cast<int>(scoreAt - calc.begin()) + 3];
-    ASSERT_TRUE(scoreText.startsWith("= ")) << scoreText.toStdString();
+    ASSERT_TRUE(scoreText.startsWith("= ") || scoreText.startsWith("\u2248 ")) << scoreText.toStdString();
     const double p = scoreText.mid(2).toDouble();
     if (p >= 3.1) continue;
     between += std::fmod(p * 10, 1) != 0 ? 1 : 0;
