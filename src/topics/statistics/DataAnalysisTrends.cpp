@@ -129,9 +129,9 @@ void drawCorrelationWorking(double count, const CorrelationSums& sums, const QSt
                     QStringLiteral("(") + n + times + total(sums.sumXY) + QStringLiteral(") - ( ") +
                         total(sums.sumX) + times + total(sums.sumY) + QStringLiteral(") "),
                     QStringLiteral("((") + n + times + total(sums.sumX2) + QStringLiteral(") - ") +
-                        total(sums.sumX) + QStringLiteral(" ") + squared + QStringLiteral(")") + times +
-                        QStringLiteral("((") + n + times + total(sums.sumY2) + QStringLiteral(") - ") +
-                        total(sums.sumY) + squared + QStringLiteral(")"),
+                        total(sums.sumX) + squared + QStringLiteral(")") + times + QStringLiteral("((") + n +
+                        times + total(sums.sumY2) + QStringLiteral(") - ") + total(sums.sumY) + squared +
+                        QStringLiteral(")"),
                     Regular);
   // A result that would pass the page stands under the fraction.
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) {
@@ -297,7 +297,8 @@ void DataAnalysis::CorrelationPage() {
   }
   const CorrelationSums sums = Correlate(xs, ys);
   drawPairTable(xs, ys, sums);
-  const QString rText = sums.r ? QStringLiteral(" = ") + ValueText(*sums.r) : QString();
+  // The coefficient to two decimals, after "≈" where that rounds it.
+  const QString rText = sums.r ? ResultSign(*sums.r) + ValueText(*sums.r) : QString();
   drawCorrelationFormula(rText);
   setTriggerCaption(1, ShowScatter ? QStringLiteral("Clear Scatter") : QStringLiteral("Show Scatter"));
   if (ShowScatter) drawScatter(count);

@@ -1460,6 +1460,24 @@ TEST_F(DataAnalysisTest, CorrelationWorksFromTheTotalsItWrites) {
   EXPECT_EQ(WorkingFaults(window), QStringList());
 }
 
+// The coefficient's root stands over the denominator alone, and so it is read: "a/√(b)", the
+// fraction's bar the root's (it was read "√(a/b)", which is not r); r after "≈" where its two
+// decimals round it (50 / √2800 is 0.9449...).
+TEST_F(DataAnalysisTest, CorrelationReadsTheRootOverTheDenominatorAndRoundsWithAbout) {
+  DataAnalysis& window = open(10);
+  const double ys[] = {1, 1, 2, 3, 5};
+  for (int i = 1; i <= 5; ++i) {
+    window.ValuesX[static_cast<std::size_t>(i)] = i;
+    window.ValuesY[static_cast<std::size_t>(i)] = ys[i - 1];
+  }
+  type(window, 0, "5");
+  const QStringList lines = zv::PageLines(window.Calcbox->picture());
+  const QString first = lines.value(0);
+  EXPECT_TRUE(first.startsWith("r = ((5 " + kTimes + " 46) - ( 15 " + kTimes + " 12))/\u221A("))
+      << first.toStdString();
+  EXPECT_TRUE(first.endsWith(") \u2248 0.94")) << first.toStdString();
+}
+
 // The check and the notes say what is true: "SUM(X)²" reads (ΣX)², which with (ΣY)² and 2ΣXY
 // does not make Σ(X + Y)² (225 + 400 + 140 is not 285 here), and r = 0 means no line fits, not
 // that the values are random.
