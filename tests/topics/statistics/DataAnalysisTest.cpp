@@ -1818,6 +1818,32 @@ TEST_F(DataAnalysisTest, SeasonalAveragesAreTheAveragesOfTheirColumns) {
     }
 }
 
+// The slope m and the intercept c after "=" only where the figures written are the values their
+// fractions make, after "≈" where they round them (m = -58.8 / 1716 was written "= (-0.03)").
+TEST_F(DataAnalysisTest, TheTrendsSlopeAndInterceptSayWhenTheyAreRounded) {
+  const QRegularExpression mLine(QStringLiteral(
+      "^m = \\(\\(12 \u00D7 ([\\d.]+) \\) - \\( 66 \u00D7 ([\\d.]+) \\)\\)/\\(\\(12 \u00D7 506\\) - "
+      "66\u00B2\\) ([=\u2248]) (\\S+)$"));
+  const QRegularExpression cLine(
+      QStringLiteral("^c = \\(([\\d.]+) - \\((\\S+) \u00D7 66\\)\\)/12 ([=\u2248]) (\\S+)$"));
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(12);
+    const QStringList lines = zv::PageLines(window.Calcbox->picture());
+    const QString joined = lines.join(" | ");
+    const QRegularExpressionMatch m = mLine.match(lines.value(0));
+    const QRegularExpressionMatch c = cLine.match(lines.value(1));
+    ASSERT_TRUE(m.hasMatch() && c.hasMatch()) << joined.toStdString();
+    const double sumXY = m.captured(1).toDouble(), sumY = m.captured(2).toDouble();
+    const double slope = (12 * sumXY - 66 * sumY) / (12 * 506 - 66 * 66);
+    const double mShown = zv::ShownNumber(m.captured(4)), cShown = zv::ShownNumber(c.captured(4));
+    EXPECT_EQ(m.captured(3), std::fabs(slope - mShown) < 1e-9 ? "=" : "\u2248") << joined.toStdString();
+    const double intercept = (sumY - mShown * 66) / 12;
+    EXPECT_EQ(c.captured(3), std::fabs(intercept - cShown) < 1e-9 ? "=" : "\u2248") << joined.toStdString();
+  }
+}
+
 TEST_F(DataAnalysisTest, TwelveQuartersTotalSixtySixAndFiveHundredAndSix) {
   DataAnalysis& window = open(12);
   EXPECT_TRUE(findText(window, "66"));
