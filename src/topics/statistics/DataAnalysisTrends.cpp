@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "framework/NumberText.h"
 #include "framework/PageDrawing.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/Plotform.h"
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
@@ -211,10 +213,13 @@ TrendSigns trendSigns(int count, const TrendFit& fit) {
 void drawTrendFormula(int count, const TrendFit& fit, double quarter, double forecast) {
   const TrendSigns signs = trendSigns(count, fit);
   const QString times = Times();
+  // The forecast stands on the row of the trend line's formula: a statement of its own, read apart.
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   PrintText(420, 245,
             QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + QStringLiteral(" = m") + times +
                 QStringLiteral("x + c = ") + roundedText(forecast),
             3, 8, Regular);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
   PrintText(20, 265, QStringLiteral("where"), 0, 8, Regular);
   const QString squared = SquaredSign();
   PrintFraction(20, 290, 8, QStringLiteral("m"), 0, FlagTrue,

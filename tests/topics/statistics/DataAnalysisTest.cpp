@@ -1846,6 +1846,9 @@ TEST_F(DataAnalysisTest, TheTrendsSlopeAndInterceptSayWhenTheyAreRounded) {
 
 TEST_F(DataAnalysisTest, TwelveQuartersTotalSixtySixAndFiveHundredAndSix) {
   DataAnalysis& window = open(12);
+  // The trend line's formula and the forecast on its row are read as two statements, not one chain.
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_TRUE(lines.contains("Trend line 't' = mx + c")) << lines.join(" | ").toStdString();
   EXPECT_TRUE(findText(window, "66"));
   EXPECT_TRUE(findText(window, "506"));
   EXPECT_TRUE(InOrder(pageTexts(window), {"2000", "2001", "2002"}));
