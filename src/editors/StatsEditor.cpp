@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "editors/StatsCharts.h"
@@ -87,14 +88,27 @@ void PrintScaleLabel(int16_t right, double y, const QString& text) {
                  Regular);
 }
 
-// Whether the twelve labels of a vertical scale stepping by `step` (ValueText) end at x 40 clear of
+// The label `k` steps up a scale stepping by `step` (1, 2 or 5 times a power of ten) in plain
+// digits, exactly: eleven steps of 0.00005 are "0.00055".
+QString ScaleStepText(int k, double step) {
+  const int power = static_cast<int>(std::floor(std::log10(step) + 1e-9));
+  const long long units = k * std::llround(step / std::pow(10.0, power));
+  if (power >= 0) return QString::number(units) + QString(power, QLatin1Char('0'));
+  QString digits = QString::number(units).rightJustified(1 - power, QLatin1Char('0'));
+  digits.insert(digits.size() + power, QLatin1Char('.'));
+  while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+  if (digits.endsWith(QLatin1Char('.'))) digits.chop(1);
+  return digits;
+}
+
+// Whether the twelve labels of a vertical scale (`label` of k, 0 to 11) end at x 40 clear of
 // `title` set upright a character a line at x 4.
-bool ScaleLabelsFit(double step, const QString& title) {
+bool ScaleLabelsFit(const std::function<QString(int)>& label, const QString& title) {
   double titleRight = 0;
   for (const QChar c : title) titleRight = std::max(titleRight, LabelSize(QString(c), 8, Bold).width());
   const double room = 40 - (4 + titleRight) - LabelGap;
   for (int k = 0; k <= 11; ++k)
-    if (LabelSize(ValueText(k * step)).width() > room) return false;
+    if (LabelSize(label(k)).width() > room) return false;
   return true;
 }
 
@@ -212,6 +226,31 @@ QRectF PieKeyBox(double width, double height, const std::vector<QRectF>& taken) 
 // A page x or y computed in double, as a 16-bit coordinate; empty past the 16-bit range.
 std::optional<int16_t> Coordinate(double value) {
   return Derive<int16_t>([&] { return toInt16(value); });
+}
+
+// Labels along the base line at y 410, each centred on its x in `size`: one that would run into
+// the label before it (narrow classes of wide values: "32768-65534") is left out.
+class BaseLabels {
+ public:
+  explicit BaseLabels(int16_t size) : size_(size) {}
+  void print(double x, const QString& text) {
+    const double half = SubSupWidth(text, size_, Regular) / 2.0;
+    const std::optional<int16_t> at = Coordinate(x);
+    if (!at || *at - half < end_ + LabelGap) return;
+    PrintTextCentred(*at, 410, text, 0, size_, Regular);
+    end_ = *at + half;
+  }
+
+ private:
+  int16_t size_;
+  double end_ = -1e9;  // the right edge of the last label drawn
+};
+
+// A line of the polygon's summary at x 460, a size smaller where it would run past the page's
+// right edge (a quartile of six figures and two decimals).
+void PrintSummaryLine(int16_t y, const QString& text, int16_t size) {
+  if (460 + SubSupWidth(text, size, Regular) > 579) size = static_cast<int16_t>(size - 1);
+  PrintText(460, y, text, 0, size, Regular);
 }
 
 }  // namespace
@@ -670,14 +709,14 @@ void StatsEditor::DrawGroupedPolygon() {
   const double half = xStep / 2;
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 0, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2."), 0, 8, Bold);
+  BaseLabels labels(labelSize());
   for (int i = 0; i <= LastRow; ++i) {
     const double x1 = 50 + half + i * xStep;
     const double y1 = 400 - RowFrequency[i] * yScale;
     const bool last = i == LastRow;
     const double x2 = last ? x1 : 50 + half + (i + 1) * xStep;
     const double y2 = last ? y1 : 400 - RowFrequency[i + 1] * yScale;
-    PrintTextCentred(CInt(x1), 410, Values(i).caption() + QLatin1Char('-') + Values1(i).caption(), 0,
-                     labelSize(), Regular);
+    labels.print(x1, Values(i).caption() + QLatin1Char('-') + Values1(i).caption());
     DrawLine(3, 50 + i * xStep, 400, 0, xStep, -(400 - y1), 6, BoxKind::Outline);
     DrawLine(0, x1, y1, -1, x2, y2, 2, BoxKind::Line);
     DrawDot3(CInt(x1), CInt(y1), 9);
@@ -718,26 +757,35 @@ void StatsEditor::DrawHistogram() {
   // its tenth label at the tallest bar. Labels too wide for the room beside the upright title
   // (2621.36) step by 1, 2 or 5 times a power of ten instead, the bars drawn to that scale.
   double step = top / 10 / width;
-  if (!ScaleLabelsFit(step, title)) step = ScaleStepAtLeast(step);
+  std::function<QString(int)> label = [step](int k) { return ValueText(k * step); };
+  if (!ScaleLabelsFit(label, title)) {
+    step = ScaleStepAtLeast(step);
+    label = [step](int k) { return ScaleStepText(k, step); };
+  }
+  // Labels too wide even so (densities of classes thousands wide: "0.00015") leave the upright
+  // title no room: it stands across the top instead.
+  const bool upright = ScaleLabelsFit(label, title);
   const double yScale = step == 0 ? 0 : DensityLabelStep / (step * width);
-  for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - DensityLabelStep * k, ValueText(k * step));
+  for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - DensityLabelStep * k, label(k));
   const double xStep = 480.0 / (LastRow + 1);
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
+  BaseLabels labels(labelSize());
   for (int i = 0; i <= LastRow; ++i) {
     const double x = 50 + i * xStep;
-    PrintTextCentred(CInt(x), 410, SingleText(RowValue[i]), 0, labelSize(), Regular);
+    labels.print(x, SingleText(RowValue[i]));
     DrawLine(0, x, 400, 0, xStep, -(f[i] * yScale), 14, BoxKind::Filled);
     DrawLine(0, x, 400, 0, xStep, -(f[i] * yScale), 0, BoxKind::Outline);
   }
-  PrintTextCentred(530, 410, SingleText(width + RowValue[LastRow]), 0, labelSize(), Regular);
+  labels.print(530, SingleText(width + RowValue[LastRow]));
+  if (!upright) PrintText(5, 2, title, 0, 8, Bold);
   if (width == 1) {
-    PrintVerticalText(4, 140, title, 0, Bold, 12);
+    if (upright) PrintVerticalText(4, 140, title, 0, Bold, 12);
   } else {
     PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, -1,
                   QStringLiteral("Frequency of class interval"), QString::fromLatin1(ClassWidthText),
                   Regular);
-    PrintVerticalText(4, 110, title, 0, Bold, 12);
+    if (upright) PrintVerticalText(4, 110, title, 0, Bold, 12);
   }
 }
 
@@ -765,7 +813,7 @@ void StatsEditor::DrawUnequalHistogram() {
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
   double x = 50;
-  double labelsEnd = -1e9;  // the right edge of the last x1 label drawn
+  BaseLabels labels(labelSize());
   for (int i = 0; i <= LastRow; ++i) {
     const DensityBar& bar = bars[i];
     if (!bar.density) continue;
@@ -773,13 +821,7 @@ void StatsEditor::DrawUnequalHistogram() {
     const double height = *bar.density * yScale;
     const double barWidth = 480 * bar.width / total;
     // An x1 label that would run into the one before it (a narrow bar) is left out.
-    const QString label = SingleText(RowValue[i]);
-    const double halfWidth = SubSupWidth(label, labelSize(), Regular) / 2.0;
-    const std::optional<int16_t> left = Coordinate(x);
-    if (left && *left - halfWidth >= labelsEnd + LabelGap) {
-      PrintTextCentred(*left, 410, label, 0, labelSize(), Regular);
-      labelsEnd = *left + halfWidth;
-    }
+    labels.print(x, SingleText(RowValue[i]));
     DrawLine(0, x, 400, 0, barWidth, -height, 11, BoxKind::Filled);
     DrawLine(0, x, 400, 0, barWidth, -height, 0, BoxKind::Outline);
     x += barWidth;
@@ -816,10 +858,11 @@ void StatsEditor::drawPolygonAndReadings(const CumulativePolygon& polygon) {
   const double xStep = 480.0 / (points - 1);
   const auto pointX = [xStep](double position) { return 50 + position * xStep; };
   const auto heightY = [scale](double cumulative) { return 400 - cumulative * scale; };
+  BaseLabels labels(labelSize());
   for (int i = 0; i < points; ++i) {
     const double x1 = pointX(i);
     const double y1 = heightY(static_cast<double>(polygon.running[i]));
-    PrintTextCentred(CInt(x1), 410, SingleText(polygon.boundaries[i]), 0, labelSize(), Regular);
+    labels.print(x1, SingleText(polygon.boundaries[i]));
     if (i + 1 < points)
       DrawLine(0, x1, y1, -1, pointX(i + 1), heightY(static_cast<double>(polygon.running[i + 1])), 12,
                BoxKind::Line);
@@ -856,13 +899,11 @@ void StatsEditor::drawRunningTotals() {
 void StatsEditor::drawPolygonNumbers(const CumulativePolygon& polygon) {
   // The five lines stand close enough to be read as one list, not each beside the scale's label
   // level with it.
-  PrintText(460, 250, QStringLiteral("Lowest value = ") + SingleText(polygon.lowest), 0, 8, Regular);
-  PrintText(460, 268, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 0, 8,
-            Regular);
-  PrintText(460, 286, QStringLiteral("Median =") + ValueText(polygon.median->value), 0, 8, Regular);
-  PrintText(460, 304, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 0, 8,
-            Regular);
-  PrintText(460, 322, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 0, 8, Regular);
+  PrintSummaryLine(250, QStringLiteral("Lowest value = ") + SingleText(polygon.lowest), 8);
+  PrintSummaryLine(268, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 8);
+  PrintSummaryLine(286, QStringLiteral("Median =") + ValueText(polygon.median->value), 8);
+  PrintSummaryLine(304, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 8);
+  PrintSummaryLine(322, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 8);
   const QString n = PlainText(polygon.count);
   PrintText(460, 150, QStringLiteral("Read from the polygon"), 0, 7, Regular);
   PrintText(460, 163, QStringLiteral("at n/4, n/2 and 3n/4,"), 0, 7, Regular);

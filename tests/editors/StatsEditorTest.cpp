@@ -319,6 +319,19 @@ TEST_F(StatsEditorTest, AHistogramOfLargeFrequenciesStepsItsScaleRoundly) {
   EXPECT_TRUE(zv::test::PageTextsApart(show().Picture1->picture()));
 }
 
+// Classes 32767 wide: the base line's labels ("32768-65534", "32767.5") that would run into the
+// one before them are left out, and the polygon's quartiles of six figures end on the page.
+TEST_F(StatsEditorTest, ClassesOfTheWidestValuesKeepTheirLabelsApartAndOnThePage) {
+  StatsEditor& w = show();
+  for (const int type : {1, 3, 4, 5}) {
+    SCOPED_TRACE(type);
+    choose("Combo1", type);
+    typeInto("Values1(0)", "32767");
+    EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
+    for (const DrawCall* text : calls(DrawKind::Text)) EXPECT_LE(text->x2, 581) << text->text.toStdString();
+  }
+}
+
 TEST_F(StatsEditorTest, EveryChartTypeIsReadable) {
   StatsEditor& w = show();
   for (int type = 0; type < 7; ++type) {  // the bar chart's wide label cells come before type 3
