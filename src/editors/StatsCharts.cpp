@@ -12,6 +12,17 @@ int32_t RoundedScaleTop(const std::vector<int32_t>& frequencies) {
   return top;
 }
 
+double ScaleStepAtLeast(double least) {
+  if (!(least > 0)) return 0;
+  double power = std::pow(10.0, std::floor(std::log10(least)));
+  for (;;) {
+    for (const double m : {1.0, 2.0, 5.0})
+      // A hair of slack: 0.3 / 3 is a double a little above 0.1 and takes 0.1 all the same.
+      if (m * power >= least * (1 - 1e-12)) return m * power;
+    power *= 10;
+  }
+}
+
 double ClassWidth(const ClassRow& row) { return row.to - row.from + 1; }
 
 std::vector<DensityBar> UnequalDensities(const std::vector<ClassRow>& rows) {
@@ -100,7 +111,9 @@ std::vector<PieWedge> PieWedges(const std::vector<int32_t>& frequencies) {
     const double start = total == 0 ? 0 : 360.0 * static_cast<double>(before) / static_cast<double>(total);
     before += share;
     wedge.end = total == 0 ? 0 : 360.0 * static_cast<double>(before) / static_cast<double>(total);
-    wedge.start = wedges.empty() ? 0.001 : start;
+    // The first edge drawn at 0.001 degrees, or halfway along a first wedge thinner than that
+    // (past its end it would sweep the whole circle).
+    wedge.start = wedges.empty() ? std::min(0.001, wedge.end / 2) : start;
     wedge.direction = (start + wedge.end) / 2;
     wedges.push_back(wedge);
   }

@@ -13,6 +13,10 @@ namespace zv {
 // 110, 0 stays 0, 32767 -> 32770).
 int32_t RoundedScaleTop(const std::vector<int32_t>& frequencies);
 
+// The least step of 1, 2 or 5 times a power of ten that is at least `least` (0.3 -> 0.5, 655.34
+// -> 1000, 4 -> 5); 0 for `least` 0 or less.
+double ScaleStepAtLeast(double least);
+
 // One class of grouped data: lower and upper limits as typed and its frequency.
 struct ClassRow {
   double from = 0;
@@ -59,8 +63,9 @@ struct CumulativePolygon {
 CumulativePolygon CumulativeFrequencyPolygon(const std::vector<ClassRow>& rows);
 
 // The pie's wedges: each wedge spans its share of 360 degrees exactly, following the one before
-// from 0 (the first starts at 0.001, so that its first edge is drawn); `direction` is the
-// middle of the share. Equal frequencies give equal wedges. All zero: every wedge is empty.
+// from 0 (the first starts at 0.001, or halfway along a thinner one, so that its first edge is drawn);
+// `direction` is the middle of the share. Equal frequencies give equal wedges. All zero: every wedge is
+// empty.
 struct PieWedge {
   double start = 0;
   double end = 0;

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "editors/StatsCharts.h"
@@ -87,6 +88,30 @@ void PrintScaleLabel(int16_t right, double y, const QString& text) {
                  Regular);
 }
 
+// The label `k` steps up a scale stepping by `step` (1, 2 or 5 times a power of ten) in plain
+// digits, exactly: eleven steps of 0.00005 are "0.00055".
+QString ScaleStepText(int k, double step) {
+  const int power = static_cast<int>(std::floor(std::log10(step) + 1e-9));
+  const long long units = k * std::llround(step / std::pow(10.0, power));
+  if (power >= 0) return QString::number(units) + QString(power, QLatin1Char('0'));
+  QString digits = QString::number(units).rightJustified(1 - power, QLatin1Char('0'));
+  digits.insert(digits.size() + power, QLatin1Char('.'));
+  while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+  if (digits.endsWith(QLatin1Char('.'))) digits.chop(1);
+  return digits;
+}
+
+// Whether the twelve labels of a vertical scale (`label` of k, 0 to 11) end at x 40 clear of
+// `title` set upright a character a line at x 4.
+bool ScaleLabelsFit(const std::function<QString(int)>& label, const QString& title) {
+  double titleRight = 0;
+  for (const QChar c : title) titleRight = std::max(titleRight, LabelSize(QString(c), 8, Bold).width());
+  const double room = 40 - (4 + titleRight) - LabelGap;
+  for (int k = 0; k <= 11; ++k)
+    if (LabelSize(label(k)).width() > room) return false;
+  return true;
+}
+
 // A default row's random frequency, 1 to 10.
 QString RandomFrequency() { return PlainText(static_cast<int>(Int(10 * static_cast<double>(Rnd()))) + 1); }
 
@@ -143,25 +168,37 @@ QRectF PieLabelBox(double direction, const QSizeF& size) {
           size.height()};
 }
 
-// The directions of the pie's labels: a wedge's label at the middle of its wedge; the label of a
-// row of no frequency (no wedge, its direction shared with its neighbours) turned either way from
-// there, a few degrees at a time, until it stands clear of every label placed before it.
-std::vector<double> PieLabelDirections(const std::vector<PieWedge>& wedges,
-                                       const std::vector<QSizeF>& sizes) {
-  std::vector<double> directions(wedges.size());
-  std::vector<QRectF> taken;
-  const auto empty = [&](std::size_t i) { return wedges[i].end <= wedges[i].start + 1e-9; };
-  for (std::size_t i = 0; i < wedges.size(); ++i) {
-    directions[i] = wedges[i].direction;
-    if (!empty(i)) taken.push_back(PieLabelBox(directions[i], sizes[i]));
-  }
-  for (std::size_t i = 0; i < wedges.size(); ++i) {
-    if (!empty(i)) continue;
-    for (int turn = 0; turn <= 90; ++turn) {
-      const double direction = wedges[i].direction + (turn % 2 == 0 ? 2.0 : -2.0) * ((turn + 1) / 2);
+// The pie's page, in page units.
+const QRectF PiePage(0, 0, 581, 445);
+
+// Whether a label's box stands on the page clear of every box taken, a gap around it.
+bool StandsClear(const QRectF& box, const std::vector<QRectF>& taken) {
+  const QRectF room = box.adjusted(-LabelGap, -LabelGap / 2, LabelGap, LabelGap / 2);
+  return PiePage.contains(box) &&
+         std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(room); });
+}
+
+// The directions of the pie's labels, the widest wedges' first: a wedge's label at the middle of
+// its wedge, or turned a degree at a time within its wedge until it stands clear of the labels
+// placed before it; the label of a row of no frequency (no wedge, its direction shared with its
+// neighbours) turned either way, a few degrees at a time, as far as it must. A label with no clear
+// place (a wedge too thin to part from its neighbours) has no direction: the key lists it.
+std::vector<std::optional<double>> PieLabelDirections(const std::vector<PieWedge>& wedges,
+                                                      const std::vector<QSizeF>& sizes,
+                                                      std::vector<QRectF>& taken) {
+  std::vector<std::optional<double>> directions(wedges.size());
+  const auto sweep = [&](std::size_t i) { return std::max(0.0, wedges[i].end - wedges[i].start); };
+  std::vector<std::size_t> order(wedges.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return sweep(a) > sweep(b); });
+  for (const std::size_t i : order) {
+    const bool empty = sweep(i) <= 1e-9;
+    const double reach = empty ? 180 : sweep(i) / 2, by = empty ? 2 : 1;
+    for (int turn = 0; (turn + 1) / 2 * by <= reach; ++turn) {
+      const double direction = wedges[i].direction + (turn % 2 == 0 ? by : -by) * ((turn + 1) / 2);
       const QRectF box = PieLabelBox(direction, sizes[i]);
-      const QRectF room = box.adjusted(-LabelGap, -LabelGap / 2, LabelGap, LabelGap / 2);
-      if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(room); })) {
+      if (StandsClear(box, taken)) {
         directions[i] = direction;
         taken.push_back(box);
         break;
@@ -171,9 +208,49 @@ std::vector<double> PieLabelDirections(const std::vector<PieWedge>& wedges,
   return directions;
 }
 
+// The key's box of `rows` lines `lineHeight` apart, `width` wide: in the first corner of the page
+// clear of the labels taken and of the pie (its centre (300, 220), radius 180), else the top left.
+QRectF PieKeyBox(double width, double height, const std::vector<QRectF>& taken) {
+  const double x[] = {2, PiePage.width() - 2 - width};
+  const double y[] = {2, PiePage.height() - 2 - height};
+  for (const double top : y)
+    for (const double left : x) {
+      const QRectF box(left, top, width, height);
+      const double nearX = std::clamp(300.0, box.left(), box.right()) - 300;
+      const double nearY = std::clamp(220.0, box.top(), box.bottom()) - 220;
+      if (StandsClear(box, taken) && std::hypot(nearX, nearY) > 180 + LabelGap) return box;
+    }
+  return {2, 2, width, height};
+}
+
 // A page x or y computed in double, as a 16-bit coordinate; empty past the 16-bit range.
 std::optional<int16_t> Coordinate(double value) {
   return Derive<int16_t>([&] { return toInt16(value); });
+}
+
+// Labels along the base line at y 410, each centred on its x in `size`: one that would run into
+// the label before it (narrow classes of wide values: "32768-65534") is left out.
+class BaseLabels {
+ public:
+  explicit BaseLabels(int16_t size) : size_(size) {}
+  void print(double x, const QString& text) {
+    const double half = SubSupWidth(text, size_, Regular) / 2.0;
+    const std::optional<int16_t> at = Coordinate(x);
+    if (!at || *at - half < end_ + LabelGap) return;
+    PrintTextCentred(*at, 410, text, 0, size_, Regular);
+    end_ = *at + half;
+  }
+
+ private:
+  int16_t size_;
+  double end_ = -1e9;  // the right edge of the last label drawn
+};
+
+// A line of the polygon's summary at x 460, a size smaller where it would run past the page's
+// right edge (a quartile of six figures and two decimals).
+void PrintSummaryLine(int16_t y, const QString& text, int16_t size) {
+  if (460 + SubSupWidth(text, size, Regular) > 579) size = static_cast<int16_t>(size - 1);
+  PrintText(460, y, text, 0, size, Regular);
 }
 
 }  // namespace
@@ -632,14 +709,14 @@ void StatsEditor::DrawGroupedPolygon() {
   const double half = xStep / 2;
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 0, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2."), 0, 8, Bold);
+  BaseLabels labels(labelSize());
   for (int i = 0; i <= LastRow; ++i) {
     const double x1 = 50 + half + i * xStep;
     const double y1 = 400 - RowFrequency[i] * yScale;
     const bool last = i == LastRow;
     const double x2 = last ? x1 : 50 + half + (i + 1) * xStep;
     const double y2 = last ? y1 : 400 - RowFrequency[i + 1] * yScale;
-    PrintTextCentred(CInt(x1), 410, Values(i).caption() + QLatin1Char('-') + Values1(i).caption(), 0,
-                     labelSize(), Regular);
+    labels.print(x1, Values(i).caption() + QLatin1Char('-') + Values1(i).caption());
     DrawLine(3, 50 + i * xStep, 400, 0, xStep, -(400 - y1), 6, BoxKind::Outline);
     DrawLine(0, x1, y1, -1, x2, y2, 2, BoxKind::Line);
     DrawDot3(CInt(x1), CInt(y1), 9);
@@ -675,27 +752,40 @@ void StatsEditor::DrawHistogram() {
   DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
   double top = 0;
   for (int i = 0; i <= LastRow; ++i) top = std::max(top, f[i]);
-  const double step = top / 10;
-  const double yScale = DensityBarsHeight / (top == 0 ? 1 : top);
-  // The bars stand on the frequencies; the scale reads them as densities (frequency / width).
-  for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - DensityLabelStep * k, ValueText(k * step / width));
+  const QString title = width == 1 ? Frequency : QStringLiteral("Frequency Density");
+  // The bars stand on the frequencies; the scale reads them as densities (frequency / width),
+  // its tenth label at the tallest bar. Labels too wide for the room beside the upright title
+  // (2621.36) step by 1, 2 or 5 times a power of ten instead, the bars drawn to that scale.
+  double step = top / 10 / width;
+  std::function<QString(int)> label = [step](int k) { return ValueText(k * step); };
+  if (!ScaleLabelsFit(label, title)) {
+    step = ScaleStepAtLeast(step);
+    label = [step](int k) { return ScaleStepText(k, step); };
+  }
+  // Labels too wide even so (densities of classes thousands wide: "0.00015") leave the upright
+  // title no room: it stands across the top instead.
+  const bool upright = ScaleLabelsFit(label, title);
+  const double yScale = step == 0 ? 0 : DensityLabelStep / (step * width);
+  for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - DensityLabelStep * k, label(k));
   const double xStep = 480.0 / (LastRow + 1);
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
+  BaseLabels labels(labelSize());
   for (int i = 0; i <= LastRow; ++i) {
     const double x = 50 + i * xStep;
-    PrintTextCentred(CInt(x), 410, SingleText(RowValue[i]), 0, labelSize(), Regular);
+    labels.print(x, SingleText(RowValue[i]));
     DrawLine(0, x, 400, 0, xStep, -(f[i] * yScale), 14, BoxKind::Filled);
     DrawLine(0, x, 400, 0, xStep, -(f[i] * yScale), 0, BoxKind::Outline);
   }
-  PrintTextCentred(530, 410, SingleText(width + RowValue[LastRow]), 0, labelSize(), Regular);
+  labels.print(530, SingleText(width + RowValue[LastRow]));
+  if (!upright) PrintText(5, 2, title, 0, 8, Bold);
   if (width == 1) {
-    PrintVerticalText(4, 140, Frequency, 0, Bold, 12);
+    if (upright) PrintVerticalText(4, 140, title, 0, Bold, 12);
   } else {
     PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), 0, -1,
                   QStringLiteral("Frequency of class interval"), QString::fromLatin1(ClassWidthText),
                   Regular);
-    PrintVerticalText(4, 110, QStringLiteral("Frequency Density"), 0, Bold, 12);
+    if (upright) PrintVerticalText(4, 110, title, 0, Bold, 12);
   }
 }
 
@@ -723,7 +813,7 @@ void StatsEditor::DrawUnequalHistogram() {
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
   double x = 50;
-  double labelsEnd = -1e9;  // the right edge of the last x1 label drawn
+  BaseLabels labels(labelSize());
   for (int i = 0; i <= LastRow; ++i) {
     const DensityBar& bar = bars[i];
     if (!bar.density) continue;
@@ -731,13 +821,7 @@ void StatsEditor::DrawUnequalHistogram() {
     const double height = *bar.density * yScale;
     const double barWidth = 480 * bar.width / total;
     // An x1 label that would run into the one before it (a narrow bar) is left out.
-    const QString label = SingleText(RowValue[i]);
-    const double halfWidth = SubSupWidth(label, labelSize(), Regular) / 2.0;
-    const std::optional<int16_t> left = Coordinate(x);
-    if (left && *left - halfWidth >= labelsEnd + LabelGap) {
-      PrintTextCentred(*left, 410, label, 0, labelSize(), Regular);
-      labelsEnd = *left + halfWidth;
-    }
+    labels.print(x, SingleText(RowValue[i]));
     DrawLine(0, x, 400, 0, barWidth, -height, 11, BoxKind::Filled);
     DrawLine(0, x, 400, 0, barWidth, -height, 0, BoxKind::Outline);
     x += barWidth;
@@ -774,10 +858,11 @@ void StatsEditor::drawPolygonAndReadings(const CumulativePolygon& polygon) {
   const double xStep = 480.0 / (points - 1);
   const auto pointX = [xStep](double position) { return 50 + position * xStep; };
   const auto heightY = [scale](double cumulative) { return 400 - cumulative * scale; };
+  BaseLabels labels(labelSize());
   for (int i = 0; i < points; ++i) {
     const double x1 = pointX(i);
     const double y1 = heightY(static_cast<double>(polygon.running[i]));
-    PrintTextCentred(CInt(x1), 410, SingleText(polygon.boundaries[i]), 0, labelSize(), Regular);
+    labels.print(x1, SingleText(polygon.boundaries[i]));
     if (i + 1 < points)
       DrawLine(0, x1, y1, -1, pointX(i + 1), heightY(static_cast<double>(polygon.running[i + 1])), 12,
                BoxKind::Line);
@@ -814,13 +899,11 @@ void StatsEditor::drawRunningTotals() {
 void StatsEditor::drawPolygonNumbers(const CumulativePolygon& polygon) {
   // The five lines stand close enough to be read as one list, not each beside the scale's label
   // level with it.
-  PrintText(460, 250, QStringLiteral("Lowest value = ") + SingleText(polygon.lowest), 0, 8, Regular);
-  PrintText(460, 268, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 0, 8,
-            Regular);
-  PrintText(460, 286, QStringLiteral("Median =") + ValueText(polygon.median->value), 0, 8, Regular);
-  PrintText(460, 304, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 0, 8,
-            Regular);
-  PrintText(460, 322, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 0, 8, Regular);
+  PrintSummaryLine(250, QStringLiteral("Lowest value = ") + SingleText(polygon.lowest), 8);
+  PrintSummaryLine(268, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 8);
+  PrintSummaryLine(286, QStringLiteral("Median =") + ValueText(polygon.median->value), 8);
+  PrintSummaryLine(304, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 8);
+  PrintSummaryLine(322, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 8);
   const QString n = PlainText(polygon.count);
   PrintText(460, 150, QStringLiteral("Read from the polygon"), 0, 7, Regular);
   PrintText(460, 163, QStringLiteral("at n/4, n/2 and 3n/4,"), 0, 7, Regular);
@@ -902,22 +985,57 @@ void StatsEditor::DrawPieChart() {
     sizes.emplace_back(std::max(LabelSize(Values(i).caption(), 7).width(), LabelSize(frequency, 7).width()),
                        14 + LabelSize(frequency, 7).height());
   }
-  const std::vector<double> directions = PieLabelDirections(wedges, sizes);
+  std::vector<QRectF> taken;
+  const std::vector<std::optional<double>> directions = PieLabelDirections(wedges, sizes, taken);
+  std::vector<int> keyed;
   for (int i = 0; i <= LastRow; ++i) {
     const PieWedge& wedge = wedges[i];
-    const QString label = Values(i).caption(), frequency = PlainText(RowFrequency[i]);
-    const double direction = directions[i];
-    // An invisible line to the label point, where the pen is left.
-    DrawVector(0, 300, 220, 200, static_cast<float>(direction), 15, 0);
-    const int16_t lx = CInt(OutputBox->currentX() - OriginX), ly = CInt(OutputBox->currentY());
-    PrintTextCentred(lx, static_cast<int16_t>(ly - 7), label, 0, 7, Regular);
-    PrintTextCentred(lx, static_cast<int16_t>(ly + 7), frequency, 0, 7, Regular);
+    if (const std::optional<double> direction = directions[i]) {
+      // An invisible line to the label point, where the pen is left.
+      DrawVector(0, 300, 220, 200, static_cast<float>(*direction), 15, 0);
+      const int16_t lx = CInt(OutputBox->currentX() - OriginX), ly = CInt(OutputBox->currentY());
+      PrintTextCentred(lx, static_cast<int16_t>(ly - 7), Values(i).caption(), 0, 7, Regular);
+      PrintTextCentred(lx, static_cast<int16_t>(ly + 7), PlainText(RowFrequency[i]), 0, 7, Regular);
+    } else {
+      keyed.push_back(i);
+    }
     // A row of frequency 0 draws no wedge.
     if (wedge.end > wedge.start + 1e-9)
       DrawCircle(-4, 300, 220, 180, i, static_cast<float>(wedge.start * RadiansPerDegree),
                  static_cast<float>(wedge.end * RadiansPerDegree), 0);
   }
   DrawCircle(0, 300, 220, 180, 0, 0, 0, 0);
+  drawPieKey(keyed, taken);
+}
+
+// The rows whose labels found no place by their wedges, listed in a key: a square of the wedge's
+// colour, the row's label and its frequency, a line each.
+void StatsEditor::drawPieKey(const std::vector<int>& rows, const std::vector<QRectF>& taken) {
+  if (rows.empty()) return;
+  constexpr double Swatch = 8, LabelAt = Swatch + 4;
+  double labelWidth = 0, frequencyWidth = 0, lineHeight = Swatch;
+  for (const int i : rows) {
+    const QSizeF label = LabelSize(Values(i).caption(), 7),
+                 frequency = LabelSize(PlainText(RowFrequency[i]), 7);
+    labelWidth = std::max(labelWidth, label.width());
+    frequencyWidth = std::max(frequencyWidth, frequency.width());
+    lineHeight = std::max({lineHeight, label.height(), frequency.height()});
+  }
+  lineHeight += 2;
+  const QRectF key = PieKeyBox(LabelAt + labelWidth + 2 * LabelGap + frequencyWidth,
+                               lineHeight * static_cast<double>(rows.size()), taken);
+  double y = key.top();
+  for (const int i : rows) {
+    const double swatchTop = y + (lineHeight - Swatch) / 2;
+    DrawLine(0, key.left(), swatchTop, 0, Swatch, Swatch, i, BoxKind::Filled);
+    DrawLine(0, key.left(), swatchTop, 0, Swatch, Swatch, 0, BoxKind::Outline);
+    const auto top = static_cast<int16_t>(std::lround(y));
+    PrintText(static_cast<int16_t>(std::lround(key.left() + LabelAt)), top, Values(i).caption(), 0, 7,
+              Regular);
+    PrintTextRight(static_cast<int16_t>(std::lround(key.right())), top, PlainText(RowFrequency[i]), 0, 7,
+                   Regular);
+    y += lineHeight;
+  }
 }
 
 }  // namespace zv

@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QRectF>
 #include <QToolBar>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/Commands.h"
 #include "framework/PageWindow.h"
@@ -104,6 +106,7 @@ class StatsEditor : public PageWindow {
   void drawPolygonNumbers(const CumulativePolygon& polygon);
   void drawBoxPlot(const CumulativePolygon& polygon);
   void DrawPieChart();
+  void drawPieKey(const std::vector<int>& rows, const std::vector<QRectF>& taken);
   int16_t labelSize() const { return LastRow < 11 ? 8 : 6; }
 };
 

@@ -20,6 +20,12 @@ QHash<const Picture*, std::vector<KeptPiece>>& kept() {
   return pieces;
 }
 
+// The runs marked to be read apart, kept as pieces without a text.
+QHash<const Picture*, std::vector<KeptPiece>>& keptApart() {
+  static QHash<const Picture*, std::vector<KeptPiece>> runs;
+  return runs;
+}
+
 bool sameText(const DrawCall& a, const DrawCall& b) {
   return a.kind == b.kind && a.text == b.text && a.px == b.px && a.py == b.py && a.px2 == b.px2 &&
          a.py2 == b.py2;
@@ -90,6 +96,28 @@ void MarkPiece(Picture& picture, std::size_t from, const QString& text) {
                               [&](const KeptPiece& k) { return k.piece.to > from || !stillDrawn(k, log); }),
                pieces.end());
   pieces.push_back({{from, log.size(), text}, {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()}});
+}
+
+void MarkReadApart(Picture& picture, std::size_t from) {
+  const std::vector<DrawCall>& log = picture.log();
+  if (from >= log.size()) return;
+  if (!keptApart().contains(&picture))
+    QObject::connect(&picture, &QObject::destroyed, [key = &picture] { keptApart().remove(key); });
+  std::vector<KeptPiece>& runs = keptApart()[&picture];
+  runs.erase(std::remove_if(runs.begin(), runs.end(),
+                            [&](const KeptPiece& k) { return k.piece.to > from || !stillDrawn(k, log); }),
+             runs.end());
+  runs.push_back(
+      {{from, log.size(), QString()}, {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()}});
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> ReadApartRuns(const Picture& picture) {
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  const auto at = keptApart().constFind(&picture);
+  if (at == keptApart().constEnd()) return out;
+  for (const KeptPiece& k : at.value())
+    if (stillDrawn(k, picture.log())) out.emplace_back(k.piece.from, k.piece.to);
+  return out;
 }
 
 std::vector<PagePiece> PiecesOf(const Picture& picture) {

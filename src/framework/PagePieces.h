@@ -6,6 +6,7 @@
 // those very texts at those places, and is forgotten once the page is drawn afresh.
 #include <QString>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -22,6 +23,14 @@ void MarkPiece(Picture& picture, std::size_t from, const QString& text);
 
 // The pieces of the picture's present log, in the order they were drawn.
 std::vector<PagePiece> PiecesOf(const Picture& picture);
+
+// Marks the texts `picture` logged from entry `from` on as one block of their own, read whole
+// where it stands and never with texts beside it (a list of the page's values beside its working,
+// an example under its heading beside another).
+void MarkReadApart(Picture& picture, std::size_t from);
+
+// The runs of the picture's present log marked to be read apart, as [from, to) entries.
+std::vector<std::pair<std::size_t, std::size_t>> ReadApartRuns(const Picture& picture);
 
 // A part of a fraction or a root written on one line: in brackets where it holds more than one
 // term ("(a + b)/c"); a number in exponent form ("1.5E-05") is one term.

@@ -34,6 +34,8 @@ struct Item {
   bool upright = false;
   // The filled box it stands on (its place in the log; none: -1): a panel a chart is drawn on.
   int ground = -1;
+  // The run of texts the page marked to be read apart that it belongs to (none: -1).
+  int apart = -1;
   double height() const { return bottom - top; }
   double width() const { return right - left; }
 };
@@ -58,6 +60,8 @@ bool isBar(const DrawCall& call) {
   if (call.kind == DrawKind::Line) return std::fabs(call.py2 - call.py) <= 0.5;
   return call.kind == DrawKind::FilledBox && std::fabs(call.py2 - call.py) <= BarThickness;
 }
+
+bool holdsFigure(const Item* text);
 
 // Stacked fractions a page set as texts of their own over a bar of its own (not through the
 // fraction primitive, whose pieces are marked): one text just above a bar and one just below it,
@@ -84,11 +88,19 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
     const Item& foot = items[below[0]];
     const double wider = std::max(top.width(), foot.width());
     if (right - left > wider + 2 * std::max(top.height(), foot.height())) continue;
+    // A figure at the foot of a column of figures set to one right edge, the rule under it over
+    // the column's total, is a sum, not a fraction ("9" over "45" under 0 to 8).
+    const bool column = std::any_of(items.begin(), items.end(), [&](const Item& i) {
+      return &i != &top && std::fabs(i.right - top.right) <= 1 && i.bottom <= top.top + 1 &&
+             i.bottom >= top.top - top.height() && holdsFigure(&i) && holdsFigure(&top);
+    });
+    if (column) continue;
     gone[above[0]] = gone[below[0]] = true;
     const double half = std::min(top.height(), foot.height()) / 2;
     made.push_back({OneTerm(top.text) + QLatin1Char('/') + OneTerm(foot.text), std::min(left, top.left),
                     bar - half, std::max(right, top.right), bar + half, std::max(top.fontSize, foot.fontSize),
                     true, top.inkTop});
+    made.back().apart = top.apart;
   }
   std::vector<Item> kept;
   for (std::size_t k = 0; k < items.size(); ++k)
@@ -316,6 +328,11 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
         return static_cast<int>(k);
     return -1;
   };
+  std::vector<int> apartOf(log.size(), -1);
+  const std::vector<std::pair<std::size_t, std::size_t>> runs = ReadApartRuns(picture);
+  for (std::size_t r = 0; r < runs.size(); ++r)
+    for (std::size_t i = runs[r].first; i < runs[r].second && i < log.size(); ++i)
+      apartOf[i] = static_cast<int>(r);
   std::vector<Item> out;
   std::map<int, std::size_t> pieceItem;
   std::map<int, double> pieceLine;  // the smallest height of a piece's texts
@@ -327,13 +344,13 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
     if (piece < 0) {
       if (!call.text.trimmed().isEmpty() && (notice.isEmpty() || call.text != notice))
         out.push_back({call.text, call.px, call.py, call.px2, call.py2, call.fontSize, false, call.py, false,
-                       groundOf(i)});
+                       groundOf(i), apartOf[i]});
       continue;
     }
     const auto [at, added] = pieceItem.try_emplace(piece, out.size());
     if (added) {
       out.push_back({pieces[static_cast<std::size_t>(piece)].text, call.px, call.py, call.px2, call.py2,
-                     call.fontSize, true, call.py, false, groundOf(i)});
+                     call.fontSize, true, call.py, false, groundOf(i), apartOf[i]});
       pieceLine[piece] = call.py2 - call.py;
       continue;
     }
@@ -419,6 +436,22 @@ bool isSign(const Item* text) {
   const QString t = text->text.trimmed();
   return t == QStringLiteral("=") || t == QStringLiteral("<") || t == QStringLiteral(">");
 }
+
+// A sign of working standing as a text of its own: "=", "<", ">", "\u00D7", "\u00F7", "+", "-".
+bool isOperator(const Item* text) {
+  static const QStringList operators = {
+      QStringLiteral("="),      QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("\u00D7"),
+      QStringLiteral("\u00F7"), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("\u2212")};
+  return operators.contains(text->text.trimmed());
+}
+
+// A block of one sign of working alone (a "\u00D7" or "=" between two matrices).
+bool isLoneOperator(const std::vector<const Item*>& block) {
+  return block.size() == 1 && isOperator(block.front());
+}
+
+// A block the page marked to be read apart, whole.
+bool readApart(const std::vector<const Item*>& block) { return !block.empty() && block.front()->apart >= 0; }
 
 bool holdsFigure(const Item* text) {
   return std::any_of(text->text.begin(), text->text.end(), [](QChar c) { return c.isDigit(); });
@@ -608,7 +641,17 @@ std::vector<Block> inReadingOrder(std::vector<Block> blocks) {
     while (!parts.empty()) {
       std::vector<Extent> extents;
       for (const std::vector<Block>& part : parts) extents.push_back(extentOf(part));
-      const std::size_t next = firstRead(extents);
+      // A sign of working alone is read where it stands, between the parts either side of it.
+      const bool sign = parts.front().size() == 1 && isLoneOperator(parts.front().front());
+      std::size_t next = sign ? 0 : firstRead(extents);
+      // A list the page marked to be read apart (its values) beside what is read next, to its left,
+      // is read first.
+      for (std::size_t k = 0; k < parts.size(); ++k)
+        if (parts[k].size() == 1 && readApart(parts[k].front()) && extents[k].left < extents[next].left &&
+            extents[k].top < extents[next].bottom && extents[k].bottom > extents[next].top) {
+          next = k;
+          break;
+        }
       for (Block& block : inReadingOrder(std::move(parts[next]))) out.push_back(std::move(block));
       parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(next));
     }
@@ -753,20 +796,79 @@ bool sameGround(const Block& a, const Block& b) {
   });
 }
 
-// The texts of `texts` gathered into groups that stand together (near one another), upright
-// words apart.
-std::vector<Block> nearGroups(const Block& texts) {
+// Whether a sign of working alone stands across the page between two blocks, level with both (the
+// "=" between two matrices): they are the two sides of working, not one table's columns.
+bool signBetween(const Block& a, const Block& b, const std::vector<Block>& blocks) {
+  const Extent ea = extentOf({a}), eb = extentOf({b});
+  const Extent& left = ea.left < eb.left ? ea : eb;
+  const Extent& right = ea.left < eb.left ? eb : ea;
+  return std::any_of(blocks.begin(), blocks.end(), [&](const Block& block) {
+    if (!isLoneOperator(block)) return false;
+    const Item& sign = *block.front();
+    return sign.left >= left.right && sign.right <= right.left && sign.bottom > std::max(ea.top, eb.top) &&
+           sign.top < std::min(ea.bottom, eb.bottom);
+  });
+}
+
+// The boxes a page draws a pair of bracket arcs of one height around (a matrix's): the opening
+// bracket's left to the closing one's right, as high as the brackets.
+std::vector<QRectF> bracketedAreas(const std::vector<DrawCall>& log) {
+  std::vector<ArcBracket> opening, closing;
+  for (const DrawCall& call : log)
+    if (const std::optional<ArcBracket> b = arcBracket(call)) (b->opening ? opening : closing).push_back(*b);
+  std::vector<QRectF> areas;
+  for (const ArcBracket& close : closing) {
+    const ArcBracket* open = nullptr;
+    for (const ArcBracket& o : opening)
+      if (o.right < close.left && std::fabs(o.middle - close.middle) <= (close.bottom - close.top) / 4 &&
+          (open == nullptr || o.left > open->left))
+        open = &o;
+    if (open != nullptr)
+      areas.emplace_back(QPointF(open->left - 1, std::min(open->top, close.top)),
+                         QPointF(close.right + 1, std::max(open->bottom, close.bottom)));
+  }
+  return areas;
+}
+
+// The texts of `texts` gathered into groups that stand together (near one another, or within one
+// pair of brackets of `bracketed` around two lines or more: a matrix's rows), upright words apart.
+std::vector<Block> nearGroups(const Block& texts, const std::vector<QRectF>& bracketed = {}) {
   std::vector<std::size_t> parent(texts.size());
   std::iota(parent.begin(), parent.end(), std::size_t{0});
   const auto root = [&](std::size_t i) {
     while (parent[i] != i) i = parent[i] = parent[parent[i]];
     return i;
   };
+  const auto within = [](const QRectF& area, const Item& text) {
+    return text.left >= area.left() && text.right <= area.right() && text.top >= area.top() &&
+           text.bottom <= area.bottom();
+  };
+  // The bracketed areas holding texts on two lines or more (a matrix's rows): their texts are one
+  // group, and none of them stands with a text outside (a sign set between two matrices).
+  std::vector<QRectF> matrices;
+  for (const QRectF& area : bracketed) {
+    Block inside;
+    for (const Item* text : texts)
+      if (within(area, *text)) inside.push_back(text);
+    if (rowsOf(inside).size() >= 2) matrices.push_back(area);
+  }
+  const auto matrixOf = [&](const Item& text) -> int {
+    for (std::size_t m = 0; m < matrices.size(); ++m)
+      if (within(matrices[m], text)) return static_cast<int>(m);
+    return -1;
+  };
   for (std::size_t i = 0; i < texts.size(); ++i)
-    for (std::size_t j = i + 1; j < texts.size(); ++j)
-      if (!texts[i]->upright && !texts[j]->upright && texts[i]->ground == texts[j]->ground &&
-          near(*texts[i], *texts[j]))
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Item &a = *texts[i], &b = *texts[j];
+      if (a.apart >= 0 || b.apart >= 0) {
+        // A run the page marked is one group, apart from every other text.
+        if (a.apart == b.apart) parent[root(i)] = root(j);
+      } else if (matrixOf(a) >= 0 || matrixOf(b) >= 0) {
+        if (matrixOf(a) == matrixOf(b)) parent[root(i)] = root(j);
+      } else if (!a.upright && !b.upright && a.ground == b.ground && near(a, b)) {
         parent[root(i)] = root(j);
+      }
+    }
   std::map<std::size_t, Block> byRoot;
   for (std::size_t i = 0; i < texts.size(); ++i) byRoot[root(i)].push_back(texts[i]);
   std::vector<Block> groups;
@@ -808,7 +910,11 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts, con
   std::vector<std::vector<const Item*>> out;
   // A paragraph beside another column, however near, is read whole: a block is parted where a
   // gap of a few letters runs down all of it and one side is a paragraph.
-  for (Block& block : nearGroups(all)) {
+  for (Block& block : nearGroups(all, bracketedAreas(log))) {
+    if (readApart(block)) {
+      out.push_back(std::move(block));
+      continue;
+    }
     std::vector<Block> single;
     for (const Item* text : block) single.push_back({text});
     std::vector<std::vector<Block>> sides = partedAt(std::move(single), true, ParagraphGap);
@@ -834,13 +940,20 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts, con
     merged = false;
     // A sign standing alone, far from the texts of its line, is read where it stands, between the
     // blocks either side (a "=" between two matrices), never with a far text of its row.
-    const auto loneSign = [](const Block& block) { return block.size() == 1 && isSign(block.front()); };
+    const auto loneSign = isLoneOperator;
+    // A heading over a table of its own ("Matrix B" over its rows) is read with that table, never
+    // as a row of another's.
+    const auto headsAnother = [&](std::size_t k) {
+      for (std::size_t m = 0; m < out.size(); ++m)
+        if (m != k && headsTable(out[k], out[m])) return true;
+      return false;
+    };
     for (std::size_t i = 0; i < out.size() && !merged; ++i) {
       const std::vector<Row> rows = rowsOf(out[i]);
-      if (isParagraph(rows) || isUpright(out[i]) || loneSign(out[i])) continue;
+      if (isParagraph(rows) || isUpright(out[i]) || loneSign(out[i]) || readApart(out[i])) continue;
       for (std::size_t j = i + 1; j < out.size() && !merged; ++j) {
         const std::vector<Row> others = rowsOf(out[j]);
-        if (isParagraph(others) || isUpright(out[j]) || loneSign(out[j])) continue;
+        if (isParagraph(others) || isUpright(out[j]) || loneSign(out[j]) || readApart(out[j])) continue;
         std::vector<const Item*> both = out[i];
         both.insert(both.end(), out[j].begin(), out[j].end());
         // A column of figures under its heading pairs with a block of more rows where each of its
@@ -853,7 +966,9 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts, con
         if (!heads &&
             (paired != more || (!even && !isFigureColumn(rows.size() < others.size() ? rows : others))))
           continue;
-        if (!heads && (figureBetween(out[i], out[j], log) || !sameGround(out[i], out[j]))) continue;
+        if (!heads && (figureBetween(out[i], out[j], log) || !sameGround(out[i], out[j]) ||
+                       signBetween(out[i], out[j], out) || headsAnother(i) || headsAnother(j)))
+          continue;
         out[i].insert(out[i].end(), out[j].begin(), out[j].end());
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
         merged = true;

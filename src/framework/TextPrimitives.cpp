@@ -398,9 +398,12 @@ void printRootOverFraction(int16_t x, int16_t y, int16_t size, const QString& pr
     PrintText(toInt16(int32_t{left} + stack.numOffset), numY, numerator, colour, size, w, LinePlain);
     w = flag;
     PrintText(toInt16(int32_t{left} + stack.denOffset), denY, denominator, colour, size, w, LinePlain);
+    // The pair's root stands over the whole fraction; the fraction layout's over its denominator
+    // alone, its bar the fraction's: "a/\u221A(b)".
     MarkPiece(p, from,
-              RootSign + QLatin1Char('(') + OneTerm(numerator) + QLatin1Char('/') + OneTerm(denominator) +
-                  QLatin1Char(')'));
+              pair ? RootSign + QLatin1Char('(') + OneTerm(numerator) + QLatin1Char('/') +
+                         OneTerm(denominator) + QLatin1Char(')')
+                   : OneTerm(numerator) + QLatin1Char('/') + RootSign + OneTerm(denominator));
     DrawLine(0, left, yc, 0, stack.length, 0, colour, QString());
     if (pair) {
       const QString macro = QStringLiteral("c") + IntText(colour) + QStringLiteral("f5 m+5,-") +

@@ -160,7 +160,7 @@ inline void PrintRootPair(int16_t x, int16_t y, int16_t size, const QString& pre
 }
 
 // PrintRootPair with the parts set differently and a root sign of fixed height 18 whose bar
-// is as long as the fraction bar.
+// is the fraction bar: the root of the denominator alone, read "a/\u221A(b)".
 void PrintRootFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, int32_t colour,
                        int16_t withEquals, const QString& numerator, const QString& denominator,
                        int16_t& bold);

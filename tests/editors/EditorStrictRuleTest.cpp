@@ -278,20 +278,6 @@ TEST_F(EditorStrictRuleTest, EveryEditorWritesTrueWorkingAndReadsAsItShows) {
   }
 }
 
-// Faults the rule finds that are not mended yet, each where it is found: the histogram's density
-// labels of five figures and two decimals reach the upright title; the pie's labels of slices too
-// thin to part pile up on one another (and a sliver is drawn as a whole circle).
-struct KnownFault {
-  const char* caseName;
-  int chart;
-  const char* pattern;
-};
-const KnownFault KnownFaults[] = {
-    {"Largest", 3, "overprint"},
-    {"Largest", 6, "overprint|drawn as a whole circle|reads at"},
-    {"EveryBox", 6, "overprint"},
-};
-
 TEST_F(EditorStrictRuleTest, EveryStatisticsChartWritesTrueWorkingAndReadsAsItShows) {
   zv::MessageBoxRecorder boxes;
   for (const EditorCase& c : StatsCases())
@@ -301,13 +287,7 @@ TEST_F(EditorStrictRuleTest, EveryStatisticsChartWritesTrueWorkingAndReadsAsItSh
       ASSERT_NE(window, nullptr);
       EXPECT_EQ(zv::ControlDriver(window).choose(QStringLiteral("Combo1"), type).toStdString(), "");
       Carry(*window, c.steps);
-      QStringList findings = StrictFindings(*window);
-      for (const KnownFault& known : KnownFaults)
-        if (known.chart == type && std::string(known.caseName) == c.name)
-          findings.removeIf([&](const QString& f) {
-            return f.contains(QRegularExpression(QString::fromLatin1(known.pattern)));
-          });
-      EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), "");
+      EXPECT_EQ(StrictFindings(*window).join(QLatin1Char('\n')).toStdString(), "");
     }
 }
 

@@ -18,6 +18,7 @@
 #include "framework/SharedState.h"
 #include "pagefit/PageReadingRule.h"
 #include "platform/Clipboard.h"
+#include "platform/ColourNumber.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
 #include "support/PostedEvents.h"
@@ -298,6 +299,37 @@ TEST_F(StatsEditorTest, EqualClassHistogramWorksTheSameWidth) {
   EXPECT_NEAR(bars[3]->y - bars[3]->y2, 330, 1e-6);
   expectScaleLevel(40, 33);
   EXPECT_TRUE(texts().contains("Width of class interval (x2 - x1 + 1)"));
+}
+
+// Frequencies so large that the scale's tenths would read "2621.36" beside the upright title step
+// by a round thousand instead, and the tallest bar stands at its density on that scale.
+TEST_F(StatsEditorTest, AHistogramOfLargeFrequenciesStepsItsScaleRoundly) {
+  show();
+  choose("Combo1", 3);
+  typeFrequencies({1, 2, 32767});
+  const QStringList labels = rightAlignedAt(40);
+  ASSERT_EQ(labels.size(), 12);
+  EXPECT_EQ(labels[1], "1000");
+  EXPECT_EQ(labels[11], "11000");
+  expectScaleLevel(40, 33);
+  const std::vector<const DrawCall*> bars = calls(DrawKind::FilledBox);
+  ASSERT_GT(bars.size(), 2u);
+  // 32767 over a width of 5 is a density of 6553.4: 6.5534 steps of 33 units.
+  EXPECT_NEAR(bars[2]->y - bars[2]->y2, 6.5534 * 33, 1e-3);
+  EXPECT_TRUE(zv::test::PageTextsApart(show().Picture1->picture()));
+}
+
+// Classes 32767 wide: the base line's labels ("32768-65534", "32767.5") that would run into the
+// one before them are left out, and the polygon's quartiles of six figures end on the page.
+TEST_F(StatsEditorTest, ClassesOfTheWidestValuesKeepTheirLabelsApartAndOnThePage) {
+  StatsEditor& w = show();
+  for (const int type : {1, 3, 4, 5}) {
+    SCOPED_TRACE(type);
+    choose("Combo1", type);
+    typeInto("Values1(0)", "32767");
+    EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
+    for (const DrawCall* text : calls(DrawKind::Text)) EXPECT_LE(text->x2, 581) << text->text.toStdString();
+  }
 }
 
 TEST_F(StatsEditorTest, EveryChartTypeIsReadable) {
@@ -600,6 +632,34 @@ TEST_F(StatsEditorTest, PieLabelsOfZeroFrequenciesStandApart) {
     EXPECT_TRUE(texts().contains(month));
 }
 
+// Beside a slice of 32767, slices of a few degrees' hundredths have no room for their labels by
+// the pie: each label stands by its wedge or in the key, a square of its wedge's colour beside it,
+// and none stands on another.
+TEST_F(StatsEditorTest, PieLabelsOfSlicesTooThinToPartAreKeyed) {
+  StatsEditor& w = show();
+  choose("Combo1", 6);
+  typeFrequencies({7, 9, 32767, 8, 1, 1, 1, 10, 4, 10, 9, 10, 2});
+  EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
+  const std::vector<const DrawCall*> swatches = calls(DrawKind::FilledBox);
+  EXPECT_GE(swatches.size(), 10u);
+  for (int i = 0; i <= 12; ++i) {
+    SCOPED_TRACE(i);
+    const QString month = controlText(QStringLiteral("Values(%1)").arg(i));
+    EXPECT_EQ(texts().count(month), 1);
+    const DrawCall* label = textStarting(month);
+    ASSERT_NE(label, nullptr);
+    // A keyed label: a square of the row's colour level with it, to its left.
+    const auto swatch = std::find_if(swatches.begin(), swatches.end(), [&](const DrawCall* s) {
+      return std::abs(s->y - label->y) < 8 && s->x2 < label->x && label->x - s->x2 < 8;
+    });
+    const bool keyed = swatch != swatches.end();
+    if (keyed) EXPECT_EQ((*swatch)->colour, zv::ColourFromNumber(i));
+    // Only the wide slice and the few thin ones with room keep their labels by the pie.
+    if (i == 2) EXPECT_FALSE(keyed);
+  }
+  EXPECT_EQ(calls(DrawKind::Circle).size(), 1u);
+}
+
 // The equal-class charts fill in from row 0's x2: its x1 cannot be typed, whichever chart was
 // shown before (the unequal histogram types both), and the notes give the width the charts use.
 TEST_F(StatsEditorTest, EqualClassesTakeOnlyTheFirstX2AndTheNotesGiveTheirWidth) {
@@ -713,6 +773,18 @@ TEST(StatsChartsTest, PieOfAllZeroAndOfLargeTotals) {
   EXPECT_EQ(large[0].end, 180);
   EXPECT_EQ(large[1].start, 180);
   EXPECT_EQ(large[1].end, 360);
+  // A first wedge thinner than 0.001 degrees starts inside it, not past its end (a whole circle).
+  std::vector<int32_t> thin(16, 32767);
+  thin[0] = 1;
+  const zv::PieWedge first = zv::PieWedges(thin)[0];
+  EXPECT_GT(first.end, first.start);
+  EXPECT_LT(first.end, 0.001);
+}
+
+TEST(StatsChartsTest, ScaleStepsAreOneTwoOrFiveTimesAPowerOfTen) {
+  const std::pair<double, double> cases[] = {{0.3, 0.5}, {0.1, 0.1},     {655.34, 1000}, {4, 5},
+                                             {2, 2},     {3276.7, 5000}, {0.0123, 0.02}, {0, 0}};
+  for (const auto& [least, step] : cases) EXPECT_DOUBLE_EQ(zv::ScaleStepAtLeast(least), step) << least;
 }
 
 TEST_F(StatsEditorTest, KeepsItsSize) {

@@ -11,6 +11,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/PageAccessible.h"
+#include "framework/PagePieces.h"
 #include "framework/PictureBox.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Picture.h"
@@ -231,6 +232,47 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
                        QString::number(2 * row + col), 0, 8, Regular);
        },
        {"0 1", "2 3"}},
+      {"two matrices in their brackets, a sign between each two read where it stands",
+       [] {
+         const auto matrix = [](int16_t x, const char* title, const QStringList& rows, int16_t top,
+                                int16_t gap) {
+           PrintText(x, 19, title, 0, 8, Regular);
+           for (int r = 0; r < rows.size(); ++r)
+             PrintText(static_cast<int16_t>(x + 10), static_cast<int16_t>(top + gap * r), rows[r], 0, 8,
+                       Regular);
+           // The brackets: arcs of radius 70 about points 70 right and left of their ends; the rows
+           // of the second stand further apart than their height.
+           DrawCircle(0, static_cast<float>(x + 70), 77, 70, 0, 2.79f, 3.49f, 1.0f);
+           DrawCircle(0, static_cast<float>(x - 20), 77, 70, 0, 5.93f, 0.35f, 1.0f);
+         };
+         matrix(30, "Matrix A", {"8 3", "5 8", "6 5"}, 47, 21);
+         PrintText(95, 64, "\u00D7", 0, 11, Bold);
+         matrix(130, "Matrix B", {"2 7 2", "1 8 3"}, 56, 26);
+         PrintText(205, 64, "=", 0, 11, Bold);
+         matrix(250, "Result", {"19 80 25", "18 99 34", "17 82 27"}, 47, 21);
+       },
+       {"Matrix A", "8 3", "5 8", "6 5", "\u00D7", "Matrix B", "2 7 2", "1 8 3", "=", "Result", "19 80 25",
+        "18 99 34", "17 82 27"}},
+      {"a list the page marks to be read apart beside the working it stands between",
+       [this] {
+         const std::size_t from = pic.log().size();
+         PrintParagraph(20, 30, 20, {"N1 = 16", "N2 = 4", "N3 = 3", "N4 = 3"}, 12, 10, Bold);
+         MarkReadApart(pic, from);
+         for (int r = 0; r < 4; ++r)
+           PrintText(90, static_cast<int16_t>(15 + 27 * r), QStringLiteral("%1 \u00D7 a = 12").arg(r + 2), 6,
+                     10, Bold);
+       },
+       {"N1 = 16", "N2 = 4", "N3 = 3", "N4 = 3", "2 \u00D7 a = 12", "3 \u00D7 a = 12", "4 \u00D7 a = 12",
+        "5 \u00D7 a = 12"}},
+      {"a column's last figure over the rule of its total is no fraction",
+       [] {
+         for (int v = 7; v <= 9; ++v)
+           PrintTextRight(40, static_cast<int16_t>(12 * v + 52), QString::number(v), 9, 8, Regular);
+         int16_t width = Regular;
+         PrintTextRight(40, 175, "24", 9, 8, width);
+         DrawLine(0, static_cast<float>(40 - width), 175, 0, width, 0, 9, BoxKind::Line);
+       },
+       {"7", "8", "9", "24"}},
       {"the copy notice on its own line",
        [] {
          PrintText(620, 1, "\u00A9 Zalvetta", 0, 7, Regular);

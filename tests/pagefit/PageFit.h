@@ -243,8 +243,30 @@ inline QString Where(const QRectF& r) {
       .arg(r.bottom(), 0, 'f', 0);
 }
 
+// Whether the pies of `picture` about the centre and radius of `pie` other than it cover the sweep
+// from `from` to `to` radians (anticlockwise, to above from): the rest of a pie chart whose one
+// wedge runs past 359 degrees.
+inline bool OtherWedgesCover(const Picture& picture, const DrawCall& pie, double from, double to) {
+  std::vector<std::pair<double, double>> spans;
+  for (const DrawCall& c : picture.log()) {
+    if (&c == &pie || c.kind != DrawKind::Pie || c.px != pie.px || c.py != pie.py || c.radius != pie.radius)
+      continue;
+    const double s = std::fabs(c.start);
+    double e = std::fabs(c.end);
+    if (e <= s) e += 2 * M_PI;
+    for (const double turn : {-2 * M_PI, 0.0, 2 * M_PI}) spans.emplace_back(s + turn, e + turn);
+  }
+  std::sort(spans.begin(), spans.end());
+  constexpr double Slack = 1e-4;  // the first wedge's edge at 0.001 degrees
+  double reached = from;
+  for (const auto& [s, e] : spans)
+    if (s <= reached + Slack) reached = std::max(reached, e);
+  return reached >= to - Slack;
+}
+
 // Arcs drawn whole: an arc or pie whose ends were given apart from 0 and met (drawn as a whole
-// circle), or whose sweep runs past 359 degrees.
+// circle), or whose sweep runs past 359 degrees; a pie chart's wedge past 359 degrees whose other
+// wedges fill the rest is its share.
 inline QStringList WholeArcFindings(const Picture& picture) {
   QStringList findings;
   for (const DrawCall& c : picture.log()) {
@@ -255,7 +277,9 @@ inline QStringList WholeArcFindings(const Picture& picture) {
     double sweep = a1 - a0;
     if (sweep <= 0) sweep += 2 * M_PI;
     const bool asked = c.start != 0 || c.end != 0;
-    if (asked && sweep > 359 * M_PI / 180)
+    const bool share =
+        c.kind == DrawKind::Pie && a1 != a0 && OtherWedgesCover(picture, c, a0 + sweep, a0 + 2 * M_PI);
+    if (asked && sweep > 359 * M_PI / 180 && !share)
       findings << QStringLiteral("an arc from %1 to %2 degrees at (%3,%4) is drawn as a whole circle")
                       .arg(c.start * 180 / M_PI, 0, 'f', 2)
                       .arg(c.end * 180 / M_PI, 0, 'f', 2)

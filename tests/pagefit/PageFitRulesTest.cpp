@@ -91,6 +91,19 @@ TEST(PageFitRules, AnArcAMissingResultAndAColumnGapAreFound) {
       {"a mark from 1 to 0.43 degrees, drawn nearly whole",
        [](zv::Picture& p) { p.circle(100, 50, 30, {}, 1 * Degree, 0.43 * Degree); }, false},
       {"a mark whose ends met", [](zv::Picture& p) { p.circle(100, 50, 30, {}, 0.5, 0.5); }, false},
+      {"a pie's wedge of 359.5 degrees, its slivers filling the rest",
+       [](zv::Picture& p) {
+         p.pie(100, 50, 30, {}, 0.001 * Degree, 0.2 * Degree);
+         p.pie(100, 50, 30, {}, 0.2 * Degree, 359.7 * Degree);
+         p.pie(100, 50, 30, {}, 359.7 * Degree, 2 * M_PI);
+       },
+       true},
+      {"a pie's wedge of 359.5 degrees, a gap beside it",
+       [](zv::Picture& p) {
+         p.pie(100, 50, 30, {}, 0.2 * Degree, 359.7 * Degree);
+         p.pie(100, 50, 30, {}, 359.8 * Degree, 2 * M_PI);
+       },
+       false},
       {"a frame on the picture's edge", [](zv::Picture& p) { p.box(0, 0, 200, 100); }, true},
       {"a side running past the top", [](zv::Picture& p) { p.line(20, 90, 120, -40); }, false},
       {"an arc reaching past the right", [](zv::Picture& p) { p.circle(180, 50, 30, {}, 0, 40 * Degree); },

@@ -361,7 +361,11 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
   };
   const QString deg = QStringLiteral("\u00B0"), about = QStringLiteral(" \u2248 ");
   const Case cases[] = {
-      {"ProbabilityOfSixSixes", 229, {}, {QStringLiteral("2.143347 \u00D7 10\u207B\u2075")}, {"E-05"}},
+      {"ProbabilityOfSixSixes",
+       229,
+       {},
+       {about.trimmed() + QStringLiteral(" 2.143347 \u00D7 10\u207B\u2075")},
+       {"E-05", "= 2.143347"}},
       {"RadiansWorkedWithPi",
        215,
        {{0, "2.30"}},
@@ -401,13 +405,17 @@ TEST_F(PageFitTest, NumbersAreWrittenAsTheyAre) {
 // the working left of it, a cube's side and the root right of it, a chart's axis title and the row
 // of a table behind the chart, a triangle's side number and an angle's working, a table under its
 // row heading read row by row; and a slice's label moved to clear its neighbour stays on the page.
+// A sign between two matrices is read between them, not among one's rows; a legend after its
+// heading, not on a line with it; a list of values or an example whole, not row by row with the
+// working or the example beside it; a foot note apart from the value level with it.
 TEST_F(PageFitTest, PagesReadEachLabelApartFromFarTexts) {
   struct Case {
     const char* name;
     int node;
     std::vector<uint64_t> seeds;
-    QStringList lines;  // read as lines of their own
-    const char* never;  // no line read matches it
+    QStringList lines;       // read as lines of their own
+    const char* never;       // no line read matches it
+    const char* reads = "";  // the lines read, joined by "|", match it
   };
   const QString row = QStringLiteral("a(1, 1) \u00D7 b(1, %1) + a(1, 2) \u00D7 b(2, %1)");
   const Case cases[] = {
@@ -427,8 +435,24 @@ TEST_F(PageFitTest, PagesReadEachLabelApartFromFarTexts) {
        16,
        {1},
        {row.arg(1) + QLatin1Char(' ') + row.arg(2) + QLatin1Char(' ') + row.arg(3)},
-       "^$"},
-      {"PieChart", 226, {54}, {}, "^$"},
+       "^$",
+       "^Matrix A(\\|\\d+ \\d+){3}\\|×\\|Matrix B(\\|\\d+ \\d+ \\d+){2}\\|=\\|Resultant Matrix\\|"},
+      {"PieChart", 226, {54, 2}, {}, "^$", "^Random values 1 to 100\\.(\\|\\d+ ø [=≈] \\d+°){10}\\|"},
+      {"SolvingMultiplicationAndDivision", 146, {1}, {"N2 = 30"}, "Editor\\. N2"},
+      {"SolvingMoreComplexEquations",
+       148,
+       {1},
+       {},
+       "^$",
+       "^N1 = 16\\|N2 = 4\\|N3 = 3\\|N4 = 3\\|N5 = 23\\|N6 = 3\\|16 × a \\+ 4 × \\(3 × a \\+ 3\\) = "},
+      {"AlgebraDivision",
+       160,
+       {1},
+       {},
+       "^$",
+       "\\|Example\\.\\|a = 9 : b = 5 : c = 7\\|Equation Editor\\.(\\|[^|]+){3}\\|Variable a = 2\\|Variable "
+       "b = "
+       "4\\|Variable c = 6$"},
   };
   zv::MessageBoxRecorder boxes;
   for (const Case& c : cases)
@@ -442,6 +466,9 @@ TEST_F(PageFitTest, PagesReadEachLabelApartFromFarTexts) {
       for (const QString& line : c.lines)
         EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " in " << read;
       EXPECT_TRUE(lines.filter(QRegularExpression(QString::fromUtf8(c.never))).isEmpty()) << read;
+      EXPECT_TRUE(
+          QRegularExpression(QString::fromUtf8(c.reads)).match(lines.join(QLatin1Char('|'))).hasMatch())
+          << read;
       for (const zv::DrawCall& call : window->Picture1->picture().log())
         if (call.kind == zv::DrawKind::Text) EXPECT_GE(call.py, 0) << call.text.toStdString();
     }

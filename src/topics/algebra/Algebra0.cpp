@@ -13,6 +13,7 @@
 #include "framework/InputHooks.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -183,10 +184,13 @@ WorkingLayout workingLayout(const QStringList& values, const std::vector<Working
   return {static_cast<int16_t>(std::max(10 + widths.left, std::min(column, room))), true, size};
 }
 
-// The values down the left of the page.
+// The values down the left of the page, read as one list, not row by row with the working beside
+// them.
 void printValuesDown(const QStringList& values) {
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   for (int i = 0; i < values.size(); ++i)
     PrintText(20, static_cast<int16_t>(ValuesTop + ValuesGap * i), values[i], 12, 10, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
 }
 
 // The values in one row across the top of the page, 15 apart, a step smaller than down the left
@@ -599,10 +603,10 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   const QString v1 = QStringLiteral("N1 = ") + n1, v2 = QStringLiteral("N2 = ") + n2;
   const auto valuesX = static_cast<int16_t>(
       std::min(550.0, PageRight() - std::max(SubSupWidth(v1, 10, Bold), SubSupWidth(v2, 10, Bold))));
-  // Moved in from the edge, the values stand a little higher, clear of the note at the foot.
-  const bool higher = valuesX < 550;
-  PrintText(valuesX, higher ? 262 : 270, v1, 12, 10, Bold);
-  PrintText(valuesX, higher ? 280 : 290, v2, 12, 10, Bold);
+  // The values stand a little higher than the note at the foot, on lines of their own: level
+  // with it, N2 would be read as the end of its sentence.
+  PrintText(valuesX, 262, v1, 12, 10, Bold);
+  PrintText(valuesX, 280, v2, 12, 10, Bold);
 
   DrawDivider(10, 2);
   const double firstNoteRight = multiplicationHeading(column + 5 + SubSupWidth(is + n2, 10, Bold));

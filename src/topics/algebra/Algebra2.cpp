@@ -14,11 +14,13 @@
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
 #include "platform/Charset.h"
+#include "platform/Picture.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -205,16 +207,28 @@ void Algebra2::drawExampleFrame(const ExampleFrame& frame) {
   if (frame.showC) variableLines << QStringLiteral("Variable c = ") + TypedValueText(c);
   // One size for the rows, small enough for the widest to end on the page.
   const int16_t variableSize = FittingSize(variableLines, PageRight() - frame.valueX, 10, 6, Bold);
+  // The variables, the example and what the editor takes stand side by side, their rows level:
+  // each is read whole under its own heading, not row by row across the three.
+  const auto readApart = [](std::size_t from) {
+    if (OutputBox) MarkReadApart(*OutputBox, from);
+  };
+  const auto logEnd = [] { return OutputBox ? OutputBox->log().size() : std::size_t{0}; };
+  std::size_t from = logEnd();
   for (int i = 0; i < variableLines.size(); ++i)
     PrintText(frame.valueX, static_cast<int16_t>(frame.valueY + 20 * i), variableLines[i], frame.valueColour,
               variableSize, Bold);
+  readApart(from);
   PrintText(frame.headingX, frame.headingY, QStringLiteral("Example."), 8, 8, Bold, LineUnderline);
+  from = logEnd();
   PrintText(20, frame.lowerY, QStringLiteral("Example."), 8, 8, Regular, LineUnderline);
   PrintText(20, static_cast<int16_t>(frame.lowerY + 20), frame.example, 8, 8, Regular);
+  readApart(from);
+  from = logEnd();
   PrintText(frame.editorX, frame.editorY, QStringLiteral("Equation Editor."), 8, 8, Regular, LineUnderline);
   for (int i = 0; i < frame.editorLines.size(); ++i)
     PrintText(frame.editorX, static_cast<int16_t>(frame.editorY + 20 + 15 * i), frame.editorLines[i], 8, 8,
               Regular);
+  readApart(from);
 }
 
 void Algebra2::MultiplicationPage() {

@@ -156,7 +156,7 @@ void drawDeviationWorking(const std::vector<double>& data, const DeviationWorkin
   heading(20, 220, QStringLiteral("2. Find mean"));
   PrintFraction(10, 250, 8, QStringLiteral("Mean"), 9, FlagTrue, two(w.total), QStringLiteral("12"), Regular);
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    CalcLine(*x, 250, QStringLiteral(" = ") + two(w.mean));
+    CalcLine(*x, 250, ResultSign(static_cast<long double>(w.total) / 12, two(w.mean)) + two(w.mean));
   heading(170, 15, QStringLiteral("3. Deviations"));
   for (std::size_t i = 0; i < data.size(); ++i) {
     const auto y = static_cast<int16_t>(12 * (i + 1) + 20);
@@ -177,13 +177,16 @@ void drawDeviationWorking(const std::vector<double>& data, const DeviationWorkin
   heading(320, 190, QStringLiteral("5. Totaled"));
   CalcLine(320, 210, QStringLiteral("Total = ") + two(w.sumOfSquares));
   heading(200, 213, QStringLiteral("6. Variance"));
+  // The variance and its root as worked from the total written over 12: "≈" where the figure
+  // written only rounds them.
+  const long double variance = static_cast<long double>(Round(w.sumOfSquares, 2)) / 12;
   PrintFraction(200, 240, 8, QString(), 9, 0, two(w.sumOfSquares), QStringLiteral("12"), Regular);
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    CalcLine(*x, 240, QStringLiteral(" = ") + two(w.variance));
+    CalcLine(*x, 240, ResultSign(variance, two(w.variance)) + two(w.variance));
   heading(200, 270, QStringLiteral("7. Standard Deviation"));
   PrintRootPair(200, 300, 8, QString(), 9, 0, two(w.sumOfSquares), QStringLiteral("12"), Regular);
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    CalcLine(*x, 300, QStringLiteral(" = ") + two(w.deviation));
+    CalcLine(*x, 300, ResultSign(std::sqrt(variance), two(w.deviation)) + two(w.deviation));
 }
 
 // The sales of the first ten shops, and "more ..." when there are more.
@@ -313,7 +316,7 @@ void DataAnalysis::SamplingPage() {
     PrintRootPair(10, 30, 8, QStringLiteral("Standard Deviation"), 9, FlagTrue,
                   ValueText(spread->sumOfSquares), ValueText(count), Regular);
     if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-      CalcLine(*x, 30, QStringLiteral(" = ") + ValueText(spread->deviation));
+      CalcLine(*x, 30, ResultSign(spread->deviation) + ValueText(spread->deviation));
     // P is worked from √N itself and the deviation with every digit it holds: the two decimals
     // written above would not give P.
     if (score) {
@@ -322,7 +325,7 @@ void DataAnalysis::SamplingPage() {
           tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" \u221A") + ValueText(count),
           TypedValueText(spread->deviation), Regular);
       if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-        CalcLine(*x, 65, QStringLiteral(" = ") + scoreText);
+        CalcLine(*x, 65, ResultSign(*score) + scoreText);
     } else {
       // Tolerance x √N over a deviation of 0 is no number.
       CalcLine(10, 65,

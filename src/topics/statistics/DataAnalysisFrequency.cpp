@@ -212,7 +212,8 @@ void DataAnalysis::PieChartPage() {
 
   PrintText(-20, 205, QStringLiteral("Total values = ") + ValueText(total), 1, 8, Bold);
   PrintText(120, 205, QStringLiteral("Slice factor") + ResultSign(*factor) + ValueText(*factor), 4, 8, Bold);
-  PrintText(130, 30, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
+  // The legend's heading, above its first line: level with its second it was read as its end.
+  PrintText(130, 0, QStringLiteral("Random values 1 to 100."), 5, 8, Bold);
   std::vector<std::pair<QPointF, QString>> labels;
   for (std::size_t i = 0; i < slices.size(); ++i) {
     const PieSlice& s = slices[i];

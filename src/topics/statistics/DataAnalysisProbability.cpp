@@ -313,8 +313,9 @@ void DataAnalysis::MultiplicationLawPage() {
     PrintFraction(PenXAfter(10), 280, 8, Times(), 3, 0, QStringLiteral("1"), QStringLiteral("6"), Bold);
   PrintFraction(PenXAfter(10), 280, 8, QString(), 3, FlagTrue, QStringLiteral("1"), QStringLiteral("46656"),
                 Bold);
-  // One chance in 6^6, written as the number it is (2.143347E-05).
-  PrintText(PenXAfter(10), 280, QStringLiteral(" = ") + SingleText(1.0 / 46656.0), 3, 8, Bold);
+  // One chance in 6^6, written in standard form to seven figures: about it, not equal to it.
+  const QString chance = SingleText(1.0 / 46656.0);
+  PrintText(PenXAfter(10), 280, ResultSign(1.0L / 46656, chance) + chance, 3, 8, Bold);
   PrintText(130, 303, QStringLiteral("Probability range.  0 can never occur to 1 certainty."), 12, 8,
             Regular);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "framework/NumberText.h"
 #include "framework/PageDrawing.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/Plotform.h"
 #include "framework/SetupChart.h"
 #include "framework/SharedState.h"
@@ -129,9 +131,9 @@ void drawCorrelationWorking(double count, const CorrelationSums& sums, const QSt
                     QStringLiteral("(") + n + times + total(sums.sumXY) + QStringLiteral(") - ( ") +
                         total(sums.sumX) + times + total(sums.sumY) + QStringLiteral(") "),
                     QStringLiteral("((") + n + times + total(sums.sumX2) + QStringLiteral(") - ") +
-                        total(sums.sumX) + QStringLiteral(" ") + squared + QStringLiteral(")") + times +
-                        QStringLiteral("((") + n + times + total(sums.sumY2) + QStringLiteral(") - ") +
-                        total(sums.sumY) + squared + QStringLiteral(")"),
+                        total(sums.sumX) + squared + QStringLiteral(")") + times + QStringLiteral("((") + n +
+                        times + total(sums.sumY2) + QStringLiteral(") - ") + total(sums.sumY) + squared +
+                        QStringLiteral(")"),
                     Regular);
   // A result that would pass the page stands under the fraction.
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) {
@@ -195,13 +197,29 @@ void drawTrendColumns(int count, const TrendFit& fit) {
   }
 }
 
+// The signs before m and c: m as worked from the totals written, c from them and m as written;
+// " ≈ " where the two decimals written only round them.
+struct TrendSigns {
+  QString m, c;
+};
+TrendSigns trendSigns(int count, const TrendFit& fit) {
+  const long double n = count, x = fit.sumX, y = fit.sumY;
+  const long double below = n * fit.sumX2 - x * x;
+  const long double m = below == 0 ? fit.m : (n * fit.sumXY - x * y) / below;
+  return {ResultSign(m, ValueText(fit.m)), ResultSign((y - fit.m * x) / n, ValueText(fit.c))};
+}
+
 // The forecast of one quarter of the year 2000 and the formulas of m and c.
-void drawTrendFormula(const TrendFit& fit, double quarter, double forecast) {
+void drawTrendFormula(int count, const TrendFit& fit, double quarter, double forecast) {
+  const TrendSigns signs = trendSigns(count, fit);
   const QString times = Times();
+  // The forecast stands on the row of the trend line's formula: a statement of its own, read apart.
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   PrintText(420, 245,
             QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + QStringLiteral(" = m") + times +
                 QStringLiteral("x + c = ") + roundedText(forecast),
             3, 8, Regular);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
   PrintText(20, 265, QStringLiteral("where"), 0, 8, Regular);
   const QString squared = SquaredSign();
   PrintFraction(20, 290, 8, QStringLiteral("m"), 0, FlagTrue,
@@ -213,7 +231,7 @@ void drawTrendFormula(const TrendFit& fit, double quarter, double forecast) {
   // "and" and the formula of c follow m's value, however long it is.
   int16_t andX = 345;
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); })) {
-    PrintText(*x, 290, QStringLiteral(" = ") + ValueText(fit.m), 0, 8, Regular);
+    PrintText(*x, 290, signs.m + ValueText(fit.m), 0, 8, Regular);
     andX = std::max<int16_t>(andX, PenXAfter(10));
   }
   PrintText(andX, 290, QStringLiteral("and"), 0, 8, Regular);
@@ -221,7 +239,7 @@ void drawTrendFormula(const TrendFit& fit, double quarter, double forecast) {
                 QStringLiteral("SUM(Y) - m") + times + QStringLiteral("SUM(X)"), QStringLiteral("N"),
                 Regular);
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    PrintText(*x, 290, QStringLiteral(" = ") + ValueText(fit.c), 0, 8, Regular);
+    PrintText(*x, 290, signs.c + ValueText(fit.c), 0, 8, Regular);
 }
 
 // The right edge of quarter q's column of deviations on the calculations page: the four columns
@@ -234,6 +252,7 @@ void drawSeasonalWorking(int count, const TrendFit& fit, double quarter, double 
   const QString times = Times();
   const QString squared = SquaredSign();
   const QString n = ValueText(count);
+  const TrendSigns signs = trendSigns(count, fit);
   PrintFraction(10, 35, 8, QStringLiteral("m"), 9, FlagTrue,
                 QStringLiteral("(") + n + times + ValueText(fit.sumXY) + QStringLiteral(" ) - ( ") +
                     ValueText(fit.sumX) + times + ValueText(fit.sumY) + QStringLiteral(" )"),
@@ -241,13 +260,13 @@ void drawSeasonalWorking(int count, const TrendFit& fit, double quarter, double 
                     ValueText(fit.sumX) + squared,
                 Regular);
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    CalcLine(*x, 35, QStringLiteral(" = ") + ValueText(fit.m));
+    CalcLine(*x, 35, signs.m + ValueText(fit.m));
   PrintFraction(10, 75, 8, QStringLiteral("c"), 9, FlagTrue,
                 QStringLiteral(" ") + ValueText(fit.sumY) + QStringLiteral(" - (") + ValueText(fit.m) +
                     times + ValueText(fit.sumX) + QStringLiteral(")"),
                 n, Regular);
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    CalcLine(*x, 75, QStringLiteral(" = ") + ValueText(fit.c));
+    CalcLine(*x, 75, signs.c + ValueText(fit.c));
   CalcLine(10, 100, QStringLiteral("Example."));
   CalcLine(10, 120,
            QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + QStringLiteral(" = ") +
@@ -297,7 +316,8 @@ void DataAnalysis::CorrelationPage() {
   }
   const CorrelationSums sums = Correlate(xs, ys);
   drawPairTable(xs, ys, sums);
-  const QString rText = sums.r ? QStringLiteral(" = ") + ValueText(*sums.r) : QString();
+  // The coefficient to two decimals, after "≈" where that rounds it.
+  const QString rText = sums.r ? ResultSign(*sums.r) + ValueText(*sums.r) : QString();
   drawCorrelationFormula(rText);
   setTriggerCaption(1, ShowScatter ? QStringLiteral("Clear Scatter") : QStringLiteral("Show Scatter"));
   if (ShowScatter) drawScatter(count);
@@ -525,7 +545,7 @@ void DataAnalysis::SeasonalityPage() {
   double quarter = 0;
   for (int k = 2; k <= 4; ++k) quarter = Int(k * nextRandom());
   const double forecast = fit->m * quarter + fit->c;
-  drawTrendFormula(*fit, quarter, forecast);
+  drawTrendFormula(count, *fit, quarter, forecast);
 
   beginCalcPage();
   drawSeasonalWorking(count, *fit, quarter, forecast);

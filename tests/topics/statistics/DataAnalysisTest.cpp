@@ -333,6 +333,23 @@ TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMod
                       {"Median = " + zv::PlainText((a + b) / 2.0), "Median = Middle value of a set."}));
 }
 
+// The mean's table is read row by row down to its totals: the last row over the totals' rules was
+// read as three fractions ("9/45 9/100 81/455").
+TEST_F(DataAnalysisTest, TheMeansTableReadsItsTotalsAsARowOfTheirOwn) {
+  DataAnalysis& window = open(0);
+  const QStringList lines = zv::PageLines(window.Calcbox->picture());
+  int sumF = 0, sumXF = 0;
+  for (int v = 0; v <= 9; ++v) {
+    sumF += window.Frequencies[static_cast<std::size_t>(v)];
+    sumXF += v * window.Frequencies[static_cast<std::size_t>(v)];
+  }
+  const int f9 = window.Frequencies[9];
+  EXPECT_TRUE(InOrder(lines, {QStringLiteral("9 %1 %2").arg(f9).arg(9 * f9),
+                              QStringLiteral("45 %1 %2").arg(sumF).arg(sumXF)}))
+      << lines.join(" | ").toStdString();
+  EXPECT_TRUE(lines.filter(QStringLiteral("9/45")).isEmpty());
+}
+
 // The mode the page states is a value of the greatest frequency in its own table, on the page and
 // in the working alike, whatever values are drawn.
 TEST_F(DataAnalysisTest, TheStatedModeHasTheGreatestFrequency) {
@@ -771,8 +788,16 @@ TEST_F(DataAnalysisTest, StandardDeviationWorksTheTwelveNumbersThePageShows) {
   const auto w = zv::WorkDeviations(numbers);
   ASSERT_TRUE(w);
   EXPECT_TRUE(calc.contains("Total = " + zv::SingleText(w->total)));
-  EXPECT_TRUE(calc.contains("= " + zv::SingleText(zv::Round(w->deviation, 2))));
-  EXPECT_TRUE(calc.contains("= " + zv::SingleText(zv::Round(w->variance, 2))));
+  // Each result after "=" where its figure is the value worked, after "≈" where it only rounds
+  // it: the mean of the total over 12, the variance of the total of squares written, its root.
+  const double variance = zv::Round(w->sumOfSquares, 2) / 12;
+  const std::pair<double, double> results[] = {{w->total / 12, w->mean},
+                                               {variance, zv::Round(w->variance, 2)},
+                                               {std::sqrt(variance), zv::Round(w->deviation, 2)}};
+  for (const auto& [worked, shown] : results) {
+    const QString sign = std::fabs(worked - shown) < 1e-12 ? "= " : "\u2248 ";
+    EXPECT_TRUE(calc.contains(sign + zv::SingleText(shown))) << worked;
+  }
   EXPECT_TRUE(NoNumberFaults(window));
   // The curve: a hundred segments in colour 12 meeting at the peak.
   int curve = 0;
@@ -1132,7 +1157,12 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
   const QString percent = tail.row ? zv::ValueText(tail.percent) + "%" : QString();
   EXPECT_TRUE(findText(window, "Probability (fractional area under curve) = " + percent));
   EXPECT_TRUE(calcTexts(window).contains("Probability of sample same as population. = " + percent));
-  EXPECT_TRUE(calcTexts(window).contains("= " + zv::ValueText(*score)));
+  // The deviation and P after "≈" where the figures written only round them.
+  const auto about = [](double value) {
+    return zv::ValueText(value).toDouble() == value ? QStringLiteral("= ") : QStringLiteral("\u2248 ");
+  };
+  EXPECT_TRUE(calcTexts(window).contains(about(spread->deviation) + zv::ValueText(spread->deviation)));
+  EXPECT_TRUE(calcTexts(window).contains(about(*score) + zv::ValueText(*score)));
   EXPECT_TRUE(NoNumberFaults(window));
 
   type(window, 0, "7");
@@ -1154,7 +1184,7 @@ TEST_F(DataAnalysisTest, SamplingReadsTheTableAtThePWritten) {
     const auto scoreAt = std::find(calc.begin(), calc.end(), "P =");
     ASSERT_NE(scoreAt, calc.end());
     const QString scoreText = calc[static_cast<int>(scoreAt - calc.begin()) + 3];
-    ASSERT_TRUE(scoreText.startsWith("= ")) << scoreText.toStdString();
+    ASSERT_TRUE(scoreText.startsWith("= ") || scoreText.startsWith("\u2248 ")) << scoreText.toStdString();
     const double p = scoreText.mid(2).toDouble();
     if (p >= 3.1) continue;
     between += std::fmod(p * 10, 1) != 0 ? 1 : 0;
@@ -1428,6 +1458,24 @@ TEST_F(DataAnalysisTest, CorrelationWorksFromTheTotalsItWrites) {
                                          " 417.6125) = 4590.45"))
       << calcTexts(window).join(" | ").toStdString();
   EXPECT_EQ(WorkingFaults(window), QStringList());
+}
+
+// The coefficient's root stands over the denominator alone, and so it is read: "a/√(b)", the
+// fraction's bar the root's (it was read "√(a/b)", which is not r); r after "≈" where its two
+// decimals round it (50 / √2800 is 0.9449...).
+TEST_F(DataAnalysisTest, CorrelationReadsTheRootOverTheDenominatorAndRoundsWithAbout) {
+  DataAnalysis& window = open(10);
+  const double ys[] = {1, 1, 2, 3, 5};
+  for (int i = 1; i <= 5; ++i) {
+    window.ValuesX[static_cast<std::size_t>(i)] = i;
+    window.ValuesY[static_cast<std::size_t>(i)] = ys[i - 1];
+  }
+  type(window, 0, "5");
+  const QStringList lines = zv::PageLines(window.Calcbox->picture());
+  const QString first = lines.value(0);
+  EXPECT_TRUE(first.startsWith("r = ((5 " + kTimes + " 46) - ( 15 " + kTimes + " 12))/\u221A("))
+      << first.toStdString();
+  EXPECT_TRUE(first.endsWith(") \u2248 0.94")) << first.toStdString();
 }
 
 // The check and the notes say what is true: "SUM(X)²" reads (ΣX)², which with (ΣY)² and 2ΣXY
@@ -1770,8 +1818,37 @@ TEST_F(DataAnalysisTest, SeasonalAveragesAreTheAveragesOfTheirColumns) {
     }
 }
 
+// The slope m and the intercept c after "=" only where the figures written are the values their
+// fractions make, after "≈" where they round them (m = -58.8 / 1716 was written "= (-0.03)").
+TEST_F(DataAnalysisTest, TheTrendsSlopeAndInterceptSayWhenTheyAreRounded) {
+  const QRegularExpression mLine(QStringLiteral(
+      "^m = \\(\\(12 \u00D7 ([\\d.]+) \\) - \\( 66 \u00D7 ([\\d.]+) \\)\\)/\\(\\(12 \u00D7 506\\) - "
+      "66\u00B2\\) ([=\u2248]) (\\S+)$"));
+  const QRegularExpression cLine(
+      QStringLiteral("^c = \\(([\\d.]+) - \\((\\S+) \u00D7 66\\)\\)/12 ([=\u2248]) (\\S+)$"));
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(12);
+    const QStringList lines = zv::PageLines(window.Calcbox->picture());
+    const QString joined = lines.join(" | ");
+    const QRegularExpressionMatch m = mLine.match(lines.value(0));
+    const QRegularExpressionMatch c = cLine.match(lines.value(1));
+    ASSERT_TRUE(m.hasMatch() && c.hasMatch()) << joined.toStdString();
+    const double sumXY = m.captured(1).toDouble(), sumY = m.captured(2).toDouble();
+    const double slope = (12 * sumXY - 66 * sumY) / (12 * 506 - 66 * 66);
+    const double mShown = zv::ShownNumber(m.captured(4)), cShown = zv::ShownNumber(c.captured(4));
+    EXPECT_EQ(m.captured(3), std::fabs(slope - mShown) < 1e-9 ? "=" : "\u2248") << joined.toStdString();
+    const double intercept = (sumY - mShown * 66) / 12;
+    EXPECT_EQ(c.captured(3), std::fabs(intercept - cShown) < 1e-9 ? "=" : "\u2248") << joined.toStdString();
+  }
+}
+
 TEST_F(DataAnalysisTest, TwelveQuartersTotalSixtySixAndFiveHundredAndSix) {
   DataAnalysis& window = open(12);
+  // The trend line's formula and the forecast on its row are read as two statements, not one chain.
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_TRUE(lines.contains("Trend line 't' = mx + c")) << lines.join(" | ").toStdString();
   EXPECT_TRUE(findText(window, "66"));
   EXPECT_TRUE(findText(window, "506"));
   EXPECT_TRUE(InOrder(pageTexts(window), {"2000", "2001", "2002"}));
