@@ -95,6 +95,13 @@ QChar FilterTypedCharacter(const ValueTypeKey& key, QChar typed);
 // The same filter over a pasted or dropped text: refused characters are dropped.
 QString FilterPastedText(const ValueTypeKey& key, const QString& text);
 
+// Whether a typed text reads as one number under the key, whose leading number the topic takes:
+// a second decimal point or a minus sign inside the number would leave digits unread ("1.2.3" read
+// as 1.2, "3-2" as 3). A minus sign may stand after leading blanks (the keypad's " 12") or as an
+// exponent's sign; a key whose value is its text ("Alpha Numeric.") takes any shape.
+enum class TypedShape : uint8_t { OneNumber, SecondPoint, MinusInside };
+TypedShape ShapeOfTyped(const ValueTypeKey& key, const QString& text);
+
 // The leading number of a typed text, as the topics read it (Val), never infinite: a number
 // beyond the double range is held at the largest double of its sign.
 double ReadInputValue(const QString& text);

@@ -72,8 +72,12 @@ Domain DomainOf(const TopicWindow& window, const zv::InputRow& input) {
         d.lo = std::max(d.lo, bound);
         break;
       case zv::LimitBelow:  // refused at the bound, so the largest value held lies below it
+      case zv::LimitAtMostElseRefused:
         d.hi = std::min(d.hi, std::fabs(bound));
         d.lo = std::max(d.lo, -std::fabs(bound));
+        break;
+      case zv::LimitAtLeastElseRefused:
+        d.gap = std::max(d.gap, bound);
         break;
       case zv::LimitSilentAtMost:
       case zv::LimitNotAbove:
