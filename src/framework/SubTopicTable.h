@@ -157,6 +157,16 @@ template <typename W, typename T>
 InputLimit AtMostOf(T W::*other) {
   return {false, false, {{std::nullopt, InputField(other), LimitAtMost}}};
 }
+// Signed ends of a range: at most (LimitNotAbove) or at least (LimitNotBelow) what &W::Other
+// holds, by value, not magnitude; past it the value is held at it and told.
+template <typename W, typename T>
+InputLimit NotAboveOf(T W::*other) {
+  return {false, false, {{std::nullopt, InputField(other), LimitNotAbove}}};
+}
+template <typename W, typename T>
+InputLimit NotBelowOf(T W::*other) {
+  return {false, false, {{std::nullopt, InputField(other), LimitNotBelow}}};
+}
 // A value that cannot be negative (a typed negative refused with the box's message), then the
 // limit's clamps.
 inline InputLimit Magnitude(InputLimit limit = {}) {
