@@ -92,7 +92,8 @@ const ValueTypeKey& FallbackValueTypeKey();
 // The keyboard filter: the character as it enters the box (a capital where the key says so),
 // or a null QChar when refused. Backspace (8) passes for every key.
 QChar FilterTypedCharacter(const ValueTypeKey& key, QChar typed);
-// The same filter over a pasted or dropped text: refused characters are dropped.
+// The same filter over a text, its refused characters dropped: a text the keys can type comes back
+// whole. (The input window takes a pasted text whole or refuses it, InputForm.h.)
 QString FilterPastedText(const ValueTypeKey& key, const QString& text);
 
 // Whether a typed text reads as one number under the key, whose leading number the topic takes:
