@@ -472,12 +472,19 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
   window.Form_Resize();
   EXPECT_EQ(pageTexts(window), page);
 
-  // Two exponent marks: the format message under the application's title.
-  type(window, 0, QStringLiteral("4E5E2"));
-  ASSERT_EQ(boxes.calls().size(), 2u);
-  EXPECT_EQ(boxes.calls()[1].text, "Error. Exponent number format incorrect.");
-  EXPECT_EQ(boxes.calls()[1].title, QCoreApplication::applicationName());
-  EXPECT_EQ(window.ExponentNumber, "123E-2");
+  // Two exponent marks, or one without digits on both sides: the format message under the
+  // application's title ("1.5E" was worked as 1.5 and "E5" as 0).
+  for (const char* typed : {"4E5E2", "1.5E", "E5"}) {
+    SCOPED_TRACE(typed);
+    boxes.clear();
+    type(window, 0, QString::fromLatin1(typed));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "Error. Exponent number format incorrect.");
+    EXPECT_EQ(boxes.calls()[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(window.ExponentNumber, "123E-2");
+    EXPECT_EQ(pageTexts(window), page);
+  }
+  boxes.clear();
 
   // Too large: held at 10^11, taken in exponent form as the message writes it, and used; one
   // message, not a second one refusing the held value.
@@ -497,22 +504,22 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
 
   // Zero: raised to 10^-11 and taken.
   type(window, 0, QStringLiteral("0E0"));
-  ASSERT_EQ(boxes.calls().size(), 5u);
-  EXPECT_EQ(boxes.calls()[4].title, "Input range limited.");
+  ASSERT_EQ(boxes.calls().size(), 3u);
+  EXPECT_EQ(boxes.calls()[2].title, "Input range limited.");
   EXPECT_EQ(window.ExponentNumber, "1 × 10⁻¹¹");
   EXPECT_EQ(window.InputLabel(0).caption(), "1 × 10⁻¹¹");
   EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 1 × 10⁻¹¹", "Ordinary =  .00000000001"}));
 
   // Taken as typed.
   type(window, 0, QStringLiteral("4.5E3"));
-  EXPECT_EQ(boxes.calls().size(), 5u);
+  EXPECT_EQ(boxes.calls().size(), 3u);
   EXPECT_EQ(window.InputLabel(0).caption(), "4.5E3");
   EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 4.5E3", "Ordinary =  4500"}));
 
   // A lower-case e is no exponent mark.
   zv::test::EnterValue(window, 0, QStringLiteral("4.5e3"));
-  ASSERT_EQ(boxes.calls().size(), 6u);
-  EXPECT_EQ(boxes.calls()[5].text, "Number input in Ordinary Form.");
+  ASSERT_EQ(boxes.calls().size(), 4u);
+  EXPECT_EQ(boxes.calls()[3].text, "Number input in Ordinary Form.");
   EXPECT_EQ(window.ExponentNumber, "4.5E3");
 }
 
