@@ -265,7 +265,8 @@ bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& wh
   return true;
 }
 
-bool RefusedOutside(double typed, double bound, int16_t mode, const QString& boundText, const QString& keptText) {
+bool RefusedOutside(double typed, double bound, int16_t mode, const QString& boundText,
+                    const QString& keptText) {
   const double size = std::fabs(typed);
   QString end;
   if (mode == LimitBelow && !(size < bound))

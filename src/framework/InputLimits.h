@@ -68,7 +68,8 @@ bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& wh
 // (`boundText`, or the bound's unit text where that is empty), and the value label shows
 // `keptText`, the value kept. Returns whether the value was refused; another mode refuses
 // nothing. LimitInputValue leaves these modes alone.
-bool RefusedOutside(double typed, double bound, int16_t mode, const QString& boundText, const QString& keptText);
+bool RefusedOutside(double typed, double bound, int16_t mode, const QString& boundText,
+                    const QString& keptText);
 
 // While one lives, StoreInputValue holds a value without telling the user at once; the message
 // comes when the last one ends, unless LimitInputValue told the user about the same entry

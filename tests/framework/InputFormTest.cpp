@@ -481,7 +481,8 @@ TEST_F(InputFormTest, AMinusSignTheBoxCannotTakeIsToldNotDropped) {
 // A pasted or dropped text is taken whole or refused whole, as a typed key is: with the characters
 // the key filter refuses dropped, "12abc.3" was taken as 12.3 without a word.
 TEST_F(InputFormTest, PastedAndDroppedTextIsTakenWholeOrRefusedWithTheBoxMessage) {
-  const QString keys = QStringLiteral("This value is typed with the keys 0 1 2 3 4 5 6 7 8 9 . only: %1 cannot be taken.");
+  const QString keys =
+      QStringLiteral("This value is typed with the keys 0 1 2 3 4 5 6 7 8 9 . only: %1 cannot be taken.");
   struct Case {
     const char* name;
     const char* key;

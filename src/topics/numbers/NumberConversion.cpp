@@ -235,9 +235,10 @@ void NumberConversion::StandardFormToOrdinaryFormPage() {
   // input refuses a base outside 1 to below 10; one that reached the page is said, not worked as 0.
   const double magnitude = std::fabs(StandardBase);
   if (magnitude >= 10 || magnitude < 1) {
-    PrintText(100, 50,
-              QStringLiteral("Number you have input is. ") + s + QStringLiteral("  which is not in standard form."),
-              2, 10, Bold);
+    PrintText(
+        100, 50,
+        QStringLiteral("Number you have input is. ") + s + QStringLiteral("  which is not in standard form."),
+        2, 10, Bold);
     return;
   }
   ShowInLabel(InputLabel(0), PlainText(StandardBase));

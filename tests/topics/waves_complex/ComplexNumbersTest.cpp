@@ -191,11 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {"Resultant Amplitude = .67", "Resultant Phase = -205" + kDeg, "Rectangular form (-.6)+j.28"},
             {"Resultant Phase = 45 - 250 = -205" + kDeg}},
-        PageCase{"NegativeAngleInTheWorking",
-                 4,
-                 {{3, "-15"}},
-                 {},
-                 {"Resultant Phase = 45 + (-15) =  30" + kDeg}},
+        PageCase{
+            "NegativeAngleInTheWorking", 4, {{3, "-15"}}, {}, {"Resultant Phase = 45 + (-15) =  30" + kDeg}},
         PageCase{"RCSeriesDefaults",
                  6,
                  {},

@@ -249,10 +249,13 @@ TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
       {{"TangentAt80", 3, 0, "80", "", false}, &CurvesAngleConversion::PhaseAngle, 80},
       // Radians go up to a full turn, 2π, as degrees go up to 360: a turn to seven places is taken
       // as typed (6.28 held it below 6.2832), and a value past 2π is refused, the old one kept.
-      {{"RadiansAtAFullTurn", 5, 0, "6.2831853", "6.2831853", false}, &CurvesAngleConversion::Radians, 6.2831853},
+      {{"RadiansAtAFullTurn", 5, 0, "6.2831853", "6.2831853", false},
+       &CurvesAngleConversion::Radians,
+       6.2831853},
       {{"RadiansPastAFullTurn", 5, 0, "6.2832", "2.30", true,
         "Your input value is out of range and must be less than or equal to 2" + kPiSign + ", a full turn."},
-       &CurvesAngleConversion::Radians, 2.3},
+       &CurvesAngleConversion::Radians,
+       2.3},
       {{"RadiansAbove7", 5, 0, "7", "2.30", true}, &CurvesAngleConversion::Radians, 2.3},
       // Past 360 the input window holds an angle with a word ("Input changed.", InputFormTest).
       {{"DegreesAtAWholeTurn", 4, 0, "360", "", false}, &CurvesAngleConversion::Degrees, 360},
