@@ -142,6 +142,23 @@ void tellKeysTaken(const ValueTypeKey& key, QChar typed) {
          MbOkOnly, QStringLiteral("Input range limited."));
 }
 
+// A text that does not read as one number is refused the same way: read by its leading number,
+// "1.2.3" would be taken as 1.2 and "3-2" as 3.
+void tellNotOneNumber(TypedShape shape, const QString& typed) {
+  const QString why = shape == TypedShape::SecondPoint
+                          ? QStringLiteral("A number has one decimal point: %1 cannot be taken.")
+                          : QStringLiteral("A minus sign stands before the number: %1 cannot be taken.");
+  MsgBox(why.arg(typed.trimmed()), MbOkOnly, QStringLiteral("Input range limited."));
+}
+
+// Tells at once of an edit that leaves the text no longer one number (a second point, a minus
+// inside); the text stays in the box and is refused on OK unless the learner mends it first.
+void tellIfNoLongerOneNumber(const ValueTypeKey& key, const QString& before, const QString& after) {
+  const TypedShape shape = ShapeOfTyped(key, after);
+  if (shape != TypedShape::OneNumber && ShapeOfTyped(key, before) == TypedShape::OneNumber)
+    tellNotOneNumber(shape, after);
+}
+
 // A value whose keys enter a minus sign (the keyboard's or the keypad's) can be negative.
 bool keyTypesMinus(const ValueTypeKey& key) {
   return key.keyboard.contains(QLatin1Char('-')) || ((key.keypad >> KeypadMinus) & 1U) != 0;
@@ -151,8 +168,11 @@ bool keyTypesMinus(const ValueTypeKey& key) {
 
 InputBox::InputBox(InputForm& form, QWidget* parent) : QLineEdit(parent), form_(form) {}
 
-void InputBox::insertFiltered(const QString& text) {
-  if (takesWholeNumbersOnly(form_.keyRow()) && std::any_of(text.begin(), text.end(), isDecimalPoint)) {
+void InputBox::insertFiltered(const QString& pasted) {
+  // Blanks around a copied number are not part of it.
+  const QString text = pasted.trimmed();
+  const ValueTypeKey& key = form_.keyRow();
+  if (takesWholeNumbersOnly(key) && std::any_of(text.begin(), text.end(), isDecimalPoint)) {
     tellWholeNumbersOnly();  // the whole text refused, not read without its point
     return;
   }
@@ -160,8 +180,21 @@ void InputBox::insertFiltered(const QString& text) {
     tellNotNegative();  // the whole text refused, not read without its sign
     return;
   }
-  const QString kept = FilterPastedText(form_.keyRow(), text);
-  if (!kept.isEmpty()) insert(kept);
+  // Every character passes the key filter as a typed one, or the whole text is refused: with the
+  // characters dropped, "12abc.3" was taken as 12.3 without a word.
+  QString kept;
+  for (const QChar c : text) {
+    const QChar k = isDecimalPoint(c) ? QChar(QLatin1Char('.')) : FilterTypedCharacter(key, c);
+    if (k.isNull() || k == QChar(8)) {
+      tellKeysTaken(key, c);
+      return;
+    }
+    kept += k;
+  }
+  if (kept.isEmpty()) return;
+  const QString before = this->text();
+  insert(kept);
+  tellIfNoLongerOneNumber(key, before, this->text());
   form_.textEditedByUser();
 }
 
@@ -460,6 +493,7 @@ void InputForm::Digits_Click(int16_t index) {
   } else {
     text += Digits(index).text();
   }
+  tellIfNoLongerOneNumber(keyRow(), InputValue->text(), text);
   setInputText(text);
   refreshShownValue();
   if (text.isEmpty()) {
@@ -497,10 +531,13 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
     keepRefusedKey(typed);
     return;
   }
-  if (KeyAscii == 8)
+  if (KeyAscii == 8) {
     InputValue->backspace();
-  else if (KeyAscii != 0)
+  } else if (KeyAscii != 0) {
+    const QString before = InputValue->text();
     InputValue->insert(QString(kept));
+    tellIfNoLongerOneNumber(keyRow(), before, InputValue->text());
+  }
   refreshShownValue();
   if (MultOption(1).isEnabled()) focusInput();
 }
@@ -526,6 +563,8 @@ bool InputForm::refusedWhole(const QString& typed, double value) {
     tellKeysTaken(keyRow(), *refused);
   else if (refused != refusedKeys_.end() || (value < 0 && !takesNegatives()))
     tellNotNegative();
+  else if (const TypedShape shape = ShapeOfTyped(keyRow(), typed); shape != TypedShape::OneNumber)
+    tellNotOneNumber(shape, typed);
   else
     return false;
   return true;

@@ -25,15 +25,16 @@ class FontGrowth;
 class InputForm;
 
 // The typing box: typed characters go to InputForm::InputValue_KeyPress; pasted, dropped and
-// composed text passes the same key filter.
+// composed text passes the same key filter, a pasted or dropped text whole or not at all.
 class InputBox : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit InputBox(InputForm& form, QWidget* parent = nullptr);
 
-  // Inserts text at the caret (replacing a selection) through the key filter.
-  void insertFiltered(const QString& text);
+  // Inserts text at the caret (replacing a selection) when every character passes the key filter;
+  // otherwise inserts nothing and tells the learner why, as for a refused key.
+  void insertFiltered(const QString& pasted);
   // The box's context menu, whose Paste passes the key filter. The caller owns it.
   QMenu* createFilteredContextMenu();
 
@@ -126,7 +127,8 @@ class InputForm : public HelperWindow {
   // Puts a refused key into the box (see refusedKeys_).
   void keepRefusedKey(QChar typed);
   // Whether the accepted text is refused whole (a decimal for a whole number, a negative for a
-  // quantity that cannot be one, a refused key still in the box); the learner is told why.
+  // quantity that cannot be one, a refused key still in the box, a text that is not one number);
+  // the learner is told why.
   bool refusedWhole(const QString& typed, double value);
 
   std::array<QPushButton*, 3> multOption_{};

@@ -265,12 +265,22 @@ bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& wh
   return true;
 }
 
-bool RefusedAtOrPast(double typed, double bound, const QString& keptText) {
-  if (std::fabs(typed) < bound) return false;
+bool RefusedOutside(double typed, double bound, int16_t mode, const QString& boundText,
+                    const QString& keptText) {
+  const double size = std::fabs(typed);
+  QString end;
+  if (mode == LimitBelow && !(size < bound))
+    end = QStringLiteral("less than ");
+  else if (mode == LimitAtLeastElseRefused && !(size >= bound))
+    end = QStringLiteral("greater than or equal to ");
+  else if (mode == LimitAtMostElseRefused && !(size <= bound))
+    end = QStringLiteral("less than or equal to ");
+  else
+    return false;
   pendingHeld.reset();
-  MsgBox(QStringLiteral("Your input value is out of range and must be less than ") +
-             heldText(bound, false).trimmed() +
-             (bound > 0 ? QStringLiteral(" in size.") : QStringLiteral(".")),
+  const QString bounds = boundText.isEmpty() ? heldText(bound, false).trimmed() : boundText;
+  MsgBox(QStringLiteral("Your input value is out of range and must be ") + end + bounds +
+             (bound > 0 && boundText.isEmpty() ? QStringLiteral(" in size.") : QStringLiteral(".")),
          MbOkOnly, kLimitTitle);
   InputLocked = FlagTrue;
   if (CurrentInput) CurrentInput->setCaption(keptText);

@@ -14,9 +14,15 @@ constexpr int16_t LimitNotBelow = 3;         // value >= limit, else the limit i
 constexpr int16_t LimitSilentNegative = 4;   // value >= limit, no message
 constexpr int16_t LimitSilentAtMost = 5;     // value <= limit, no message
 constexpr int16_t LimitNotAbove = 6;         // value <= limit, else the limit itself (a negative limit too)
-// |value| < limit, else refused (RefusedAtOrPast): an open end that no value inside the domain is
+// |value| < limit, else refused (RefusedOutside): an open end that no value inside the domain is
 // held at (a base in standard form below 10 takes 9.95; 9.9 would change it).
 constexpr int16_t LimitBelow = 7;
+// |value| >= limit, else refused (RefusedOutside): a lower end that no value outside the domain is
+// held at (a base in standard form of 0.5 has no standard form; 1 would change it).
+constexpr int16_t LimitAtLeastElseRefused = 8;
+// |value| <= limit, else refused (RefusedOutside): an end whose digits no label writes exactly (a
+// full turn, 2π radians), named in the message by its words.
+constexpr int16_t LimitAtMostElseRefused = 9;
 
 // The range clamp: when the value lies outside the range that the mode and limit allow, it
 // becomes the bound, InputLocked is set, the user is told in a message box titled
@@ -57,11 +63,13 @@ bool StoreInputValueOrKeep(int32_t& target, double value);
 // whether the value was refused; x1 equal to x2 is taken.
 bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& what, const QString& keptText);
 
-// A typed value whose magnitude is `bound` or more, where the domain ends below `bound`, is refused,
-// not held: the learner is told that it must be less than the bound, and the value label shows
-// `keptText`, the value kept. Returns whether the value was refused. LimitInputValue leaves
-// mode LimitBelow alone.
-bool RefusedAtOrPast(double typed, double bound, const QString& keptText);
+// The refusing modes (LimitBelow, LimitAtLeastElseRefused, LimitAtMostElseRefused): a typed value
+// outside the domain they leave is refused, not held: the learner is told the end it lies past
+// (`boundText`, or the bound's unit text where that is empty), and the value label shows
+// `keptText`, the value kept. Returns whether the value was refused; another mode refuses
+// nothing. LimitInputValue leaves these modes alone.
+bool RefusedOutside(double typed, double bound, int16_t mode, const QString& boundText,
+                    const QString& keptText);
 
 // While one lives, StoreInputValue holds a value without telling the user at once; the message
 // comes when the last one ends, unless LimitInputValue told the user about the same entry

@@ -84,6 +84,9 @@ struct InputClamp {
   std::optional<InputField> boundOf;
   int16_t mode = LimitAtMost;
   double offset = 0;
+  // The bound as a refusing mode's message names it, where its digits are not exact ("2π"); empty:
+  // the bound's unit text.
+  QString boundText = {};
 };
 
 // What a typed value is held to: whether it cannot be negative (the input window refuses a typed
@@ -133,6 +136,16 @@ inline InputLimit Within(double lo, double hi) {
 // |value| below the bound, an open end: a value at or past it is refused and the old value kept
 // (LimitBelow), never held at a value near the bound.
 inline InputLimit Below(double bound) { return {false, false, {{bound, std::nullopt, LimitBelow}}}; }
+// |value| at least the bound, else refused and the old value kept (LimitAtLeastElseRefused): a
+// value below it has no meaning here, and held at the bound it would be worked as another number.
+inline InputLimit AtLeastElseRefused(double bound) {
+  return {false, false, {{bound, std::nullopt, LimitAtLeastElseRefused}}};
+}
+// |value| at most the bound, else refused and the old value kept (LimitAtMostElseRefused); the
+// message names the bound by `boundText` (a full turn, "2π", which no label writes exactly).
+inline InputLimit AtMostElseRefused(double bound, const QString& boundText) {
+  return {false, false, {{bound, std::nullopt, LimitAtMostElseRefused, 0, boundText}}};
+}
 // A bound read from another value of the window when the value is typed: at least
 // (LimitAtLeast) or at most (LimitAtMost) what &W::Other holds; AtLeastOf(&W::Other, 10) at
 // least what it holds plus 10.
@@ -143,6 +156,16 @@ InputLimit AtLeastOf(T W::*other, double offset = 0) {
 template <typename W, typename T>
 InputLimit AtMostOf(T W::*other) {
   return {false, false, {{std::nullopt, InputField(other), LimitAtMost}}};
+}
+// Signed ends of a range: at most (LimitNotAbove) or at least (LimitNotBelow) what &W::Other
+// holds, by value, not magnitude; past it the value is held at it and told.
+template <typename W, typename T>
+InputLimit NotAboveOf(T W::*other) {
+  return {false, false, {{std::nullopt, InputField(other), LimitNotAbove}}};
+}
+template <typename W, typename T>
+InputLimit NotBelowOf(T W::*other) {
+  return {false, false, {{std::nullopt, InputField(other), LimitNotBelow}}};
 }
 // A value that cannot be negative (a typed negative refused with the box's message), then the
 // limit's clamps.

@@ -52,7 +52,9 @@ TextEntry exponentForm(const QString& typed) {
   // written power of ten marks the exponent.
   long long power = 0;
   const auto marks = text.count(QLatin1Char('E')) + (PowerOfTenIn(text, &power) >= 0 ? 1 : 0);
-  if (marks == 1) return {text, true, false};
+  // An "E" with digits on both sides: "1.5E" and "E5" are no number (they were worked as 1.5 and 0).
+  const bool whole = !text.contains(QLatin1Char('E')) || ReadWholeNumber(text, value);
+  if (marks == 1 && whole) return {text, true, false};
   if (marks == 0)
     MsgBox(QStringLiteral("Number input in Ordinary Form."), MbOkOnly, QStringLiteral("Incorrect input"));
   else

@@ -7,9 +7,10 @@
 //   "Exponent No."  a text that is one number as a whole is first held within 1e-11 to 1e11
 //                   (with the "Input range limited." message; the held value is taken in
 //                   exponent form, 1e11 as the message writes it, "1.00E+11"); then it must hold one
-//                   capital E. With none the learner is told "Number input in Ordinary Form.",
-//                   with more "Error. Exponent number format incorrect.", and the text is refused
-//                   without the page being drawn again.
+//                   capital E, with digits on both sides ("1.5E" and "E5" are no number). With none
+//                   the learner is told "Number input in Ordinary Form.", otherwise "Error. Exponent
+//                   number format incorrect.", and the text is refused without the page being
+//                   drawn again.
 //   any other key   the plain text of the typed number (its magnitude where the pair's limit
 //                   says so); a text that does not read as a number is refused. The pair's
 //                   limit then holds the number the text shows, as for a number member.

@@ -401,7 +401,7 @@ void TopicWindow::TakeInput(int32_t subTopic, int16_t index, double value) {
     return;
   }
   for (const InputClamp& c : limit.clamps)
-    if (c.mode == LimitBelow && c.bound && RefusedAtOrPast(value, *c.bound, input->labelText(*this))) return;
+    if (c.bound && RefusedOutside(value, *c.bound, c.mode, c.boundText, input->labelText(*this))) return;
   if (!input->value.store(*this, limit.magnitude ? std::fabs(value) : value, limit.keepOld)) return;
   clamp();
 }

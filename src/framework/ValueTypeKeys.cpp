@@ -293,6 +293,18 @@ QString FilterPastedText(const ValueTypeKey& k, const QString& text) {
   return out;
 }
 
+TypedShape ShapeOfTyped(const ValueTypeKey& k, const QString& text) {
+  if (k.unit == UnitRule::TypedText) return TypedShape::OneNumber;
+  if (text.count(QLatin1Char('.')) > 1) return TypedShape::SecondPoint;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != QLatin1Char('-')) continue;
+    const bool leading = text.left(i).trimmed().isEmpty();
+    const bool exponentSign = i > 0 && (text[i - 1] == QLatin1Char('E') || text[i - 1] == QLatin1Char('e'));
+    if (!leading && !exponentSign) return TypedShape::MinusInside;
+  }
+  return TypedShape::OneNumber;
+}
+
 double ReadInputValue(const QString& text) {
   double value = 0.0;
   if (Step([&] { value = Val(text); })) return value;

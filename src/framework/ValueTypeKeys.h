@@ -92,8 +92,16 @@ const ValueTypeKey& FallbackValueTypeKey();
 // The keyboard filter: the character as it enters the box (a capital where the key says so),
 // or a null QChar when refused. Backspace (8) passes for every key.
 QChar FilterTypedCharacter(const ValueTypeKey& key, QChar typed);
-// The same filter over a pasted or dropped text: refused characters are dropped.
+// The same filter over a text, its refused characters dropped: a text the keys can type comes back
+// whole. (The input window takes a pasted text whole or refuses it, InputForm.h.)
 QString FilterPastedText(const ValueTypeKey& key, const QString& text);
+
+// Whether a typed text reads as one number under the key, whose leading number the topic takes:
+// a second decimal point or a minus sign inside the number would leave digits unread ("1.2.3" read
+// as 1.2, "3-2" as 3). A minus sign may stand after leading blanks (the keypad's " 12") or as an
+// exponent's sign; a key whose value is its text ("Alpha Numeric.") takes any shape.
+enum class TypedShape : uint8_t { OneNumber, SecondPoint, MinusInside };
+TypedShape ShapeOfTyped(const ValueTypeKey& key, const QString& text);
 
 // The leading number of a typed text, as the topics read it (Val), never infinite: a number
 // beyond the double range is held at the largest double of its sign.

@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QStyle>
@@ -477,37 +478,135 @@ TEST_F(InputFormTest, AMinusSignTheBoxCannotTakeIsToldNotDropped) {
   EXPECT_EQ(boxes.calls()[1].text, message);
 }
 
-TEST_F(InputFormTest, PastedAndDroppedTextPassTheKeyFilter) {
-  InputForm& form = open("Positive Decimal No.");
-  QGuiApplication::clipboard()->setText("12abc.3");
-  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString());
-  QCoreApplication::sendEvent(form.InputValue, &paste);
-  EXPECT_EQ(form.InputValue->text(), "12.3");
-  EXPECT_EQ(form.OutputValue->text(), "12.3");
-  EXPECT_TRUE(form.MultOption(1).isEnabled());
+// A pasted or dropped text is taken whole or refused whole, as a typed key is: with the characters
+// the key filter refuses dropped, "12abc.3" was taken as 12.3 without a word.
+TEST_F(InputFormTest, PastedAndDroppedTextIsTakenWholeOrRefusedWithTheBoxMessage) {
+  const QString keys =
+      QStringLiteral("This value is typed with the keys 0 1 2 3 4 5 6 7 8 9 . only: %1 cannot be taken.");
+  struct Case {
+    const char* name;
+    const char* key;
+    const char* before;  // in the box, the caret at its end
+    const char* pasted;
+    bool decimalComma;  // the locale writes a decimal comma
+    const char* after;
+    QString message;  // "" for none
+  } cases[] = {
+      {"LettersInside", "Positive Decimal No.", "", "12abc.3", false, "", keys.arg('a')},
+      {"BlanksAround", "Positive Decimal No.", "", " 12.3\n", false, "12.3", ""},
+      {"SecondPoint", "Positive Decimal No.", "1.2", ".5", false, "1.2.5",
+       "A number has one decimal point: 1.2.5 cannot be taken."},
+      {"HexCapitalised", "Hexadecimal.", "", "3f.1", false, "3F.1", ""},
+      {"CommaNotAPoint", "Positive Decimal No.", "", "1,5", false, "", keys.arg(',')},
+      {"DecimalComma", "Positive Decimal No.", "", "1,5", true, "1.5", ""},
+  };
+  const QLocale locale;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLocale::setDefault(c.decimalComma ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+    MessageBoxRecorder boxes;
+    InputForm& form = open(c.key);
+    form.InputValue->setText(c.before);
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString());
+    QCoreApplication::sendEvent(form.InputValue, &paste);
+    EXPECT_EQ(form.InputValue->text(), c.after);
+    ASSERT_EQ(boxes.calls().size(), c.message.isEmpty() ? 0u : 1u);
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(boxes.calls()[0].text, c.message);
+    }
+    form.Cancel_Click();
+    zv::test::RunPostedEvents();
+  }
+  QLocale::setDefault(locale);
 
-  QMimeData data;
-  data.setText("9x9");
+  MessageBoxRecorder boxes;
+  InputForm& form = open("Positive Decimal No.");
+  form.InputValue->setText("12.3");
   // A drop reaches the widget that accepted the drag's entry.
-  QDragEnterEvent enter(QPoint(200, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(form.InputValue, &enter);
-  QDropEvent drop(QPointF(200, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(form.InputValue, &drop);
+  const auto drop = [&form](const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(QPoint(200, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.InputValue, &enter);
+    QDropEvent dropped(QPointF(200, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.InputValue, &dropped);
+  };
+  drop("9x9");
+  EXPECT_EQ(form.InputValue->text(), "12.3");
+  EXPECT_EQ(boxes.calls().size(), 1u);
+  drop("99");
   EXPECT_EQ(form.InputValue->text(), "12.399");
+  EXPECT_EQ(form.OutputValue->text(), "12.399");
+  EXPECT_TRUE(form.MultOption(1).isEnabled());
 
   // Paste from the box's context menu.
   form.InputValue->setText("");
-  QGuiApplication::clipboard()->setText("7q7");
   std::unique_ptr<QMenu> menu(form.InputValue->createFilteredContextMenu());
   int pastes = 0;
-  for (QAction* action : menu->actions()) {
-    if (!action->text().startsWith("&Paste")) continue;
-    action->setEnabled(true);
-    action->trigger();
-    ++pastes;
+  for (const char* pasted : {"7q7", "77"}) {
+    QGuiApplication::clipboard()->setText(pasted);
+    for (QAction* action : menu->actions()) {
+      if (!action->text().startsWith("&Paste")) continue;
+      action->setEnabled(true);
+      action->trigger();
+      ++pastes;
+    }
   }
-  EXPECT_EQ(pastes, 1);
+  EXPECT_EQ(pastes, 2);
   EXPECT_EQ(form.InputValue->text(), "77");
+  EXPECT_EQ(boxes.calls().size(), 2u);
+}
+
+// A text that is not one number is refused on OK with the box's message, and told as soon as the
+// key that makes it so is typed: read by its leading number, "1.2.3" was taken as 1.2 and "3-2" as
+// 3 without a word.
+TEST_F(InputFormTest, ATextThatIsNotOneNumberIsRefusedWithTheBoxMessage) {
+  const QString points = QStringLiteral("A number has one decimal point: %1 cannot be taken.");
+  const QString minus = QStringLiteral("A minus sign stands before the number: %1 cannot be taken.");
+  struct Case {
+    const char* name;
+    const char* key;
+    QStringList steps;
+    QString told;     // the message while typing, "" for none
+    QString refusal;  // the message on OK, "" where the value is taken
+    double value;     // taken on OK
+  } cases[] = {
+      {"SecondPointTyped", "Decimal No.", {"t1.2.3"}, points.arg("1.2."), points.arg("1.2.3"), 0},
+      {"SecondPointOnKeypad", "Length.", {"k1.2.3"}, points.arg("1.2."), points.arg("1.2.3"), 0},
+      {"HexSecondPoint", "Hexadecimal.", {"tA.B.C"}, points.arg("A.B."), points.arg("A.B.C"), 0},
+      {"CapacitanceSecondPoint", "Capacitance.", {"t1.2.3"}, points.arg("1.2."), points.arg("1.2.3"), 0},
+      {"MinusInside", "Decimal No.", {"t3-2"}, minus.arg("3-"), minus.arg("3-2"), 0},
+      {"MendedBeforeOk", "Decimal No.", {"t1.2.", "bs", "t5"}, points.arg("1.2."), "", 1.25},
+      {"KeypadMinusLeads", "Decimal No.", {"k12-"}, "", "", -12},
+      {"KeypadMinusTwice", "Decimal No.", {"k12--"}, "", "", 12},
+      {"ExponentSign", "Exponent No.", {"t1.5E-3"}, "", "", 0.0015},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageBoxRecorder boxes;
+    entries = 0;
+    topicValue = -1;
+    InputForm& form = open(c.key);
+    run(form, c.steps);
+    QStringList expected;
+    if (!c.told.isEmpty()) expected << c.told;
+    EXPECT_EQ(boxes.calls().size(), static_cast<std::size_t>(expected.size()));
+    run(form, {"enter"});
+    zv::test::RunPostedEvents();
+    EXPECT_FALSE(loaded());
+    const bool refused = !c.refusal.isEmpty();
+    if (refused) expected << c.refusal;
+    EXPECT_EQ(entries, refused ? 0 : 1);
+    EXPECT_DOUBLE_EQ(topicValue, refused ? -1 : c.value);
+    QStringList texts;
+    for (const MessageBoxCall& call : boxes.calls()) {
+      EXPECT_EQ(call.title, "Input range limited.");
+      texts << call.text;
+    }
+    EXPECT_EQ(texts, expected);
+  }
 }
 
 // --- Ending an entry ---
@@ -560,7 +659,6 @@ TEST_F(InputFormTest, AcceptingCorrectsZerosAndAngles) {
       {"Capacitance.", "0", "Zero capacitance is an open-circuit and has been adjusted to 1" + kMicro + "F.",
        "1" + kMicro + "F", 1e-6},
       {"Capacitance.", "22", "", "22" + kMicro + "F", 22e-6},
-      {"Capacitance.", "1.2.3", "", "1.20" + kMicro + "F", 1.2e-6},
       // An angle past a turn is held at it with a word (it once was held silently).
       {"Angle.", "400", "An angle of more than 360\u00B0 has been adjusted to 360\u00B0.", " 360\u00B0", 360},
       {"Angle.", "-725", "An angle of less than -360\u00B0 has been adjusted to -360\u00B0.", "-360\u00B0",

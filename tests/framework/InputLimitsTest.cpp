@@ -126,6 +126,50 @@ TEST_F(InputLimitsTest, EveryModeOnBothSidesOfItsLimit) {
   setMessageBoxResponder({});
 }
 
+// The refusing modes: a value past the end is refused, never held, the learner told the end and
+// the label showing the value kept; a value at or inside the end passes, and so does any value
+// under a mode that holds instead.
+TEST_F(InputLimitsTest, TheRefusingModesRefuseOnlyPastTheirEnd) {
+  const QString prefix = QStringLiteral("Your input value is out of range and must be ");
+  struct Case {
+    const char* name;
+    int16_t mode;
+    double bound;
+    const char* boundText;
+    double typed;
+    QString message;  // "" where the value passes
+  } cases[] = {
+      {"BelowAtItsBound", LimitBelow, 10, "", 10, prefix + "less than 10 in size."},
+      {"BelowANegativePast", LimitBelow, 10, "", -12.5, prefix + "less than 10 in size."},
+      {"BelowJustInside", LimitBelow, 10, "", 9.95, ""},
+      {"AtLeastBelowIt", LimitAtLeastElseRefused, 1, "", 0.5, prefix + "greater than or equal to 1 in size."},
+      {"AtLeastZero", LimitAtLeastElseRefused, 1, "", 0, prefix + "greater than or equal to 1 in size."},
+      {"AtLeastAtItsBound", LimitAtLeastElseRefused, 1, "", -1, ""},
+      {"AtMostPastNamedBound", LimitAtMostElseRefused, 6.283185307179586, "2\u03C0", 6.2832,
+       prefix + "less than or equal to 2\u03C0."},
+      {"AtMostJustInside", LimitAtMostElseRefused, 6.283185307179586, "2\u03C0", 6.2831853, ""},
+      {"AHoldingModeRefusesNothing", LimitAtMost, 1, "", 100, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageBoxRecorder boxes;
+    InputType = "Decimal No.";
+    InputLocked = FlagFalse;
+    label->setCaption(QStringLiteral("before"));
+    const bool refused = RefusedOutside(c.typed, c.bound, c.mode, QString::fromUtf8(c.boundText), "kept");
+    EXPECT_EQ(refused, !c.message.isEmpty());
+    ASSERT_EQ(boxes.calls().size(), refused ? 1u : 0u);
+    if (!refused) {
+      EXPECT_EQ(label->caption(), "before");
+      continue;
+    }
+    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+    EXPECT_EQ(boxes.calls()[0].text, c.message);
+    EXPECT_EQ(label->caption(), "kept");
+    EXPECT_EQ(InputLocked, FlagTrue);
+  }
+}
+
 TEST_F(InputLimitsTest, MessageTextAndTitle) {
   MessageBoxRecorder boxes;
   InputType = "Decimal No.";

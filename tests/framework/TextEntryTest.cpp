@@ -36,6 +36,11 @@ TEST(TextEntry, EachKeyChecksTheTypedText) {
       {"Exponent No.", "12E5", false, QStringLiteral("12E5"), true, nullptr},
       {"Exponent No.", "1234", false, std::nullopt, true, "Number input in Ordinary Form."},
       {"Exponent No.", "1E2E3", false, std::nullopt, true, "Error. Exponent number format incorrect."},
+      // An E without digits on both sides is no number (they were worked as 1.5, 0 and 1).
+      {"Exponent No.", "1.5E", false, std::nullopt, true, "Error. Exponent number format incorrect."},
+      {"Exponent No.", "E5", false, std::nullopt, true, "Error. Exponent number format incorrect."},
+      {"Exponent No.", "1E-", false, std::nullopt, true, "Error. Exponent number format incorrect."},
+      {"Exponent No.", "-1.5E-3", false, QStringLiteral("-1.5E-3"), true, nullptr},
       // Held at 10^11 and taken in exponent form, not refused as ordinary form.
       {"Exponent No.", "9E20", false, QStringLiteral("1.00 × 10¹¹"), true,
        "Your input value is out of range and has been restricted to "},

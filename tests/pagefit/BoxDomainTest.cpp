@@ -72,8 +72,12 @@ Domain DomainOf(const TopicWindow& window, const zv::InputRow& input) {
         d.lo = std::max(d.lo, bound);
         break;
       case zv::LimitBelow:  // refused at the bound, so the largest value held lies below it
+      case zv::LimitAtMostElseRefused:
         d.hi = std::min(d.hi, std::fabs(bound));
         d.lo = std::max(d.lo, -std::fabs(bound));
+        break;
+      case zv::LimitAtLeastElseRefused:
+        d.gap = std::max(d.gap, bound);
         break;
       case zv::LimitSilentAtMost:
       case zv::LimitNotAbove:
@@ -99,11 +103,14 @@ QString Typed(double v) {
   return QString::number(v, 'g', 15);
 }
 
-// The texts each box is typed with: a negative, a negative decimal, a decimal, 0, past each end,
-// and inside a gap.
+// A text that is not one number: its leading number is not the value typed.
+const QString NotOneNumber = QStringLiteral("1.2.3");
+
+// The texts each box is typed with: a negative, a negative decimal, a decimal, 0, a text that is
+// not one number, past each end, and inside a gap.
 QStringList TypedValues(const Domain& d) {
   QStringList typed = {QStringLiteral("-3"), QStringLiteral("-2.5"), QStringLiteral("12.345"),
-                       QStringLiteral("0")};
+                       QStringLiteral("0"), NotOneNumber};
   typed << (d.hi < 1e15 ? Typed(d.hi + 1) : Typed(1e39));
   typed << (d.lo > -1e15 ? Typed(d.lo - 1) : Typed(-1e39));
   if (d.gap > 0) typed << Typed(d.gap / 2);
@@ -126,10 +133,12 @@ void TypeKeys(const QString& text) {
 // Whether a typed value was taken as typed, or told; a finding otherwise ("" for none). Told, the
 // box holds the value typed, the value it held before (refused), or the end of its domain the
 // value lies past (held there): never another number, such as a negative's magnitude (-2.5
-// typed, the minus refused and 2.5 taken).
+// typed, the minus refused and 2.5 taken). A text that is not one number is never taken silently
+// (1.2.3 was taken as 1.2).
 QString Finding(const Domain& d, const QString& text, double before, double held, std::size_t messages) {
   const double typed = zv::ReadInputValue(text);
   if (messages == 0) {
+    if (text == NotOneNumber) return QStringLiteral("typed %1, holds %2 without a word").arg(text).arg(held);
     if (held == typed) return {};
     return QStringLiteral("typed %1, holds %2 without a word").arg(text).arg(held, 0, 'g', 10);
   }
@@ -170,6 +179,9 @@ TEST_P(BoxDomainTest, EveryBoxTakesAValueAsTypedOrSaysWhy) {
       const auto index = static_cast<int16_t>(i);
       const zv::InputRow& input = row->inputs[i];
       if (input.value.holdsText() || window->SelectButton(index).isHidden()) continue;
+      // The domain as the page opens: a bound read from another box is that box's default, not
+      // what the last value typed into it left.
+      window = openNode(node);
       const Domain domain = DomainOf(*window, input);
       for (const QString& text : TypedValues(domain)) {
         window = openNode(node);

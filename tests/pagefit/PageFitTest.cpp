@@ -71,8 +71,13 @@ InputRange RangeOf(const TopicWindow& window, const zv::InputRow& input) {
         r.hi = std::min(r.hi, std::fabs(bound));
         r.lo = std::max(r.lo, -std::fabs(bound));
         break;
+      case zv::LimitAtMostElseRefused:
+        r.hi = std::min(r.hi, std::fabs(bound));
+        r.lo = std::max(r.lo, -std::fabs(bound));
+        break;
       case zv::LimitAtLeast:
       case zv::LimitAtLeastPositive:
+      case zv::LimitAtLeastElseRefused:
         r.gap = std::max(r.gap, bound);
         break;
       case zv::LimitSilentNegative:

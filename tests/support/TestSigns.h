@@ -18,5 +18,6 @@ inline const QString kCubed = QStringLiteral("\u00B3");
 inline const QString kAngle = QStringLiteral("\u00F8");  // the letter the pages mark an angle with
 inline const QString kPound = QStringLiteral("\u00A3");
 inline const QString kMicro = QStringLiteral("\u00B5");  // the prefix micro
+inline const QString kPiSign = QStringLiteral("\u03C0");
 
 }  // namespace zv::test::signs

@@ -129,14 +129,16 @@ const SubTopicTable& PersonalFinance::SubTopics() const {
                {"Cash Price", &P::CashPrice, 1475, money, Money},
                {"Deposit %", &P::DepositPercent, 12.5, decimal, Value, AtMost(100)},
                {"Repayment", &P::Repayment, 86.33, money, Money},
-               {"Months", &P::Months, 24, integer, Value},
+               // A count of months or years cannot be negative: -3 months made the total repaid
+               // and the credit price negative.
+               {"Months", &P::Months, 24, integer, Value, Magnitude()},
            }},
           {tools,
            {},
            {
                {"Principal", &P::Principal, 15000, money, Money},
                {"Rate %", &P::Rate, 4.5, decimal, Value, AtMost(100)},
-               {"Years", &P::Years, 8, integer, Value},
+               {"Years", &P::Years, 8, integer, Value, Magnitude()},
            }},
           {tools,
            {},

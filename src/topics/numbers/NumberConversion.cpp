@@ -100,9 +100,10 @@ const SubTopicTable& NumberConversion::SubTopics() const {
        40},
       {tools,
        editor,
-       // A base in standard form is below 10 in size: 9.95 is taken as typed, 10 refused.
+       // A base in standard form is from 1 to below 10 in size: 1 and 9.95 are taken as typed, 0.5
+       // and 10 refused.
        {{"Base Number", &C::StandardBase, 2.123456, QStringLiteral("Decimal No."), LabelForm::Signed,
-         Below(10)},
+         AtLeastElseRefused(1).then(Below(10))},
         {"Index", &C::PlacesOrIndex, 3, QStringLiteral("Integer No."), LabelForm::Value,
          KeepOld(AtMost(9))}}},
       {tools, {}, {{"Ordinary Form", &C::OrdinaryNumber, 129.85, decimal, LabelForm::Signed}}},
@@ -230,17 +231,15 @@ void NumberConversion::ExponentToOrdinaryFormPage() {
 void NumberConversion::StandardFormToOrdinaryFormPage() {
   setPageCaption(QStringLiteral("Standard Form or Index (SI) To Ordinary Form."));
   QString s = SignedText(StandardBase).trimmed();
-  // Standard form has one digit, not 0, before any point: 7 and 6.4 are, 0.5 and 0 are not (the
-  // input's limit keeps the base below 10).
+  // Standard form has one digit, not 0, before any point: 7 and 6.4 are, 0.5 and 0 are not. The
+  // input refuses a base outside 1 to below 10; one that reached the page is said, not worked as 0.
   const double magnitude = std::fabs(StandardBase);
   if (magnitude >= 10 || magnitude < 1) {
-    tell(
-        QStringLiteral("Error. Number you have input is. ") + s +
-            QStringLiteral("  which is not in standard form.\nThere should one digit before a decimal point, "
-                           "i.e. 6.4 or 1.234\nSee topic Notes."),
-        QStringLiteral("Format error."));
-    StandardBase = 0;
-    s = SignedText(0.0);
+    PrintText(
+        100, 50,
+        QStringLiteral("Number you have input is. ") + s + QStringLiteral("  which is not in standard form."),
+        2, 10, Bold);
+    return;
   }
   ShowInLabel(InputLabel(0), PlainText(StandardBase));
   const int n = PlacesOrIndex;

@@ -117,9 +117,13 @@ const SubTopicTable& DataAnalysis::SubTopics() const {
       SubTopicRow{tools,
                   {"Random Values", "Rounded Values"},
                   // Whole numbers: the rounded-down formula's "+ 1" reaches the upper value only
-                  // from a whole lower value (from 12.345 it gives 12, below the range).
-                  {{"Lower Value", &D::LowerValue, -25, wholeSigned, LabelForm::Value, AtMost(50)},
-                   {"Upper Value", &D::UpperValue, 50, wholeSigned, LabelForm::Value, AtMost(50)}},
+                  // from a whole lower value (from 12.345 it gives 12, below the range). The lower
+                  // value is never above the upper (40 to -10 wrote "Lower Value = 40" and
+                  // "Upper Value = (-10)", and the rounded formula left -10 out).
+                  {{"Lower Value", &D::LowerValue, -25, wholeSigned, LabelForm::Value,
+                    AtMost(50).then(NotAboveOf(&D::UpperValue))},
+                   {"Upper Value", &D::UpperValue, 50, wholeSigned, LabelForm::Value,
+                    AtMost(50).then(NotBelowOf(&D::LowerValue))}},
                   100},
       SubTopicRow{tools,
                   {"New Values"},

@@ -41,11 +41,13 @@ QString typedFrequencyText(double hertz) {
 }
 QString jText(double value) { return JNotationText(value, kImaginary); }
 
-// A part the learner typed, written as typed: its "#.0#" text where that shows every decimal it
-// holds, else with all of them in the same form (".125", "(-12.345)", "-j0.001" as "-j.001").
+// A part the learner typed, written as typed: a whole number without a point ("2", "-j3"), else
+// its "#.0#" text where that shows every decimal it holds, else with all of them in the same form
+// (".125", "(-12.345)", "-j0.001" as "-j.001").
 QString typedPartText(double value, int16_t withJ) {
   const QString shown = JNotationText(value, withJ);
-  if (!std::isfinite(value) || TypedPlaces(value) <= 2) return shown;
+  const int places = std::isfinite(value) ? TypedPlaces(value) : 0;
+  if (!std::isfinite(value) || (places >= 1 && places <= 2)) return shown;
   QString magnitude = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
   if (magnitude.startsWith(QStringLiteral("0."))) magnitude.remove(0, 1);
   if (withJ == kImaginary) return (value < 0 ? QStringLiteral("-j") : QStringLiteral("+j")) + magnitude;

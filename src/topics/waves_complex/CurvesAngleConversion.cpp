@@ -147,10 +147,13 @@ const SubTopicTable& CurvesAngleConversion::SubTopics() const {
       {},
       {{QStringLiteral("angle ") + AngleLetter(), &W::Degrees, 45, angle, LabelForm::Unit, AtMost(360)}},
       kPageOrigin};
+  // Radians up to a full turn, 2π, as the degrees go up to 360: 6.2831853 is taken as typed; past
+  // 2π the value is refused (held at 2π, its label would show digits the message could not).
   const SubTopicRow radians = {tools,
                                {},
                                {{AngleLetter() + QStringLiteral(" in Radians"), &W::Radians, 2.3,
-                                 QStringLiteral("Positive Decimal No."), LabelForm::Value, AtMost(6.28)}},
+                                 QStringLiteral("Positive Decimal No."), LabelForm::Value,
+                                 AtMostElseRefused(2 * Pi, QStringLiteral("2\u03C0, a full turn"))}},
                                kPageOrigin};
   static const SubTopicTable table = {{curve, combined, curve, tangent, degrees, radians}};
   return table;

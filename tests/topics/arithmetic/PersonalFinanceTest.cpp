@@ -550,13 +550,6 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
         u("Credit price = deposit + total of repayments = £184.38")},
        {},
        {}},
-      {"negative months",
-       2,
-       {{3, "-24"}},
-       {"No. of Monthly Repayments = (-24)",
-        "Total of repayments = No. months " + x + u(" repayment = £-2071.92")},
-       {"Total of repayments = (-24) " + x + u(" 86.33 = £-2071.92")},
-       {}},
       {"no years",
        3,
        {{2, "0"}},
@@ -568,14 +561,6 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
        {{0, "1000"}, {1, "3.25"}, {2, "3"}},
        {u("= £97.50"), u("End of year 3. = principal + simple interest = £1097.50")},
        {"1000 " + x + " 3.25 " + x + " 3"},
-       {}},
-      // A bracketed negative that the page reads back is the negative number.
-      {"negative years",
-       3,
-       {{2, "-2"}},
-       {"Period of Investment (Years) = (-2)", u("= £-1350.00"),
-        u("End of year (-2). = principal + simple interest = £13650.00")},
-       {u("End of year (-2). = 15000 + (-1350) = £13650.00")},
        {}},
       // The typed rate as typed: 250 x 1.23 is not the 308.50 worked.
       {"rate written as typed",
@@ -652,9 +637,9 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
        {"E-", u("£-0")}},
       {"end value that comes to nothing",
        3,
-       {{0, "102.43"}, {1, "10"}, {2, "-10"}},
-       {u("End of year (-10). = principal + simple interest = £0.00")},
-       {u("End of year (-10). = 102.43 + (-102.43) = £0.00")},
+       {{0, "0"}, {1, "10"}},
+       {u("End of year 8. = principal + simple interest = £0.00")},
+       {u("End of year 8. = 0 + 0 = £0.00")},
        {"E-", u("£-0")}},
       {"taxable income that comes to nothing",
        5,
@@ -763,6 +748,34 @@ struct BeyondCase {
   QStringList leftOut;  // no line starts with these
   size_t messages;      // "Input range limited." for a typed value held at the single range
 };
+
+// A number of months or years is never negative: a minus sign is refused with the box's message
+// and the page kept (-24 months made the total repaid £-2071.92 and the credit price fall with it,
+// -2 years a negative interest).
+TEST_F(PersonalFinanceTest, CountsOfMonthsAndYearsAreNeverNegative) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int16_t index;
+    const char* kept;  // the label afterwards
+    QString line;      // the page's line of the count afterwards
+  } cases[] = {
+      {"Months", 2, 3, "24", "No. of Monthly Repayments = 24"},
+      {"Years", 3, 2, "8", "Period of Investment (Years) = 8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PersonalFinance& w = open(c.subTopic);
+    zv::MessageBoxRecorder boxes;
+    zv::test::TypeOrEnter(w, c.index, QStringLiteral("-3"));
+    ASSERT_FALSE(boxes.calls().empty());
+    for (const zv::MessageBoxCall& call : boxes.calls())
+      EXPECT_EQ(call.text, "This value cannot be negative: a number with a minus sign cannot be taken.");
+    EXPECT_EQ(w.InputLabel(c.index).caption(), c.kept);
+    EXPECT_TRUE(zv::test::InOrder(pageTexts(w), {c.line}));
+    EXPECT_TRUE(zv::test::NoTextContains(pageTexts(w) + calcTexts(w), {"(-3)", QStringLiteral("\u00A3-")}));
+  }
+}
 
 TEST_F(PersonalFinanceTest, AValueBeyondSinglePrecisionLeavesOutEveryLineThatUsesIt) {
   const QString x = kTimes;

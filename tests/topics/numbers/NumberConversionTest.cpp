@@ -259,13 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"StandardFormIndexMinusFive", 3, {{1, "-5"}}, {"Ordinary form = .00002123456"}, {}, {"E-"}},
         PageCase{
             "StandardFormIndexMinusNine", 3, {{1, "-9"}}, {"Ordinary form = .000000002123456"}, {}, {"E-"}},
-        // 0 is not in standard form: the page says so and works 0 (it worked 1.23456).
+        // 0 is not in standard form: refused, the page kept as it was (it was worked as 0).
         PageCase{"StandardFormZeroBase",
                  3,
                  {{0, "0"}},
-                 {"Number in Standard Form =  0 \u00D7 10", "Ordinary form = 0"},
+                 {"Number in Standard Form = 2.123456 \u00D7 10", "Ordinary form = 2123.456"},
                  {},
-                 {"1.23456"}},
+                 {"Ordinary form = 0"}},
         // A whole base is standard form: 7 × 10³ (it was refused as "not in standard form").
         PageCase{"StandardFormWholeBase",
                  3,
@@ -371,28 +371,6 @@ TEST_F(NumberConversionTest, RoundingErrorsAreToldOnceAndEndThePage) {
   EXPECT_EQ(window.InputLabel(1).caption(), "5");
 }
 
-// A base of 0 is not standard form: told, and worked as the 0 typed; a whole base is standard
-// form and taken without a word.
-TEST_F(NumberConversionTest, AZeroBaseIsAFormatErrorAndAWholeBaseIsNot) {
-  NumberConversion& window = open(3);
-  zv::MessageBoxRecorder boxes;
-  type(window, 0, QStringLiteral("0"));
-  ASSERT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(boxes.calls()[0].title, "Format error.");
-  EXPECT_EQ(
-      boxes.calls()[0].text,
-      "Error. Number you have input is. 0  which is not in standard form.\nThere should one digit before a "
-      "decimal point, i.e. 6.4 or 1.234\nSee topic Notes.");
-  EXPECT_EQ(window.StandardBase, 0.0);
-  EXPECT_EQ(window.InputLabel(0).caption(), "0");
-  EXPECT_TRUE(InOrder(pageTexts(window),
-                      {"Number in Standard Form =  0 \u00D7 10", "Number = 0", "Ordinary form = 0"}));
-  type(window, 0, QStringLiteral("5"));
-  EXPECT_EQ(boxes.calls().size(), 1u);
-  EXPECT_EQ(window.StandardBase, 5.0);
-  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Standard Form = 5 \u00D7 10", "Ordinary form = 5000"}));
-}
-
 // Rounding to no places is rounding to a whole number: worked without a message.
 TEST_F(NumberConversionTest, RoundingToNoPlacesIsWorkedWithoutAMessage) {
   NumberConversion& window = open(0);
@@ -438,38 +416,42 @@ TEST_F(NumberConversionTest, SignificantFiguresAreWrittenToAnyCountTheBoxTakes) 
   EXPECT_EQ(window.PlacesOrIndex, 45);
 }
 
-// A base with only 0 before its point is not standard form either (the input's limit keeps it
-// below 10): it is refused as a whole base is, never written "Number in Standard Form = 0.5 x 10".
-TEST_F(NumberConversionTest, ABaseBelowOneIsAFormatError) {
-  for (const char* base : {"0.5", "-0.25"}) {
-    SCOPED_TRACE(base);
+// A base in standard form is from 1 to below 10 in size: any other base is refused with the box's
+// message, the base in use and the page kept (0 and 0.5 were told "Format error." and then worked
+// as 0; 12.5 was held at 9.9); a whole base and either end's neighbour inside are taken as typed.
+TEST_F(NumberConversionTest, ABaseOutsideOneToTenIsRefusedAndThePageKept) {
+  const QString below = "Your input value is out of range and must be greater than or equal to 1 in size.";
+  const QString above = "Your input value is out of range and must be less than 10 in size.";
+  struct Case {
+    const char* typed;
+    QString message;  // "" where the base is taken
+    QString page;     // the page's standard form line afterwards
+  } cases[] = {
+      {"0", below, "Number in Standard Form = 2.123456 \u00D7 10"},
+      {"0.5", below, "Number in Standard Form = 2.123456 \u00D7 10"},
+      {"-0.25", below, "Number in Standard Form = 2.123456 \u00D7 10"},
+      {"10", above, "Number in Standard Form = 2.123456 \u00D7 10"},
+      {"12.5", above, "Number in Standard Form = 2.123456 \u00D7 10"},
+      {"-10", above, "Number in Standard Form = 2.123456 \u00D7 10"},
+      {"1", "", "Number in Standard Form = 1 \u00D7 10"},
+      {"-1.5", "", "Number in Standard Form = -1.5 \u00D7 10"},
+      {"7", "", "Number in Standard Form = 7 \u00D7 10"},
+      {"9.95", "", "Number in Standard Form = 9.95 \u00D7 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
     NumberConversion& window = open(3);
     zv::MessageBoxRecorder boxes;
-    zv::test::TypeOrEnter(window, 0, QString::fromLatin1(base));
-    ASSERT_EQ(boxes.calls().size(), 1u);
-    EXPECT_EQ(boxes.calls()[0].title, "Format error.");
-    EXPECT_EQ(window.StandardBase, 0.0);
-  }
-  NumberConversion& window = open(3);
-  zv::MessageBoxRecorder boxes;
-  zv::test::TypeOrEnter(window, 0, QStringLiteral("-1.5"));
-  EXPECT_TRUE(boxes.calls().empty());
-  EXPECT_EQ(window.StandardBase, -1.5);
-}
-
-// A base in standard form is below 10 in size: a base of 10 or more is refused with the box's
-// message and the base in use kept (12.5 was held at 9.9, and 9.95 too).
-TEST_F(NumberConversionTest, ABaseOfTenOrMoreIsRefused) {
-  for (const char* base : {"10", "12.5", "-10"}) {
-    SCOPED_TRACE(base);
-    NumberConversion& window = open(3);
-    zv::MessageBoxRecorder boxes;
-    zv::test::TypeOrEnter(window, 0, QString::fromLatin1(base));
-    ASSERT_EQ(boxes.calls().size(), 1u);
-    EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
-    EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be less than 10 in size.");
-    EXPECT_EQ(window.StandardBase, 2.123456);
-    EXPECT_EQ(window.InputLabel(0).caption(), "2.123456");
+    zv::test::TypeOrEnter(window, 0, QString::fromLatin1(c.typed));
+    ASSERT_EQ(boxes.calls().size(), c.message.isEmpty() ? 0u : 1u);
+    const bool refused = !c.message.isEmpty();
+    if (refused) {
+      EXPECT_EQ(boxes.calls()[0].title, "Input range limited.");
+      EXPECT_EQ(boxes.calls()[0].text, c.message);
+    }
+    EXPECT_EQ(window.StandardBase, refused ? 2.123456 : zv::ReadInputValue(QString::fromLatin1(c.typed)));
+    if (refused) EXPECT_EQ(window.InputLabel(0).caption(), "2.123456");
+    EXPECT_TRUE(InOrder(pageTexts(window), {c.page}));
   }
 }
 
@@ -490,12 +472,19 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
   window.Form_Resize();
   EXPECT_EQ(pageTexts(window), page);
 
-  // Two exponent marks: the format message under the application's title.
-  type(window, 0, QStringLiteral("4E5E2"));
-  ASSERT_EQ(boxes.calls().size(), 2u);
-  EXPECT_EQ(boxes.calls()[1].text, "Error. Exponent number format incorrect.");
-  EXPECT_EQ(boxes.calls()[1].title, QCoreApplication::applicationName());
-  EXPECT_EQ(window.ExponentNumber, "123E-2");
+  // Two exponent marks, or one without digits on both sides: the format message under the
+  // application's title ("1.5E" was worked as 1.5 and "E5" as 0).
+  for (const char* typed : {"4E5E2", "1.5E", "E5"}) {
+    SCOPED_TRACE(typed);
+    boxes.clear();
+    type(window, 0, QString::fromLatin1(typed));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "Error. Exponent number format incorrect.");
+    EXPECT_EQ(boxes.calls()[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(window.ExponentNumber, "123E-2");
+    EXPECT_EQ(pageTexts(window), page);
+  }
+  boxes.clear();
 
   // Too large: held at 10^11, taken in exponent form as the message writes it, and used; one
   // message, not a second one refusing the held value.
@@ -515,22 +504,22 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
 
   // Zero: raised to 10^-11 and taken.
   type(window, 0, QStringLiteral("0E0"));
-  ASSERT_EQ(boxes.calls().size(), 5u);
-  EXPECT_EQ(boxes.calls()[4].title, "Input range limited.");
+  ASSERT_EQ(boxes.calls().size(), 3u);
+  EXPECT_EQ(boxes.calls()[2].title, "Input range limited.");
   EXPECT_EQ(window.ExponentNumber, "1 × 10⁻¹¹");
   EXPECT_EQ(window.InputLabel(0).caption(), "1 × 10⁻¹¹");
   EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 1 × 10⁻¹¹", "Ordinary =  .00000000001"}));
 
   // Taken as typed.
   type(window, 0, QStringLiteral("4.5E3"));
-  EXPECT_EQ(boxes.calls().size(), 5u);
+  EXPECT_EQ(boxes.calls().size(), 3u);
   EXPECT_EQ(window.InputLabel(0).caption(), "4.5E3");
   EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 4.5E3", "Ordinary =  4500"}));
 
   // A lower-case e is no exponent mark.
   zv::test::EnterValue(window, 0, QStringLiteral("4.5e3"));
-  ASSERT_EQ(boxes.calls().size(), 6u);
-  EXPECT_EQ(boxes.calls()[5].text, "Number input in Ordinary Form.");
+  ASSERT_EQ(boxes.calls().size(), 4u);
+  EXPECT_EQ(boxes.calls()[3].text, "Number input in Ordinary Form.");
   EXPECT_EQ(window.ExponentNumber, "4.5E3");
 }
 

@@ -237,6 +237,10 @@ TEST_F(DataAnalysisTest, TypedValuesAreHeldToTheirRanges) {
       // without a word).
       {"MaxRangeHeldToMinRange", 6, 1, "10", "25", true, greater + "25"},
       {"LowerValueHeldTo50", 8, 0, "-70", "(-50)", true, restricted + "(-50)"},
+      // The even distribution's upper value is never below its lower: held at it and told (-30
+      // was taken, "Upper Value = (-30)" under "Lower Value = (-25)").
+      {"UpperValueHeldAtLower", 8, 1, "-30", "(-25)", true, greater + "(-25)"},
+      {"LowerValueUpToUpper", 8, 0, "50", "50", false},
       {"ToleranceRaisedToPointThree", 9, 1, "0.1", "0.3", true, greater + "0.3"},
       {"ToleranceLoweredToOne", 9, 1, "3", "1", true, restricted + "1"},
       {"TooFewValuesRaisedToFive", 10, 0, "2", "5", true, greater + "5"},
@@ -1327,6 +1331,22 @@ TEST_F(DataAnalysisTest, EvenDistributionRefusesADecimalRangeWithTheBoxMessage) 
   type(window, 0, "-7");  // a whole negative is taken as typed
   EXPECT_TRUE(findText(window, "Lower Value = (-7)"));
   EXPECT_EQ(WorkingFaults(window), QStringList());
+}
+
+// The lower value is never above the upper: held at it and told, the page worked from 10 to 10
+// (40 to -10 was taken, "Lower Value = 40", and the rounded formula left -10 out).
+TEST_F(DataAnalysisTest, EvenDistributionKeepsItsLowerValueAtOrBelowTheUpper) {
+  DataAnalysis& window = open(8);
+  zv::MessageBoxRecorder boxes;
+  type(window, 1, "10");
+  EXPECT_TRUE(boxes.calls().empty());
+  type(window, 0, "40");
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, "Your input value is out of range and must be less than or equal to 10");
+  EXPECT_EQ(window.LowerValue, 10);
+  EXPECT_EQ(window.InputLabel(0).caption(), "10");
+  EXPECT_TRUE(findText(window, "Lower Value = 10"));
+  EXPECT_TRUE(findText(window, "Upper Value = 10"));
 }
 
 // Each row is worked from the fraction it writes, its actual value rounded once: a fraction of

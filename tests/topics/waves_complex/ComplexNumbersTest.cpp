@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"RectangularOnTheJAxis",
                  1,
                  {{0, "0"}},
-                 {"Real No. = .0", "Amplitude = 5.4", "Phase Angle =  90" + kDeg},
+                 {"Real No. = 0", "Amplitude = 5.4", "Phase Angle =  90" + kDeg},
                  // j ÷ 0 has no value: the angle is the axis's, said in words, not tan⁻¹(5.40 / 0).
                  {kAngle + " =  90" + kDeg + ": on the +j axis, r is 0, and a division by 0 has no value."}},
         PageCase{"RectangularAtTheOrigin",
@@ -183,19 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {"Rectangular form 1.41+j1.41", "Rectangular form (-1.03)-j2.82", "Resultant Amplitude = 6.0",
              "Resultant Phase =  295" + kDeg, "Rectangular form 2.54-j5.44"},
-            {"Resultant Amplitude = 2.0" + kSpacedTimes + "3.0 = 6.0",
-             "Resultant Phase = 45.0 + 250.0 =  295" + kDeg}},
+            {"Resultant Amplitude = 2" + kSpacedTimes + "3 = 6.0",
+             "Resultant Phase = 45 + 250 =  295" + kDeg}},
         PageCase{
             "DivisionDefaults",
             5,
             {},
             {"Resultant Amplitude = .67", "Resultant Phase = -205" + kDeg, "Rectangular form (-.6)+j.28"},
-            {"Resultant Phase = 45.0 - 250.0 = -205" + kDeg}},
-        PageCase{"NegativeAngleInTheWorking",
-                 4,
-                 {{3, "-15"}},
-                 {},
-                 {"Resultant Phase = 45.0 + (-15.0) =  30" + kDeg}},
+            {"Resultant Phase = 45 - 250 = -205" + kDeg}},
+        PageCase{
+            "NegativeAngleInTheWorking", 4, {{3, "-15"}}, {}, {"Resultant Phase = 45 + (-15) =  30" + kDeg}},
         PageCase{"RCSeriesDefaults",
                  6,
                  {},
@@ -292,7 +289,7 @@ TEST_F(ComplexTest, ImpedanceChecksChangeTheValueAndTellTheLearner) {
   ComplexNumbers& w = open(7);
   zv::MessageBoxRecorder boxes;
   type(w, 2, "-3");
-  EXPECT_TRUE(pageTexts(w).contains("Resistance R = 3.0"));
+  EXPECT_TRUE(pageTexts(w).contains("Resistance R = 3"));
 }
 
 TEST_F(ComplexTest, PolarFormSignSitsUnderTheAngle) {
@@ -384,8 +381,9 @@ TEST_F(ComplexTest, TypedValuesDoNotCarryToAnotherSubTopic) {
 
 }  // namespace
 
-// A part the learner typed with a third decimal is written with it, on the page and in the
-// working; the "#.0#" form stays for what it shows whole.
+// A part the learner typed is written as typed, on the page and in the working: with a third
+// decimal where it has one, a whole number without a point (2 was written "2.0"); the "#.0#" form
+// stays for what it shows whole.
 TEST_F(ComplexTest, ATypedPartIsWrittenAsTyped) {
   struct Case {
     const char* name;
@@ -401,13 +399,18 @@ TEST_F(ComplexTest, ATypedPartIsWrittenAsTyped) {
        {{0, "-12.345"}, {1, "0.125"}},
        false,
        {"Real No. = (-12.345)", "Imaginary No. = +j.125", "Rectangular form. = (-12.345) +j.125"}},
+      {"WholeParts",
+       1,
+       {{0, "2"}, {1, "-3"}},
+       false,
+       {"Real No. = 2", "Imaginary No. = -j3", "Rectangular form. = 2 -j3"}},
       {"SumOfParts", 2, {{0, "1.125"}, {3, "-0.001"}}, false, {"1st Real No. = 1.125"}},
       {"ProductWorking",
        4,
        {{0, "1.125"}, {1, "12.345"}},
        true,
-       {"Resultant Amplitude = 1.125 " + kTimes + " 3.0 = 3.38",
-        "Resultant Phase = 12.345 + 250.0 = 262.35" + kDeg}},
+       {"Resultant Amplitude = 1.125 " + kTimes + " 3 = 3.38",
+        "Resultant Phase = 12.345 + 250 = 262.35" + kDeg}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

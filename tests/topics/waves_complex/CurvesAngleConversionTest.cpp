@@ -247,7 +247,16 @@ TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
       {{"PhaseDifferenceAbove90", 1, 2, "100", "", true}, &CurvesAngleConversion::PhaseDifference, 90},
       {{"TangentAbove80", 3, 0, "85", "", true}, &CurvesAngleConversion::PhaseAngle, 80},
       {{"TangentAt80", 3, 0, "80", "", false}, &CurvesAngleConversion::PhaseAngle, 80},
-      {{"RadiansAbove628", 5, 0, "7", "", true}, &CurvesAngleConversion::Radians, 6.28},
+      // Radians go up to a full turn, 2π, as degrees go up to 360: a turn to seven places is taken
+      // as typed (6.28 held it below 6.2832), and a value past 2π is refused, the old one kept.
+      {{"RadiansAtAFullTurn", 5, 0, "6.2831853", "6.2831853", false},
+       &CurvesAngleConversion::Radians,
+       6.2831853},
+      {{"RadiansPastAFullTurn", 5, 0, "6.2832", "2.30", true,
+        "Your input value is out of range and must be less than or equal to 2" + kPiSign + ", a full turn."},
+       &CurvesAngleConversion::Radians,
+       2.3},
+      {{"RadiansAbove7", 5, 0, "7", "2.30", true}, &CurvesAngleConversion::Radians, 2.3},
       // Past 360 the input window holds an angle with a word ("Input changed.", InputFormTest).
       {{"DegreesAtAWholeTurn", 4, 0, "360", "", false}, &CurvesAngleConversion::Degrees, 360},
       {{"SinePhaseHasNoLimitOfItsOwn", 0, 1, "300", "", false}, &CurvesAngleConversion::PhaseAngle, 300},
