@@ -105,7 +105,17 @@ void NumberText(double value, QString& text, int16_t twoDecimals) { text = Numbe
 
 std::optional<QString> ValueLine(const QString& prefix, const std::optional<double>& value) {
   if (!value) return std::nullopt;
-  return prefix + ValueText(*value);
+  return ResultLine(prefix, *value, ValueText(*value));
+}
+
+QString ResultLine(const QString& prefix, long double worked, const QString& written) {
+  qsizetype end = prefix.size();
+  while (end > 0 && prefix[end - 1] == QLatin1Char(' ')) --end;
+  if (end == 0 || prefix[end - 1] != QLatin1Char('=')) return prefix + written;
+  if (ResultSign(worked, written) == QLatin1String(" = ")) return prefix + written;
+  QString line = prefix;
+  line[end - 1] = AboutEqualSign()[0];
+  return line + written;
 }
 
 double WholePartAsShown(double value) { return Int(Val(PlainText(value))); }
@@ -117,8 +127,28 @@ double ShownNumber(const QString& text) {
   return checkedWithinSingle(Val(t));
 }
 
+namespace {
+
+// The significant digits a figure writes, from its first digit that is not 0 to its last digit
+// before any power of ten: "0.0125" 3, "2.50" 3, "79792266297612000" 17, "1.5 × 10²⁰" 2.
+int WrittenDigits(const QString& figure) {
+  long long exponent = 0;
+  const qsizetype power = PowerOfTenIn(figure, &exponent);
+  const QString mantissa = power < 0 ? figure : figure.left(power);
+  int digits = 0;
+  for (const QChar c : mantissa) {
+    if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) ++digits;
+    else if (c == QLatin1Char('0') && digits > 0) ++digits;
+  }
+  return digits;
+}
+
+}  // namespace
+
 QString ResultSign(long double worked, const QString& written) {
   QString figure = written.trimmed();
+  // More digits than the double's fifteen: those past them are not known, however they compare.
+  if (WrittenDigits(figure) > 15) return QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
   long double sign = 1;
   if (figure.startsWith(QStringLiteral("(-")) && figure.endsWith(QLatin1Char(')'))) {
     figure = figure.mid(2, figure.size() - 3);
