@@ -137,8 +137,10 @@ int WrittenDigits(const QString& figure) {
   const QString mantissa = power < 0 ? figure : figure.left(power);
   int digits = 0;
   for (const QChar c : mantissa) {
-    if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) ++digits;
-    else if (c == QLatin1Char('0') && digits > 0) ++digits;
+    if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+      ++digits;
+    else if (c == QLatin1Char('0') && digits > 0)
+      ++digits;
   }
   return digits;
 }

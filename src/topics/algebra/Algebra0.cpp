@@ -447,7 +447,7 @@ void Algebra0::BalancingEquationPage() {
     if (!cancels) {
       // Seven digits, but every whole digit from 1E+07 on, where the seven-digit text cuts them.
       const QString shown = std::fabs(*value) < 1e7 ? SingleText(*value) : ValueText(*value);
-      PrintText(x0, resultY, QStringLiteral("Result = ") + shown, colour, 10, Bold);
+      PrintText(x0, resultY, ResultLine(QStringLiteral("Result = "), *value, shown), colour, 10, Bold);
       return;
     }
     // The sum of the two values as typed, to every place they hold: its seven-digit text wrote

@@ -1165,15 +1165,16 @@ void NumberSystems::TemperatureConversionPage() {
 
   DrawThermometer(celsius ? Temperature : result);
 
+  // "≈" before a result its two decimals round (12°F is -11.11...°C); the figure without its unit.
+  const QString sign = ResultSign(result, resultText.chopped(2));
   if (celsius)
     PrintConversionFormula(280, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times,
-                           QStringLiteral("9"), QStringLiteral("5"), QStringLiteral("+ 32 = ") + resultText,
-                           6, 470);
+                           QStringLiteral("9"), QStringLiteral("5"),
+                           QStringLiteral("+ 32") + sign + resultText, 6, 470);
   else
     // The 32 comes off before the product: without the brackets the line would read F - 160/9.
     PrintConversionFormula(25, degree + QStringLiteral("C = (") + degree + QStringLiteral("F - 32) ") + times,
-                           QStringLiteral("5"), QStringLiteral("9"), QStringLiteral(" = ") + resultText, 5,
-                           195);
+                           QStringLiteral("5"), QStringLiteral("9"), sign + resultText, 5, 195);
   beginCalcPage();
 }
 

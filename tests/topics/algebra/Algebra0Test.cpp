@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kEditor,
                      kTools,
                      {"5" + kSpacedTimes + "(10 + 4)", "Algebra Editor."},
-                     {{250, "Result = 11.66667"}, {240, "Result = 11.66667"}}},
+                     {{250, "Result ≈ 11.66667"}, {240, "Result ≈ 11.66667"}}},
         DefaultsCase{"AlgebraRules",
                      2,
                      "Algebra Rules.",
@@ -298,7 +298,7 @@ TEST_F(Algebra0Test, TheBeamTiltsToTheHeavierSide) {
   EXPECT_TRUE(weights().empty());
   EXPECT_TRUE(w.Picture1->picture().calls(DrawKind::Ellipse).empty());
   EXPECT_EQ(lineAt(w, 250), "Result: none, a division by 0.");
-  EXPECT_EQ(lineAt(w, 240), "Result = 11.66667");
+  EXPECT_EQ(lineAt(w, 240), "Result ≈ 11.66667");  // 35/3
   EXPECT_EQ(relation(), "");
   EXPECT_FALSE(w.Picture1->picture().calls(DrawKind::Circle).empty());
   EXPECT_TRUE(test::NoNumberFaults(w));
