@@ -150,15 +150,19 @@ int WrittenDigits(const QString& figure) {
 QString ResultSign(long double worked, const QString& written) {
   QString figure = written.trimmed();
   // More digits than the double's fifteen: those past them are not known, however they compare.
-  if (WrittenDigits(figure) > 15) return QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  const int digits = WrittenDigits(figure);
+  if (digits > 15) return QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
   long double sign = 1;
   if (figure.startsWith(QStringLiteral("(-")) && figure.endsWith(QLatin1Char(')'))) {
     figure = figure.mid(2, figure.size() - 3);
     sign = -1;
   }
   const long double shown = sign * static_cast<long double>(Val(figure));
-  // Working in doubles leaves a result a few units of its last place off the decimal it is.
-  const bool exact = std::fabs(shown - worked) <= 1e-14L * std::fabs(worked);
+  // Working in doubles leaves a result a few units of its last place off the decimal it is; a
+  // figure of all fifteen digits is closer than that to what it rounds (".714285714285714" for
+  // 5/7), so it is the value only where it reads back as the very double.
+  const bool exact = digits == 15 ? static_cast<double>(shown) == static_cast<double>(worked)
+                                  : std::fabs(shown - worked) <= 1e-14L * std::fabs(worked);
   return exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 }
 
