@@ -632,7 +632,9 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   PrintFraction(column + 5, 60, 10, QString(), 2, FlagTrue, n2, n1, Bold);
   noteAfter(65, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + n1, note,
             &under);
-  equationLine(column, 90, QStringLiteral("a"), quotient ? is + ValueText(*quotient) : QString(), 2,
+  // "≈" before an answer its decimals round (12.345 × 12.345 is 152.399025).
+  equationLine(column, 90, QStringLiteral("a"),
+               quotient ? ResultSign(*quotient) + ValueText(*quotient) : QString(), 2,
                QStringLiteral("Answer."), 90, note);
 
   DrawDivider(165, 9);
@@ -652,8 +654,9 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
                FittingSize(timesRight, PageRight() - (column + 5), 10, 7, Bold));
   noteAfter(230, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1, note,
             &under);
-  equationLine(column, 250, QStringLiteral("a"), product ? is + ValueText(*product) : QString(), 9,
-               QStringLiteral("Answer."), 250, note);
+  equationLine(column, 250, QStringLiteral("a"),
+               product ? ResultSign(*product) + ValueText(*product) : QString(), 9, QStringLiteral("Answer."),
+               250, note);
 
   PrintText(
       20, 295,
