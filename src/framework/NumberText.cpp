@@ -161,8 +161,13 @@ QString ResultSign(long double worked, const QString& written) {
   // Working in doubles leaves a result a few units of its last place off the decimal it is; a
   // figure of all fifteen digits is closer than that to what it rounds (".714285714285714" for
   // 5/7), so it is the value only where it reads back as the very double.
-  const bool exact = digits == 15 ? static_cast<double>(shown) == static_cast<double>(worked)
-                                  : std::fabs(shown - worked) <= 1e-14L * std::fabs(worked);
+  bool exact = digits == 15 ? static_cast<double>(shown) == static_cast<double>(worked)
+                            : std::fabs(shown - worked) <= 1e-14L * std::fabs(worked);
+  // Past 2⁵³ a double no longer holds every whole number: a whole result worked in long double is
+  // the figure only where it is that very number (7²⁰ is 79792266297612001, written 7.9792266297612
+  // × 10¹⁶).
+  if (std::fabs(worked) >= 9007199254740992.0L && worked == std::floor(worked) && shown == std::floor(shown))
+    exact = shown == worked;
   return exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 }
 

@@ -401,6 +401,9 @@ TEST(ResultSign, EqualsOnlyWhereTheFigureIsTheValue) {
       {"digits past the double's", std::pow(7.0, 20), QStringLiteral("79792266297612000"), about},
       {"sixteen digits of a fraction", 1.0L / 3, QStringLiteral("0.3333333333333333"), about},
       {"fifteen digits held", 123456789012345.0L, QStringLiteral("123456789012345"), QStringLiteral(" = ")},
+      // Worked in long double, 7 to the 20th is known to its last unit; the figure drops it.
+      {"a whole power past a double's", std::pow(7.0L, 20),
+       QStringLiteral("7.9792266297612 \u00D7 10\u00B9\u2076"), about},
       // Fifteen digits round 5/7 closer than a double's working error, and 12.345 to the 4th.
       {"fifteen digits of a fraction", 5.0 / 7, QStringLiteral(".714285714285714"), about},
       {"fifteen digits of a power", std::pow(12.345, 4), QStringLiteral("23225.4628209506"), about},

@@ -34,6 +34,11 @@ using Amount = std::optional<ExactDecimal>;
 // A typed value as the decimal it was typed as.
 ExactDecimal Typed(double value) { return ExactDecimal::Of(value); }
 
+// An amount paid in pence from the amount worked exactly; PenceSign(worked) stands before it.
+Amount InPence(const Amount& worked) {
+  return DeriveFrom<ExactDecimal>([&] { return Pence(*worked); }, worked);
+}
+
 // An overtime pay: money, or "0.00" for none.
 QString PayText(const ExactDecimal& pay) { return pay.Sign() == 0 ? QStringLiteral("0.00") : MoneyText(pay); }
 
@@ -248,25 +253,23 @@ void PersonalFinance::WagesPage() {
   setPageCaption(QStringLiteral("Wages and Salaries."));
   Calcbox->setHeightPx(234);
 
-  // Pay is in pence, as a payslip's: each line of pay is rounded to the penny, and the net
-  // income and the week's total are worked from the lines as written.
-  // The amounts worked exactly (the month's to twenty places), then paid in pence; "≈" before
-  // those the penny rounds (12.345 hours at £12.345 is £152.399025, paid £152.40).
+  // Pay is in pence, as a payslip's: each line worked exactly (the month to twenty places), then
+  // paid to the penny, "≈" where that rounds it; net income and total from the lines as written.
   const Amount grossWorked =
       Derive<ExactDecimal>([&] { return Typed(Salary).DividedBy(ExactDecimal::Whole(12), 20); });
-  const Amount grossMonthly = DeriveFrom<ExactDecimal>([&] { return Pence(*grossWorked); }, grossWorked);
+  const Amount grossMonthly = InPence(grossWorked);
   const Amount netMonthly = DeriveFrom<ExactDecimal>(
       [&] { return MoneyWithinSingle(*grossMonthly - Typed(Deductions)); }, grossMonthly);
   const Amount normalWorked = Derive<ExactDecimal>([&] { return Typed(BasicHours) * Typed(HourlyRate); });
-  const Amount normalWage = DeriveFrom<ExactDecimal>([&] { return Pence(*normalWorked); }, normalWorked);
+  const Amount normalWage = InPence(normalWorked);
   // Overtime is paid on the hours as typed, as the basic hours are (7.126 was shown and paid as 7.13).
   const QString stdHours = TypedValueText(StdOvertimeHours), highHours = TypedValueText(HighOvertimeHours);
   const Amount stdWorked = Derive<ExactDecimal>(
       [&] { return Typed(ShownNumber(stdHours)) * Typed(StdOvertimeRate) * Typed(HourlyRate); });
-  const Amount stdPay = DeriveFrom<ExactDecimal>([&] { return Pence(*stdWorked); }, stdWorked);
+  const Amount stdPay = InPence(stdWorked);
   const Amount highWorked = Derive<ExactDecimal>(
       [&] { return Typed(ShownNumber(highHours)) * Typed(HighOvertimeRate) * Typed(HourlyRate); });
-  const Amount highPay = DeriveFrom<ExactDecimal>([&] { return Pence(*highWorked); }, highWorked);
+  const Amount highPay = InPence(highWorked);
   const Amount totalWage = DeriveFrom<ExactDecimal>(
       [&] { return MoneyWithinSingle(*normalWage + *stdPay + *highPay); }, normalWage, stdPay, highPay);
   const QString x = MultiplySign();
@@ -334,7 +337,7 @@ void PersonalFinance::VatPage() {
   // The VAT is charged in pence; the total is the cost and the VAT as written.
   const Amount vatWorked =
       Derive<ExactDecimal>([&] { return Typed(ProductCost).Shifted(-2) * Typed(VatRate); });
-  const Amount vat = DeriveFrom<ExactDecimal>([&] { return Pence(*vatWorked); }, vatWorked);
+  const Amount vat = InPence(vatWorked);
   const Amount total =
       DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(Typed(ProductCost) + *vat); }, vat);
   VatAmount = vat ? vat->ToDouble() : 0.0;
@@ -381,11 +384,10 @@ void PersonalFinance::HirePurchasePage() {
   // The deposit and the repayments are paid in pence; the credit price is their sum as written.
   const Amount depositWorked =
       Derive<ExactDecimal>([&] { return Typed(CashPrice).Shifted(-2) * Typed(DepositPercent); });
-  const Amount deposit = DeriveFrom<ExactDecimal>([&] { return Pence(*depositWorked); }, depositWorked);
+  const Amount deposit = InPence(depositWorked);
   const Amount repaymentsWorked =
       Derive<ExactDecimal>([&] { return Typed(static_cast<double>(Months)) * Typed(Repayment); });
-  const Amount repaymentTotal =
-      DeriveFrom<ExactDecimal>([&] { return Pence(*repaymentsWorked); }, repaymentsWorked);
+  const Amount repaymentTotal = InPence(repaymentsWorked);
   const Amount creditPrice = DeriveFrom<ExactDecimal>(
       [&] { return MoneyWithinSingle(*deposit + *repaymentTotal); }, deposit, repaymentTotal);
   const Amount saving = DeriveFrom<ExactDecimal>(
@@ -465,7 +467,7 @@ void PersonalFinance::SimpleInterestPage() {
   // The interest is paid in pence; the end value is the principal and the interest as written.
   const Amount interestWorked = Derive<ExactDecimal>(
       [&] { return Typed(ShownNumber(years)) * Typed(Principal) * Typed(Rate).Shifted(-2); });
-  const Amount interest = DeriveFrom<ExactDecimal>([&] { return Pence(*interestWorked); }, interestWorked);
+  const Amount interest = InPence(interestWorked);
   const Amount endValue =
       DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*interest + Typed(Principal)); }, interest);
   const QString x = MultiplySign();
@@ -635,7 +637,7 @@ void PersonalFinance::IncomeTaxPage() {
 
   // The annual income is in pence; the taxable income is it less the allowances as typed.
   const Amount annualWorked = Derive<ExactDecimal>([&] { return Typed(Income) * ExactDecimal::Whole(12); });
-  const Amount annual = DeriveFrom<ExactDecimal>([&] { return Pence(*annualWorked); }, annualWorked);
+  const Amount annual = InPence(annualWorked);
   AnnualIncome = annual ? annual->ToDouble() : 0.0;
   const Amount taxableIncome =
       DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*annual - Typed(Allowances)); }, annual);
@@ -647,10 +649,10 @@ void PersonalFinance::IncomeTaxPage() {
   // Each band's tax is in pence; the tax payable is their sum as written.
   const Amount lowerWorked =
       DeriveFrom<ExactDecimal>([&] { return bands->lowerTaxed.Shifted(-2) * Typed(LowTaxRate); }, bands);
-  const Amount lowerTax = DeriveFrom<ExactDecimal>([&] { return Pence(*lowerWorked); }, lowerWorked);
+  const Amount lowerTax = InPence(lowerWorked);
   const Amount higherWorked =
       DeriveFrom<ExactDecimal>([&] { return bands->higherTaxed.Shifted(-2) * Typed(HighTaxRate); }, bands);
-  const Amount higherTax = DeriveFrom<ExactDecimal>([&] { return Pence(*higherWorked); }, higherWorked);
+  const Amount higherTax = InPence(higherWorked);
   const Amount totalTax = DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*lowerTax + *higherTax); },
                                                    lowerTax, higherTax);
   const QString x = MultiplySign();

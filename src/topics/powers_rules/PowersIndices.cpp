@@ -363,7 +363,9 @@ void PowersIndices::PowersOfNumberPage() {
     const int16_t last = PrintExpansion(100, 100, b, n, 2, 222);
     if (power)
       PrintText(100, std::max<int16_t>(130, static_cast<int16_t>(last + 18)),
-                ResultSign(*power, SignedText(*power)) + SignedText(*power), 1, 8, Bold);
+                ResultSign(std::pow(static_cast<long double>(BaseNumber), n), SignedText(*power)) +
+                    SignedText(*power),
+                1, 8, Bold);
   }
 
   PrintParagraph(20, 260, 15,
@@ -495,7 +497,9 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
     lastLine = PrintExpansion(150, 160, b, sum, m.expansionColour, lastY);
   if (showValue)
     PrintText(150, std::max<int16_t>(200, static_cast<int16_t>(lastLine + 18)),
-              ResultSign(*value, SignedText(*value)) + SignedText(*value), m.valueColour, 10, Bold);
+              ResultSign(std::pow(static_cast<long double>(BaseNumber), sum), SignedText(*value)) +
+                  SignedText(*value),
+              m.valueColour, 10, Bold);
   else if (BaseNumber == 0 && sum < 0)
     PrintText(150, 200,
               QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: ") + DivisionByZeroWords() + '.',
