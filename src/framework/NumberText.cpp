@@ -105,7 +105,17 @@ void NumberText(double value, QString& text, int16_t twoDecimals) { text = Numbe
 
 std::optional<QString> ValueLine(const QString& prefix, const std::optional<double>& value) {
   if (!value) return std::nullopt;
-  return prefix + ValueText(*value);
+  return ResultLine(prefix, *value, ValueText(*value));
+}
+
+QString ResultLine(const QString& prefix, long double worked, const QString& written) {
+  qsizetype end = prefix.size();
+  while (end > 0 && prefix[end - 1] == QLatin1Char(' ')) --end;
+  if (end == 0 || prefix[end - 1] != QLatin1Char('=')) return prefix + written;
+  if (ResultSign(worked, written) == QLatin1String(" = ")) return prefix + written;
+  QString line = prefix;
+  line[end - 1] = AboutEqualSign()[0];
+  return line + written;
 }
 
 double WholePartAsShown(double value) { return Int(Val(PlainText(value))); }
@@ -117,16 +127,47 @@ double ShownNumber(const QString& text) {
   return checkedWithinSingle(Val(t));
 }
 
+namespace {
+
+// The significant digits a figure writes, from its first digit that is not 0 to its last digit
+// before any power of ten: "0.0125" 3, "2.50" 3, "79792266297612000" 17, "1.5 × 10²⁰" 2.
+int WrittenDigits(const QString& figure) {
+  long long exponent = 0;
+  const qsizetype power = PowerOfTenIn(figure, &exponent);
+  const QString mantissa = power < 0 ? figure : figure.left(power);
+  int digits = 0;
+  for (const QChar c : mantissa) {
+    if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+      ++digits;
+    else if (c == QLatin1Char('0') && digits > 0)
+      ++digits;
+  }
+  return digits;
+}
+
+}  // namespace
+
 QString ResultSign(long double worked, const QString& written) {
   QString figure = written.trimmed();
+  // More digits than the double's fifteen: those past them are not known, however they compare.
+  const int digits = WrittenDigits(figure);
+  if (digits > 15) return QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
   long double sign = 1;
   if (figure.startsWith(QStringLiteral("(-")) && figure.endsWith(QLatin1Char(')'))) {
     figure = figure.mid(2, figure.size() - 3);
     sign = -1;
   }
   const long double shown = sign * static_cast<long double>(Val(figure));
-  // Working in doubles leaves a result a few units of its last place off the decimal it is.
-  const bool exact = std::fabs(shown - worked) <= 1e-14L * std::fabs(worked);
+  // Working in doubles leaves a result a few units of its last place off the decimal it is; a
+  // figure of all fifteen digits is closer than that to what it rounds (".714285714285714" for
+  // 5/7), so it is the value only where it reads back as the very double.
+  bool exact = digits == 15 ? static_cast<double>(shown) == static_cast<double>(worked)
+                            : std::fabs(shown - worked) <= 1e-14L * std::fabs(worked);
+  // Past 2⁵³ a double no longer holds every whole number: a whole result worked in long double is
+  // the figure only where it is that very number (7²⁰ is 79792266297612001, written 7.9792266297612
+  // × 10¹⁶).
+  if (std::fabs(worked) >= 9007199254740992.0L && worked == std::floor(worked) && shown == std::floor(shown))
+    exact = shown == worked;
   return exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 }
 

@@ -68,8 +68,13 @@ void NumberText(double value, QString& text, int16_t twoDecimals);
 QString NumberText(double value, int16_t twoDecimals);
 
 // A line that ends in a computed value: `prefix` and the value's ValueText, or nothing when the
-// page has no value (a division by zero or a result past the single range left out).
+// page has no value (a division by zero or a result past the single range left out). A prefix
+// ending in "=" has it turned to "≈" where the text only rounds the value (ResultLine).
 std::optional<QString> ValueLine(const QString& prefix, const std::optional<double>& value);
+// A label or working that ends in "=" ("Square root = ", "45656 ÷ 17 =") and the figure written
+// for its worked value, the "=" turned to "≈" where the figure only rounds it (ResultSign). A
+// prefix that does not end in "=" is kept as it is.
+QString ResultLine(const QString& prefix, long double worked, const QString& written);
 
 // The number a value text stands for, read back as a page computes with it: "7.13" is 7.13 and a
 // bracketed negative "(-2)" is -2 (a plain reading of "(-2)" would give 0). Fails (StepFailed)
@@ -85,7 +90,8 @@ double WholePartAsShown(double value);
 // The sign between working and the figure written for its result: " = " where the figure is the
 // worked value itself (to the double's precision), " ≈ " where it only rounds to it ("42.5 ÷ 12.3
 // ≈ 3.46", "7.5 ÷ 3 = 2.50"). The figure is read as the number texts write it: "(-2.5)",
-// "1.15792 × 10⁷⁷".
+// "1.15792 × 10⁷⁷". A figure with more than fifteen significant digits claims more than a double
+// knows of the value ("79792266297612000" for 7²⁰): it takes " ≈ ".
 QString ResultSign(long double worked, const QString& written);
 // The same before ValueText(value).
 QString ResultSign(double value);

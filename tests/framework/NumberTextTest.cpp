@@ -397,11 +397,49 @@ TEST(ResultSign, EqualsOnlyWhereTheFigureIsTheValue) {
       {"standard form rounded", 3402823e32L * 3402823e32L, QStringLiteral("1.15792 \u00D7 10\u2077\u2077"),
        about},
       {"standard form exact", 1.5e20L, QStringLiteral("1.5 \u00D7 10\u00B2\u2070"), QStringLiteral(" = ")},
+      // 7 to the 20th is 79792266297612001; the double holds ...000, and the figure claims it all.
+      {"digits past the double's", std::pow(7.0, 20), QStringLiteral("79792266297612000"), about},
+      {"sixteen digits of a fraction", 1.0L / 3, QStringLiteral("0.3333333333333333"), about},
+      {"fifteen digits held", 123456789012345.0L, QStringLiteral("123456789012345"), QStringLiteral(" = ")},
+      // Worked in long double, 7 to the 20th is known to its last unit; the figure drops it.
+      {"a whole power past a double's", std::pow(7.0L, 20),
+       QStringLiteral("7.9792266297612 \u00D7 10\u00B9\u2076"), about},
+      // Fifteen digits round 5/7 closer than a double's working error, and 12.345 to the 4th.
+      {"fifteen digits of a fraction", 5.0 / 7, QStringLiteral(".714285714285714"), about},
+      {"fifteen digits of a power", std::pow(12.345, 4), QStringLiteral("23225.4628209506"), about},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(u8(ResultSign(c.worked, c.written)), u8(c.sign));
   }
+}
+
+// A label or working ending in "=" keeps it before the value itself and takes "≈" before a
+// figure that rounds it; a line with no value stays absent.
+TEST(ResultSign, LinesTurnTheirEqualsWhereTheFigureRounds) {
+  struct Case {
+    const char* name;
+    QString prefix;
+    double worked;
+    QString line;
+  };
+  const Case cases[] = {
+      {"a label, rounded", QStringLiteral("Result = "), 35.0 / 3, QStringLiteral("Result \u2248 11.67")},
+      {"a label, exact", QStringLiteral("Result = "), 7.5 / 3, QStringLiteral("Result = 2.50")},
+      {"working, rounded", QStringLiteral("15c = "), 15 * 12.345, QStringLiteral("15c \u2248 185.18")},
+      {"a chain keeps its earlier sign", QStringLiteral("4d + 8d = 12d = "), 12 * 12.3456,
+       QStringLiteral("4d + 8d = 12d \u2248 148.15")},
+      {"no blank after the sign", QStringLiteral("x ="), 4.0 / 3, QStringLiteral("x \u22481.33")},
+      {"a negative rounded", QStringLiteral("25 \u00F7 (-30) = "), 25.0 / -30,
+       QStringLiteral("25 \u00F7 (-30) \u2248 (-0.83)")},
+      {"no sign to turn", QStringLiteral("Value "), 35.0 / 3, QStringLiteral("Value 11.67")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(u8(ResultLine(c.prefix, c.worked, ValueText(c.worked))), u8(c.line));
+    EXPECT_EQ(u8(ValueLine(c.prefix, c.worked).value_or(QString())), u8(c.line));
+  }
+  EXPECT_FALSE(ValueLine(QStringLiteral("Result = "), std::nullopt));
 }
 
 }  // namespace

@@ -451,7 +451,7 @@ void Algebra0::BalancingEquationPage() {
     if (!cancels) {
       // Seven digits, but every whole digit from 1E+07 on, where the seven-digit text cuts them.
       const QString shown = std::fabs(*value) < 1e7 ? SingleText(*value) : ValueText(*value);
-      PrintText(x0, resultY, QStringLiteral("Result = ") + shown, colour, 10, Bold);
+      PrintText(x0, resultY, ResultLine(QStringLiteral("Result = "), *value, shown), colour, 10, Bold);
       return;
     }
     // The sum of the two values as typed, to every place they hold: its seven-digit text wrote
@@ -636,7 +636,9 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   PrintFraction(column + 5, 60, 10, QString(), 2, FlagTrue, n2, n1, Bold);
   noteAfter(65, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + n1, note,
             &under);
-  equationLine(column, 90, QStringLiteral("a"), quotient ? is + ValueText(*quotient) : QString(), 2,
+  // "≈" before an answer its decimals round (12.345 × 12.345 is 152.399025).
+  equationLine(column, 90, QStringLiteral("a"),
+               quotient ? ResultSign(*quotient) + ValueText(*quotient) : QString(), 2,
                QStringLiteral("Answer."), 90, note);
 
   DrawDivider(165, 9);
@@ -656,8 +658,9 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
                FittingSize(timesRight, PageRight() - (column + 5), 10, 7, Bold));
   noteAfter(230, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1, note,
             &under);
-  equationLine(column, 250, QStringLiteral("a"), product ? is + ValueText(*product) : QString(), 9,
-               QStringLiteral("Answer."), 250, note);
+  equationLine(column, 250, QStringLiteral("a"),
+               product ? ResultSign(*product) + ValueText(*product) : QString(), 9, QStringLiteral("Answer."),
+               250, note);
 
   PrintText(
       20, 295,

@@ -75,8 +75,8 @@ std::optional<Equation5Working> SolveEquation5(const LinearRandomValues& v) {
   const int coefficient = v.n1 - v.n3;
   if (coefficient <= 0) return std::nullopt;
   const int sum = -v.n2 - v.n4;
-  return Equation5Working{ValueText(coefficient), PlainText(sum), ValueText(sum),
-                          ValueText(static_cast<double>(sum) / coefficient)};
+  const double x = static_cast<double>(sum) / coefficient;
+  return Equation5Working{ValueText(coefficient), PlainText(sum), ValueText(sum), ValueText(x), x};
 }
 
 std::optional<Equation6Working> SolveEquation6(const LinearRandomValues& v) {
@@ -96,7 +96,7 @@ std::optional<Equation6Working> SolveEquation6(const LinearRandomValues& v) {
 Equation7Working SolveEquation7(const LinearRandomValues& v) {
   const double m = std::lcm(v.n1, v.n3);
   const double a = m / v.n1, b = m * v.n2 / v.n3;
-  return {ValueText(m), ValueText(a), ValueText(b), ValueText(b / a)};
+  return {ValueText(m), ValueText(a), ValueText(b), ValueText(b / a), b / a};
 }
 
 LinearEquations::LinearEquations()
@@ -192,7 +192,9 @@ void LinearEquations::LinearEquation1Page() {
     PrintFraction(PenXAfter(10), 90, 10, QString(), 9, FlagTrue, r, n1, Bold);
     Note(PenXAfter(10), 93, QStringLiteral("Cancel ") + n1 + QStringLiteral("s"));
     PrintFraction(140, 125, 10, QStringLiteral("x"), 2, FlagTrue, r, n1, Bold);
-    if (x) PrintText(140, 155, QStringLiteral("x = ") + *x, 4, 10, Bold);
+    if (x)
+      PrintText(140, 155, ResultLine(QStringLiteral("x = "), static_cast<double>(Result) / N1, *x), 4, 10,
+                Bold);
   }
   PrintText(20, 260, QStringLiteral("Equation 1. n1x = Result"), 12, 8, Bold);
   PrintText(20, 285, QStringLiteral("x is the only unknown variable."), 4, 8, Bold);
@@ -298,7 +300,7 @@ void LinearEquations::LinearEquation5Page() {
   Note(notes, 91, QStringLiteral("subtract for each side."));
   PrintText(140, 130, w->coefficient + QStringLiteral("x = ") + w->bracketedSum, 2, 10, Bold);
   Note(notes, 131, QStringLiteral("divide ") + w->sum + QStringLiteral(" by ") + w->coefficient);
-  PrintText(140, 170, QStringLiteral("x = ") + w->answer, 5, 10, Bold);
+  PrintText(140, 170, ResultLine(QStringLiteral("x = "), w->x, w->answer), 5, 10, Bold);
   PrintText(20, 245, QStringLiteral("Equation 5.   n1x + n2 = n3x - n4"), 1, 8, Bold);
   MoveNote(265, 285);
 }
@@ -334,7 +336,9 @@ void LinearEquations::LinearEquation6Page() {
   PrintText(100, 155, w->q + QStringLiteral("x - x = ") + w->qLessOne + QStringLiteral("x = ") + w->p, 2, 10,
             Bold);
   PrintFraction(100, 190, 10, QStringLiteral("x"), 12, FlagTrue, w->p, w->qLessOne, Bold);
-  PrintText(PenXAfter(5), 190, QStringLiteral(" = ") + PlainText(w->x), 12, 10, Bold);
+  // n3 written to two decimals leaves P / (Q - 1) only near the x the numbers were drawn from.
+  const long double shownX = static_cast<long double>(ShownNumber(w->p)) / ShownNumber(w->qLessOne);
+  PrintText(PenXAfter(5), 190, ResultSign(shownX, PlainText(w->x)) + PlainText(w->x), 12, 10, Bold);
   PrintText(20, 260, QStringLiteral("Equation 6.   n1x -  (x ") + DivideSign() + QStringLiteral(" n2) = n3"),
             9, 8, Bold);
   MoveNote(280, 295);
@@ -361,14 +365,14 @@ void LinearEquations::LinearEquation7Page() {
   Note(PenXAfter(10), 52, QStringLiteral("Multiply by LCM of ") + r1 + QStringLiteral(" and ") + r3);
   PrintText(145, 130, w.a + QStringLiteral("x = ") + w.b, 2, 10, Bold);
   Note(PenXAfter(10), 132, QStringLiteral("Divide ") + w.b + QStringLiteral(" by ") + w.a);
-  PrintText(145, 170, QStringLiteral("x = ") + w.answer, 4, 10, Bold);
+  PrintText(145, 170, ResultLine(QStringLiteral("x = "), w.x, w.answer), 4, 10, Bold);
 
   PrintText(430, 125, QStringLiteral("Check."), 1, 8, Regular, LineUnderline);
   PrintFraction(425, 150, 8, QString(), 1, 0, QStringLiteral("x"), r1, Regular);
   PrintFraction(PenXAfter(10), 150, 8, QString(), 1, FlagTrue, r2, r3, Regular);
   PrintFraction(430, 175, 8, QStringLiteral("x"), 1, FlagTrue, ValueText(v.n2) + Times() + ValueText(v.n1),
                 ValueText(v.n3), Regular);
-  PrintText(430, 195, QStringLiteral(" = ") + w.answer, 1, 8, Regular);
+  PrintText(430, 195, ResultSign(w.x, w.answer) + w.answer, 1, 8, Regular);
   PrintText(20, 245,
             QStringLiteral("Equation 7.   x ") + DivideSign() + QStringLiteral(" n1 = n2 ") + DivideSign() +
                 QStringLiteral(" n3"),

@@ -23,10 +23,11 @@ LinearRandomValues DrawRandomValues();
 // far past 16 bits it goes.
 std::optional<QString> SimpleAnswerText(int32_t subTopic, int16_t n1, int16_t result);
 
-// n1x + n2 = n3x - n4: the coefficient n1 - n3, the sum -n2 - n4 as "-7" and as "(-7)", and x.
-// Nothing when the coefficient is not positive: the page draws again.
+// n1x + n2 = n3x - n4: the coefficient n1 - n3, the sum -n2 - n4 as "-7" and as "(-7)", and x
+// (its text and its value). Nothing when the coefficient is not positive: the page draws again.
 struct Equation5Working {
   QString coefficient, sum, bracketedSum, answer;
+  double x = 0;
 };
 std::optional<Equation5Working> SolveEquation5(const LinearRandomValues& v);
 
@@ -40,9 +41,10 @@ struct Equation6Working {
 std::optional<Equation6Working> SolveEquation6(const LinearRandomValues& v);
 
 // x / n1 = n2 / n3: the multiplier M is the lowest common multiple of n1 and n3, the number the
-// page names, A = M / n1, B = M x n2 / n3, and x = B / A.
+// page names, A = M / n1, B = M x n2 / n3, and x = B / A (its text and its value).
 struct Equation7Working {
   QString multiplier, a, b, answer;
+  double x = 0;
 };
 Equation7Working SolveEquation7(const LinearRandomValues& v);
 

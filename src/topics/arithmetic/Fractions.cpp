@@ -308,8 +308,10 @@ void Fractions::FractionsToDecimalsPage() {
   DrawFractionPie(450, 50, n, d, 9, 7);
   PrintFraction(200, 50, 10, QString(), 9, 0, ValueText(n), ValueText(d), Bold);
   PrintText(200, 90, QStringLiteral("= ") + ValueText(n) + DividedBy() + ValueText(d), 12, 10, Bold);
+  // Seven digits round a quotient such as 5/7: "≈" there, "=" for 2/5.
   if (quotient)
-    PrintText(200, 120, QStringLiteral(" = ") + *quotient, 2, 10, Bold);
+    PrintText(200, 120, ResultLine(QStringLiteral(" = "), static_cast<long double>(n) / d, *quotient), 2, 10,
+              Bold);
   else if (d == 0)
     PrintText(200, 120, divisionByZeroWords(), 2, 10, Bold);
   PrintFraction(20, 260, 10, QString(), 5, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);
@@ -340,7 +342,9 @@ void Fractions::FractionsToPercentagesPage() {
       QStringLiteral("=  (") + ValueText(n) + DividedBy() + ValueText(d) + QStringLiteral(")") + times100, 13,
       10, Bold);
   if (percent)
-    PrintText(200, 140, QStringLiteral("= ") + ValueText(*percent) + QStringLiteral("%"), 4, 10, Bold);
+    PrintText(200, 140,
+              ResultLine(QStringLiteral("= "), 100.0L * n / d, ValueText(*percent)) + QStringLiteral("%"), 4,
+              10, Bold);
   else if (d == 0)
     PrintText(200, 140, divisionByZeroWords(), 4, 10, Bold);
   PrintFraction(20, 260, 10, QString(), 12, 0, QStringLiteral("n"), QStringLiteral("d"), Bold);

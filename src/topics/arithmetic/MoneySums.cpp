@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Charset.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -13,6 +14,11 @@ ExactDecimal MoneyWithinSingle(const ExactDecimal& amount) {
 
 ExactDecimal Pence(const ExactDecimal& amount) { return MoneyWithinSingle(amount.Rounded(2)); }
 
+QString PenceSign(const std::optional<ExactDecimal>& worked) {
+  if (!worked || worked->Rounded(2) == *worked) return QStringLiteral(" = ");
+  return QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
 MoneyTable YearByYear(double start, double rate, int years, bool subtract) {
   MoneyTable table;
   table.complete = Procedure([&] {
@@ -22,8 +28,10 @@ MoneyTable YearByYear(double start, double rate, int years, bool subtract) {
     for (int k = 1; k <= years; ++k) {
       const ExactDecimal opening = table.closing;
       table.years.push_back({opening, std::nullopt});
-      const ExactDecimal change = Pence(perPound * opening);
+      const ExactDecimal worked = perPound * opening;
+      const ExactDecimal change = Pence(worked);
       table.years.back().change = change;
+      table.years.back().rounded = change != worked;
       table.closing = MoneyWithinSingle(subtract ? opening - change : opening + change);
     }
     table.change = MoneyWithinSingle(table.closing - first);

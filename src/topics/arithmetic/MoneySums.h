@@ -2,6 +2,8 @@
 // The money sums of the percentages and personal-finance pages as plain functions, worked
 // exactly in decimals: an amount paid in pence, a year-by-year table of interest or change, and
 // taxable income split between two tax bands.
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -17,12 +19,16 @@ ExactDecimal MoneyWithinSingle(const ExactDecimal& amount);
 // the amount its text says and a sum of such lines is the sum of their texts, at any size. Fails
 // (StepFailed) past the single range.
 ExactDecimal Pence(const ExactDecimal& amount);
+// The sign before an amount paid in pence: " = " where the penny takes nothing off `worked`, the
+// amount worked exactly, " ≈ " where Pence rounds it (17500 ÷ 12 ≈ £1458.33); " = " without one.
+QString PenceSign(const std::optional<ExactDecimal>& worked);
 
 // One year of a money table: its opening amount and its interest or change (none when that
 // could not be worked, which ends the table).
 struct MoneyYear {
   ExactDecimal opening;
   std::optional<ExactDecimal> change;
+  bool rounded = false;  // the penny rounded the change
 };
 
 struct MoneyTable {

@@ -258,7 +258,10 @@ void Percentages::MeasurementPercentagePage() {
       colour, true, differenceText, TypedValueText(m1), Regular);
   if (change)
     PrintTextWidth(end + 10, 210,
-                   MultiplySign() + QStringLiteral(" 100% = ") + ValueText(*change) + QStringLiteral("%"),
+                   MultiplySign() +
+                       ResultLine(QStringLiteral(" 100% = "), 100.0L * ShownNumber(differenceText) / m1,
+                                  ValueText(*change)) +
+                       QStringLiteral("%"),
                    colour, 8, Regular);
   else if (m1 == 0)
     PrintTextWidth(end + 10, 210, QStringLiteral(": none, ") + ShortDivisionByZeroWords() + '.', colour, 8,
@@ -337,8 +340,11 @@ void Percentages::PercentageErrorPage() {
   PrintTextWidth(end + 10, 90, timesPercent, 9, 10, Bold);
   if (error)
     PrintTextWidth(150, 130,
-                   QStringLiteral("Error. = ") + NumberText(*error, FlagFalse) + QStringLiteral("%"), 12, 10,
-                   Bold);
+                   ResultLine(QStringLiteral("Error. = "),
+                              100.0L * (ExactDecimal::Of(a) - ExactDecimal::Of(b)).ToDouble() / b,
+                              NumberText(*error, FlagFalse)) +
+                       QStringLiteral("%"),
+                   12, 10, Bold);
   else if (b == 0)
     PrintParagraph(150, 130, 15,
                    LinesWithinRoom(QStringLiteral("None: ") +
@@ -363,6 +369,12 @@ namespace {
 
 // Where a text of the current page may end, in whole units.
 int RightEdge() { return static_cast<int>(PageRight()); }
+
+// The "=" between a year's label and its change, "≈" where the penny rounded the change.
+QString yearSign(const MoneyYear& year) {
+  return QStringLiteral(".  ") + (year.rounded ? AboutEqualSign() : QStringLiteral("=")) +
+         QStringLiteral("  ");
+}
 
 // The formula's factor (100 + r) / 100 (or 100 - r) to the power of the whole years, exactly.
 ExactDecimal PowerOf(const ExactDecimal& rate, bool add, int years) {
@@ -391,7 +403,8 @@ void MoneyHeader(int ruleY, const char* rule, const std::array<QString, 3>& text
 }
 
 // The calculation page of the appreciation and depreciation pages: the value after n years.
-void drawValueFormula(double p, double r, double years, const ExactDecimal& value, bool appreciation) {
+void drawValueFormula(double p, double r, double years, const ExactDecimal& value, const QString& sign,
+                      bool appreciation) {
   const int x0 = 10 + PrintTextWidth(10, 30,
                                      QStringLiteral("Value after n years  =    ") + TypedValueText(p) +
                                          QLatin1Char(' ') + MultiplySign(),
@@ -404,7 +417,7 @@ void drawValueFormula(double p, double r, double years, const ExactDecimal& valu
   PrintTextWidth(x1 + 15, 15, ValueText(years), 9, 8, Regular);
   DrawCircle(0, static_cast<double>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0);
   // A result that would run past the page stands under the line, ending at the page's edge.
-  const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(value);
+  const QString result = sign + PoundSign() + ValueText(value);
   const int width = SubSupWidth(result, 8, Regular);
   const bool wraps = !FitsOnRow(width, x1 + 20, RightEdge());
   PrintTextWidth(wraps ? RightEdge() - width : x1 + 20, wraps ? 75 : 30, result, 9, 8, Regular);
@@ -442,8 +455,8 @@ void printInterestYears(const MoneyTable& table, const std::optional<ExactDecima
     PrintTextWidth(30, y, principal(k, year.opening), 9, 8, Regular);
     if (year.change)
       PrintTextWidth(column, y,
-                     QStringLiteral("interest year.") + SignedText(k) + QStringLiteral(".  =  ") +
-                         PoundSign() + ValueText(*year.change),
+                     QStringLiteral("interest year.") + SignedText(k) + yearSign(year) + PoundSign() +
+                         ValueText(*year.change),
                      4, 8, Regular);
     y += step;
     ++k;
@@ -470,8 +483,10 @@ void Percentages::CompoundInterestPage() {
   const int years = n >= 1.0 ? static_cast<int>(std::min(n, 16777216.0)) : 0;
   const MoneyTable table = YearByYear(p, r, years, false);
   // The calculation page's formula, worked from the typed values as it states them, to the penny.
-  const std::optional<ExactDecimal> formula = Derive<ExactDecimal>(
-      [&] { return Pence(ExactDecimal::Of(p) * PowerOf(ExactDecimal::Of(r), true, years)); });
+  const std::optional<ExactDecimal> formulaWorked =
+      Derive<ExactDecimal>([&] { return ExactDecimal::Of(p) * PowerOf(ExactDecimal::Of(r), true, years); });
+  const std::optional<ExactDecimal> formula =
+      DeriveFrom<ExactDecimal>([&] { return Pence(*formulaWorked); }, formulaWorked);
 
   MoneyHeader(250, "w3 c6 r640",
               {QStringLiteral("Principal. = ") + PoundSign() + TypedValueText(p),
@@ -504,7 +519,7 @@ void Percentages::CompoundInterestPage() {
   x += 5 + PrintTextWidth(x + 5, 30, QStringLiteral("]"), 9, 8, Regular);
   x += 5 + PrintTextWidth(x + 5, 22, TypedValueText(n), 9, 7, Regular);
   // A result that would run past the page stands under the line, ending at the page's edge.
-  const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(*formula);
+  const QString result = PenceSign(formulaWorked) + PoundSign() + ValueText(*formula);
   const int width = SubSupWidth(result, 8, Regular);
   const bool wraps = !FitsOnRow(width, x + 5, RightEdge());
   PrintTextWidth(wraps ? RightEdge() - width : x + 5, wraps ? 75 : 30, result, 9, 8, Regular);
@@ -555,8 +570,8 @@ void printValueYears(const MoneyTable& table, double p, int16_t n, const QString
     PrintTextWidth(30, y, yearValue(k, year.opening), appreciation ? 12 : 9, 8, Regular);
     if (year.change)
       PrintTextWidth(column, y,
-                     word + QStringLiteral(" year.") + SignedText(k) + QStringLiteral(".  =  ") +
-                         PoundSign() + ValueText(*year.change),
+                     word + QStringLiteral(" year.") + SignedText(k) + yearSign(year) + PoundSign() +
+                         ValueText(*year.change),
                      appreciation ? 5 : 12, 8, Regular);
     y += step;
     ++k;
@@ -597,8 +612,10 @@ void Percentages::drawValueChange(bool appreciation) {
   const int16_t n = Derive<int16_t>([&] { return Years; }).value_or(0);
   const MoneyTable table = YearByYear(p, r, n, !appreciation);
   // The calculation page's formula, worked from the typed values as it states them, to the penny.
-  const std::optional<ExactDecimal> formula = Derive<ExactDecimal>(
-      [&] { return Pence(ExactDecimal::Of(p) * PowerOf(ExactDecimal::Of(r), appreciation, n)); });
+  const std::optional<ExactDecimal> formulaWorked = Derive<ExactDecimal>(
+      [&] { return ExactDecimal::Of(p) * PowerOf(ExactDecimal::Of(r), appreciation, n); });
+  const std::optional<ExactDecimal> formula =
+      DeriveFrom<ExactDecimal>([&] { return Pence(*formulaWorked); }, formulaWorked);
 
   MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
               {QStringLiteral("Initial cost. = ") + PoundSign() + TypedValueText(p),
@@ -610,7 +627,7 @@ void Percentages::drawValueChange(bool appreciation) {
 
   beginCalcPage();
   if (table.complete && formula) {
-    drawValueFormula(p, r, Years, *formula, appreciation);
+    drawValueFormula(p, r, Years, *formula, PenceSign(formulaWorked), appreciation);
     explainPennyDifference(*formula, table.closing);
   }
 }

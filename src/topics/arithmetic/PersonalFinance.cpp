@@ -34,6 +34,11 @@ using Amount = std::optional<ExactDecimal>;
 // A typed value as the decimal it was typed as.
 ExactDecimal Typed(double value) { return ExactDecimal::Of(value); }
 
+// An amount paid in pence from the amount worked exactly; PenceSign(worked) stands before it.
+Amount InPence(const Amount& worked) {
+  return DeriveFrom<ExactDecimal>([&] { return Pence(*worked); }, worked);
+}
+
 // An overtime pay: money, or "0.00" for none.
 QString PayText(const ExactDecimal& pay) { return pay.Sign() == 0 ? QStringLiteral("0.00") : MoneyText(pay); }
 
@@ -203,6 +208,8 @@ void PersonalFinance::WorkedExample(int32_t subTopic) {
 struct PersonalFinance::WageSums {
   Amount grossMonthly, netMonthly, normalWage, stdPay, highPay, totalWage;
   QString stdHours, highHours;  // the overtime hours as the page shows them
+  // The signs before the amounts the penny may round: gross monthly, normal wage, the two overtimes.
+  QString grossSign, normalSign, stdSign, highSign;
 };
 
 // The wages page's calculations page.
@@ -213,7 +220,7 @@ void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
   if (s.grossMonthly) {
     PrintFraction(10, 25, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue, TypedValueText(Salary),
                   QStringLiteral("12"), Regular);
-    lastRow = ResultAfterFraction(25, QString(), QStringLiteral(" = ") + MoneyText(*s.grossMonthly));
+    lastRow = ResultAfterFraction(25, QString(), s.grossSign + MoneyText(*s.grossMonthly));
   }
   if (s.grossMonthly && s.netMonthly)
     lastRow = CalcLineWithinPage(10, static_cast<int16_t>(lastRow + 25),
@@ -229,14 +236,14 @@ void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
   };
   if (s.normalWage)
     weeklyLine(100, QStringLiteral("Normal weekly wage = ") + TypedValueText(BasicHours) + Times() +
-                        TypedMoneyText(HourlyRate) + QStringLiteral(" = ") + MoneyText(*s.normalWage));
+                        TypedMoneyText(HourlyRate) + s.normalSign + MoneyText(*s.normalWage));
   if (s.stdPay)
     weeklyLine(125, QStringLiteral("Overtime pay at standard rate = ") + TypedValueText(StdOvertimeRate) +
-                        Times() + s.stdHours + Times() + TypedMoneyText(HourlyRate) + QStringLiteral(" = ") +
+                        Times() + s.stdHours + Times() + TypedMoneyText(HourlyRate) + s.stdSign +
                         PayText(*s.stdPay));
   if (s.highPay)
     weeklyLine(150, QStringLiteral("Overtime pay at higher rate = ") + TypedValueText(HighOvertimeRate) +
-                        Times() + s.highHours + Times() + TypedMoneyText(HourlyRate) + QStringLiteral(" = ") +
+                        Times() + s.highHours + Times() + TypedMoneyText(HourlyRate) + s.highSign +
                         PayText(*s.highPay));
   if (s.totalWage)
     weeklyLine(175, QStringLiteral("Total wage for week = ") + ValueText(*s.normalWage) +
@@ -248,20 +255,23 @@ void PersonalFinance::WagesPage() {
   setPageCaption(QStringLiteral("Wages and Salaries."));
   Calcbox->setHeightPx(234);
 
-  // Pay is in pence, as a payslip's: each line of pay is rounded to the penny, and the net
-  // income and the week's total are worked from the lines as written.
-  const Amount grossMonthly =
-      Derive<ExactDecimal>([&] { return Pence(Typed(Salary).DividedBy(ExactDecimal::Whole(12), 2)); });
+  // Pay is in pence, as a payslip's: each line worked exactly (the month to twenty places), then
+  // paid to the penny, "≈" where that rounds it; net income and total from the lines as written.
+  const Amount grossWorked =
+      Derive<ExactDecimal>([&] { return Typed(Salary).DividedBy(ExactDecimal::Whole(12), 20); });
+  const Amount grossMonthly = InPence(grossWorked);
   const Amount netMonthly = DeriveFrom<ExactDecimal>(
       [&] { return MoneyWithinSingle(*grossMonthly - Typed(Deductions)); }, grossMonthly);
-  const Amount normalWage =
-      Derive<ExactDecimal>([&] { return Pence(Typed(BasicHours) * Typed(HourlyRate)); });
+  const Amount normalWorked = Derive<ExactDecimal>([&] { return Typed(BasicHours) * Typed(HourlyRate); });
+  const Amount normalWage = InPence(normalWorked);
   // Overtime is paid on the hours as typed, as the basic hours are (7.126 was shown and paid as 7.13).
   const QString stdHours = TypedValueText(StdOvertimeHours), highHours = TypedValueText(HighOvertimeHours);
-  const Amount stdPay = Derive<ExactDecimal>(
-      [&] { return Pence(Typed(ShownNumber(stdHours)) * Typed(StdOvertimeRate) * Typed(HourlyRate)); });
-  const Amount highPay = Derive<ExactDecimal>(
-      [&] { return Pence(Typed(ShownNumber(highHours)) * Typed(HighOvertimeRate) * Typed(HourlyRate)); });
+  const Amount stdWorked = Derive<ExactDecimal>(
+      [&] { return Typed(ShownNumber(stdHours)) * Typed(StdOvertimeRate) * Typed(HourlyRate); });
+  const Amount stdPay = InPence(stdWorked);
+  const Amount highWorked = Derive<ExactDecimal>(
+      [&] { return Typed(ShownNumber(highHours)) * Typed(HighOvertimeRate) * Typed(HourlyRate); });
+  const Amount highPay = InPence(highWorked);
   const Amount totalWage = DeriveFrom<ExactDecimal>(
       [&] { return MoneyWithinSingle(*normalWage + *stdPay + *highPay); }, normalWage, stdPay, highPay);
   const QString x = MultiplySign();
@@ -270,7 +280,7 @@ void PersonalFinance::WagesPage() {
   if (grossMonthly) {
     PrintFraction(50, 50, 8, QStringLiteral("Gross monthly income"), 9, FlagTrue,
                   QStringLiteral("Annual Salary"), QStringLiteral("12"), Bold);
-    PrintAmountLine(PenXAfter(10), 50, QStringLiteral(" = ") + MoneyText(*grossMonthly), 9, 8, Bold);
+    PrintAmountLine(PenXAfter(10), 50, PenceSign(grossWorked) + MoneyText(*grossMonthly), 9, 8, Bold);
   }
   if (netMonthly)
     PrintAmountLine(
@@ -292,14 +302,14 @@ void PersonalFinance::WagesPage() {
                  5, 8, Bold);
   // The lines of pay end at 580; long amounts set all three a size smaller, to start on the page.
   const QString normalLine = QStringLiteral("Normal weekly wage = basic Hours ") + x +
-                             QStringLiteral(" normal hourly rate = ") +
+                             QStringLiteral(" normal hourly rate") + PenceSign(normalWorked) +
                              MoneyText(normalWage.value_or(ExactDecimal()));
   const QString stdLine = QStringLiteral("Overtime at std. rate = standard overtime rate ") + x +
-                          QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
-                          PayText(stdPay.value_or(ExactDecimal()));
+                          QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate") +
+                          PenceSign(stdWorked) + PayText(stdPay.value_or(ExactDecimal()));
   const QString highLine = QStringLiteral("Overtime at higher rate = higher overtime rate ") + x +
-                           QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate = ") +
-                           PayText(highPay.value_or(ExactDecimal()));
+                           QStringLiteral(" hours ") + x + QStringLiteral(" normal hourly rate") +
+                           PenceSign(highWorked) + PayText(highPay.value_or(ExactDecimal()));
   const int16_t paySize = FittingSize(QStringList{normalLine, stdLine, highLine}, 580 - 10, 7, 5, Bold);
   if (normalWage) PrintTextRight(580, 270, normalLine, 12, paySize, Bold);
   if (stdPay) PrintTextRight(580, 290, stdLine, 2, paySize, Bold);
@@ -317,7 +327,9 @@ void PersonalFinance::WagesPage() {
       QStringLiteral("Excluding deductions made for National Insurance, Income Tax etc, by the employer."), 0,
       7, Regular);
 
-  drawWagesCalcPage({grossMonthly, netMonthly, normalWage, stdPay, highPay, totalWage, stdHours, highHours});
+  drawWagesCalcPage({grossMonthly, netMonthly, normalWage, stdPay, highPay, totalWage, stdHours, highHours,
+                     PenceSign(grossWorked), PenceSign(normalWorked), PenceSign(stdWorked),
+                     PenceSign(highWorked)});
 }
 
 void PersonalFinance::VatPage() {
@@ -325,8 +337,9 @@ void PersonalFinance::VatPage() {
   Calcbox->setHeightPx(100);
 
   // The VAT is charged in pence; the total is the cost and the VAT as written.
-  const Amount vat =
-      Derive<ExactDecimal>([&] { return Pence(Typed(ProductCost).Shifted(-2) * Typed(VatRate)); });
+  const Amount vatWorked =
+      Derive<ExactDecimal>([&] { return Typed(ProductCost).Shifted(-2) * Typed(VatRate); });
+  const Amount vat = InPence(vatWorked);
   const Amount total =
       DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(Typed(ProductCost) + *vat); }, vat);
   VatAmount = vat ? vat->ToDouble() : 0.0;
@@ -342,7 +355,8 @@ void PersonalFinance::VatPage() {
   PrintFraction(50, 180, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
                 QStringLiteral("Cost of product or service"), QStringLiteral("100"), Bold);
   PrintText(PenXAfter(10), 180, x + QStringLiteral(" VAT rate"), 9, 8, Bold);
-  if (vat) PrintAmountLine(212, 220, QStringLiteral("VAT = ") + MoneyText(*vat), 9, 8, Bold);
+  if (vat)
+    PrintAmountLine(212, 220, QStringLiteral("VAT") + PenceSign(vatWorked) + MoneyText(*vat), 9, 8, Bold);
   if (total)
     PrintAmountLine(50, 260,
                     QStringLiteral("Total cost = Cost of product or service + VAT = ") + MoneyText(*total), 2,
@@ -355,7 +369,7 @@ void PersonalFinance::VatPage() {
     PrintFraction(10, 25, 8, QStringLiteral("Amount of VAT to be added"), 9, FlagTrue,
                   TypedValueText(ProductCost), QStringLiteral("100"), Regular);
     lastRow =
-        ResultAfterFraction(25, x + " " + TypedValueText(VatRate), QStringLiteral(" = ") + MoneyText(*vat));
+        ResultAfterFraction(25, x + " " + TypedValueText(VatRate), PenceSign(vatWorked) + MoneyText(*vat));
   }
   if (total)
     lastRow = CalcLineWithinPage(10, std::max<int16_t>(60, static_cast<int16_t>(lastRow + 35)),
@@ -370,10 +384,12 @@ void PersonalFinance::HirePurchasePage() {
   Calcbox->setHeightPx(167);
 
   // The deposit and the repayments are paid in pence; the credit price is their sum as written.
-  const Amount deposit =
-      Derive<ExactDecimal>([&] { return Pence(Typed(CashPrice).Shifted(-2) * Typed(DepositPercent)); });
-  const Amount repaymentTotal =
-      Derive<ExactDecimal>([&] { return Pence(Typed(static_cast<double>(Months)) * Typed(Repayment)); });
+  const Amount depositWorked =
+      Derive<ExactDecimal>([&] { return Typed(CashPrice).Shifted(-2) * Typed(DepositPercent); });
+  const Amount deposit = InPence(depositWorked);
+  const Amount repaymentsWorked =
+      Derive<ExactDecimal>([&] { return Typed(static_cast<double>(Months)) * Typed(Repayment); });
+  const Amount repaymentTotal = InPence(repaymentsWorked);
   const Amount creditPrice = DeriveFrom<ExactDecimal>(
       [&] { return MoneyWithinSingle(*deposit + *repaymentTotal); }, deposit, repaymentTotal);
   const Amount saving = DeriveFrom<ExactDecimal>(
@@ -391,13 +407,15 @@ void PersonalFinance::HirePurchasePage() {
   if (deposit) {
     PrintFraction(50, 200, 10, QStringLiteral("Deposit"), 9, FlagTrue,
                   QStringLiteral("cash price of product"), QStringLiteral("100"), Bold);
-    PrintAmountLine(PenXAfter(10), 200, x + QStringLiteral(" percentage deposit = ") + MoneyText(*deposit), 9,
-                    10, Bold);
+    PrintAmountLine(
+        PenXAfter(10), 200,
+        x + QStringLiteral(" percentage deposit") + PenceSign(depositWorked) + MoneyText(*deposit), 9, 10,
+        Bold);
   }
   if (repaymentTotal)
     PrintAmountLine(50, 240,
-                    QStringLiteral("Total of repayments = No. months ") + x +
-                        QStringLiteral(" repayment = ") + MoneyText(*repaymentTotal),
+                    QStringLiteral("Total of repayments = No. months ") + x + QStringLiteral(" repayment") +
+                        PenceSign(repaymentsWorked) + MoneyText(*repaymentTotal),
                     2, 10, Bold);
   if (creditPrice)
     PrintAmountLine(
@@ -420,12 +438,12 @@ void PersonalFinance::HirePurchasePage() {
     PrintFraction(10, 25, 8, QStringLiteral("Deposit"), 9, FlagTrue, TypedValueText(CashPrice),
                   QStringLiteral("100"), Regular);
     lastRow = ResultAfterFraction(25, x + " " + TypedValueText(DepositPercent),
-                                  QStringLiteral(" = ") + MoneyText(*deposit));
+                                  PenceSign(depositWorked) + MoneyText(*deposit));
   }
   if (repaymentTotal)
     lastRow = CalcLineWithinPage(10, next(50),
                                  QStringLiteral("Total of repayments = ") + TypedValueText(Months) + Times() +
-                                     TypedValueText(Repayment) + QStringLiteral(" = ") +
+                                     TypedValueText(Repayment) + PenceSign(repaymentsWorked) +
                                      MoneyText(*repaymentTotal));
   if (creditPrice)
     lastRow =
@@ -449,8 +467,9 @@ void PersonalFinance::SimpleInterestPage() {
   // The years as the page shows them; a negative number of years reads back as negative.
   const QString years = ValueText(Years);
   // The interest is paid in pence; the end value is the principal and the interest as written.
-  const Amount interest = Derive<ExactDecimal>(
-      [&] { return Pence(Typed(ShownNumber(years)) * Typed(Principal) * Typed(Rate).Shifted(-2)); });
+  const Amount interestWorked = Derive<ExactDecimal>(
+      [&] { return Typed(ShownNumber(years)) * Typed(Principal) * Typed(Rate).Shifted(-2); });
+  const Amount interest = InPence(interestWorked);
   const Amount endValue =
       DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*interest + Typed(Principal)); }, interest);
   const QString x = MultiplySign();
@@ -466,7 +485,7 @@ void PersonalFinance::SimpleInterestPage() {
     PrintFraction(100, 180, 10, QStringLiteral("Simple Interest"), 12, FlagTrue,
                   QStringLiteral("Principal ") + x + QStringLiteral(" Rate ") + x + QStringLiteral(" Years"),
                   QStringLiteral("100"), Bold);
-    PrintAmountLine(PenXAfter(10), 180, QStringLiteral(" = ") + MoneyText(*interest), 12, 10, Bold);
+    PrintAmountLine(PenXAfter(10), 180, PenceSign(interestWorked) + MoneyText(*interest), 12, 10, Bold);
   }
   if (endValue)
     PrintAmountLine(100, 240,
@@ -481,7 +500,7 @@ void PersonalFinance::SimpleInterestPage() {
     PrintFraction(10, 25, 8, QStringLiteral("Simple Interest"), 9, FlagTrue,
                   TypedValueText(Principal) + Times() + TypedValueText(Rate) + Times() + ValueText(Years),
                   QStringLiteral("100"), 0);
-    lastRow = ResultAfterFraction(25, QString(), QStringLiteral(" = ") + MoneyText(*interest));
+    lastRow = ResultAfterFraction(25, QString(), PenceSign(interestWorked) + MoneyText(*interest));
   }
   if (endValue)
     lastRow = CalcLineWithinPage(10, std::max<int16_t>(60, static_cast<int16_t>(lastRow + 35)),
@@ -545,7 +564,8 @@ struct PersonalFinance::TaxSums {
   Amount annual, taxableIncome;
   std::optional<TaxBands> bands;
   Amount lowerTax, higherTax, totalTax;
-  QString lowRate, highRate;  // the two rates as the page shows them
+  QString lowRate, highRate;                  // the two rates as the page shows them
+  QString annualSign, lowerSign, higherSign;  // before the amounts the penny may round
 };
 
 // The income tax page's calculations page.
@@ -557,7 +577,7 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
   if (s.annual)
     lastRow = CalcLineWithinPage(10, 25,
                                  QStringLiteral("Annual income = ") + TypedValueText(Income) + " " + x +
-                                     QStringLiteral(" 12 = ") + MoneyText(*s.annual));
+                                     QStringLiteral(" 12") + s.annualSign + MoneyText(*s.annual));
   const auto taxableY = std::max<int16_t>(50, static_cast<int16_t>(lastRow + 25));
   // An income within the allowance leaves nothing taxable, not a negative taxable income.
   // The sentence runs on to a second row where a long allowance would pass the page.
@@ -587,7 +607,7 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
   if (s.lowerTax)
     lines.push_back({85, QStringLiteral("Tax @ ") + s.lowRate + QStringLiteral("%"),
                      ValueText(s.bands->lowerTaxed), x + " " + TypedValueText(LowTaxRate),
-                     QStringLiteral(" = ") + MoneyText(*s.lowerTax)});
+                     s.lowerSign + MoneyText(*s.lowerTax)});
   if (s.higherTax) {
     const Amount higherStretch =
         Derive<ExactDecimal>([&] { return MoneyWithinSingle(*s.taxableIncome - Typed(LowTaxBand)); });
@@ -596,7 +616,7 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
             ? ValueText(*s.taxableIncome) + QStringLiteral(" - ") + TypedValueText(LowTaxBand)
             : ValueText(s.bands->higherTaxed);
     lines.push_back({120, QStringLiteral("Tax @ ") + s.highRate + QStringLiteral("%"), higherTaxed,
-                     x + " " + TypedValueText(HighTaxRate), QStringLiteral(" = ") + MoneyText(*s.higherTax)});
+                     x + " " + TypedValueText(HighTaxRate), s.higherSign + MoneyText(*s.higherTax)});
   }
   auto down = static_cast<int16_t>(std::max(0, lastRow - 50));
   for (const BandLine& line : lines) {
@@ -618,7 +638,8 @@ void PersonalFinance::IncomeTaxPage() {
   Calcbox->setHeightPx(200);
 
   // The annual income is in pence; the taxable income is it less the allowances as typed.
-  const Amount annual = Derive<ExactDecimal>([&] { return Pence(Typed(Income) * ExactDecimal::Whole(12)); });
+  const Amount annualWorked = Derive<ExactDecimal>([&] { return Typed(Income) * ExactDecimal::Whole(12); });
+  const Amount annual = InPence(annualWorked);
   AnnualIncome = annual ? annual->ToDouble() : 0.0;
   const Amount taxableIncome =
       DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*annual - Typed(Allowances)); }, annual);
@@ -628,10 +649,12 @@ void PersonalFinance::IncomeTaxPage() {
   if (taxableIncome)
     bands = Derive<TaxBands>([&] { return SplitTaxableIncome(*taxableIncome, Typed(LowTaxBand)); });
   // Each band's tax is in pence; the tax payable is their sum as written.
-  const Amount lowerTax = DeriveFrom<ExactDecimal>(
-      [&] { return Pence(bands->lowerTaxed.Shifted(-2) * Typed(LowTaxRate)); }, bands);
-  const Amount higherTax = DeriveFrom<ExactDecimal>(
-      [&] { return Pence(bands->higherTaxed.Shifted(-2) * Typed(HighTaxRate)); }, bands);
+  const Amount lowerWorked =
+      DeriveFrom<ExactDecimal>([&] { return bands->lowerTaxed.Shifted(-2) * Typed(LowTaxRate); }, bands);
+  const Amount lowerTax = InPence(lowerWorked);
+  const Amount higherWorked =
+      DeriveFrom<ExactDecimal>([&] { return bands->higherTaxed.Shifted(-2) * Typed(HighTaxRate); }, bands);
+  const Amount higherTax = InPence(higherWorked);
   const Amount totalTax = DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*lowerTax + *higherTax); },
                                                    lowerTax, higherTax);
   const QString x = MultiplySign();
@@ -647,10 +670,10 @@ void PersonalFinance::IncomeTaxPage() {
   PrintText(50, 140, QStringLiteral("Higher Tax Rate = ") + highRate + QStringLiteral("%"), 6, 8, Bold);
   DrawDivider(165, 7);
   if (annual)
-    PrintAmountLine(
-        70, 190,
-        QStringLiteral("Annual income = monthly income ") + x + QStringLiteral(" 12 = ") + MoneyText(*annual),
-        5, 8, Bold);
+    PrintAmountLine(70, 190,
+                    QStringLiteral("Annual income = monthly income ") + x + QStringLiteral(" 12") +
+                        PenceSign(annualWorked) + MoneyText(*annual),
+                    5, 8, Bold);
   if (taxableIncome)
     PrintAmountLine(70, 220,
                     taxableIncome->Sign() < 0
@@ -665,14 +688,16 @@ void PersonalFinance::IncomeTaxPage() {
                                                                         : QStringLiteral("taxable income");
     PrintFraction(70, 250, 8, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), 12, FlagTrue,
                   lowerStretch, QStringLiteral("100"), Bold);
-    PrintAmountLine(PenXAfter(10), 250, x + QStringLiteral(" lower tax rate = ") + MoneyText(*lowerTax), 12,
+    PrintAmountLine(PenXAfter(10), 250,
+                    x + QStringLiteral(" lower tax rate") + PenceSign(lowerWorked) + MoneyText(*lowerTax), 12,
                     8, Bold);
   }
   if (higherTax) {
     PrintFraction(70, 290, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 2, FlagTrue,
                   QStringLiteral("taxable income - lower tax band"), QStringLiteral("100"), Bold);
-    PrintAmountLine(PenXAfter(10), 290, x + QStringLiteral(" Higher tax rate = ") + MoneyText(*higherTax), 2,
-                    8, Bold);
+    PrintAmountLine(PenXAfter(10), 290,
+                    x + QStringLiteral(" Higher tax rate") + PenceSign(higherWorked) + MoneyText(*higherTax),
+                    2, 8, Bold);
   }
   if (totalTax)
     PrintAmountLine(70, 320,
@@ -682,7 +707,8 @@ void PersonalFinance::IncomeTaxPage() {
                     0, 8, Bold);
   DrawDivider(360, 7);
 
-  drawIncomeTaxCalcPage({annual, taxableIncome, bands, lowerTax, higherTax, totalTax, lowRate, highRate});
+  drawIncomeTaxCalcPage({annual, taxableIncome, bands, lowerTax, higherTax, totalTax, lowRate, highRate,
+                         PenceSign(annualWorked), PenceSign(lowerWorked), PenceSign(higherWorked)});
 }
 
 }  // namespace zv

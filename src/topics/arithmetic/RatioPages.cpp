@@ -244,12 +244,16 @@ void printSharesWorking(double quantity, double totalParts, const Shares& shares
     int16_t y;
     const char* prefix;
     QString part, share;
+    double worked;
   };
-  const Row rows[] = {{20, "a.)", ta, tA}, {50, "b.)", tb, tB}, {80, "c.)", tc, tC}};
+  const Row rows[] = {
+      {20, "a.)", ta, tA, shares.a}, {50, "b.)", tb, tB, shares.b}, {80, "c.)", tc, tC, shares.c}};
+  // "≈" before a share its two decimals round (500 ÷ 42 × 12 is 142.857...).
   for (const Row& row : rows) {
     PrintFraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, 0, q, tp, Regular);
     CalcLine(PenXAfter(10), row.y,
-             QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + QStringLiteral(" = ") + row.share);
+             QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + ResultSign(row.worked, row.share) +
+                 row.share);
   }
   // The shares as written add up to the quantity, or the line gives what they add up to and says
   // that they are rounded.

@@ -36,6 +36,7 @@ struct SignedBinary {
   QString integerDigits;
   bool hasPoint = false;
   QString fractionDigits;
+  QString runsOn;  // "..." where the fraction's bits run on past the twelve written (.345 does)
 };
 
 SignedBinary splitSigned(double value) {
@@ -50,7 +51,11 @@ SignedBinary splitSigned(double value) {
   const qsizetype point = digits.indexOf(QLatin1Char('.'));
   s.hasPoint = point >= 0;
   s.integerDigits = HalvingDigits(Val(s.hasPoint ? digits.left(point) : digits));
-  if (s.hasPoint) s.fractionDigits = DoublingDigits(static_cast<double>(Val(digits.mid(point))), 12);
+  if (s.hasPoint) {
+    const QString bits = DoublingDigits(static_cast<double>(Val(digits.mid(point))), 160);
+    s.fractionDigits = bits.left(12);
+    if (bits.mid(12).contains(QLatin1Char('1'))) s.runsOn = QStringLiteral("...");
+  }
   return s;
 }
 
@@ -290,7 +295,8 @@ void BinaryArithmetic::SignAndMagnitudePage() {
   PrintText(100, 175, QStringLiteral("Binary Equivalent = "), 0, 10, Bold);
   PrintText(280, 175, s.signBit, 12, 10, Bold);
   PrintText(295, 175, magnitudeText(s.integerDigits, s), 5, 10, Bold);
-  if (s.hasPoint) PrintText(70, 120, QStringLiteral("Fractional part = 0.") + s.fractionDigits, 6, 8, Bold);
+  if (s.hasPoint)
+    PrintText(70, 120, QStringLiteral("Fractional part = 0.") + s.fractionDigits + s.runsOn, 6, 8, Bold);
 }
 
 void BinaryArithmetic::OnesComplementNumbersPage() {
@@ -307,7 +313,8 @@ void BinaryArithmetic::OnesComplementNumbersPage() {
   if (s.integerDigits.contains(QLatin1Char('1')))
     s.integerDigits = s.integerDigits.rightJustified(4, QLatin1Char('0'));
   PrintText(90, 90, QStringLiteral("Integer part = ") + s.integerDigits, 4, 10, Bold);
-  if (s.hasPoint) PrintText(90, 110, QStringLiteral("Fractional part = 0.") + s.fractionDigits, 6, 10, Bold);
+  if (s.hasPoint)
+    PrintText(90, 110, QStringLiteral("Fractional part = 0.") + s.fractionDigits + s.runsOn, 6, 10, Bold);
   PrintText(150, 150, QStringLiteral("Sign and Magnitude"), 0, 10, Bold);
   PrintText(330, 150, s.signBit, 12, 10, Bold);
   PrintText(345, 150, magnitudeText(s.integerDigits, s), 2, 10, Bold);

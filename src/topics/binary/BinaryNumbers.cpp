@@ -409,15 +409,17 @@ void BinaryNumbers::drawByGroups(bool hex) {
   const QString fractionGroups = hex ? fraction.groups.mid(1) : fraction.groups;
   // The fraction's lines at y 120 to 180, in their colours: the bits, their groups, the groups'
   // digits and the whole string of groups.
+  // Each line ends in "..." too where the bits run on: its figure only begins the fraction.
   const QString lines[] = {
-      (hex ? QStringLiteral("Fractional Binary = 0.") : QStringLiteral("Fractional Binary = ")) + bits,
+      (hex ? QStringLiteral("Fractional Binary = 0.") : QStringLiteral("Fractional Binary = ")) + bits +
+          runsOn,
       (hex ? QStringLiteral("Fractional Hex Groups = 0.") : QStringLiteral("Fractional Oct Groups = ")) +
-          fractionGroups,
+          fractionGroups + runsOn,
       (hex ? QStringLiteral("Hexadecimal (fractonal part) = 0.")
            : QStringLiteral("Octal (fractional part) = 0.")) +
-          fraction.digits,
+          fraction.digits + runsOn,
       (hex ? QStringLiteral("Hexadecimal string = ") : QStringLiteral("Octal string = ")) + integer.groups +
-          QLatin1Char('.') + fractionGroups};
+          QLatin1Char('.') + fractionGroups + runsOn};
   const int32_t colours[] = {5, 0, hex ? 8 : 2, hex ? 8 : 12};
   // The hexadecimal table's rows run down beside these lines: where the longest would reach the
   // table, the four are set at the largest size from 8 down to 6 at which each ends 10 units

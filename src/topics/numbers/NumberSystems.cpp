@@ -500,7 +500,7 @@ void NumberSystems::DivisionPage() {
   beginCalcPage();
   const QString division = dividendText + DividedBy() + divisorText;
   if (const std::optional<double> quotient = Derive([&] { return checkedDiv(dividend, d); }))
-    CalcLine(10, 25, division + QStringLiteral(" = ") + ValueText(*quotient));
+    CalcLine(10, 25, ResultLine(division + QStringLiteral(" = "), *quotient, ValueText(*quotient)));
   else if (d == 0)
     CalcLine(10, 25, division + QStringLiteral(": ") + DivisionByZeroWords() + QLatin1Char('.'));
 }
@@ -801,10 +801,12 @@ void NumberSystems::FurtherMultiplicationPage() {
                                 QStringLiteral("b = ") + db.digits + QStringLiteral("    (") +
                                     SignedText(db.places) + QStringLiteral(", decimal places) ")};
     const std::optional<double> whole = Derive([&] { return Val(da.digits) * Val(db.digits); });
-    const QString multiply = whole ? QStringLiteral("Multiply ") + da.digits + Times() + db.digits.trimmed() +
-                                         QStringLiteral(" = ") + ValueText(*whole)
+    const QString multiply = whole ? ResultLine(QStringLiteral("Multiply ") + da.digits + Times() +
+                                                    db.digits.trimmed() + QStringLiteral(" = "),
+                                                *whole, ValueText(*whole))
                                    : QString();
-    const QString point = product ? QStringLiteral("Insert decimal point = ") + n(*product) : QString();
+    const QString point =
+        product ? ResultLine(QStringLiteral("Insert decimal point = "), *product, n(*product)) : QString();
     // The check's lines at one size, the largest at which the longest fits the page.
     const int16_t size = FittingSize(QStringList(places) << multiply << point, PageRight() - 430, 8, 6);
     PrintText(430, 220, QStringLiteral("Check."), 0, 8, Regular, LineUnderline);
@@ -818,10 +820,12 @@ void NumberSystems::FurtherMultiplicationPage() {
   if (product) {
     const int32_t colours[] = {9, 2, 5, 3};
     const std::array<SignCase, 4> cases = signCases(a, b, *product);
+    // Past eight decimals the product is rounded: "≈" on every row.
+    const QString sign = ResultSign(std::fabs(*product), cases[0].result);
     for (int i = 0; i < 4; ++i) {
       const SignCase& c = cases[static_cast<std::size_t>(i)];
-      PrintText(200, static_cast<int16_t>(20 + 40 * i),
-                c.first + Times() + c.second + QStringLiteral(" = ") + c.result, colours[i], 10, Bold);
+      PrintText(200, static_cast<int16_t>(20 + 40 * i), c.first + Times() + c.second + sign + c.result,
+                colours[i], 10, Bold);
     }
   }
 
@@ -851,7 +855,7 @@ void printSimplifiedDivision(double a, double b, const DecimalDigits& db) {
     const QString numerator = SignedText(Val(n(*a2))), denominator = SignedText(Val(n(*b2)));
     PrintFraction(420, 245, 8, QStringLiteral("Ans c"), 0, FlagTrue, numerator, denominator, Regular);
     if (const std::optional<double> q = Derive([&] { return checkedDivWithinSingle(*a2, *b2); }))
-      PrintTextWidth(PenXAfter(10), 245, QStringLiteral(" = ") + n(*q), 0, 8, false);
+      PrintTextWidth(PenXAfter(10), 245, ResultSign(*q, n(*q)) + n(*q), 0, 8, false);
   }
   PrintSubSup(420, 265, QStringLiteral("Numerator and denominator multiplied"), 0, 8, Regular);
   PrintSubSup(420, 280,
@@ -879,7 +883,7 @@ int16_t signRowsSize(const std::array<SignCase, 4>& cases, const QString& orText
 // The answer of the division a / b as the first sign row writes it (c), its check, and the whole
 // times b goes into a with what is left over.
 void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b) {
-  PrintText(20, 120, QStringLiteral("Answer c = ") + c.result, 2, 8, Bold);
+  PrintText(20, 120, ResultLine(QStringLiteral("Answer c = "), quotient, c.result), 2, 8, Bold);
   // The check multiplies the answer as written, so it gives back the dividend only where the
   // answer is exact: 1.71428571 x 7 is 11.99999997.
   const double shown = ShownNumber(c.result);
@@ -920,6 +924,8 @@ void NumberSystems::FurtherDivisionPage() {
   }
 
   const std::array<SignCase, 4> cases = signCases(a, b, *quotient);
+  // Past eight decimals the quotient is rounded: "≈" on every row (63.2 ÷ 51.723 ≈ 1.22189355).
+  const QString sign = ResultSign(std::fabs(*quotient), cases[0].result);
   // The four rows at one size, the largest at which the longest fits the page; the check likewise.
   const QString orText = QStringLiteral("....or....");
   const int16_t size = signRowsSize(cases, orText);
@@ -928,9 +934,9 @@ void NumberSystems::FurtherDivisionPage() {
     const auto y = static_cast<int16_t>(20 + 40 * i);
     const int32_t colour = i + 1;
     PrintText(140, y, c.first + QLatin1Char(' ') + divide, colour, size, Bold);
-    PrintTextWidth(PenXAfter(5), y, c.second + QStringLiteral(" = ") + c.result, colour, size, true);
+    PrintTextWidth(PenXAfter(5), y, c.second + sign + c.result, colour, size, true);
     PrintFractionEnd(PenXAfter(10), y, size, orText, colour, false, c.first, c.second, true);
-    PrintTextWidth(PenXAfter(10), y, QStringLiteral("= ") + c.result, colour, size, true);
+    PrintTextWidth(PenXAfter(10), y, sign.mid(1) + c.result, colour, size, true);
     if (i == 0) printAnswerAndCheck(c, *quotient, a, b);
   }
 
@@ -1165,15 +1171,16 @@ void NumberSystems::TemperatureConversionPage() {
 
   DrawThermometer(celsius ? Temperature : result);
 
+  // "≈" before a result its two decimals round (12°F is -11.11...°C); the figure without its unit.
+  const QString sign = ResultSign(result, resultText.chopped(2));
   if (celsius)
     PrintConversionFormula(280, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times,
-                           QStringLiteral("9"), QStringLiteral("5"), QStringLiteral("+ 32 = ") + resultText,
-                           6, 470);
+                           QStringLiteral("9"), QStringLiteral("5"),
+                           QStringLiteral("+ 32") + sign + resultText, 6, 470);
   else
     // The 32 comes off before the product: without the brackets the line would read F - 160/9.
     PrintConversionFormula(25, degree + QStringLiteral("C = (") + degree + QStringLiteral("F - 32) ") + times,
-                           QStringLiteral("5"), QStringLiteral("9"), QStringLiteral(" = ") + resultText, 5,
-                           195);
+                           QStringLiteral("5"), QStringLiteral("9"), sign + resultText, 5, 195);
   beginCalcPage();
 }
 

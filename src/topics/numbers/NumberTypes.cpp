@@ -148,7 +148,11 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
   }
   PrintText(100, 100, QStringLiteral("Divide numerator by denominator to convert to decimal."), 8, 8,
             Regular);
-  if (decimal) PrintText(100, 120, QStringLiteral("= ") + *decimal, 8, 8, Bold);
+  // Fifteen digits of a recurring decimal round it: "≈ .714285714285714" for 5/7, "= .25" for 1/4.
+  if (decimal)
+    PrintText(100, 120,
+              ResultLine(QStringLiteral("= "), static_cast<long double>(Numerator) / Denominator, *decimal),
+              8, 8, Bold);
   if (!hasValue) PrintText(100, 120, QStringLiteral("= none: ") + DivisionByZeroWords() + '.', 8, 8, Bold);
   PrintText(100, 140, QStringLiteral("Look for recurring decimal places."), 8, 8, Regular);
   // 5/7 = 0.714285 714285 ...: the block that recurs is all six digits.

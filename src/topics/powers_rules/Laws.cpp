@@ -89,9 +89,10 @@ void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, i
   DrawDivider(dividerY, colour);
 }
 
-int16_t Laws::workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
-                         int32_t resultColour, bool byZero) {
+int16_t Laws::workedLine(int16_t y, const QString& working, int32_t colour,
+                         const std::optional<double>& result, int32_t resultColour, bool byZero) {
   const QString answer = AnswerText(result, QStringLiteral("?"), byZero);
+  const QString text = AnswerWorking(working, result);
   // A line of long values is set smaller (to 6) to end within the page.
   const auto lineWidth = [&](int16_t points) {
     return SubSupWidth(text, points, Bold) + AnswerGap + SubSupWidth(answer, points, Bold);
@@ -269,7 +270,7 @@ void Laws::DistributiveLawsPage() {
   // ends on the page. Returns where the line ends.
   const QString answer = AnswerText(result);
   const auto line = [&](int16_t y, const QString& text, const QString& expanded, int32_t colour) {
-    const QString rest = AnswersShown() ? expanded : QString();
+    const QString rest = AnswersShown() ? AnswerWorking(expanded, result) : QString();
     const auto restWidth = [&](int16_t points) {
       return SubSupWidth(rest, points, Bold) + AnswerGap + SubSupWidth(answer, points, Bold);
     };

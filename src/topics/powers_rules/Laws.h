@@ -41,7 +41,7 @@ class Laws : public RuleWindow {
   void showValues(int32_t colour);
   void sectionHeading(int16_t y, int16_t dividerY, const QString& heading, int32_t colour);
   // `byZero`: one of the line's divisors is 0.
-  int16_t workedLine(int16_t y, const QString& text, int32_t colour, const std::optional<double>& result,
+  int16_t workedLine(int16_t y, const QString& working, int32_t colour, const std::optional<double>& result,
                      int32_t resultColour, bool byZero = false);
   // `workingEnd`: the furthest right the worked lines beside the column reach.
   void exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry,

@@ -106,9 +106,9 @@ void MathematicalRules::SignRulesPage() {
   DrawDivider(200, 5);
   PrintParagraph(350, 10, 20, {QStringLiteral("Number a = ") + a, QStringLiteral("Number b = ") + b}, 1, 10,
                  Bold);
-  PrintText(200, 80, a + Times() + b + QStringLiteral(" = "), 9, 10, Bold);
+  PrintText(200, 80, AnswerWorking(a + Times() + b + QStringLiteral(" = "), product), 9, 10, Bold);
   printAnswer(80, AnswerText(product), 13);
-  PrintText(200, 130, a + DividedBy() + b + QStringLiteral(" = "), 2, 10, Bold);
+  PrintText(200, 130, AnswerWorking(a + DividedBy() + b + QStringLiteral(" = "), quotient), 2, 10, Bold);
   printAnswer(130, AnswerText(quotient, QStringLiteral("?"), NumberB == 0), 13);
 
   PrintText(20, 235, QStringLiteral("Multiplying          Dividing"), 12, 8, Bold);
@@ -208,10 +208,10 @@ void MathematicalRules::MultiplicativeInversePage() {
     const double shown = ShownNumber(r);
     const QString product =
         TypedValueText(Round(RealN * shown, std::min(TypedPlaces(RealN) + TypedPlaces(shown), 15)));
-    PrintParagraph(
-        20, 150, 20,
-        {QStringLiteral("Reciprocal of n = ") + r, n + Times() + r + QStringLiteral(" = ") + product}, 6, 8,
-        Bold);
+    PrintParagraph(20, 150, 20,
+                   {ResultLine(QStringLiteral("Reciprocal of n = "), *reciprocal, r),
+                    n + Times() + r + QStringLiteral(" = ") + product},
+                   6, 8, Bold);
   }
   PrintParagraph(
       20, 250, 15,

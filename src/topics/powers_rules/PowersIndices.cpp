@@ -351,7 +351,7 @@ void PowersIndices::PowersOfNumberPage() {
     }
     if (reciprocal)
       PrintText(100, static_cast<int16_t>(180 + below),
-                QStringLiteral("Decimal = ") + SignedText(*reciprocal), 1, 10, Bold);
+                ResultLine(QStringLiteral("Decimal = "), *reciprocal, SignedText(*reciprocal)), 1, 10, Bold);
     if (BaseNumber == 0)
       PrintText(100, 100,
                 QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: ") + DivisionByZeroWords() + '.',
@@ -363,7 +363,9 @@ void PowersIndices::PowersOfNumberPage() {
     const int16_t last = PrintExpansion(100, 100, b, n, 2, 222);
     if (power)
       PrintText(100, std::max<int16_t>(130, static_cast<int16_t>(last + 18)),
-                QStringLiteral(" = ") + SignedText(*power), 1, 8, Bold);
+                ResultSign(std::pow(static_cast<long double>(BaseNumber), n), SignedText(*power)) +
+                    SignedText(*power),
+                1, 8, Bold);
   }
 
   PrintParagraph(20, 260, 15,
@@ -399,7 +401,8 @@ void PowersIndices::FractionalIndicesPage() {
   PrintFraction(PenXAfter(-5), 83, 8, QString(), 5, 0, QStringLiteral("1"), k, Bold);
   PrintRoot(150, 130, 10, QString(), 4, FlagTrue, b, Bold);
   PrintText(160, 121, k, 4, 8, Bold);
-  if (root) PrintText(150, 170, QStringLiteral(" = ") + SingleText(*root), 5, 10, Bold);
+  // Seven digits of a root that does not end there: "≈ 1.626577" for the fourth root of 7.
+  if (root) PrintText(150, 170, ResultSign(*root, SingleText(*root)) + SingleText(*root), 5, 10, Bold);
   if (Index1 == 0)
     PrintText(150, 170,
               QStringLiteral(" = none: the index is 1 ") + DivideSign() + QStringLiteral(" 0, and ") +
@@ -494,7 +497,9 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
     lastLine = PrintExpansion(150, 160, b, sum, m.expansionColour, lastY);
   if (showValue)
     PrintText(150, std::max<int16_t>(200, static_cast<int16_t>(lastLine + 18)),
-              QStringLiteral(" = ") + SignedText(*value), m.valueColour, 10, Bold);
+              ResultSign(std::pow(static_cast<long double>(BaseNumber), sum), SignedText(*value)) +
+                  SignedText(*value),
+              m.valueColour, 10, Bold);
   else if (BaseNumber == 0 && sum < 0)
     PrintText(150, 200,
               QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: ") + DivisionByZeroWords() + '.',
@@ -621,7 +626,7 @@ void PowersIndices::IndexNumberProductsPage() {
   if (products)
     PrintFraction(180, 145 + below, 10, QString(), 1, FlagTrue, products->numerator, products->denominator,
                   Bold);
-  if (result) PrintText(180, 190 + below, QStringLiteral(" = ") + ValueText(*result), 8, 10, Bold);
+  if (result) PrintText(180, 190 + below, ResultSign(*result) + ValueText(*result), 8, 10, Bold);
   // Where a 0 stands under a division the figures stop: the page says why in words.
   if (!result) {
     const QString zero = zeroDivisorReason(bases, indices, p);

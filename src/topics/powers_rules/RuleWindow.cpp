@@ -13,4 +13,10 @@ QString AnswerText(const std::optional<double>& answer, const QString& placehold
   return divisionByZero ? QStringLiteral("none: ") + DivisionByZeroWords() + '.' : NonFiniteText;
 }
 
+QString AnswerWorking(const QString& working, const std::optional<double>& answer) {
+  if (!AnswersShown() || !answer) return working;
+  const QString shown = ValueText(*answer);
+  return ResultLine(working, *answer, shown).chopped(shown.size());
+}
+
 }  // namespace zv

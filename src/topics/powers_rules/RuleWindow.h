@@ -34,6 +34,9 @@ bool AnswersShown();
 // past the single range).
 QString AnswerText(const std::optional<double>& answer, const QString& placeholder = QStringLiteral("?"),
                    bool divisionByZero = false);
+// The working before an answer, ending in "=": its sign turned to "≈" where the answer shown
+// only rounds the value ("4 ÷ 3 ÷ 12 ≈ " before 0.11); as it is while the answers are hidden.
+QString AnswerWorking(const QString& working, const std::optional<double>& answer);
 
 // One step of a worked answer, computed through Derive in double precision: a result past the
 // single range fails it (checkedDivWithinSingle divides).

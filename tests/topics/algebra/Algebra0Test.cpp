@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kEditor,
                      kTools,
                      {"5" + kSpacedTimes + "(10 + 4)", "Algebra Editor."},
-                     {{250, "Result = 11.66667"}, {240, "Result = 11.66667"}}},
+                     {{250, "Result ≈ 11.66667"}, {240, "Result ≈ 11.66667"}}},
         DefaultsCase{"AlgebraRules",
                      2,
                      "Algebra Rules.",
@@ -298,7 +298,7 @@ TEST_F(Algebra0Test, TheBeamTiltsToTheHeavierSide) {
   EXPECT_TRUE(weights().empty());
   EXPECT_TRUE(w.Picture1->picture().calls(DrawKind::Ellipse).empty());
   EXPECT_EQ(lineAt(w, 250), "Result: none, a division by 0.");
-  EXPECT_EQ(lineAt(w, 240), "Result = 11.66667");
+  EXPECT_EQ(lineAt(w, 240), "Result ≈ 11.66667");  // 35/3
   EXPECT_EQ(relation(), "");
   EXPECT_FALSE(w.Picture1->picture().calls(DrawKind::Circle).empty());
   EXPECT_TRUE(test::NoNumberFaults(w));
@@ -634,49 +634,52 @@ TEST_P(Algebra0TypedValues, AreWrittenAsTyped) { test::RunPageCase<Algebra0>(Get
 
 INSTANTIATE_TEST_SUITE_P(
     Algebra0, Algebra0TypedValues,
-    ::testing::Values(test::PageCase{"SimplestOfAlgebra",
-                                     0,
-                                     {{0, "12.345"}, {1, "0.125"}},
-                                     {"c = a + b + a + b", "12.345 + 0.125 + 12.345 + 0.125", "c = 2a + 2b",
-                                      "2" + kSpacedTimes + "12.345 + 2" + kSpacedTimes + "0.125",
-                                      "c = 2(a + b)", "2" + kSpacedTimes + "(12.345 + 0.125)", "c = 24.94cm",
-                                      "12.345" + kSpacedTimes + "0.125"},
-                                     {},
-                                     {"12.35 + 0.13", "2w"}},
-                      test::PageCase{"BalancingAnEquation",
-                                     1,
-                                     {{0, "1.125"}, {1, "2.125"}, {2, "3.125"}, {3, "1.125"}},
-                                     {"1.125" + kSpacedTimes + "(2.125 + 3.125)", "2.125 + 3.125 = 5.25"},
-                                     {},
-                                     {"1.13", "2.13", "3.13"}},
-                      test::PageCase{"BalancingTheLargestSum",
-                                     1,
-                                     {{0, "999999999"}, {1, "999999999"}, {2, "999999999"}, {3, "999999999"}},
-                                     {"999999999 + 999999999 = 1999999998"},
-                                     {},
-                                     {"E+"}},
-                      // A result of eight whole digits with every digit, not "1E+07".
-                      test::PageCase{"BalancingAnEightDigitResult",
-                                     1,
-                                     {{0, "1000"}, {1, "10000"}, {2, "0"}, {3, "1"}},
-                                     {"Result = 10000000"},
-                                     {},
-                                     {"E+"}},
-                      test::PageCase{
-                          "SolvingAdditionAndSubtraction",
-                          4,
-                          {{0, "12.345"}, {1, "2.125"}},
-                          {"Subtract 2.125 from each side.", "2.125 + a - 2.125", "a + 2.125 - 2.125",
-                           "10.22", "Add 12.345 to each side.", "2.125 + 12.345", "14.47"},
-                          {},
-                          {"12.35", "2.13"}},
-                      test::PageCase{"SolvingMultiplicationAndDivision",
-                                     5,
-                                     {{0, "12.345"}, {1, "2"}},
-                                     {"12.345a", "Divide each side by 12.345", "Multiply each side by 12.345",
-                                      "Cancel 12.345 L.H.S and multiply R.H.S. by 12.345"},
-                                     {},
-                                     {"12.35"}}),
+    ::testing::Values(
+        test::PageCase{
+            "SimplestOfAlgebra",
+            0,
+            {{0, "12.345"}, {1, "0.125"}},
+            {"c = a + b + a + b", "12.345 + 0.125 + 12.345 + 0.125", "c = 2a + 2b",
+             "2" + kSpacedTimes + "12.345 + 2" + kSpacedTimes + "0.125", "c = 2(a + b)",
+             "2" + kSpacedTimes + "(12.345 + 0.125)", "c = 24.94cm", "12.345" + kSpacedTimes + "0.125"},
+            {},
+            {"12.35 + 0.13", "2w"}},
+        test::PageCase{"BalancingAnEquation",
+                       1,
+                       {{0, "1.125"}, {1, "2.125"}, {2, "3.125"}, {3, "1.125"}},
+                       {"1.125" + kSpacedTimes + "(2.125 + 3.125)", "2.125 + 3.125 = 5.25"},
+                       {},
+                       {"1.13", "2.13", "3.13"}},
+        // 10 ÷ 3 is rounded; 10 × 3 is 30.
+        test::PageCase{
+            "SolvingWithARoundedQuotient", 5, {{0, "3"}, {1, "10"}}, {"≈ 3.33", "= 30"}, {}, {"= 3.33"}},
+        test::PageCase{"BalancingTheLargestSum",
+                       1,
+                       {{0, "999999999"}, {1, "999999999"}, {2, "999999999"}, {3, "999999999"}},
+                       {"999999999 + 999999999 = 1999999998"},
+                       {},
+                       {"E+"}},
+        // A result of eight whole digits with every digit, not "1E+07".
+        test::PageCase{"BalancingAnEightDigitResult",
+                       1,
+                       {{0, "1000"}, {1, "10000"}, {2, "0"}, {3, "1"}},
+                       {"Result = 10000000"},
+                       {},
+                       {"E+"}},
+        test::PageCase{"SolvingAdditionAndSubtraction",
+                       4,
+                       {{0, "12.345"}, {1, "2.125"}},
+                       {"Subtract 2.125 from each side.", "2.125 + a - 2.125", "a + 2.125 - 2.125", "10.22",
+                        "Add 12.345 to each side.", "2.125 + 12.345", "14.47"},
+                       {},
+                       {"12.35", "2.13"}},
+        test::PageCase{"SolvingMultiplicationAndDivision",
+                       5,
+                       {{0, "12.345"}, {1, "2"}},
+                       {"12.345a", "Divide each side by 12.345", "Multiply each side by 12.345",
+                        "Cancel 12.345 L.H.S and multiply R.H.S. by 12.345"},
+                       {},
+                       {"12.35"}}),
     test::CaseName());
 
 TEST_F(Algebra0Test, OrderOfOperationsHighlightsOneStepALine) {

@@ -131,13 +131,13 @@ TEST_F(Algebra1MathsTest, VariablesAreWorkedAsTyped) {
       {"changing the signs", 2, {{0, "1.125"}, {1, "6.125"}}, {"1.125 + 6.125 - 2 + 3 = 8.25"}},
       // "8 × 1.13 + 5 × 2.13" and "1.13 × 2.50 = 2.8125" held for no figure they wrote.
       {"formula transformation", 3, {{0, "1.125"}, {1, "2.5"}}, {t("4).  1.125 * 2.50 = 2.8125")}},
-      {"addition", 4, {{0, "1.125"}, {1, "2.125"}}, {t("= 8 * 1.125 + 5 * 2.125"), "= 19.63"}},
+      {"addition", 4, {{0, "1.125"}, {1, "2.125"}}, {t("= 8 * 1.125 + 5 * 2.125"), "≈ 19.63"}},
       {"subtraction", 5, {{0, "2.125"}}, {t("= -2 * 2.125"), "= (-4.25)"}},
-      {"addition and subtraction", 6, {{0, "1.125"}}, {t("= 7 * 1.125"), "= 7.88"}},
+      {"addition and subtraction", 6, {{0, "1.125"}}, {t("= 7 * 1.125"), "≈ 7.88"}},
       {"subtraction and addition",
        7,
        {{0, "1.125"}, {1, "2.125"}},
-       {t("= 11 * 1.125 - 2 * 2.125"), "= 8.13"}},
+       {t("= 11 * 1.125 - 2 * 2.125"), "≈ 8.13"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

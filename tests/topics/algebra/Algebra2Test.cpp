@@ -34,7 +34,7 @@ TEST_F(Algebra2Test, EachPageShowsItsResultOnBothPages) {
       {"multiplication", 0, "Algebra Multiplication.", "= (-3072)", 148},
       {"division", 1, "Algebra Division.", "= 16", 148},
       {"multiplication and division", 2, "Algebra Multiplication and Division.", "= 3.60", 148},
-      {"further division", 3, "Further Algebra Division.", "= 0.11", 167},
+      {"further division", 3, "Further Algebra Division.", "≈ 0.11", 167},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,13 +75,14 @@ TEST_F(Algebra2Test, TypedValuesEnterTheTemplatesAndResults) {
   EXPECT_TRUE(
       calcTexts(w).contains(QStringLiteral("= (8 \u00D7 (-1)) \u00D7 (4 \u00D7 4) \u00D7 (-2 \u00D7 (-3))")));
 
-  // Third decimals as typed: "-64 × 1.13 × 2.13 × 3.13 = (-478.13)" held for no figure it wrote.
+  // Third decimals as typed: "-64 × 1.13 × 2.13 × 3.13 = (-478.13)" held for no figure it wrote;
+  // the product, -478.125, is rounded.
   Algebra2& thirds = open(0);
   type(thirds, 0, "1.125");
   type(thirds, 1, "2.125");
   type(thirds, 2, "3.125");
   EXPECT_TRUE(
-      zv::test::InOrder(calcTexts(thirds), {"= -64 \u00D7 1.125 \u00D7 2.125 \u00D7 3.125", "= (-478.13)"}));
+      zv::test::InOrder(calcTexts(thirds), {"= -64 \u00D7 1.125 \u00D7 2.125 \u00D7 3.125", "≈ (-478.13)"}));
   EXPECT_TRUE(pageTexts(thirds).contains("Variable a = 1.125"));
 
   Algebra2& squared = open(2);
@@ -92,7 +93,7 @@ TEST_F(Algebra2Test, TypedValuesEnterTheTemplatesAndResults) {
   Algebra2& further = open(3);
   type(further, 0, "10");
   type(further, 1, "10");
-  EXPECT_TRUE(showsResult(further, "= 0.009"));
+  EXPECT_TRUE(showsResult(further, "≈ 0.009"));  // 2 ÷ 225
 }
 
 // A letter of 0 puts 0 under the division: no value, and the page says so on both pages in place

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <cmath>
 #include <numeric>
 
 #include "framework/DrawState.h"
+#include "framework/NumberText.h"
 #include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
@@ -44,7 +46,13 @@ class LinearEquationsTest : public zv::test::TopicWindowTest<LinearEquations> {
   }
   // Texts that give x a value: "x = " followed by something.
   static QStringList answerLines(LinearEquations& w) {
-    return pageTexts(w).filter(QRegularExpression(QStringLiteral("^x = .")));
+    return pageTexts(w).filter(QRegularExpression(QStringLiteral("^x [=\u2248] .")));
+  }
+  // The answer line for x = num / den written as `answer`: "=" where the figure times den gives
+  // num back, "≈" where it only rounds the quotient.
+  static QString answerLine(const QString& answer, double num, double den) {
+    const bool exact = std::fabs(zv::ShownNumber(answer) * den - num) < 1e-9;
+    return (exact ? QStringLiteral("x = ") : QStringLiteral("x \u2248 ")) + answer;
   }
 };
 
@@ -123,7 +131,9 @@ TEST_F(LinearEquationsTest, WorkedLinesFollowTheTypedValuesInBrackets) {
   LinearEquations& d = open(0);
   type(d, 0, "3");
   type(d, 1, "10");
-  EXPECT_EQ(answerLines(d), QStringList{"x = 3.33"});
+  EXPECT_EQ(answerLines(d), QStringList{"x ≈ 3.33"});  // 10 ÷ 3
+  type(d, 0, "4");
+  EXPECT_EQ(answerLines(d), QStringList{"x = 2.50"});
 }
 
 // An n1 of 0 divides by 0 on the two pages that divide or multiply by it: the page says in words
@@ -256,7 +266,7 @@ TEST_F(LinearEquationsTest, AFirstDrawingWithN1NotAboveN3IsDrawnAgain) {
                                            static_cast<int16_t>(n3), static_cast<int16_t>(n4)});
   ASSERT_TRUE(working);
   EXPECT_TRUE(pageTexts(w).contains(working->coefficient + "x = " + working->bracketedSum));
-  EXPECT_EQ(answerLines(w), QStringList{"x = " + working->answer});
+  EXPECT_EQ(answerLines(w), QStringList{answerLine(working->answer, -n2 - n4, n1 - n3)});
   // Drawn 60 units right; the rules are not.
   EXPECT_DOUBLE_EQ(textCall(w, QStringLiteral("n1 = %1").arg(n1)).x, 470);
 }
@@ -282,10 +292,28 @@ TEST_F(LinearEquationsTest, EveryRandomDrawingHoldsForTheNumbersItShows) {
                                  subTopic == 5 ? int16_t{1} : static_cast<int16_t>(shown(w, "n3 = ")),
                                  subTopic == 4 ? static_cast<int16_t>(shown(w, "n4 = ")) : int16_t{1}};
       if (subTopic == 4) {
-        EXPECT_EQ(answerLines(w), QStringList{"x = " + zv::SolveEquation5(v)->answer});
+        EXPECT_EQ(answerLines(w),
+                  QStringList{answerLine(zv::SolveEquation5(v)->answer, -v.n2 - v.n4, v.n1 - v.n3)});
+      }
+      if (subTopic == 5) {
+        // x = P / (Q - 1) from P as the page writes it: "=" only where that quotient is the x
+        // written (n3 at two decimals leaves 441.04 / 63, not 7).
+        const QRegularExpression sum(QStringLiteral("^\\d+x - x = (\\d+)x = (.+)$"));
+        const QStringList sums = pageTexts(w).filter(sum);
+        ASSERT_EQ(sums.size(), 1);
+        const auto m = sum.match(sums.front());
+        const QStringList answers =
+            pageTexts(w).filter(QRegularExpression(QStringLiteral("^[=\u2248] \\d+$")));
+        ASSERT_FALSE(answers.empty());  // n3's and P's own lines may end so too; x's comes last
+        const QString x = answers.back().mid(2);
+        EXPECT_EQ(answers.back(),
+                  answerLine(x, zv::ShownNumber(m.captured(2)), m.captured(1).toDouble()).mid(2));
       }
       if (subTopic == 6) {
-        EXPECT_EQ(answerLines(w), QStringList{"x = " + zv::SolveEquation7(v).answer});
+        const QString answer = zv::SolveEquation7(v).answer;
+        EXPECT_EQ(answerLines(w), QStringList{answerLine(answer, v.n1 * v.n2, v.n3)});
+        // The check below ends in the same sign and figure.
+        EXPECT_TRUE(pageTexts(w).contains(answerLine(answer, v.n1 * v.n2, v.n3).mid(2)));
         // The multiplier the working uses is the one its note names.
         EXPECT_TRUE(
             pageTexts(w).contains(QStringLiteral("Multiply by LCM of %1 and %2").arg(v.n1).arg(v.n3)));

@@ -299,8 +299,10 @@ TEST_F(FractionsTest, FractionToDecimalAndPercentageRows) {
   };
   const Case cases[] = {{6, 7, 4, "=  1.75"},
                         {6, 1, 8, "=  .125"},
+                        // Seven digits and two decimals round 5/7 and 1/3.
+                        {6, 5, 7, "\u2248  .7142857"},
                         {7, 1, 8, "= 12.50%"},
-                        {7, 1, 3, "= 33.33%"},
+                        {7, 1, 3, "\u2248 33.33%"},
                         {7, 2, 5, "= 40%"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row.toStdString());

@@ -224,7 +224,7 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   EXPECT_TRUE(texts.contains("96.62%"));
   EXPECT_TRUE(texts.contains("Means measure 1. is 96.62% of measure 2."));
   EXPECT_TRUE(texts.contains("Difference = 13 - 12.56 = 0.44"));
-  EXPECT_TRUE(texts.contains(kTimes + " 100% = 3.50%"));
+  EXPECT_TRUE(texts.contains(kTimes + " 100% ≈ 3.50%"));  // 0.44 ÷ 12.56
   EXPECT_TRUE(texts.contains("To find % increase, subtract the first"));
 
   // The difference of typed decimals keeps every decimal, and the percentage is worked from it.
@@ -232,13 +232,13 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("Difference = 13 - 12.345 = 0.655"));
   EXPECT_TRUE(texts.contains("0.655"));
-  EXPECT_TRUE(texts.contains(kTimes + " 100% = 5.31%"));
+  EXPECT_TRUE(texts.contains(kTimes + " 100% ≈ 5.31%"));
 
   type(w, 0, "15");  // measurement 1 above measurement 2
   texts = pageTexts(w);
   EXPECT_TRUE(texts.contains("To find % decrease, subtract the second"));
   EXPECT_TRUE(texts.contains("Difference = 15 - 13 = 2"));
-  EXPECT_TRUE(texts.contains(kTimes + " 100% = 13.33%"));  // measurement 1 is the base
+  EXPECT_TRUE(texts.contains(kTimes + " 100% ≈ 13.33%"));  // measurement 1 is the base
   EXPECT_TRUE(texts.contains("Percentage decrease ="));
 
   type(w, 0, "13");  // equal: increase, nothing to add
@@ -290,9 +290,9 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   texts = pageTexts(e);
   EXPECT_TRUE(texts.contains("Actual Measurement. = 13.59cm"));
   EXPECT_TRUE(texts.contains("13.59cm - 13.50cm"));
-  EXPECT_TRUE(texts.join('|').contains("Error. = 0.66"));
-  type(e, 0, "13");  // below the correct value: a negative error
-  EXPECT_TRUE(pageTexts(e).join('|').contains("Error. = (-3.7"));
+  EXPECT_TRUE(texts.join('|').contains("Error. ≈ 0.66666667%"));  // 0.09 ÷ 13.5
+  type(e, 0, "13");                                               // below the correct value: a negative error
+  EXPECT_TRUE(pageTexts(e).join('|').contains("Error. ≈ (-3.7"));
   type(e, 1, "0");  // no correct value: no error figure, the words that say why, the rest drawn
   texts = pageTexts(e);
   EXPECT_FALSE(texts.join('|').contains("Error. ="));
@@ -373,10 +373,12 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   // In pence: each year starts from the row before and its interest as written.
   const char* openings[] = {"1000", "1055", "1113.03", "1174.25", "1238.83"};
   const char* interest[] = {"55", "58.03", "61.22", "64.58", "68.14"};
+  // "≈" where the penny rounds the year's interest: 1055 × 5.5% is 58.025.
+  const char* signs[] = {"=", "≈", "≈", "≈", "≈"};
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(texts.at(3 + 2 * k), QStringLiteral("Principal year. %1.  ").arg(k + 1) + kPound + openings[k]);
-    EXPECT_EQ(texts.at(4 + 2 * k),
-              QStringLiteral("interest year. %1.  =  ").arg(k + 1) + kPound + interest[k]);
+    EXPECT_EQ(texts.at(4 + 2 * k), QStringLiteral("interest year. %1.  ").arg(k + 1) +
+                                       QString::fromUtf8(signs[k]) + "  " + kPound + interest[k]);
   }
   EXPECT_EQ(texts.at(13), "Principal plus interest end year  5.     " + kPound + "1306.97");
   // Beside the table's end the main page says what the formula gives and why the two differ.
@@ -384,7 +386,7 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
       "The formula below gives " + kPound + "1306.96: the table rounds each year's interest to the penny.";
   EXPECT_EQ(texts.at(14), why);
   // The formula worked from the typed values, to the penny, and why it is a penny below the table.
-  EXPECT_TRUE(calcTexts(w).contains("= " + kPound + "1306.96"));
+  EXPECT_TRUE(calcTexts(w).contains("≈ " + kPound + "1306.96"));  // 1000 × 1.055⁵ is 1306.9600...6
   EXPECT_EQ(calcTexts(w).last(), "so its year-by-year value is " + kPound + "1306.97.");
   EXPECT_TRUE(calcTexts(w).contains("]"));
 
@@ -426,13 +428,13 @@ TEST_F(PercentagesTest, MoneyPagesStayExactToThePennyAtTheirLargestValues) {
   const Case cases[] = {
       {5,
        {"Principal year. 8.  " + kPound + "78123906255781.24",
-        "interest year. 8.  =  " + kPound + "312494843784062.40",
+        "interest year. 8.  ≈  " + kPound + "312494843784062.40",
         "Principal plus interest end year  8.     " + kPound + "390618750039843.64"},
-       {"= " + kPound + "390618750039843.64"}},
+       {"≈ " + kPound + "390618750039843.64"}},
       {6,
        {"Value year. 8.          " + kPound + "78123906255781.24",
-        "Appreciation year. 8.  =  " + kPound + "312494843784062.40"},
-       {"= " + kPound + "390618750039843.64"}},
+        "Appreciation year. 8.  ≈  " + kPound + "312494843784062.40"},
+       {"≈ " + kPound + "390618750039843.64"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sub);
@@ -470,10 +472,10 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   Percentages& a = open(6);
   QStringList texts = pageTexts(a);
   EXPECT_TRUE(texts.contains("Value year. 1.          " + kPound + "1000"));
-  EXPECT_TRUE(texts.contains("Appreciation year. 2.  =  " + kPound + "58.03"));
+  EXPECT_TRUE(texts.contains("Appreciation year. 2.  ≈  " + kPound + "58.03"));
   EXPECT_TRUE(texts.contains("Total Appreciation = Value end of year  5.  " + kPound +
                              "1306.97 - Initial cost of " + kPound + "1000 = " + kPound + "306.97"));
-  EXPECT_TRUE(calcTexts(a).contains("= " + kPound + "1306.96"));
+  EXPECT_TRUE(calcTexts(a).contains("≈ " + kPound + "1306.96"));
   EXPECT_EQ(calcTexts(a).last(), "so its year-by-year value is " + kPound + "1306.97.");
   EXPECT_TRUE(calcTexts(a).contains("100 + 5.50"));
   EXPECT_EQ(a.Calcbox->picture().calls(DrawKind::Arc).size(), 2u);
@@ -487,14 +489,14 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   EXPECT_TRUE(texts.contains("Depreciation year. 1.  =  " + kPound + "55"));
   EXPECT_TRUE(texts.contains("Total Depreciation = Initial cost of " + kPound +
                              "1000 - Value end of year  5.  " + kPound + "753.63 = " + kPound + "246.37"));
-  EXPECT_EQ(calcTexts(d).last(), "= " + kPound + "753.63");
+  EXPECT_EQ(calcTexts(d).last(), "≈ " + kPound + "753.63");  // 1000 × 0.945⁵
   EXPECT_TRUE(calcTexts(d).contains("100 - 5.50"));
 
   // The total is the sum its line writes: a depreciation of a half penny (24.625) is paid as
   // 24.63, the value left is 975.37, and 1000 less it is 24.63.
   type(d, 1, "2.4625");
   type(d, 2, "1");
-  EXPECT_TRUE(pageTexts(d).contains("Depreciation year. 1.  =  " + kPound + "24.63"));
+  EXPECT_TRUE(pageTexts(d).contains("Depreciation year. 1.  ≈  " + kPound + "24.63"));
   EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
                                     "1000 - Value end of year  1.  " + kPound + "975.37 = " + kPound +
                                     "24.63"))
@@ -561,7 +563,8 @@ TEST_F(PercentagesTest, EveryYearStartsFromTheRowBeforeAsWritten) {
     QString totalLine;
     for (const QString& t : texts) {
       if (t.startsWith("Principal year.") || t.startsWith("Value year.")) rows.push_back(millionths(t));
-      if (t.contains(" year.") && t.contains("  =  ")) changes.push_back(millionths(t));
+      if (t.contains(" year.") && (t.contains("  =  ") || t.contains("  ≈  ")))
+        changes.push_back(millionths(t));
       if (t.startsWith("Principal plus interest end year")) closing = millionths(t);
       if (t.startsWith("Total ") && t.contains(kPound)) totalLine = t;
     }
@@ -597,12 +600,13 @@ TEST_F(PercentagesTest, ThePennyBetweenTheTableAndTheFormulaIsExplained) {
     const char* name;
     int32_t subTopic;
     const char *start, *rate, *years;
-    QString formula, table;  // the one-step value and the table's end ("": they agree)
+    QString formula, table;  // the one-step value after its sign and the table's end ("": they agree)
   };
+  // 1250 × 1.125⁴ is 2002.2583...: rounded to the penny; 1000 × 1.1² is 1210 exactly.
   const Case cases[] = {
-      {"CompoundInterest", 5, "1250", "12.5", "4", kPound + "2002.26", kPound + "2002.25"},
-      {"Appreciation", 6, "1250", "12.5", "4", kPound + "2002.26", kPound + "2002.25"},
-      {"CompoundAgrees", 5, "1000", "10", "2", kPound + "1210", ""},
+      {"CompoundInterest", 5, "1250", "12.5", "4", "≈ " + kPound + "2002.26", kPound + "2002.25"},
+      {"Appreciation", 6, "1250", "12.5", "4", "≈ " + kPound + "2002.26", kPound + "2002.25"},
+      {"CompoundAgrees", 5, "1000", "10", "2", "= " + kPound + "1210", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -611,7 +615,7 @@ TEST_F(PercentagesTest, ThePennyBetweenTheTableAndTheFormulaIsExplained) {
     type(w, 1, c.rate);
     type(w, 2, c.years);
     const QStringList calc = calcTexts(w);
-    EXPECT_TRUE(calc.contains("= " + c.formula)) << calc.join('\n').toStdString();
+    EXPECT_TRUE(calc.contains(c.formula)) << calc.join('\n').toStdString();
     const QString why = "so its year-by-year value is " + c.table + ".";
     if (c.table.isEmpty()) {
       EXPECT_TRUE(calc.filter("year-by-year").isEmpty());
@@ -634,7 +638,7 @@ TEST_F(PercentagesTest, AValueDepreciatedToNothingIsZero) {
   EXPECT_TRUE(pageTexts(d).contains("Value year. 7.          " + kPound + "0"));
   EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
                                     "1000 - Value end of year  7.  " + kPound + "0 = " + kPound + "1000"));
-  EXPECT_EQ(calcTexts(d).last(), "= " + kPound + "0");
+  EXPECT_EQ(calcTexts(d).last(), "≈ " + kPound + "0");  // 1000 × 0.0895⁷ is 0.0000000459...
   EXPECT_TRUE(test::NoTextContains(pageTexts(d) + calcTexts(d), {"E-"}));
 }
 

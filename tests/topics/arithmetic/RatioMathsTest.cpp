@@ -335,8 +335,8 @@ TEST_F(RatioMathsTest, ProportionalDivisionPageWithTheDefaults) {
                          "d = a + b + c",
                          "y = x/d",
                          "total = y " + kTimes + " a + y " + kTimes + " b + y " + kTimes + " c"}));
-  EXPECT_EQ(calcTexts(w), QStringList({"a.)", "500", "42", kTimes + " 25 = 297.62", "b.)", "500", "42",
-                                       kTimes + " 12 = 142.86", "c.)", "500", "42", kTimes + " 5 = 59.52",
+  EXPECT_EQ(calcTexts(w), QStringList({"a.)", "500", "42", kTimes + " 25 ≈ 297.62", "b.)", "500", "42",
+                                       kTimes + " 12 ≈ 142.86", "c.)", "500", "42", kTimes + " 5 ≈ 59.52",
                                        "Total Quantity = 297.62 + 142.86 + 59.52 = 500"}));
   // Upright bars on y 190 whose heights add up to 200 units.
   const auto bars = colouredBoxes(w);
@@ -357,16 +357,23 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
        "6",
        "12",
        "8",
-       {"a.)", "125", "26", kTimes + " 6 = 28.85", "b.)", "125", "26", kTimes + " 12 = 57.69", "c.)", "125",
-        "26", kTimes + " 8 = 38.46", "Total Quantity = 28.85 + 57.69 + 38.46 = 125"}},
+       {"a.)", "125", "26", kTimes + " 6 ≈ 28.85", "b.)", "125", "26", kTimes + " 12 ≈ 57.69", "c.)", "125",
+        "26", kTimes + " 8 ≈ 38.46", "Total Quantity = 28.85 + 57.69 + 38.46 = 125"}},
+      // A share that ends within two decimals keeps "=": 100 ÷ 8 × 2 is 25.
+      {"100",
+       "2",
+       "2",
+       "4",
+       {"a.)", "100", "8", kTimes + " 2 = 25", "b.)", "100", "8", kTimes + " 2 = 25", "c.)", "100", "8",
+        kTimes + " 4 = 50", "Total Quantity = 25 + 25 + 50 = 100"}},
       // Shares are written with two decimals, so they need not add up to the quantity shown: the
       // total says so.
       {"100",
        "1",
        "1",
        "1",
-       {"a.)", "100", "3", kTimes + " 1 = 33.33", "b.)", "100", "3", kTimes + " 1 = 33.33", "c.)", "100", "3",
-        kTimes + " 1 = 33.33", "Total Quantity = 33.33 + 33.33 + 33.33",
+       {"a.)", "100", "3", kTimes + " 1 ≈ 33.33", "b.)", "100", "3", kTimes + " 1 ≈ 33.33", "c.)", "100", "3",
+        kTimes + " 1 ≈ 33.33", "Total Quantity = 33.33 + 33.33 + 33.33",
         "= 99.99 ≈ 100 (the shares are rounded)"}},
   };
   RatioMaths& w = open(1);

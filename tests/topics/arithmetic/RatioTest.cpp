@@ -114,7 +114,7 @@ TEST_F(RatioTest, ProportionalDivisionSharesTheQuantity) {
   for (const char* t : {"Quantity. = 500", "a. = 25 parts", "b. = 12 parts", "c. = 5 parts", "25 parts"})
     EXPECT_TRUE(texts.contains(t)) << t;
   EXPECT_EQ(calcTexts(w).last(), "Total Quantity = 297.62 + 142.86 + 59.52 = 500");
-  EXPECT_TRUE(calcTexts(w).contains(kTimes + " 25 = 297.62"));
+  EXPECT_TRUE(calcTexts(w).contains(kTimes + " 25 ≈ 297.62"));  // 500 ÷ 42 × 25 is 297.619...
   std::vector<DrawCall> b = bars(w);
   ASSERT_EQ(b.size(), 3u);
   EXPECT_NEAR(std::abs(b[0].y2 - b[0].y) / 1.28, 119.05, 0.01);

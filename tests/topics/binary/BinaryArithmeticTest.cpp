@@ -131,12 +131,13 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
     QStringList shown;
   };
   const Case cases[] = {
-      {"FractionNeverEnds", 0, {"0.1"}, {"Fractional part = 0.000110011001"}},
+      // The twelve bits written only begin a fraction that runs on: "..." says so.
+      {"FractionNeverEnds", 0, {"0.1"}, {"Fractional part = 0.000110011001..."}},
       {"BelowOnePositive", 1, {"-0.75"}, {"Integer part = 0", "0.11", "1.00"}},
       {"TinyValueSplitFromItsDigits",
        0,
        {"0.000015"},
-       {"Integer part = 0", "Fractional part = 0.000000000000"}},
+       {"Integer part = 0", "Fractional part = 0.000000000000..."}},
       // Every figure typed (a single's seven wrote 99999.999 as 100000 and split that).
       {"EightFiguresAsTyped",
        0,

@@ -246,13 +246,13 @@ TEST_F(BinaryNumbersTest, DecimalToHexadecimalFractionLinesClearTheTable) {
     const char* string;  // the "Hexadecimal string" line
   };
   const Case cases[] = {
-      {"25.479", "Hexadecimal Equivalent = 19.7A9...", "Hexadecimal string =  0001 1001.0111 1010 1001"},
+      {"25.479", "Hexadecimal Equivalent = 19.7A9...", "Hexadecimal string =  0001 1001.0111 1010 1001..."},
       {"98.7654321", "Hexadecimal Equivalent = 62.C3F35B...",
-       "Hexadecimal string =  0110 0010.1100 0011 1111 0011 0101 1011"},
+       "Hexadecimal string =  0110 0010.1100 0011 1111 0011 0101 1011..."},
       {"999.12345678", "Hexadecimal Equivalent = 3E7.1F9ADD0...",
-       "Hexadecimal string =  0011 1110 0111.0001 1111 1001 1010 1101 1101 0000"},
+       "Hexadecimal string =  0011 1110 0111.0001 1111 1001 1010 1101 1101 0000..."},
       {"0.01234568", "Hexadecimal Equivalent = 0.0329162...",
-       "Hexadecimal string =  0000.0000 0011 0010 1001 0001 0110 0010"},
+       "Hexadecimal string =  0000.0000 0011 0010 1001 0001 0110 0010..."},
   };
   BinaryNumbers& w = open(6);
   for (const Case& c : cases) {
@@ -280,9 +280,30 @@ TEST_F(BinaryNumbersTest, DecimalToHexadecimalFractionLinesClearTheTable) {
   // At the default every line of the working is drawn at one size.
   type(w, 0, "25.479");
   const zv::DrawCall integer = textCall(w, "Integer Binary = 11001");
-  for (const QString& line : {QStringLiteral("Fractional Binary = 0.011110101001"),
-                              QStringLiteral("Hexadecimal string =  0001 1001.0111 1010 1001")})
+  for (const QString& line : {QStringLiteral("Fractional Binary = 0.011110101001..."),
+                              QStringLiteral("Hexadecimal string =  0001 1001.0111 1010 1001...")})
     EXPECT_EQ(textCall(w, line).fontSize, integer.fontSize) << line.toStdString();
+}
+
+// A fraction whose bits run on past those written ends each of its lines in "...": the figures
+// only begin it (0.479 in octal is 0.36517...); one that ends there (0.5 is 0.4) does not.
+TEST_F(BinaryNumbersTest, FractionLinesSayWhereTheirDigitsRunOn) {
+  struct Case {
+    const char* typed;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"25.479", {"Fractional Binary = 011110101001...", "Octal (fractional part) = 0.3651..."}},
+      {"25.5", {"Octal (fractional part) = 0.4", "Octal Equivalent = 31.4"}},
+  };
+  BinaryNumbers& w = open(4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type(w, 0, c.typed);
+    for (const QString& line : c.lines)
+      EXPECT_TRUE(pageTexts(w).filter(line).size() == 1) << pageTexts(w).join('|').toStdString();
+  }
+  EXPECT_TRUE(pageTexts(w).filter("...").isEmpty());
 }
 
 // The integer and fractional results and how each is read stand off the rows of working, which

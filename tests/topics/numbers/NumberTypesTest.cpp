@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {},
                  {"Fraction input  =", "5", "7", "Divide numerator by denominator to convert to decimal.",
-                  "= .714285714285714", "Look for recurring decimal places.", "e.g. 714285 in  =", "5", "7",
+                  "≈ .714285714285714", "Look for recurring decimal places.", "e.g. 714285 in  =", "5", "7",
                   "Rational numbers can be expressed as a vulgar fraction.",
                   // A decimal that ends (0.75) does not recur and is rational all the same.
                   "Irrational numbers are decimals that neither end nor recur.", "Example.",
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"TrueGreatestCommonDivisor",
                  0,
                  {{0, "2002"}, {1, "3003"}},
-                 {kSimplify + "1001", "Expressed as a simplified fraction", "2", "3", "= .666666666666667"},
+                 {kSimplify + "1001", "Expressed as a simplified fraction", "2", "3", "≈ .666666666666667"},
                  {},
                  {kSimplify + "143"}},
         PageCase{"ZeroNumerator", 0, {{0, "0"}}, {kSimplify + "7", "0", "1", "= 0"}, {}, {}},

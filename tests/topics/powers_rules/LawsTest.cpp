@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
             {{kNonCommutative[0], "5"},
              {kNonCommutative[1], "(-11)"},
              {kNonCommutative[2], "1"},
-             {kNonCommutative[3], "0.11"}}},
+             // 4 ÷ 3 ÷ 12 is 1/9: its two decimals stand after "≈" once shown, "=" while hidden.
+             {kNonCommutative[3].chopped(1) + "≈", "0.11"}}},
         LawsCase{
             "Distributive",
             4,
@@ -366,7 +367,7 @@ TEST_F(LawsTest, TheDistributiveWorkingOfLongValuesEndsOnThePage) {
   ToolbarCommand(zv::CommandId::Calculations);
   const QString product = "99999999" + kSpacedTimes + "99999999";
   EXPECT_TRUE(test::InOrder(pageTexts(w), {"99999999" + kSpacedTimes + "(99999999 + 99999999 )",
-                                           "= " + product + " + " + product + " =", "2 × 10¹⁶"}))
+                                           "= " + product + " + " + product + " ≈", "2 × 10¹⁶"}))
       << pageTexts(w).join('|').toStdString();
   EXPECT_TRUE(test::Fits(w.Picture1->picture()));
   // Short values keep the line whole on its row.
