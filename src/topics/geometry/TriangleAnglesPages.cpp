@@ -414,11 +414,11 @@ void TriangleAnglesPages::InteriorAnglesPage() {
   const TriangleShape t = randomTriangle(TriangleLayout::Interior);
   const double right = t.q.x();
 
-  PrintText(520, 240, QStringLiteral("Side 1. = ") + ValueText(Int(t.side1)) + QStringLiteral("cm"), 4, 8,
+  PrintText(520, 240, QStringLiteral("Side 1.") + ResultSign(Int(t.side1)) + ValueText(Int(t.side1)) + QStringLiteral("cm"), 4, 8,
             Bold);
-  PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)) + QStringLiteral("cm"), 4, 8,
+  PrintText(520, 270, QStringLiteral("Side 2.") + ResultSign(Int(t.side2)) + ValueText(Int(t.side2)) + QStringLiteral("cm"), 4, 8,
             Bold);
-  PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Round(t.side3(), 0)) + QStringLiteral("cm"), 4,
+  PrintText(520, 300, QStringLiteral("Side 3.") + ResultSign(Round(t.side3(), 0)) + ValueText(Round(t.side3(), 0)) + QStringLiteral("cm"), 4,
             8, Bold);
   PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
   PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
@@ -443,9 +443,8 @@ void TriangleAnglesPages::InteriorAnglesPage() {
 
   beginCalcPage();
   PrintText(10, 25,
-            WithDegrees(QStringLiteral("angles a + b + c = ") + ValueText(t.a) + QStringLiteral(" + ") +
-                        ValueText(t.b) + QStringLiteral(" + ") + ValueText(t.c) + QStringLiteral(" = ") +
-                        ValueText(t.a + t.b + t.c)),
+            WithDegrees(QStringLiteral("angles a + b + c") + ResultSign(t.a) + ValueText(t.a) + QStringLiteral(" + ") +
+                        ValueText(t.b) + QStringLiteral(" + ") + ValueText(t.c) + ResultSign(t.a + t.b + t.c) + ValueText(t.a + t.b + t.c)),
             9, 8, Regular);
 }
 
@@ -454,9 +453,9 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
   setTriggerCaption(0, QStringLiteral("New Angles"));
   const TriangleShape t = randomTriangle(TriangleLayout::Congruent);
 
-  PrintText(520, 240, QStringLiteral("Side 1. = ") + ValueText(Int(t.side1)), 1, 8, Bold);
-  PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)), 4, 8, Bold);
-  PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Round(t.side3(), 0)), 5, 8, Bold);
+  PrintText(520, 240, QStringLiteral("Side 1.") + ResultSign(Int(t.side1)) + ValueText(Int(t.side1)), 1, 8, Bold);
+  PrintText(520, 270, QStringLiteral("Side 2.") + ResultSign(Int(t.side2)) + ValueText(Int(t.side2)), 4, 8, Bold);
+  PrintText(520, 300, QStringLiteral("Side 3.") + ResultSign(Round(t.side3(), 0)) + ValueText(Round(t.side3(), 0)), 5, 8, Bold);
   // The angles in degrees, as the other triangle pages write them.
   PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
   PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
@@ -556,11 +555,11 @@ void TriangleAnglesPages::ExteriorAnglesPage() {
     y = static_cast<int16_t>(y + 25);
   }
   PrintText(10, 100,
-            WithDegrees(QStringLiteral("Sum of Internal angles. = ") + ValueText(a) + plus + ValueText(b) +
+            WithDegrees(QStringLiteral("Sum of Internal angles.") + ResultSign(a) + ValueText(a) + plus + ValueText(b) +
                         plus + ValueText(c) + QStringLiteral(" = 180")),
             9, 8, Regular);
   PrintText(10, 125,
-            WithDegrees(QStringLiteral("Sum of External angles. = ") + ValueText(180 - a) + plus +
+            WithDegrees(QStringLiteral("Sum of External angles.") + ResultSign(180 - a) + ValueText(180 - a) + plus +
                         ValueText(180 - b) + plus + ValueText(180 - c) + QStringLiteral(" = 360")),
             9, 8, Regular);
 }
@@ -586,9 +585,9 @@ void TriangleAnglesPages::QuadrilateralPage() {
   beginCalcPage();
   const QString plus = QStringLiteral(" + ");
   PrintText(10, 25,
-            WithDegrees(QStringLiteral("angles a + b + c + d = ") + ValueText(q.angleA) + plus +
+            WithDegrees(QStringLiteral("angles a + b + c + d") + ResultSign(q.angleA) + ValueText(q.angleA) + plus +
                         ValueText(q.angleB) + plus + ValueText(q.angleC) + plus + ValueText(q.angleD) +
-                        QStringLiteral(" = ") + ValueText(q.angleA + q.angleB + q.angleC + q.angleD)),
+                        ResultSign(q.angleA + q.angleB + q.angleC + q.angleD) + ValueText(q.angleA + q.angleB + q.angleC + q.angleD)),
             9, 8, Regular);
 }
 
@@ -779,7 +778,7 @@ void TriangleAnglesPages::EnlargementPage() {
   setTriggerCaption(1, QStringLiteral("Scale DOWN"));
   const int k = ScaleFactor;
   const QPointF o(100, 120), i(240, 50);
-  PrintText(450, 20, QStringLiteral("Scale factor = ") + ValueText(k), 4, 10, Bold);
+  PrintText(450, 20, QStringLiteral("Scale factor") + ResultSign(k) + ValueText(k), 4, 10, Bold);
   PrintText(50, 100, QStringLiteral("Object."), 1, 8, Bold);
   PrintText(190, 30, QStringLiteral("Image."), 2, 8, Bold);
   DrawMacro(90, 125, QStringLiteral("C1") + StaircaseMacro);
@@ -868,15 +867,15 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
     PrintText(static_cast<int16_t>(std::lround(to.x())), static_cast<int16_t>(std::lround(to.y())), text,
               colour, 8, bold);
   };
-  printClear(labels, {300, 20}, {-5, 0}, QStringLiteral("Scale factor = ") + ValueText(-k), 4, Bold);
+  printClear(labels, {300, 20}, {-5, 0}, QStringLiteral("Scale factor") + ResultSign(-k) + ValueText(-k), 4, Bold);
   printClear(inImage, {325, 100}, {0, -3}, QStringLiteral("Image."), 12, Bold);
   printClear(labels, {370, 150 + 31.0 * k}, {3, 0}, ValueText(60 * k), 12, Regular);
   printClear(labels, {375 + 21.0 * k, 150 - 5.0 * k}, {3, 0}, ValueText(60 * k), 12, Regular);
 
   DistanceMarkClearOf(labels, 125, d1, QStringLiteral("d1"));
   DistanceMarkClearOf(labels, 125 + d1, i.x() - (o.x() + d1), QStringLiteral("d2"));
-  PrintText(20, 245, QStringLiteral("Distance d1 = ") + ValueText(d1) + edition_.distanceUnit, 6, 8, Regular);
-  PrintText(20, 260, QStringLiteral("Distance d2 = ") + ValueText(d2) + edition_.distanceUnit, 6, 8, Regular);
+  PrintText(20, 245, QStringLiteral("Distance d1") + ResultSign(d1) + ValueText(d1) + edition_.distanceUnit, 6, 8, Regular);
+  PrintText(20, 260, QStringLiteral("Distance d2") + ResultSign(d2) + ValueText(d2) + edition_.distanceUnit, 6, 8, Regular);
   PrintParagraph(50, 320, 15,
                  {QStringLiteral("A negative scale factor results in an inverted"),
                   QStringLiteral("image about a centre between object and image.")},

@@ -18,6 +18,7 @@
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
 #include "platform/Charset.h"
 #include "platform/ChartControl.h"
@@ -793,13 +794,13 @@ void Graphing::printCurveGradient() {
   const int16_t y = CalcLineWithinPage(
       10, 65,
       QStringLiteral("The curve's gradient at x = ") + x + QStringLiteral(" is 0.24 ") + MultiplySign() +
-          QLatin1Char(' ') + x + QStringLiteral(" = ") + ValueText(0.24 * PointX1) + QLatin1Char('.'));
+          QLatin1Char(' ') + x + ResultSign(0.24 * PointX1) + ValueText(0.24 * PointX1) + QLatin1Char('.'));
   const double onCurve = 0.12 * PointX1 * PointX1 - 8.08;
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      std::fabs(onCurve - PointY1) < 0.05
                          ? QStringLiteral("Turn the ruler to lie along the curve at the point to read it.")
                          : QStringLiteral("The point is off the curve, which passes x = ") + x +
-                               QStringLiteral(" at y = ") + ValueText(onCurve) + QLatin1Char('.'));
+                               QStringLiteral(" at y") + ResultSign(onCurve) + ValueText(onCurve) + QLatin1Char('.'));
 }
 
 void Graphing::drawLineThrough(QPointF p, QPointF q, const QRectF& grid) {
@@ -918,14 +919,14 @@ void Graphing::printChordGradient(const QString& x1t, const QString& y1t, const 
   const double lineAngle = gradient ? std::atan(*gradient) / RadiansPerDegree : 0.0;
   const QString said = samePoint ? QStringLiteral(": the points are one, so there is no line.")
                                  : QStringLiteral(": upright, and ") + DivisionByZeroWords() + '.';
-  const QString gradientText = gradient ? QStringLiteral(" = ") + ValueText(*gradient) : said;
+  const QString gradientText = gradient ? ResultSign(*gradient) + ValueText(*gradient) : said;
   PrintFraction(20, 345, 8, QStringLiteral("Gradient of the line"), 6, FlagTrue, QStringLiteral("y2 - y1"),
                 QStringLiteral("x2 - x1"), Regular);
   PrintText(PenXAfter(10), 345, gradientText, 6, 8, Regular);
   const QString uprightAngle =
       QStringLiteral("Angle of the line =") + AngleText(90) + QStringLiteral(", upright.");
   if (gradient)
-    PrintSubSup(20, 385, QStringLiteral("Angle of the line = tansup(-1) gradient = ") + AngleText(lineAngle),
+    PrintSubSup(20, 385, QStringLiteral("Angle of the line = tansup(-1) gradient") + UnitResult(AngleText, lineAngle),
                 6, 8, Regular);
   else if (upright)
     PrintText(20, 385, uprightAngle, 6, 8, Regular);
@@ -939,7 +940,7 @@ void Graphing::printChordGradient(const QString& x1t, const QString& y1t, const 
   if (gradient) {
     PrintFraction(10, 105, 8, QStringLiteral("Angle of the line = tansup(-1)"), 9, 0, riseText, runText,
                   Regular);
-    PrintText(PenXAfter(10), 105, QStringLiteral(" = ") + AngleText(lineAngle), 9, 8, Regular);
+    PrintText(PenXAfter(10), 105, UnitResult(AngleText, lineAngle), 9, 8, Regular);
   } else if (upright) {
     CalcLine(10, 105, uprightAngle);
   }
@@ -966,7 +967,7 @@ void Graphing::JourneyGraphPage() {
   drawSpanMarks(a, b, ValueText(hours), ValueText(miles));
   // No time passed has no speed, a division by 0: the page says so in words.
   const std::optional<double> speed = hours == 0 ? std::nullopt : std::optional<double>(miles / hours);
-  const QString result = speed ? QStringLiteral(" = ") + ValueText(*speed) + QStringLiteral(" m.p.h.")
+  const QString result = speed ? ResultSign(*speed) + ValueText(*speed) + QStringLiteral(" m.p.h.")
                                : QStringLiteral(": none, no time passed.");
   PrintFraction(320, 370, 8, QStringLiteral("Speed"), 6, FlagTrue, QStringLiteral("Distance in miles"),
                 QStringLiteral("Time in hours"), Regular);

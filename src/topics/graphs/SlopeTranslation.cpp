@@ -249,7 +249,7 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   const bool hasAngle = ab != 0 || bc != 0;
   const double angleDegrees = hasAngle ? sign * SlopeDegrees(bc, ab) : 0.0;
   const std::optional<double> angle = hasAngle ? std::optional<double>(angleDegrees) : std::nullopt;
-  const QString angleValue = angle ? QStringLiteral(" = ") + AngleText(*angle) : QString();
+  const QString angleValue = angle ? UnitResult(AngleText, *angle) : QString();
   // The two legs together are 400 long, whatever the lengths typed, unless a leg would then run
   // past the room the page has for it (260 across; 230 up from A, or 150 down to the notes).
   double k = Derive<double>([&] { return checkedDiv(400, std::fabs(ab) + std::fabs(bc)); }).value_or(0.0);
@@ -501,14 +501,14 @@ void SlopeTranslation::TranslationPage() {
                GridReach({StartX + PointX2, StartX + PointX2 + BoxWidth, StartY + PointY2,
                           StartY + PointY2 - BoxHeight, StartX + BoxWidth + 0.0, StartY - BoxHeight + 0.0}));
   const double tx = PointX2, ty = PointY2, nx = StartX + tx, ny = StartY + ty;
-  PrintText(410, 100, QStringLiteral("Translated amount x1 = ") + ValueText(tx), 12, 8, Bold);
-  PrintText(410, 120, QStringLiteral("Translated amount y1 = ") + ValueText(ty), 12, 8, Bold);
+  PrintText(410, 100, QStringLiteral("Translated amount x1") + ResultSign(tx) + ValueText(tx), 12, 8, Bold);
+  PrintText(410, 120, QStringLiteral("Translated amount y1") + ResultSign(ty) + ValueText(ty), 12, 8, Bold);
   const double x = 196 + Square * StartX + Square * tx, y = GridRow(130.1, ny, Square);
   DrawLine(0, F(x), F(y), 0, F(Square * BoxWidth), F(Square * BoxHeight / static_cast<double>(ScaleY)), 4,
            BoxKind::Filled);
   DrawCross(x, y, y - 5);
-  PrintText(410, 140, QStringLiteral("Translated Position  x + x1 = ") + ValueText(nx), 2, 8, Bold);
-  PrintText(410, 160, QStringLiteral("Translated Position  y + y1 = ") + ValueText(ny), 2, 8, Bold);
+  PrintText(410, 140, QStringLiteral("Translated Position  x + x1") + ResultSign(nx) + ValueText(nx), 2, 8, Bold);
+  PrintText(410, 160, QStringLiteral("Translated Position  y + y1") + ResultSign(ny) + ValueText(ny), 2, 8, Bold);
   // The start box's label over the translated box; the translated label above its box where the
   // two would meet.
   const QString start = ValueText(StartX) + QLatin1Char(',') + ValueText(StartY),

@@ -321,7 +321,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   const std::optional<double> height = Derive([&] { return ParallelogramHeight(ShapeSide, a); });
   const double h = height.value_or(0.0);
   PrintText(20, 110, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 6, 8, Bold);
-  if (v) PrintText(20, 130, QStringLiteral("Area = ") + AreaText(v->area), 8, 8, Bold);
+  if (v) PrintText(20, 130, QStringLiteral("Area") + UnitResult(AreaText, v->area), 8, 8, Bold);
   if (height) {
     PrintParagraph(20, 180, 20,
                    {QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"),
@@ -354,12 +354,11 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (height)
     y = CalcLineWithinPage(10, y,
                            QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") +
-                               Times() + TypedValueText(ShapeSide) + QStringLiteral(" = ") +
-                               WorkedLengthText(h));
+                               Times() + TypedValueText(ShapeSide) + ResultSign(h) + WorkedLengthText(h));
   if (!v) return;
   CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
                      QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +
-                         QStringLiteral(" = ") + WorkedAreaText(v->area));
+                         ResultSign(v->area) + WorkedAreaText(v->area));
 }
 
 namespace {
@@ -397,10 +396,6 @@ struct TrapeziumFigure {
 // (to x 520, short of the examples) and 180 high (below the values at the top). Its leftmost
 // corner stands at x 240: the bottom-left one, or the top-left one where angle a is obtuse.
 constexpr double TrapeziumLeft = 240, TrapeziumFoot = 250, TrapeziumWidth = 280, TrapeziumHeight = 180;
-// Beside a base thousands of times longer, a top or a height drawn to scale is a point and the
-// figure a line, its arcs and letters piled on each other: a side with a length is drawn at least
-// 40 units long and the height at least 60 high, angle a kept, before the figure is fitted whole.
-constexpr double ReadableSide = 40, ReadableHeight = 60;
 
 // The drawn height and its slant side's run, s × cos(a) and s × sin(a), for slant side s.
 struct LeftSide {
@@ -433,23 +428,12 @@ double trapeziumScale(double baseCm, double topCm, double heightCm, double a) {
       .value_or(0.0);
 }
 
-// The figure drawn in a readable shape: each length to scale `k` or at its readable least, then
-// the whole figure shrunk, if it must be, into the page's space.
+// The figure drawn to the one scale `k`, whole: a side too short to see stays as short as it is,
+// its letters placed clear of it.
 TrapeziumFigure drawTrapezium(double baseCm, double topCm, double heightCm, double a, double k) {
-  double base = baseCm > 0 ? std::max(k * baseCm, ReadableSide) : 0.0;
-  double top = topCm > 0 ? std::max(k * topCm, ReadableSide) : 0.0;
-  const double height = heightCm > 0 ? std::max(k * heightCm, ReadableHeight) : 0.0;
-  double s = Derive([&] { return checkedDivWithinSingle(height, SinDegrees(a)); }).value_or(0.0);
-  LeftSide side = slantSide(s, a);
-  const double wide = std::max(base, side.offS + top) - std::min(0.0, side.offS);
-  const double fit =
-      std::min({1.0, wide > 0 ? TrapeziumWidth / wide : 1.0, side.hS > 0 ? TrapeziumHeight / side.hS : 1.0});
-  if (fit < 1) {
-    base *= fit;
-    top *= fit;
-    s *= fit;
-    side = slantSide(s, a);
-  }
+  const double base = k * baseCm, top = k * topCm;
+  const double s = Derive([&] { return checkedDivWithinSingle(k * heightCm, SinDegrees(a)); }).value_or(0.0);
+  const LeftSide side = slantSide(s, a);
   TrapeziumFigure f;
   f.base = base;
   f.top = top;
@@ -574,7 +558,7 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(100, 10, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 9, 8, Bold);
   PrintText(next(250), 10, QStringLiteral("height = ") + TypedLengthText(ShapeHeight), 6, 8, Bold);
   PrintText(next(370), 10, QStringLiteral("top = ") + TypedLengthText(ShapeTop), 4, 8, Bold);
-  if (area) PrintText(420, 40, QStringLiteral("Area = ") + AreaText(*area), 8, 8, Bold);
+  if (area) PrintText(420, 40, QStringLiteral("Area") + UnitResult(AreaText, *area), 8, 8, Bold);
 
   const double k = trapeziumScale(ShapeBase, ShapeTop, ShapeHeight, a);
   // Every length 0 (the scale 0): no figure, said in words.
@@ -588,8 +572,8 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(20, 40, QStringLiteral("angle a = ") + TypedAngleText(a), 1, 8, Bold);
   PrintText(20, 60, QStringLiteral("angle b = ") + SupplementText(a), 2, 8, Bold);
   if (d) {
-    PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0 - *d), 12, 8, Bold);
-    PrintText(20, 100, QStringLiteral("angle d = ") + AngleText(*d), 5, 8, Bold);
+    PrintText(20, 80, QStringLiteral("angle c") + UnitResult(AngleText, 180.0 - *d), 12, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle d") + UnitResult(AngleText, *d), 5, 8, Bold);
   }
   if (k > 0) {
     drawTrapeziumArcs(figure, a);
@@ -606,8 +590,7 @@ void AreaOccupied::TrapeziumAreaPage() {
   CalcLineWithinPage(10, 25,
                      QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
                          TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
-                         Times() + TypedValueText(ShapeHeight) + QStringLiteral(" = ") +
-                         WorkedAreaText(*area));
+                         Times() + TypedValueText(ShapeHeight) + ResultSign(*area) + WorkedAreaText(*area));
 }
 
 // --- Triangle ---
@@ -713,8 +696,8 @@ void AreaOccupied::TriangleAreaPage() {
   PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + TypedAngleText(a), 4,
             8, Bold);
   if (v) {
-    PrintText(30, 100, QStringLiteral("height = ") + LengthText(v->height), 5, 8, Bold);
-    PrintText(30, 120, QStringLiteral("Area = ") + AreaText(v->area), 12, 8, Bold);
+    PrintText(30, 100, QStringLiteral("height") + UnitResult(LengthText, v->height), 5, 8, Bold);
+    PrintText(30, 120, QStringLiteral("Area") + UnitResult(AreaText, v->area), 12, 8, Bold);
   }
 
   drawTriangleFigure(ShapeBase, ShapeSide, a);
@@ -728,11 +711,11 @@ void AreaOccupied::TriangleAreaPage() {
   if (!v) return;
   CalcLine(10, 25,
            QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") + Times() +
-               TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
+               TypedValueText(ShapeSide) + ResultSign(v->height) + WorkedLengthText(v->height));
   const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
                                        TypedValueText(ShapeBase) + Times() + TypedValueText(v->height),
                                        QStringLiteral("2"), false);
-  text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + WorkedAreaText(v->area), 9, 8, Regular);
+  text(Whole(end + 10), Whole(60), ResultSign(v->area) + WorkedAreaText(v->area), 9, 8, Regular);
 }
 
 // --- Annulus and cylinder ---
@@ -745,9 +728,9 @@ void AreaOccupied::AnnulusAreaPage() {
   PrintText(20, 40, QStringLiteral("Outer radius Ra = ") + TypedLengthText(ra), 9, 8, Bold);
   PrintText(20, 60, QStringLiteral("Inner radius Rb = ") + TypedLengthText(rb), 12, 8, Bold);
   if (v) {
-    PrintText(20, 80, QStringLiteral("Area within A = ") + AreaText(v->outer), 2, 8, Bold);
-    PrintText(20, 100, QStringLiteral("Area within B = ") + AreaText(v->inner), 3, 8, Bold);
-    PrintText(20, 120, QStringLiteral("Annulus area = ") + AreaText(v->ring), 8, 8, Bold);
+    PrintText(20, 80, QStringLiteral("Area within A") + UnitResult(AreaText, v->outer), 2, 8, Bold);
+    PrintText(20, 100, QStringLiteral("Area within B") + UnitResult(AreaText, v->inner), 3, 8, Bold);
+    PrintText(20, 120, QStringLiteral("Annulus area") + UnitResult(AreaText, v->ring), 8, 8, Bold);
   }
 
   // The radii together span 150 units, the outer one at most 120: its circle about (400, 125)
@@ -782,18 +765,17 @@ void AreaOccupied::AnnulusAreaPage() {
   const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   CalcLine(10, 25,
            QStringLiteral("Area within A = ") + pi + Times() + PoweredText(TypedValueText(ra)) +
-               SquaredSign() + QStringLiteral(" = ") + ValueText(v->outer) + QStringLiteral("cm") +
+               SquaredSign() + ResultSign(v->outer) + ValueText(v->outer) + QStringLiteral("cm") +
                SquaredSign());
   CalcLine(10, 50,
            QStringLiteral("Area within B = ") + pi + Times() + PoweredText(TypedValueText(rb)) +
-               SquaredSign() + QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") +
+               SquaredSign() + ResultSign(v->inner) + ValueText(v->inner) + QStringLiteral("cm") +
                SquaredSign());
   CalcLineWithinPage(10, 75,
                      // The two areas as worked, with π: their two-decimal figures would not give it.
                      QStringLiteral("Annulus area = ") + pi + Times() + PoweredText(TypedValueText(ra)) +
                          SquaredSign() + QStringLiteral(" - ") + pi + Times() +
-                         PoweredText(TypedValueText(rb)) + SquaredSign() + QStringLiteral(" = ") +
-                         WorkedAreaText(v->ring));
+                         PoweredText(TypedValueText(rb)) + SquaredSign() + ResultSign(v->ring) + WorkedAreaText(v->ring));
 }
 
 namespace {
@@ -842,9 +824,9 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   PrintText(20, 40, QStringLiteral("radius = ") + TypedLengthText(r), 12, 8, Bold);
   PrintText(20, 60, QStringLiteral("length = ") + TypedLengthText(length), 9, 8, Bold);
   if (v) {
-    PrintText(20, 100, QStringLiteral("End Area = ") + AreaText(v->end), 3, 8, Bold);
-    PrintText(20, 120, QStringLiteral("Curved area = ") + AreaText(v->curved), 6, 8, Bold);
-    PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
+    PrintText(20, 100, QStringLiteral("End Area") + UnitResult(AreaText, v->end), 3, 8, Bold);
+    PrintText(20, 120, QStringLiteral("Curved area") + UnitResult(AreaText, v->curved), 6, 8, Bold);
+    PrintText(20, 140, QStringLiteral("Total surface area") + UnitResult(AreaText, v->total), 1, 8, Bold);
   }
 
   drawCylinderFigure(r, length);
@@ -878,18 +860,16 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 25,
                                  QStringLiteral("End Area = ") + pi + Times() + TypedValueText(r) +
-                                     SquaredSign() + QStringLiteral(" = ") + ValueText(v->end) +
+                                     SquaredSign() + ResultSign(v->end) + ValueText(v->end) +
                                      QStringLiteral("cm") + SquaredSign());
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Curved area = 2") + Times() + pi + Times() + TypedValueText(r) +
-                             Times() + TypedValueText(length) + QStringLiteral(" = ") +
-                             WorkedAreaText(v->curved));
+                             Times() + TypedValueText(length) + ResultSign(v->curved) + WorkedAreaText(v->curved));
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      // The two areas as worked, with π: their two-decimal figures would not add up to it.
                      QStringLiteral("Total surface area = 2") + Times() + pi + Times() + TypedValueText(r) +
                          Times() + TypedValueText(length) + QStringLiteral(" + (") + pi + Times() +
-                         PoweredText(TypedValueText(r)) + SquaredSign() + Times() + QStringLiteral("2) = ") +
-                         WorkedAreaText(v->total));
+                         PoweredText(TypedValueText(r)) + SquaredSign() + Times() + QStringLiteral("2)") + ResultSign(v->total) + WorkedAreaText(v->total));
 }
 
 // --- Pyramid net ---
@@ -954,10 +934,10 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   PrintText(20, 30, QStringLiteral("base side = ") + TypedLengthText(b), 1, 8, Bold);
   PrintText(20, 50, QStringLiteral("triangle height = ") + TypedLengthText(h), 4, 8, Bold);
   if (v) {
-    PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
-    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,
+    PrintText(20, 180, QStringLiteral("Area base") + UnitResult(AreaText, v->base), 12, 8, Bold);
+    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d") + UnitResult(AreaText, v->triangle), 2, 8,
               Bold);
-    PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
+    PrintText(20, 220, QStringLiteral("Surface area") + UnitResult(AreaText, v->surface), 5, 8, Bold);
   }
 
   drawPyramidNet(b, h);
@@ -976,11 +956,11 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 15,
                                  QStringLiteral("Area base = ") + TypedValueText(b) + Times() +
-                                     TypedValueText(b) + QStringLiteral(" = ") + WorkedAreaText(v->base));
+                                     TypedValueText(b) + ResultSign(v->base) + WorkedAreaText(v->base));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Area triangle a, b, c or d = (") + TypedValueText(b) +
                              QLatin1Char(' ') + DivideSign() + QStringLiteral(" 2)") + Times() +
-                             TypedValueText(h) + QStringLiteral(" = ") + WorkedAreaText(v->triangle));
+                             TypedValueText(h) + ResultSign(v->triangle) + WorkedAreaText(v->triangle));
   // The two areas exact (the products of the typed lengths), so that their sum holds as written.
   const auto exact = [](double area, int places) {
     return TypedValueText(Round(area, std::min(places, 15)));
@@ -988,7 +968,7 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      QStringLiteral("Surface area = ") + exact(v->base, 2 * TypedPlaces(b)) +
                          QStringLiteral(" + (") + exact(v->triangle, TypedPlaces(b) + 1 + TypedPlaces(h)) +
-                         Times() + QStringLiteral("4) = ") + WorkedAreaText(v->surface));
+                         Times() + QStringLiteral("4)") + ResultSign(v->surface) + WorkedAreaText(v->surface));
 }
 
 }  // namespace zv

@@ -61,6 +61,17 @@ QString baseUnitFigure(double value) {
   return std::fabs(value) < 1 ? WorkedDigitsText(value) : ValueText(value);
 }
 
+// That figure after "=" where it is the worked value and "≈" where it rounds it, then the unit text
+// after "=" where it is that figure in another unit: " ≈ 0.07161972 ≈ 71.62mH", " ≈ 37.89 = 37.89R".
+QString baseAndUnitResult(void (*write)(double, QString&), double value) {
+  const QString figure = baseUnitFigure(value);
+  const double shown = Derive([&] { return ShownNumber(figure); }).value_or(value);
+  QString text, fromFigure;
+  write(value, text);
+  write(shown, fromFigure);
+  return ResultSign(value, figure) + figure + UnitResultSign(write, fromFigure == text ? shown : value) + text;
+}
+
 // A page text at size 8: bold on the page, regular on the calculations page.
 void pageLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
   PrintText(x, y, text, colour, 8, Bold);
@@ -302,7 +313,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
     PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
     // Left of the j axis the quotient's angle is turned by 180 degrees, and the working ends at the
     // phase angle it gives.
-    QString working = QStringLiteral(" = ") + AngleText(firstAngle);
+    QString working = UnitResult(AngleText, firstAngle);
     if (r < 0) working += QLatin1Char(' ') + turn + QStringLiteral(" = ") + angleText;
     CalcLine(PenXAfter(10), 55, working);
   }
@@ -425,7 +436,7 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
   DrawLine(2, 400, 176, 0, 175, 0, 8, QString());
   DrawPhasor(200, 140, scale, ampB, angleB, pb.realText, pb.jText, b1);
   pageLine(400, 180, QStringLiteral("Resultant Amplitude = ") + mt, m1);
-  pageLine(400, 200, QStringLiteral("Resultant Phase = ") + AngleText(theta), m2);
+  pageLine(400, 200, QStringLiteral("Resultant Phase") + UnitResult(AngleText, theta), m2);
   PrintPolarForm(400, 220, mt, AngleText(theta), 6, Bold);
   pageLine(400, 240, QStringLiteral("Rectangular form ") + pm.realText + pm.jText, m1);
   DrawPhasor(200, 140, scale, m, theta, pm.realText, pm.jText, m1);
@@ -453,7 +464,7 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
   CalcLine(10, 50,
            QStringLiteral("Resultant Phase = ") + typedRealText(angleA) +
                (divide ? QStringLiteral(" - ") : QStringLiteral(" + ")) + typedRealText(angleB) +
-               QStringLiteral(" = ") + AngleText(theta));
+               UnitResult(AngleText, theta));
   PrintPolarForm(10, 75, mt, AngleText(theta), 9, Regular);
 }
 
@@ -501,8 +512,8 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
   DrawResistorUpright(180, 30, QString(), 6, r);
   DrawCapacitor(180, 76, QString(), 12, c);
   pageLine(400, 30, QStringLiteral("Frequency = ") + typedFrequencyText(f), 2);
-  pageLine(400, 45, QStringLiteral("Xc = ") + ResistanceText(s.reactance), 12);
-  pageLine(400, 60, QStringLiteral("Impedance Z = ") + ResistanceText(s.impedance), 5);
+  pageLine(400, 45, QStringLiteral("Xc") + UnitResult(ResistanceText, s.reactance), 12);
+  pageLine(400, 60, QStringLiteral("Impedance Z") + UnitResult(ResistanceText, s.impedance), 5);
   DrawWidthMark(70, 20, 50, 8, CurrentText(s.current), 0, FlagTrue);
   DrawHeightMark(271, 80, 18, 6, -1, vrText, 0, FlagTrue);
   DrawHeightMark(271, 132, 16, 12, -1, vcText, 0, FlagTrue);
@@ -533,8 +544,7 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
                     Times() + TypedValueText(c),
                 Regular);
   CalcLine(PenXAfter(10), 25,
-           QStringLiteral(" = ") + baseUnitFigure(s.reactance) + QStringLiteral(" = ") +
-               ResistanceText(s.reactance));
+           baseAndUnitResult(ResistanceText, s.reactance));
   // Each later line is worked from the reactance, impedance and current to the digits they are worked
   // with: from their two decimals "Vr = 1.41 × 60 = 84.55" did not hold.
   const QString xc = WorkedDigitsText(s.reactance), z = WorkedDigitsText(s.impedance),
@@ -544,21 +554,18 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
                 SquaredSign(),
             Regular);
   CalcLine(PenXAfter(10), 55,
-           QStringLiteral(" = ") + baseUnitFigure(s.impedance) + QStringLiteral(" = ") +
-               ResistanceText(s.impedance));
+           baseAndUnitResult(ResistanceText, s.impedance));
   CalcLine(10, 85, AngleLetter() + QStringLiteral(" = "));
   PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, xc, TypedValueText(r), Regular);
-  CalcLine(PenXAfter(10), 85, QStringLiteral(" ) = ") + AngleText(phase));
+  CalcLine(PenXAfter(10), 85, QStringLiteral(" )") + UnitResult(AngleText, phase));
   PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), z, Regular);
   CalcLine(
       PenXAfter(10), 115,
-      QStringLiteral(" = ") + baseUnitFigure(s.current) + QStringLiteral(" = ") + CurrentText(s.current));
+      baseAndUnitResult(CurrentText, s.current));
   CalcLine(10, 145,
-           QStringLiteral("Vr = ") + current + Times() + TypedValueText(r) + QStringLiteral(" = ") +
-               baseUnitFigure(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
+           QStringLiteral("Vr = ") + current + Times() + TypedValueText(r) + baseAndUnitResult(VoltageText, s.resistorVoltage));
   CalcLine(10, 180,
-           QStringLiteral("Vc = ") + current + Times() + xc + QStringLiteral(" = ") +
-               baseUnitFigure(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
+           QStringLiteral("Vc = ") + current + Times() + xc + baseAndUnitResult(VoltageText, s.capacitorVoltage));
 }
 
 void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
@@ -592,21 +599,21 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
     pageLine(-20, 180, QStringLiteral("Reactance Xc = ") + jt, 5);
     PrintFraction(-20, 210, 8, QStringLiteral("C"), 5, FlagTrue, QStringLiteral("1"),
                   twoPiF + Times() + QStringLiteral("Xc"), Bold);
-    pageLine(PenXAfter(10), 210, QStringLiteral(" = ") + CapacitanceText(c.capacitance), 5);
+    pageLine(PenXAfter(10), 210, UnitResult(CapacitanceText, c.capacitance), 5);
     PrintRoot(-20, 250, 8, QStringLiteral("Z"), 12, FlagTrue,
               QStringLiteral("R") + SquaredSign() + QStringLiteral(" + Xc") + SquaredSign(), Bold);
   } else {
     pageLine(-20, 180, QStringLiteral("Reactance XL = ") + jt, 5);
     PrintFraction(-20, 210, 8, QStringLiteral("L"), 5, FlagTrue, QStringLiteral("XL"),
                   twoPiF + QStringLiteral(" "), Bold);
-    pageLine(PenXAfter(10), 210, QStringLiteral(" = ") + InductanceText(c.inductance), 5);
+    pageLine(PenXAfter(10), 210, UnitResult(InductanceText, c.inductance), 5);
     PrintRoot(-20, 250, 8, QStringLiteral("Z"), 12, FlagTrue,
               QStringLiteral("R") + SquaredSign() + QStringLiteral(" + XL") + SquaredSign(), Bold);
   }
-  pageLine(afterRoot(10), 250, QStringLiteral(" = ") + ResistanceText(c.impedance), 12);
+  pageLine(afterRoot(10), 250, UnitResult(ResistanceText, c.impedance), 12);
   PrintFraction(-20, 280, 8, QStringLiteral("I"), 1, FlagTrue, QStringLiteral("V"), QStringLiteral("Z"),
                 Bold);
-  pageLine(PenXAfter(10), 280, QStringLiteral(" = ") + CurrentText(c.current), 1);
+  pageLine(PenXAfter(10), 280, UnitResult(CurrentText, c.current), 1);
 
   beginCalcPage();
   // The reactance is the typed j, written as typed; the impedance to the digits the current is
@@ -618,26 +625,23 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
     PrintFraction(10, 25, 8, QStringLiteral("C"), 9, FlagTrue, QStringLiteral("1"),
                   twoPi + Times() + reactance, Regular);
     CalcLine(PenXAfter(10), 25,
-             QStringLiteral(" = ") + baseUnitFigure(c.capacitance) + QStringLiteral(" = ") +
-                 CapacitanceText(c.capacitance));
+             baseAndUnitResult(CapacitanceText, c.capacitance));
   } else {
     PrintFraction(10, 25, 8, QStringLiteral("L"), 9, FlagTrue, reactance, twoPi, Regular);
     CalcLine(PenXAfter(10), 25,
-             QStringLiteral(" = ") + baseUnitFigure(c.inductance) + QStringLiteral(" = ") +
-                 InductanceText(c.inductance));
+             baseAndUnitResult(InductanceText, c.inductance));
   }
   PrintRoot(10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
             PoweredText(TypedValueText(r)) + SquaredSign() + QStringLiteral(" + ") + PoweredText(reactance) +
                 SquaredSign(),
             Regular);
   CalcLine(PenXAfter(10), 55,
-           QStringLiteral(" = ") + baseUnitFigure(c.impedance) + QStringLiteral(" = ") +
-               ResistanceText(c.impedance));
+           baseAndUnitResult(ResistanceText, c.impedance));
   PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), WorkedDigitsText(c.impedance),
                 Regular);
   CalcLine(
       PenXAfter(10), 85,
-      QStringLiteral(" = ") + baseUnitFigure(c.current) + QStringLiteral(" = ") + CurrentText(c.current));
+      baseAndUnitResult(CurrentText, c.current));
 }
 
 }  // namespace zv

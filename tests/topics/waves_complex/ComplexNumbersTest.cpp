@@ -127,17 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Real No. = (-2.6)", "Imaginary No. = +j5.4", "Amplitude = 5.99",
                   "Phase Angle = 115.71" + kDeg, "+ 180" + kDeg},
-                 {"= 5.99", "= -64.29" + kDeg + " + 180" + kDeg + " = 115.71" + kDeg, "Polar form = 5.99"}},
+                 {"= 5.99", "≈ -64.29" + kDeg + " + 180" + kDeg + " = 115.71" + kDeg, "Polar form = 5.99"}},
         PageCase{"RectangularFirstQuadrant",
                  1,
                  {{0, "3"}, {1, "4"}},
                  {"Amplitude = 5.0", "Phase Angle = 53.13" + kDeg},
-                 {"= 53.13" + kDeg}},
+                 {"≈ 53.13" + kDeg}},
         PageCase{"RectangularThirdQuadrant",
                  1,
                  {{0, "-3"}, {1, "-4"}},
                  {"Phase Angle = -126.87" + kDeg, "- 180" + kDeg},
-                 {"= 53.13" + kDeg + " - 180" + kDeg + " = -126.87" + kDeg}},
+                 {"≈ 53.13" + kDeg + " - 180" + kDeg + " = -126.87" + kDeg}},
         PageCase{"RectangularNegativeRealAxis",
                  1,
                  {{0, "-5"}, {1, "0"}},
@@ -199,19 +199,19 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"RCSeriesDefaults",
                  6,
                  {},
-                 {"Frequency = 12Hz", "Xc = 37.89R", "Impedance Z = 70.96R", "Phase Angle -32.28" + kDeg,
+                 {"Frequency = 12Hz", "Xc ≈ 37.89R", "Impedance Z ≈ 70.96R", "Phase Angle -32.28" + kDeg,
                   "Polar form = 100V", "-32.28" + kDeg},
                  // The later lines from the reactance, impedance and current as worked: from two
                  // decimals "1.41 × 60 = 84.55" and "tan⁻¹(37.89 / 60) = 32.28°" did not hold.
-                 {"37.89403407" + kSquared + " + 60" + kSquared, "37.89403407", ") = -32.28" + kDeg,
-                  "70.96448279", "Vr = 1.409155624" + kSpacedTimes + "60 = 84.55 = 84.55V",
-                  "Vc = 1.409155624" + kSpacedTimes + "37.89403407 = 53.40 = 53.40V"}},
+                 {"37.89403407" + kSquared + " + 60" + kSquared, "37.89403407", ") ≈ -32.28" + kDeg,
+                  "70.96448279", "Vr = 1.409155624" + kSpacedTimes + "60 ≈ 84.55 = 84.55V",
+                  "Vc = 1.409155624" + kSpacedTimes + "37.89403407 ≈ 53.40 = 53.40V"}},
         // A current below an amp in amps to the digits its milliamps show: "0.22 = 218.02mA".
         PageCase{"RCSeriesMilliamps",
                  6,
                  {{3, "1"}},
                  {},
-                 {"= 0.2180217973 = 218.02mA", "Vr = 0.2180217973" + kSpacedTimes + "60 = 13.08 = 13.08V"},
+                 {"≈ 0.2180217973 ≈ 218.02mA", "Vr = 0.2180217973" + kSpacedTimes + "60 ≈ 13.08 = 13.08V"},
                  {"0.22 = "}},
         PageCase{"CircuitValuesDefaults",
                  7,
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Rectangular form 2.6+j5.4", "L", "71.62mH", "64.29" + kDeg, "Resistance R = 2.6",
                   "Reactance XL = +j5.4"},
                  // The inductance in henries to the digits its millihenries show: "0.072 = 71.62mH".
-                 {"= 0.07161972439 = 71.62mH", "= 5.99 = 5.99R", "5.993329626", "= 16.69 = 16.69A"},
+                 {"≈ 0.07161972439 ≈ 71.62mH", "≈ 5.99 = 5.99R", "5.993329626", "≈ 16.69 = 16.69A"},
                  {"0.072 = "}},
         // The reactance is the typed j, as typed.
         PageCase{"CircuitValuesTypedReactance",
@@ -342,7 +342,7 @@ TEST_F(ComplexTest, ZeroValuesFromCodeDrawWithoutFaults) {
       {"NoResistance",
        6,
        &ComplexNumbers::SeriesResistance,
-       {"Impedance Z = 37.89R", "Phase Angle  0" + kDeg}},
+       {"Impedance Z ≈ 37.89R", "Phase Angle  0" + kDeg}},
       {"NoVoltage", 6, &ComplexNumbers::SupplyVoltage, {"Polar form = 0\u00B5V"}},
   };
   for (const Case& c : cases) {
@@ -407,7 +407,7 @@ TEST_F(ComplexTest, ATypedPartIsWrittenAsTyped) {
        {{0, "1.125"}, {1, "12.345"}},
        true,
        {"Resultant Amplitude = 1.125 " + kTimes + " 3.0 = 3.38",
-        "Resultant Phase = 12.345 + 250.0 = 262.35" + kDeg}},
+        "Resultant Phase = 12.345 + 250.0 ≈ 262.35" + kDeg}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
