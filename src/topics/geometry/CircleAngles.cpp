@@ -532,7 +532,8 @@ void CircleAngles::SectorAreaPage() {
 
   const double total = R * R * Pi, sector = R * R * (d / 360 * Pi);
   const QString sign = AngleLetter(), x = MultiplySign(), sq = SquaredSign();
-  PrintText(20, 30, QStringLiteral("Radius") + UnitResult(LengthText, R), 1, 8, Bold);
+  // The radius in the unit its text picks with both its decimals: "1.2676m", the figure worked from.
+  PrintText(20, 30, QStringLiteral("Radius = ") + TypedLengthText(R), 1, 8, Bold);
   const ShownAngles shown = MinorAndMajor(d);
   PrintText(20, 50, QStringLiteral("Minor sector angle ") + SingleText(shown.minor) + DegreeSign(), 12, 8,
             Bold);
