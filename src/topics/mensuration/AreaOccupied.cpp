@@ -70,11 +70,14 @@ void leftSide(double s, double angle, double& offS, double& hS) {
        }).value_or(0.0);
 }
 
-// 90 − arctan(run / rise) in degrees, to the two decimals an angle is written with: rounded, not
-// cut to its whole part (66.95 is not 66).
+// 90 − arctan(run / rise) in degrees; cornerAngle to the two decimals an angle is written with:
+// rounded, not cut to its whole part (66.95 is not 66).
+std::optional<double> exactCornerAngle(double run, double rise) {
+  return Derive([&] { return 90.0 - std::atan(checkedDivWithinSingle(run, rise)) / RadiansPerDegree; });
+}
 std::optional<double> cornerAngle(double run, double rise) {
-  return Derive(
-      [&] { return Round(90.0 - std::atan(checkedDivWithinSingle(run, rise)) / RadiansPerDegree, 2); });
+  const std::optional<double> exact = exactCornerAngle(run, rise);
+  return exact ? std::optional<double>(Round(*exact, 2)) : std::nullopt;
 }
 
 // 180 less a typed angle, written with the decimals the angle was typed with (180 - 45.125 is
@@ -325,7 +328,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (height) {
     PrintParagraph(20, 180, 20,
                    {QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"),
-                    QStringLiteral("= ") + LengthText(h)},
+                    UnitResult(LengthText, h).mid(1)},
                    9, 8, Bold);
   }
 
@@ -568,12 +571,16 @@ void AreaOccupied::TrapeziumAreaPage() {
   // d are left out.
   const LeftSide side = slantSide(
       Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0), a);
-  const std::optional<double> d = cornerAngle(k * ShapeBase - k * ShapeTop - side.offS, side.hS);
+  const std::optional<double> exactD = exactCornerAngle(k * ShapeBase - k * ShapeTop - side.offS, side.hS);
+  const std::optional<double> d = exactD ? std::optional<double>(Round(*exactD, 2)) : std::nullopt;
   PrintText(20, 40, QStringLiteral("angle a = ") + TypedAngleText(a), 1, 8, Bold);
   PrintText(20, 60, QStringLiteral("angle b = ") + SupplementText(a), 2, 8, Bold);
   if (d) {
-    PrintText(20, 80, QStringLiteral("angle c") + UnitResult(AngleText, 180.0 - *d), 12, 8, Bold);
-    PrintText(20, 100, QStringLiteral("angle d") + UnitResult(AngleText, *d), 5, 8, Bold);
+    // "≈" where the two decimals round the angle.
+    PrintText(20, 80,
+              QStringLiteral("angle c") + ResultSign(180.0 - *exactD, AngleText(180.0 - *d)) + AngleText(180.0 - *d),
+              12, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle d") + ResultSign(*exactD, AngleText(*d)) + AngleText(*d), 5, 8, Bold);
   }
   if (k > 0) {
     drawTrapeziumArcs(figure, a);

@@ -280,8 +280,8 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   pageLine(400, 80, QStringLiteral("Imaginary No. = ") + jt, 12);
   pageLine(400, 100, QStringLiteral("Rectangular form. = ") + rt + QStringLiteral(" ") + jt, 8);
   DrawLine(2, 400, 116, 0, 175, 0, 8, QString());
-  pageLine(400, 120, QStringLiteral("Amplitude = ") + at, 1);
-  pageLine(400, 140, QStringLiteral("Phase Angle = ") + angleText, 6);
+  pageLine(400, 120, QStringLiteral("Amplitude") + ResultSign(amplitude, at) + at, 1);
+  pageLine(400, 140, QStringLiteral("Phase Angle") + UnitResult(AngleText, angle), 6);
   PrintPolarForm(400, 160, at, AngleText(angle), 4, Bold);
   if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
@@ -300,7 +300,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   const QString rn = TypedValueText(r), jn = TypedValueText(j);
   PrintRoot(10, 25, 8, QStringLiteral("Amplitude "), 9, FlagTrue,
             rn + SquaredSign() + QStringLiteral(" + ") + jn + SquaredSign(), Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + at);
+  CalcLine(PenXAfter(10), 25, ResultSign(amplitude, at).mid(1) + at);
   if (r == 0) {
     // On the j axis j ÷ r is a division by 0: the angle is the axis's, said in words.
     CalcLine(10, 55,

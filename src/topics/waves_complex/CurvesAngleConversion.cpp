@@ -442,9 +442,11 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
     Degrees = Derive([&] { return Radians * kDegreesPerRadian; }).value_or(0.0);
   // The value typed is written as typed, the one worked from it rounded.
   const QString degreesLine =
-      QStringLiteral("Degrees = ") + (toRadians ? TypedAngleText(Degrees) : AngleText(Degrees));
+      QStringLiteral("Degrees") +
+      (toRadians ? QStringLiteral(" = ") + TypedAngleText(Degrees) : UnitResult(AngleText, Degrees));
   const QString radiansLine =
-      QStringLiteral("Radians = ") + (toRadians ? ValueText(Radians) : TypedValueText(Radians));
+      QStringLiteral("Radians") +
+      (toRadians ? ResultSign(Radians) + ValueText(Radians) : QStringLiteral(" = ") + TypedValueText(Radians));
   const int32_t colour = toRadians ? 12 : 1;
 
   // The circle hatched, its diameters and quarter labels.
@@ -496,11 +498,11 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   if (toRadians) {
     PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, TypedValueText(Degrees) + Times() + pi,
                   QStringLiteral("180"), Regular);
-    CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + ValueText(Radians));
+    CalcLine(PenXAfter(10), 25, ResultSign(Radians).mid(1) + ValueText(Radians));
   } else {
     PrintFraction(10, 25, 8, QStringLiteral("Degrees = ") + TypedValueText(Radians) + Times(), 9, FlagFalse,
                   QStringLiteral("180"), pi, Regular);
-    CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + AngleText(Degrees));
+    CalcLine(PenXAfter(10), 25, UnitResult(AngleText, Degrees).mid(1));
   }
 }
 

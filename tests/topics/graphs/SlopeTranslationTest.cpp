@@ -165,17 +165,17 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
       {"ElevationOfAThird",
        0,
        {{0, "30"}, {1, "10"}},
-       {"Positive Gradient n = +0.33"},
-       {"= 0.33", tan, "-1", "(", "10", "30", ") ≈ 18.43" + kDeg},
+       {"Positive Gradient n ≈ +0.33"},
+       {"≈ 0.33", tan, "-1", "(", "10", "30", ") ≈ 18.43" + kDeg},
        {"(0.33)"}},
       {"DepressionOfAThird",
        1,
        {{0, "30"}, {1, "10"}},
-       {"Negative gradient = (-0.33)"},
-       {") = (-0.33)", "Angle of slope (depression) = tan", "-1", "(-", "10", "30", ") ≈ -18.43" + kDeg},
+       {"Negative gradient ≈ (-0.33)"},
+       {") ≈ (-0.33)", "Angle of slope (depression) = tan", "-1", "(-", "10", "30", ") ≈ -18.43" + kDeg},
        {"(-0.33) = -18"}},
       // Lengths typed with a third decimal are worked as typed.
-      {"LengthsAsTyped", 0, {{0, "20.125"}, {1, "15.5"}}, {}, {"Gradient =", "15.50", "20.125", "= 0.77"}},
+      {"LengthsAsTyped", 0, {{0, "20.125"}, {1, "15.5"}}, {}, {"Gradient =", "15.50", "20.125", "≈ 0.77"}},
       // A vertical slope has no gradient (a division by 0): it is said in words, with no number
       // and no inverse tangent of one; the angle is a right angle.
       {"ElevationVertical",
@@ -417,7 +417,7 @@ TEST_F(SlopeTranslationTest, ThePointsAndTheSlopeOfTheirLine) {
        {"Slope of line = 0"},
        {"Slope =", "0", "10", "= 0"},
        {"+0", "-0", "Slope = +", "Slope = -"}},
-      {"AThird", 3, {{0, "1"}, {1, "1"}, {2, "4"}, {3, "2"}}, {"Slope of line = +0.33"}},
+      {"AThird", 3, {{0, "1"}, {1, "1"}, {2, "4"}, {3, "2"}}, {"Slope of line ≈ +0.33"}},
       // Coordinates typed with a third decimal are worked as typed: "Slope = -(3.88 / 0.13)" gave
       // -31, which is -29.85.
       {"DistancesAsTyped",

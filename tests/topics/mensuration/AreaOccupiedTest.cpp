@@ -96,24 +96,24 @@ TEST_F(AreaOccupiedTest, DefaultPagesShowTheirResults) {
   const Case cases[] = {
       {"Parallelogram",
        0,
-       {"= 12.12cm", "Area = 339.48cm²", "angle b =  120°"},
-       {"Area = 28 × 12.124355652982143 = 339.48cm²"}},
+       {"≈ 12.12cm", "Area ≈ 339.48cm²", "angle b =  120°"},
+       {"Area = 28 × 12.124355652982143 ≈ 339.48cm²"}},
       {"Trapezium",
        1,
-       {"Area = 389.50cm²", "angle c = 101.98°", "angle d = 78.02°"},
+       {"Area = 389.50cm²", "angle c ≈ 101.98°", "angle d ≈ 78.02°"},
        {"Area = (28 + 13) × 0.5 × 19 = 389.50cm²"}},
       {"Triangle",
        2,
-       {"height = 12.12cm", "Area = 169.74cm²"},
-       {"height = Sin(60) × 14 = 12.12cm", "= 169.74cm²"}},
+       {"height ≈ 12.12cm", "Area ≈ 169.74cm²"},
+       {"height = Sin(60) × 14 ≈ 12.12cm", "≈ 169.74cm²"}},
       {"Annulus",
        3,
-       {"Area within A = 3421.19cm²", "Area within B = 1520.53cm²", "Annulus area = 1900.66cm²"},
-       {"Area within A = π × 33² = 3421.19cm²"}},
+       {"Area within A ≈ 3421.19cm²", "Area within B ≈ 1520.53cm²", "Annulus area ≈ 1900.66cm²"},
+       {"Area within A = π × 33² ≈ 3421.19cm²"}},
       {"Cylinder",
        4,
-       {"End Area = 314.16cm²", "Curved area = 942.48cm²", "Total surface area = 1570.80cm²"},
-       {"Total surface area = 2 × π × 10 × 15 + (π × 10² × 2) = 1570.80cm²"}},
+       {"End Area ≈ 314.16cm²", "Curved area ≈ 942.48cm²", "Total surface area ≈ 1570.80cm²"},
+       {"Total surface area = 2 × π × 10 × 15 + (π × 10² × 2) ≈ 1570.80cm²"}},
       {"PyramidNet",
        5,
        {"base side = 28cm", "triangle height = 43cm", "Area base = 784cm²",
@@ -140,11 +140,11 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
   };
   const Case cases[] = {
       {"TriangleHeightAsWorked", 2, {{1, "14.125"}}, "28 × 12.232608828455197"},
-      {"AnnulusFromTheRadii", 3, {{0, "33.4"}}, "Annulus area = π × 33.40² - π × 22² = 1984.10cm²"},
+      {"AnnulusFromTheRadii", 3, {{0, "33.4"}}, "Annulus area = π × 33.40² - π × 22² ≈ 1984.10cm²"},
       {"PyramidNetAreasExact",
        5,
        {{0, "28.125"}, {1, "43.5"}},
-       "Surface area = 791.015625 + (611.71875 × 4) = 3237.89cm²"},
+       "Surface area = 791.015625 + (611.71875 × 4) ≈ 3237.89cm²"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -322,7 +322,7 @@ TEST_F(AreaOccupiedTest, ZeroLengthsShowZeroResults) {
       // No height: the right-hand angles have no slope to be taken from.
       {"TrapeziumNoHeight", 1, {1}, {"Area = 0cm²", "angle a =  60°"}, {"angle c", "angle d"}},
       {"TrapeziumAllZero", 1, {0, 1, 2}, {"Area = 0cm²"}, {"angle c"}},
-      {"TriangleNoBase", 2, {0}, {"Area = 0cm²", "height = 12.12cm"}, {}},
+      {"TriangleNoBase", 2, {0}, {"Area = 0cm²", "height ≈ 12.12cm"}, {}},
       {"TriangleNoAngle", 2, {2}, {"Area = 0cm²", "height = 0cm"}, {}},
       {"Annulus", 3, {1, 0}, {"Annulus area = 0cm²"}, {}},
       {"Cylinder", 4, {0, 1}, {"Total surface area = 0cm²"}, {}},
@@ -357,8 +357,8 @@ TEST_F(AreaOccupiedTest, LargeValuesShowMetresOnThePageAndCentimetresInTheCalcul
   AreaOccupied& window = open(4);
   type(window, 0, QStringLiteral("100"));
   type(window, 1, QStringLiteral("100"));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End Area = 3.14m²")));
-  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("= 31415.93cm²")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End Area ≈ 3.14m²")));
+  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("≈ 31415.93cm²")));
   AreaOccupied& net = open(5);
   type(net, 0, QStringLiteral("150"));
   type(net, 1, QStringLiteral("200"));

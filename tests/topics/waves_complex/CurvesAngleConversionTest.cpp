@@ -216,25 +216,25 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DegreesToRadiansDefault",
                  4,
                  {},
-                 {"0 or 360" + kDeg, "Degrees =  45" + kDeg, "Radians = 0.79", "Degrees" + kSpacedTimes + "π",
+                 {"0 or 360" + kDeg, "Degrees =  45" + kDeg, "Radians ≈ 0.79", "Degrees" + kSpacedTimes + "π",
                   "180", "1 radian = 180/π" + kDeg + " ≈ 57.3" + kDeg,
                   "2" + kSpacedTimes + "π radians = 360" + kDeg + ", and 2" + kSpacedTimes + "π ≈ 6.28"},
-                 {"45" + kSpacedTimes + "π", "180", "= 0.79"}},
-        PageCase{"DegreesNinety", 4, {{0, "90"}}, {"Radians = 1.57"}, {"= 1.57"}},
+                 {"45" + kSpacedTimes + "π", "180", "≈ 0.79"}},
+        PageCase{"DegreesNinety", 4, {{0, "90"}}, {"Radians ≈ 1.57"}, {"≈ 1.57"}},
         // An angle typed with a third decimal is worked as typed, and a radian is 180/π degrees, not
         // 57.3 (2.125 × 57.3 is 121.76; 2.125 × 180/π is 121.75).
-        PageCase{"DegreesAsTyped", 4, {{0, "44.981"}}, {}, {"44.981" + kSpacedTimes + "π", "180", "= 0.79"}},
+        PageCase{"DegreesAsTyped", 4, {{0, "44.981"}}, {}, {"44.981" + kSpacedTimes + "π", "180", "≈ 0.79"}},
         PageCase{
-            "RadiansAsTyped", 5, {{0, "2.125"}}, {}, {"Degrees = 2.125 ×", "180", "π", "= 121.75" + kDeg}},
+            "RadiansAsTyped", 5, {{0, "2.125"}}, {}, {"Degrees = 2.125 ×", "180", "π", "≈ 121.75" + kDeg}},
         PageCase{"RadiansToDegreesDefault",
                  5,
                  {},
-                 {"Radians = 2.30", "Degrees = 131.78" + kDeg, "Degrees = Radians ×", "180", "π"},
-                 {"Degrees = 2.30 ×", "180", "π", "= 131.78" + kDeg}},
+                 {"Radians = 2.30", "Degrees ≈ 131.78" + kDeg, "Degrees = Radians ×", "180", "π"},
+                 {"Degrees = 2.30 ×", "180", "π", "≈ 131.78" + kDeg}},
         // 6.28 radians is a little short of a whole turn, not written as 360 degrees.
         PageCase{
-            "RadiansNearlyAWholeTurn", 5, {{0, "6.28"}}, {"Degrees = 359.82" + kDeg}, {"= 359.82" + kDeg}},
-        PageCase{"RadiansOne", 5, {{0, "1"}}, {"Degrees = 57.30" + kDeg}, {}}),
+            "RadiansNearlyAWholeTurn", 5, {{0, "6.28"}}, {"Degrees ≈ 359.82" + kDeg}, {"≈ 359.82" + kDeg}},
+        PageCase{"RadiansOne", 5, {{0, "1"}}, {"Degrees ≈ 57.30" + kDeg}, {}}),
     zv::test::CaseName());
 
 TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
@@ -455,8 +455,8 @@ TEST_F(CurvesTest, ConversionValuesAreReadApartFromTheCircleLabels) {
     QStringList lines;
   };
   const Case cases[] = {
-      {"ToRadians", 4, {"Degrees =  45" + kDeg, "Radians = 0.79", "90" + kDeg}},
-      {"ToDegrees", 5, {"Radians = 2.30", "Degrees = 131.78" + kDeg, "90" + kDeg}},
+      {"ToRadians", 4, {"Degrees =  45" + kDeg, "Radians ≈ 0.79", "90" + kDeg}},
+      {"ToDegrees", 5, {"Radians = 2.30", "Degrees ≈ 131.78" + kDeg, "90" + kDeg}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
