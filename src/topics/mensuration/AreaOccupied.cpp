@@ -418,17 +418,18 @@ double cornerArc(double own, double side1, double side2) {
   return own;
 }
 
-// The uniform scale of base, top and height (cm) that the page's space takes.
+// The uniform scale of base, top and height (cm) that the page's space takes, worked on the lengths
+// as fractions of the longest, so that a slant's run past the single range still counts.
 double trapeziumScale(double baseCm, double topCm, double heightCm, double a) {
-  const double run = Derive([&] { return heightCm * CosDegrees(a) / SinDegrees(a); }).value_or(0.0);
-  return Derive([&] {
-           double fit = FitScale(450, baseCm, topCm, heightCm);
-           const double wide = std::max(baseCm, run + topCm) - std::min(0.0, run);
-           if (wide > 0) fit = CappedFitScale(fit, TrapeziumWidth, wide);
-           if (heightCm > 0) fit = CappedFitScale(fit, TrapeziumHeight, heightCm);
-           return fit;
-         })
-      .value_or(0.0);
+  const double longest = std::max({baseCm, topCm, heightCm});
+  if (!(longest > 0)) return 0.0;
+  const double base = baseCm / longest, top = topCm / longest, height = heightCm / longest;
+  const double run = Derive([&] { return height * CosDegrees(a) / SinDegrees(a); }).value_or(0.0);
+  const double wide = std::max(base, run + top) - std::min(0.0, run);
+  double fit = 450 / (base + top + height);
+  if (wide > 0) fit = std::min(fit, TrapeziumWidth / wide);
+  if (height > 0) fit = std::min(fit, TrapeziumHeight / height);
+  return fit / longest;
 }
 
 // The figure drawn to the one scale `k`, whole: a side too short to see stays as short as it is,
@@ -456,12 +457,14 @@ void drawTrapeziumArcs(const TrapeziumFigure& f, double a) {
   const Quad& q = f.q;
   arc(q.blx, q.bly, f.arcA, 1, 1, a);
   arc(q.tlx, q.tly, f.arcB, 2, a + 180, 359);
-  if (f.hS <= 0) return;
+  // Below a unit of height the right side's direction is lost in the page's units: its arcs would
+  // close into whole circles.
+  if (f.hS < 1) return;
   arc(q.trx, q.try_, f.arcC, 12, 180, DirectionTo({q.trx, q.try_}, {q.brx, q.bly}));
   arc(q.brx, q.bly, f.arcD, 5, DirectionTo({q.brx, q.bly}, {q.trx, q.try_}), 180);
 }
 
-// The dotted height lines at either end and the sides' names.
+// The dotted height lines at either end.
 void drawTrapeziumGuides(const TrapeziumFigure& f) {
   const Quad& q = f.q;
   DrawLine(2, q.tlx, q.tly, -1, q.blx, q.tly, 11, QString());
@@ -473,12 +476,28 @@ void drawTrapeziumGuides(const TrapeziumFigure& f) {
     DrawLine(2, q.trx, q.try_, -1, q.blx + f.base, q.tly, 11, QString());
     DrawLine(2, q.brx, q.bly, -1, q.blx + f.base, q.tly, 11, QString());
   }
-  if (const auto x = Whole(q.tlx + f.top / 2), y = Whole(q.tly - 15); x && y)
-    PrintTextCentred(*x, *y, QStringLiteral("top"), 4, 8, Regular);
-  if (const auto y = Whole(q.bly - f.hS / 2 - 7))
-    PrintTextRight(static_cast<int16_t>(TrapeziumLeft - 4), *y, QStringLiteral("height"), 6, 8, Regular);
-  if (const auto x = Whole(q.blx + f.base / 2))
-    PrintTextCentred(*x, static_cast<int16_t>(q.bly + 5), QStringLiteral("base"), 9, 8, Regular);
+}
+
+// The sides' names, after the letters: each at its place, or where a figure too thin or short has
+// its lines, arcs, letters or another name there, at the nearest place clear of them.
+void drawTrapeziumNames(const TrapeziumFigure& f) {
+  const Quad& q = f.q;
+  LabelPlacer names(QRectF(0, 0, PageRight(), TrapeziumFoot + 40));
+  const auto name = [&](double x, double y, bool rightAligned, double towards, const QString& text,
+                        int32_t colour) {
+    const QSizeF size = LabelSize(text);
+    const QPointF centre(rightAligned ? x - size.width() / 2 : x, y + size.height() / 2);
+    const auto wx = Whole(x), wy = Whole(y);
+    if (!names.isClear(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size)) || !wx || !wy)
+      names.place(centre, towards, size.height(), text, colour);
+    else if (rightAligned)
+      PrintTextRight(*wx, *wy, text, colour, 8, Regular);
+    else
+      PrintTextCentred(*wx, *wy, text, colour, 8, Regular);
+  };
+  name(q.tlx + f.top / 2, q.tly - 15, false, 90, QStringLiteral("top"), 4);
+  name(TrapeziumLeft - 4, q.bly - f.hS / 2 - 7, true, 180, QStringLiteral("height"), 6);
+  name(q.blx + f.base / 2, q.bly + 5, false, 270, QStringLiteral("base"), 9);
 }
 
 // A corner's letter by the corner rule; where the figure is so thin that another of its sides runs
@@ -494,6 +513,8 @@ void printTrapeziumLetter(const Quad& q, QPointF vertex, double from, double to,
   const QPointF corners[] = {{q.blx, q.bly}, {q.brx, q.bly}, {q.trx, q.try_}, {q.tlx, q.tly}};
   bool crossed = false;
   for (int i = 0; i < 4; ++i) crossed = crossed || SegmentMeetsBox(corners[i], corners[(i + 1) % 4], ink);
+  // A side's name beside a short side may stand there too.
+  for (const QRectF& text : DrawnTextBoxes()) crossed = crossed || text.intersects(ink);
   if (!crossed) {
     PrintTextAround(centre, letter, colour, place.size, place.bold);
     return;
@@ -515,10 +536,10 @@ void drawTrapeziumLetters(const TrapeziumFigure& f) {
   const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"),
                 d = QStringLiteral("d");
   if (f.hS < 1) {
-    PrintCornerLabel(bl, 0, 90, a, 1, letterPlace(f.arcA, f.base, 0));
-    PrintCornerLabel(tl, 270, 360, b, 2, letterPlace(f.arcB, f.top, 0));
-    PrintCornerLabel(tr, 180, 270, c, 12, letterPlace(f.arcC, f.top, 0));
-    PrintCornerLabel(br, 90, 180, d, 5, letterPlace(f.arcD, f.base, 0));
+    printTrapeziumLetter(q, bl, 0, 90, a, 1, letterPlace(f.arcA, f.base, 0));
+    printTrapeziumLetter(q, tl, 270, 360, b, 2, letterPlace(f.arcB, f.top, 0));
+    printTrapeziumLetter(q, tr, 180, 270, c, 12, letterPlace(f.arcC, f.top, 0));
+    printTrapeziumLetter(q, br, 90, 180, d, 5, letterPlace(f.arcD, f.base, 0));
     return;
   }
   const bool noBase = f.base < 1, noTop = f.top < 1;
@@ -587,6 +608,7 @@ void AreaOccupied::TrapeziumAreaPage() {
     drawTrapeziumGuides(figure);
     redrawQuad(figure.q, 8);
     drawTrapeziumLetters(figure);
+    drawTrapeziumNames(figure);
   } else {
     PrintNoFigure(355, 160, QStringLiteral("trapezium"));
   }

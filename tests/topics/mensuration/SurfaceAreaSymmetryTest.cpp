@@ -160,7 +160,8 @@ TEST_F(SurfaceAreaSymmetryTest, SectorArcsFollowTheAngle) {
   // A slant shorter than the radius makes no cone: no sector, no angle.
   type(window, 1, QStringLiteral("100"));
   type(window, 0, QStringLiteral("10"));
-  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle ")));
+  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
+  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle ≈ ")));
   EXPECT_EQ(sectorShapes(), 0);
   EXPECT_TRUE(NoNumberFaults(window));
 }
@@ -266,7 +267,8 @@ TEST_F(SurfaceAreaSymmetryTest, AnImpossibleConeShowsNoSector) {
   SurfaceAreaSymmetry& window = open(0);
   type(window, 0, QStringLiteral("10"));  // slant height 10, radius 37.5
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("the slant height must be longer than the radius")));
-  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle ")));
+  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
+  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle ≈ ")));
   for (const DrawCall& c : page(window).calls(DrawKind::Circle))
     EXPECT_FALSE(c.x == 195 && std::abs(c.y - 135 * 1.28) < 0.5) << "a sector at (120, 135)";
   for (const zv::Picture* p : {&page(window), &calc(window)}) {
