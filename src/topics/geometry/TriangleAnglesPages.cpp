@@ -86,6 +86,17 @@ QString AngleLine(const char* name, int16_t angle) {
   return WithDegrees(QLatin1String(name) + ValueText(angle));
 }
 
+// A worked angle written to the whole degree: "angle b ≈ 81°" for 81.2, "angle b = 90°" for 90.
+QString RoundedAngleLine(const char* name, int16_t shown, double worked) {
+  return WithDegrees(QLatin1String(name) + ResultSign(worked, ValueText(shown)) + ValueText(shown));
+}
+
+// A worked length written to the whole centimetre, after "≈" where that rounds it.
+QString RoundedSideLine(const char* name, double worked) {
+  const QString shown = ValueText(Round(worked, 0));
+  return QLatin1String(name) + ResultSign(worked, shown) + shown;
+}
+
 // The aeroplane of the locus object: a small drawing of our own on its 32 x 32 picture.
 void DrawAeroplane(Picture& picture) {
   const QColor body(0, 0, 128), trim(0, 128, 192);
@@ -209,7 +220,8 @@ std::optional<TriangleShape> ShapeTriangle(TriangleLayout layout, double side1, 
   t.r = {t.p.x() + t.across, t.p.y() - t.height};
   const double beyond = t.s1 - t.across;  // from the apex's foot to Q
   t.s3 = std::sqrt(beyond * beyond + t.height * t.height);
-  t.c = beyond == 0 ? int16_t{90} : CInt(ToDegrees(std::atan(t.height / beyond)));
+  t.exactC = beyond == 0 ? 90.0 : ToDegrees(std::atan(t.height / beyond));
+  t.c = beyond == 0 ? int16_t{90} : CInt(t.exactC);
   t.b = static_cast<int16_t>(180 - (t.a + t.c));
   if (t.a < 0 || t.b < 0 || t.c < 0) return std::nullopt;
   return t;
@@ -240,7 +252,9 @@ std::optional<QuadrilateralShape> ShapeQuadrilateral(double s1, double s2, doubl
   // C below the base, or on it (where the angle at D has no value), is drawn again.
   if (q.rise <= 0) return std::nullopt;
   q.run = q.s1 - (q.h + q.g);
-  q.angleD = CInt(90 - ToDegrees(std::atan(q.run / q.rise)));
+  q.exactD = 90 - ToDegrees(std::atan(q.run / q.rise));
+  q.exactC = 180 - (q.exactD + q.theta);
+  q.angleD = CInt(q.exactD);
   q.angleC = CInt(180 - (q.angleD + q.theta));
   // With BC level the arc at B stops a degree short and C's arc is measured from a tiny drop.
   const bool level = a + b == 180;
@@ -414,15 +428,15 @@ void TriangleAnglesPages::InteriorAnglesPage() {
   const TriangleShape t = randomTriangle(TriangleLayout::Interior);
   const double right = t.q.x();
 
-  PrintText(520, 240, QStringLiteral("Side 1.") + ResultSign(Int(t.side1)) + ValueText(Int(t.side1)) + QStringLiteral("cm"), 4, 8,
+  PrintText(520, 240, QStringLiteral("Side 1. = ") + ValueText(Int(t.side1)) + QStringLiteral("cm"), 4, 8,
             Bold);
-  PrintText(520, 270, QStringLiteral("Side 2.") + ResultSign(Int(t.side2)) + ValueText(Int(t.side2)) + QStringLiteral("cm"), 4, 8,
+  PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)) + QStringLiteral("cm"), 4, 8,
             Bold);
-  PrintText(520, 300, QStringLiteral("Side 3.") + ResultSign(Round(t.side3(), 0)) + ValueText(Round(t.side3(), 0)) + QStringLiteral("cm"), 4,
+  PrintText(520, 300, RoundedSideLine("Side 3.", t.side3()) + QStringLiteral("cm"), 4,
             8, Bold);
   PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
-  PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
-  PrintText(520, 110, AngleLine("angle c = ", t.c), 5, 8, Bold);
+  PrintText(520, 80, RoundedAngleLine("angle b", t.b, 180 - t.a - t.exactC), 12, 8, Bold);
+  PrintText(520, 110, RoundedAngleLine("angle c", t.c, t.exactC), 5, 8, Bold);
 
   // Guides through the corners, under the triangle.
   const double top = t.r.y(), above = std::max(top - 20, 0.0);  // the guides stop at the page's top
@@ -443,8 +457,9 @@ void TriangleAnglesPages::InteriorAnglesPage() {
 
   beginCalcPage();
   PrintText(10, 25,
-            WithDegrees(QStringLiteral("angles a + b + c") + ResultSign(t.a) + ValueText(t.a) + QStringLiteral(" + ") +
-                        ValueText(t.b) + QStringLiteral(" + ") + ValueText(t.c) + ResultSign(t.a + t.b + t.c) + ValueText(t.a + t.b + t.c)),
+            WithDegrees(QStringLiteral("angles a + b + c = ") + ValueText(t.a) + QStringLiteral(" + ") +
+                        ValueText(t.b) + QStringLiteral(" + ") + ValueText(t.c) + QStringLiteral(" = ") +
+                        ValueText(t.a + t.b + t.c)),
             9, 8, Regular);
 }
 
@@ -453,13 +468,13 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
   setTriggerCaption(0, QStringLiteral("New Angles"));
   const TriangleShape t = randomTriangle(TriangleLayout::Congruent);
 
-  PrintText(520, 240, QStringLiteral("Side 1.") + ResultSign(Int(t.side1)) + ValueText(Int(t.side1)), 1, 8, Bold);
-  PrintText(520, 270, QStringLiteral("Side 2.") + ResultSign(Int(t.side2)) + ValueText(Int(t.side2)), 4, 8, Bold);
-  PrintText(520, 300, QStringLiteral("Side 3.") + ResultSign(Round(t.side3(), 0)) + ValueText(Round(t.side3(), 0)), 5, 8, Bold);
+  PrintText(520, 240, QStringLiteral("Side 1. = ") + ValueText(Int(t.side1)), 1, 8, Bold);
+  PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)), 4, 8, Bold);
+  PrintText(520, 300, RoundedSideLine("Side 3.", t.side3()), 5, 8, Bold);
   // The angles in degrees, as the other triangle pages write them.
   PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
-  PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
-  PrintText(520, 110, AngleLine("angle c = ", t.c), 2, 8, Bold);
+  PrintText(520, 80, RoundedAngleLine("angle b", t.b, 180 - t.a - t.exactC), 12, 8, Bold);
+  PrintText(520, 110, RoundedAngleLine("angle c", t.c, t.exactC), 2, 8, Bold);
   drawMarkedTriangle(t, {9, 12, 2, 1, 4, 5});
 
   // Triangle B: A reflected in the vertical through its right base vertex.
@@ -555,11 +570,11 @@ void TriangleAnglesPages::ExteriorAnglesPage() {
     y = static_cast<int16_t>(y + 25);
   }
   PrintText(10, 100,
-            WithDegrees(QStringLiteral("Sum of Internal angles.") + ResultSign(a) + ValueText(a) + plus + ValueText(b) +
+            WithDegrees(QStringLiteral("Sum of Internal angles. = ") + ValueText(a) + plus + ValueText(b) +
                         plus + ValueText(c) + QStringLiteral(" = 180")),
             9, 8, Regular);
   PrintText(10, 125,
-            WithDegrees(QStringLiteral("Sum of External angles.") + ResultSign(180 - a) + ValueText(180 - a) + plus +
+            WithDegrees(QStringLiteral("Sum of External angles. = ") + ValueText(180 - a) + plus +
                         ValueText(180 - b) + plus + ValueText(180 - c) + QStringLiteral(" = 360")),
             9, 8, Regular);
 }
@@ -585,9 +600,9 @@ void TriangleAnglesPages::QuadrilateralPage() {
   beginCalcPage();
   const QString plus = QStringLiteral(" + ");
   PrintText(10, 25,
-            WithDegrees(QStringLiteral("angles a + b + c + d") + ResultSign(q.angleA) + ValueText(q.angleA) + plus +
+            WithDegrees(QStringLiteral("angles a + b + c + d = ") + ValueText(q.angleA) + plus +
                         ValueText(q.angleB) + plus + ValueText(q.angleC) + plus + ValueText(q.angleD) +
-                        ResultSign(q.angleA + q.angleB + q.angleC + q.angleD) + ValueText(q.angleA + q.angleB + q.angleC + q.angleD)),
+                        QStringLiteral(" = ") + ValueText(q.angleA + q.angleB + q.angleC + q.angleD)),
             9, 8, Regular);
 }
 
@@ -601,16 +616,16 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   };
   sides();
   const auto side = [](const char* name, double length, int16_t y) {
-    PrintText(520, y, QLatin1String(name) + ValueText(Round(length, 0)) + QStringLiteral("cm"), 1, 8, Bold);
+    PrintText(520, y, RoundedSideLine(name, length) + QStringLiteral("cm"), 1, 8, Bold);
   };
-  side("Side 1. = ", q.drawn1, 240);
-  side("Side 2. = ", q.drawn2, 270);
-  side("Side 3. = ", q.drawn3, 300);
-  side("Side 4. = ", q.side4(), 330);
+  side("Side 1.", q.drawn1, 240);
+  side("Side 2.", q.drawn2, 270);
+  side("Side 3.", q.drawn3, 300);
+  side("Side 4.", q.side4(), 330);
   PrintText(520, 50, AngleLine("angle a = ", q.angleA), 5, 8, Bold);
   PrintText(520, 80, AngleLine("angle b = ", q.angleB), 2, 8, Bold);
-  PrintText(520, 110, AngleLine("angle c = ", q.angleC), 12, 8, Bold);
-  PrintText(520, 140, AngleLine("angle d = ", q.angleD), 9, 8, Bold);
+  PrintText(520, 110, RoundedAngleLine("angle c", q.angleC, q.exactC), 12, 8, Bold);
+  PrintText(520, 140, RoundedAngleLine("angle d", q.angleD, q.exactD), 9, 8, Bold);
   PrintText(50, 320, WithDegrees(QStringLiteral("4 sided polygon angles added = 360")), 6, 10, Bold);
   // The names keep clear of the sides, the arcs, the guides and the values on the right.
   const std::array<QPointF, 4> corners = {a, q.b, q.c, d};
@@ -778,7 +793,7 @@ void TriangleAnglesPages::EnlargementPage() {
   setTriggerCaption(1, QStringLiteral("Scale DOWN"));
   const int k = ScaleFactor;
   const QPointF o(100, 120), i(240, 50);
-  PrintText(450, 20, QStringLiteral("Scale factor") + ResultSign(k) + ValueText(k), 4, 10, Bold);
+  PrintText(450, 20, QStringLiteral("Scale factor = ") + ValueText(k), 4, 10, Bold);
   PrintText(50, 100, QStringLiteral("Object."), 1, 8, Bold);
   PrintText(190, 30, QStringLiteral("Image."), 2, 8, Bold);
   DrawMacro(90, 125, QStringLiteral("C1") + StaircaseMacro);
@@ -867,15 +882,15 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
     PrintText(static_cast<int16_t>(std::lround(to.x())), static_cast<int16_t>(std::lround(to.y())), text,
               colour, 8, bold);
   };
-  printClear(labels, {300, 20}, {-5, 0}, QStringLiteral("Scale factor") + ResultSign(-k) + ValueText(-k), 4, Bold);
+  printClear(labels, {300, 20}, {-5, 0}, QStringLiteral("Scale factor = ") + ValueText(-k), 4, Bold);
   printClear(inImage, {325, 100}, {0, -3}, QStringLiteral("Image."), 12, Bold);
   printClear(labels, {370, 150 + 31.0 * k}, {3, 0}, ValueText(60 * k), 12, Regular);
   printClear(labels, {375 + 21.0 * k, 150 - 5.0 * k}, {3, 0}, ValueText(60 * k), 12, Regular);
 
   DistanceMarkClearOf(labels, 125, d1, QStringLiteral("d1"));
   DistanceMarkClearOf(labels, 125 + d1, i.x() - (o.x() + d1), QStringLiteral("d2"));
-  PrintText(20, 245, QStringLiteral("Distance d1") + ResultSign(d1) + ValueText(d1) + edition_.distanceUnit, 6, 8, Regular);
-  PrintText(20, 260, QStringLiteral("Distance d2") + ResultSign(d2) + ValueText(d2) + edition_.distanceUnit, 6, 8, Regular);
+  PrintText(20, 245, QStringLiteral("Distance d1 = ") + ValueText(d1) + edition_.distanceUnit, 6, 8, Regular);
+  PrintText(20, 260, QStringLiteral("Distance d2 = ") + ValueText(d2) + edition_.distanceUnit, 6, 8, Regular);
   PrintParagraph(50, 320, 15,
                  {QStringLiteral("A negative scale factor results in an inverted"),
                   QStringLiteral("image about a centre between object and image.")},
