@@ -516,14 +516,15 @@ void Graphing::SimultaneousGraphPage() {
   const std::optional<QString> xt = DeriveFrom<QString>([&] { return TwoDecimalsText(*x); }, x);
   const std::optional<QString> yt = DeriveFrom<QString>([&] { return TwoDecimalsText(*y); }, y);
   // A point past the single range is said in words.
-  PrintText(PenXAfter(10), 125, xt ? QStringLiteral(" = ") + *xt : QStringLiteral(": too large to work."), 9,
-            8, Regular);
+  // "≈" before the figures where their two decimals round the point (4 / 1.45).
+  const QString xSign = xt ? ResultSign(*x, *xt) : QString(), ySign = yt ? ResultSign(*y, *yt) : QString();
+  PrintText(PenXAfter(10), 125, xt ? xSign + *xt : QStringLiteral(": too large to work."), 9, 8, Regular);
   // y is a number and the point a pair: each is written as what it is.
-  CalcLine(
-      10, 150,
-      QStringLiteral("y = -x") + (yt ? QStringLiteral(" = ") + *yt : QStringLiteral(": too large to work.")));
+  CalcLine(10, 150, QStringLiteral("y = -x") + (yt ? ySign + *yt : QStringLiteral(": too large to work.")));
   if (xt && yt)
-    CalcLine(10, 175, QStringLiteral("(x , y) = (") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));
+    CalcLine(10, 175,
+             QStringLiteral("(x , y)") + (xSign == ySign ? xSign : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
+                 QStringLiteral("(") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));
 }
 
 // --- Gradient pages ---
@@ -763,11 +764,13 @@ void Graphing::GradientAtPointPage() {
                                                     : (rising ? QStringLiteral("+") : QStringLiteral("-")) +
                                                           ValueText(*figures.gradient);
   Label2->setText(AngleText(RulerAngle));
+  // "≈" where the gradient's two decimals round the ruler's rise over its run.
+  const QString gradientSign = figures.gradient ? ResultSign(*figures.gradient) : QString();
 
   PrintFraction(20, kRatioY, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue,
                 QStringLiteral("Vertical units"), QStringLiteral("Horizontal units"), Regular);
   PrintText(PenXAfter(10), kRatioY,
-            figures.gradient ? QStringLiteral(" = ") + gradient : QStringLiteral(": none, upright"), 1, 8,
+            figures.gradient ? gradientSign + gradient : QStringLiteral(": none, upright"), 1, 8,
             Regular);
   drawCentredAxisLabels();
   PrintFraction(555, 200, 8, QStringLiteral("Gradient"), 1, FlagTrue, QStringLiteral("dy"),
@@ -781,7 +784,7 @@ void Graphing::GradientAtPointPage() {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, figures.rise, figures.run, Regular);
   PrintText(PenXAfter(10), 25,
-            figures.gradient ? QStringLiteral(" = ") + gradient
+            figures.gradient ? gradientSign + gradient
                              : QStringLiteral(": the ruler is upright, and ") + DivisionByZeroWords() + '.',
             9, 8, Regular);
   printCurveGradient();
