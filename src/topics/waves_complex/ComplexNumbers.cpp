@@ -238,6 +238,10 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   const double cosine = CosDegrees(angle), sine = SinDegrees(angle);
   const double r = amplitude * cosine, j = amplitude * sine;
   const QString at = typedRealText(amplitude), rt = realText(r), jt = jText(j);
+  // "≈" before a part its decimals round, and before the form where either part is rounded.
+  const QString rSign = ResultSign(r, rt), jSign = ResultSign(j, realText(j));
+  const QString formSign =
+      rSign == jSign ? rSign : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 
   DrawArgandAxes();
   pageLine(400, 60, QStringLiteral("Polar Amplitude = ") + at, 1);
@@ -245,7 +249,7 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   PrintPolarForm(400, 100, at, TypedAngleText(angle), 6, Bold);
   if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
-  pageLine(280, 240, QStringLiteral("Rectangular form = ") + rt + QStringLiteral(" ") + jt, 12);
+  pageLine(280, 240, QStringLiteral("Rectangular form") + formSign + rt + QStringLiteral(" ") + jt, 12);
   pageLine(-20, 270, QStringLiteral("r = Polar Amplitude") + Times() + QStringLiteral("Cos ") + AngleLetter(),
            2);
   pageLine(-20, 290, QStringLiteral("j = Polar Amplitude") + Times() + QStringLiteral("Sin ") + AngleLetter(),
@@ -257,11 +261,11 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   const QString v = TypedValueText(amplitude);
   CalcLine(10, 15,
            QStringLiteral("r = V") + Times() + QStringLiteral("Cos ") + AngleLetter() +
-               QStringLiteral(" = ") + v + Times() + WorkedDigitsText(cosine) + QStringLiteral(" = ") + rt);
+               ResultSign(cosine, WorkedDigitsText(cosine)) + v + Times() + WorkedDigitsText(cosine) + rSign + rt);
   CalcLine(10, 45,
            QStringLiteral("j = V") + Times() + QStringLiteral("Sin ") + AngleLetter() +
-               QStringLiteral(" = ") + v + Times() + WorkedDigitsText(sine) + QStringLiteral(" = ") + jt);
-  CalcLine(10, 70, QStringLiteral("= ") + rt + QStringLiteral(" ") + jt);
+               ResultSign(sine, WorkedDigitsText(sine)) + v + Times() + WorkedDigitsText(sine) + jSign + jt);
+  CalcLine(10, 70, formSign.mid(1) + rt + QStringLiteral(" ") + jt);
 }
 
 void ComplexNumbers::RectangularToPolarFormPage() {

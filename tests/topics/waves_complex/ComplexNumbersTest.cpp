@@ -114,11 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {},
                  {"Polar Amplitude = 6.2", "Phase Angle =  45" + kDeg, "Polar form = 6.2", "45" + kDeg,
-                  "(4.38)", "(+j4.38)", "Rectangular form = 4.38 +j4.38"},
-                 // The cosine and sine to the digits the parts are worked from ("6.20 × 0.71" is 4.40).
-                 {"r = V" + kSpacedTimes + "Cos \u00F8 = 6.20" + kSpacedTimes + "0.7071067812 = 4.38",
-                  "j = V" + kSpacedTimes + "Sin \u00F8 = 6.20" + kSpacedTimes + "0.7071067812 = +j4.38",
-                  "= 4.38 +j4.38"},
+                  "(4.38)", "(+j4.38)", "Rectangular form ≈ 4.38 +j4.38"},
+                 // The cosine and sine to the digits the parts are worked from ("6.20 × 0.71" is 4.40),
+                 // each rounded figure after "≈".
+                 {"r = V" + kSpacedTimes + "Cos \u00F8 ≈ 6.20" + kSpacedTimes + "0.7071067812 ≈ 4.38",
+                  "j = V" + kSpacedTimes + "Sin \u00F8 ≈ 6.20" + kSpacedTimes + "0.7071067812 ≈ +j4.38",
+                  "≈ 4.38 +j4.38"},
                  {"0.71 "}},
         PageCase{"PolarStraightUp", 0, {{0, "5"}, {1, "90"}}, {"Rectangular form = .0 +j5.0"}, {}},
         PageCase{"PolarNegativeAngle", 0, {{1, "-30"}}, {"Phase Angle = -30" + kDeg}, {}},
