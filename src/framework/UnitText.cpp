@@ -129,35 +129,33 @@ ScaledUnit multiples(SignRule sign, const QString& base,
   return u;
 }
 
-}  // namespace
+// ---- The units the scaled texts write
 
-// ---- Electrical, time and size ---------------------------------------------------------
-
-void CurrentText(double amperes, QString& text) {
+const ScaledUnit& currentUnit() {
   static const ScaledUnit u = milliMicro(SignRule::MinusPrefix, "A");
-  writeScaled(u, amperes, text);
+  return u;
 }
 
-void AmpsPerVoltText(double value, QString& text) {
+const ScaledUnit& ampsPerVoltUnit() {
   static const ScaledUnit u = milliMicro(SignRule::MinusPrefix, "A/V");
-  writeScaled(u, value, text);
+  return u;
 }
 
-void AmpHourText(double value, QString& text) {
+const ScaledUnit& ampHourUnit() {
   static const ScaledUnit u = milliMicro(SignRule::MinusPrefix, "Ah");
-  writeScaled(u, value, text);
+  return u;
 }
 
-void VoltageText(double volts, QString& text) {
+const ScaledUnit& voltageUnit() {
   static const ScaledUnit u = [] {
     ScaledUnit v = milliMicro(SignRule::MinusPrefix, "V");
     v.bands.push_back({Test::AtLeast, 1000.0, Scale::DividedBy, 1e3, QStringLiteral("kV")});
     return v;
   }();
-  writeScaled(u, volts, text);
+  return u;
 }
 
-void VoltAmpText(double voltAmperes, QString& text) {
+const ScaledUnit& voltAmpUnit() {
   // The micro band includes 0.001 itself: 0.001 VA shows as "1000µVA".
   static const ScaledUnit u{SignRule::MinusPrefix,
                             QStringLiteral("VA"),
@@ -165,67 +163,67 @@ void VoltAmpText(double voltAmperes, QString& text) {
                              {Test::AtLeast, 1e6, Scale::DividedBy, 1e6, QStringLiteral("MVA")},
                              {Test::Below, 1.0, Scale::Times, 1e3, QStringLiteral("mVA")},
                              {Test::AtMost, 0.001, Scale::Times, 1e6, micro("VA")}}};
-  writeScaled(u, voltAmperes, text);
+  return u;
 }
 
-void PowerText(double watts, QString& text) {
+const ScaledUnit& powerUnit() {
   static const ScaledUnit u = [] {
     ScaledUnit v = milliMicro(SignRule::Magnitude, "W");
     v.bands.push_back({Test::AtLeast, 1000.0, Scale::DividedBy, 1e3, QStringLiteral("kW")});
     return v;
   }();
-  writeScaled(u, watts, text);
+  return u;
 }
 
-void EnergyText(double joules, QString& text) {
+const ScaledUnit& energyUnit() {
   static const ScaledUnit u = milliMicro(SignRule::Magnitude, "J");
-  writeScaled(u, joules, text);
+  return u;
 }
 
-void FluxText(double webers, QString& text) {
+const ScaledUnit& fluxUnit() {
   static const ScaledUnit u = milliMicro(SignRule::Magnitude, "Wb");
-  writeScaled(u, webers, text);
+  return u;
 }
 
-void InductanceText(double henries, QString& text) {
+const ScaledUnit& inductanceUnit() {
   static const ScaledUnit u = milliMicro(SignRule::Signed, "H");
-  writeScaled(u, henries, text);
+  return u;
 }
 
-void CapacitanceText(double farads, QString& text) {
+const ScaledUnit& capacitanceUnit() {
   // Farads are always shown in a sub-unit: from 1e-6 up as microfarads.
   static const ScaledUnit u{SignRule::Signed,
                             micro("F"),
                             {{Test::Below, 1e-6, Scale::Times, 1e9, QStringLiteral("nF")},
                              {Test::Below, 1e-9, Scale::Times, 1e12, QStringLiteral("pF")}},
                             1e6};
-  writeScaled(u, farads, text);
+  return u;
 }
 
-void ResistanceText(double ohms, QString& text) {
+const ScaledUnit& resistanceUnit() {
   static const ScaledUnit u = multiples(SignRule::Magnitude, QStringLiteral("R"),
                                         {{1e3, QStringLiteral("k")},
                                          {1e6, QStringLiteral("M")},
                                          {1e9, QStringLiteral("G")},
                                          {1e12, QStringLiteral("T")}});
-  writeScaled(u, ohms, text);
+  return u;
 }
 
-void FrequencyText(double hertz, QString& text, int16_t /*raw*/) {
+const ScaledUnit& frequencyUnit() {
   static const ScaledUnit u =
       multiples(SignRule::Magnitude, QStringLiteral("Hz"),
                 {{1e3, QStringLiteral("kHz")}, {1e6, QStringLiteral("MHz")}, {1e9, QStringLiteral("GHz")}});
-  writeScaled(u, hertz, text);
+  return u;
 }
 
-void BytesText(double bytes, QString& text) {
+const ScaledUnit& bytesUnit() {
   static const ScaledUnit u = multiples(
       SignRule::Magnitude, QStringLiteral("bytes"),
       {{1e3, QStringLiteral("Kbytes")}, {1e6, QStringLiteral("Mbytes")}, {1e9, QStringLiteral("Gbytes")}});
-  writeScaled(u, bytes, text);
+  return u;
 }
 
-void TimeText(double seconds, QString& text) {
+const ScaledUnit& timeUnit() {
   // The milli band includes 1 s itself: 1 s shows as "1000ms".
   static const ScaledUnit u{SignRule::Magnitude,
                             QStringLiteral("s"),
@@ -233,24 +231,20 @@ void TimeText(double seconds, QString& text) {
                              {Test::Below, 0.001, Scale::Times, 1e6, micro("s")},
                              {Test::AtLeast, 60.0, Scale::DividedBy, 60.0, QStringLiteral("mins")},
                              {Test::AtLeast, 3600.0, Scale::DividedBy, 3600.0, QStringLiteral("hours")}}};
-  writeScaled(u, seconds, text);
+  return u;
 }
 
-void WeightText(double grams, QString& text) {
+const ScaledUnit& weightUnit() {
   static const ScaledUnit u =
       multiples(SignRule::Magnitude, QStringLiteral("g"), {{1e3, QStringLiteral("kg")}});
-  writeScaled(u, grams, text);
+  return u;
 }
 
-void ForceText(double newtons, QString& text) {
+const ScaledUnit& forceUnit() {
   static const ScaledUnit u =
       multiples(SignRule::Magnitude, QStringLiteral("N"), {{1e3, QStringLiteral("kN")}});
-  writeScaled(u, newtons, text);
+  return u;
 }
-
-// ---- Measurement -----------------------------------------------------------------------
-
-namespace {
 
 const ScaledUnit& areaUnit() {
   static const ScaledUnit u = multiples(SignRule::Signed, squared("cm"), {{1e4, squared("m")}});
@@ -268,34 +262,109 @@ const ScaledUnit& volumeUnit() {
   return u;
 }
 
+const ScaledUnit& velocityUnit() {
+  static const ScaledUnit u = multiples(SignRule::Signed, QStringLiteral("cm/s"),
+                                        {{1e2, QStringLiteral("m/s")}, {1e5, QStringLiteral("km/s")}});
+  return u;
+}
+
+const ScaledUnit& densityUnit() {
+  static const ScaledUnit u{SignRule::Signed, cubed("g/cm"), {}};
+  return u;
+}
+
+const ScaledUnit& speedUnit() {
+  static const ScaledUnit u{SignRule::Signed, QStringLiteral("mph"), {}};
+  return u;
+}
+
+const ScaledUnit& milesUnit() {
+  static const ScaledUnit u{SignRule::Signed, QStringLiteral("miles"), {}};
+  return u;
+}
+
+// Every scaled unit, for the sign before a figure written in one of them.
+const std::vector<const ScaledUnit*>& everyUnit() {
+  static const std::vector<const ScaledUnit*> all{
+      &currentUnit(),  &ampsPerVoltUnit(), &ampHourUnit(), &voltageUnit(), &voltAmpUnit(),    &powerUnit(),
+      &energyUnit(),   &fluxUnit(),        &inductanceUnit(), &capacitanceUnit(), &resistanceUnit(),
+      &frequencyUnit(), &bytesUnit(),      &timeUnit(),    &weightUnit(),  &forceUnit(),      &areaUnit(),
+      &lengthUnit(),   &volumeUnit(),      &velocityUnit(), &densityUnit(), &speedUnit(),     &milesUnit()};
+  return all;
+}
+
+// How much of `unit` one of the value the unit's writer takes makes: 0.01 for "m" of a length in
+// centimetres, 1e6 for "µF" of farads; none where the unit is not one of `u`'s.
+std::optional<long double> perValue(const ScaledUnit& u, const QString& unit) {
+  if (unit == u.baseUnit) return u.baseFactor;
+  for (const Band& band : u.bands)
+    if (band.unit == unit)
+      return band.scale == Scale::Times ? static_cast<long double>(band.factor) : 1.0L / band.factor;
+  return std::nullopt;
+}
+
+// Where a written figure's unit begins: at its first letter or degree sign ("62.99m", "36.87°",
+// "(-5.50)°C", "1.2 × 10⁷cm"), past an exponent's "E" ("1E-09cm"); the text's end where it has none.
+qsizetype unitStart(const QString& written) {
+  for (qsizetype i = 0; i < written.size(); ++i) {
+    const bool exponent = written[i] == QLatin1Char('E') && i + 1 < written.size() &&
+                          (written[i + 1] == QLatin1Char('+') || written[i + 1] == QLatin1Char('-'));
+    if (!exponent && (written[i].isLetter() || written[i] == DegreeSign().front())) return i;
+  }
+  return written.size();
+}
+
 }  // namespace
+
+// ---- Electrical, time and size ---------------------------------------------------------
+
+void CurrentText(double amperes, QString& text) { writeScaled(currentUnit(), amperes, text); }
+
+void AmpsPerVoltText(double value, QString& text) { writeScaled(ampsPerVoltUnit(), value, text); }
+
+void AmpHourText(double value, QString& text) { writeScaled(ampHourUnit(), value, text); }
+
+void VoltageText(double volts, QString& text) { writeScaled(voltageUnit(), volts, text); }
+
+void VoltAmpText(double voltAmperes, QString& text) { writeScaled(voltAmpUnit(), voltAmperes, text); }
+
+void PowerText(double watts, QString& text) { writeScaled(powerUnit(), watts, text); }
+
+void EnergyText(double joules, QString& text) { writeScaled(energyUnit(), joules, text); }
+
+void FluxText(double webers, QString& text) { writeScaled(fluxUnit(), webers, text); }
+
+void InductanceText(double henries, QString& text) { writeScaled(inductanceUnit(), henries, text); }
+
+void CapacitanceText(double farads, QString& text) { writeScaled(capacitanceUnit(), farads, text); }
+
+void ResistanceText(double ohms, QString& text) { writeScaled(resistanceUnit(), ohms, text); }
+
+void FrequencyText(double hertz, QString& text, int16_t /*raw*/) { writeScaled(frequencyUnit(), hertz, text); }
+
+void BytesText(double bytes, QString& text) { writeScaled(bytesUnit(), bytes, text); }
+
+void TimeText(double seconds, QString& text) { writeScaled(timeUnit(), seconds, text); }
+
+void WeightText(double grams, QString& text) { writeScaled(weightUnit(), grams, text); }
+
+void ForceText(double newtons, QString& text) { writeScaled(forceUnit(), newtons, text); }
+
+// ---- Measurement -----------------------------------------------------------------------
 
 void AreaText(double squareCm, QString& text) { writeScaled(areaUnit(), squareCm, text); }
 
 void LengthText(double cm, QString& text) { writeScaled(lengthUnit(), cm, text); }
 
-void VelocityText(double cmPerSecond, QString& text) {
-  static const ScaledUnit u = multiples(SignRule::Signed, QStringLiteral("cm/s"),
-                                        {{1e2, QStringLiteral("m/s")}, {1e5, QStringLiteral("km/s")}});
-  writeScaled(u, cmPerSecond, text);
-}
+void VelocityText(double cmPerSecond, QString& text) { writeScaled(velocityUnit(), cmPerSecond, text); }
 
 void VolumeText(double cubicCm, QString& text) { writeScaled(volumeUnit(), cubicCm, text); }
 
-void DensityText(double gramsPerCubicCm, QString& text) {
-  static const ScaledUnit u{SignRule::Signed, cubed("g/cm"), {}};
-  writeScaled(u, gramsPerCubicCm, text);
-}
+void DensityText(double gramsPerCubicCm, QString& text) { writeScaled(densityUnit(), gramsPerCubicCm, text); }
 
-void SpeedText(double mph, QString& text) {
-  static const ScaledUnit u{SignRule::Signed, QStringLiteral("mph"), {}};
-  writeScaled(u, mph, text);
-}
+void SpeedText(double mph, QString& text) { writeScaled(speedUnit(), mph, text); }
 
-void MilesText(double miles, QString& text) {
-  static const ScaledUnit u{SignRule::Signed, QStringLiteral("miles"), {}};
-  writeScaled(u, miles, text);
-}
+void MilesText(double miles, QString& text) { writeScaled(milesUnit(), miles, text); }
 
 // ---- Temperature -----------------------------------------------------------------------
 
@@ -371,17 +440,53 @@ QString TypedVolumeText(double cubicCm) { return TypedUnitText(VolumeText, cubic
 QString WorkedLengthText(double cm) {
   const QString inCm = std::isfinite(cm) ? ValueText(cm) + QStringLiteral("cm") : NonFiniteText;
   const QString shown = LengthText(cm);
-  return shown == inCm ? shown : inCm + QStringLiteral(" = ") + shown;
+  return shown == inCm ? shown : inCm + UnitResultSign(cm, QStringLiteral("cm"), shown) + shown;
 }
 QString ExactLengthText(double cm) {
   const QString inCm = std::isfinite(cm) ? TypedValueText(cm) + QStringLiteral("cm") : NonFiniteText;
   const QString shown = TypedLengthText(cm);
-  return shown == inCm ? shown : inCm + QStringLiteral(" = ") + shown;
+  return shown == inCm ? shown : inCm + UnitResultSign(cm, QStringLiteral("cm"), shown) + shown;
 }
 QString WorkedAreaText(double squareCm) {
   const QString inCm = std::isfinite(squareCm) ? ValueText(squareCm) + squared("cm") : NonFiniteText;
   const QString shown = AreaText(squareCm);
-  return shown == inCm ? shown : inCm + QStringLiteral(" = ") + shown;
+  return shown == inCm ? shown : inCm + UnitResultSign(squareCm, squared("cm"), shown) + shown;
+}
+
+QString UnitResultSign(long double worked, const QString& unit, const QString& written) {
+  const qsizetype start = unitStart(written);
+  const QString writtenUnit = written.mid(start).trimmed();
+  long double inWritten = worked;
+  if (writtenUnit != unit) {
+    for (const ScaledUnit* u : everyUnit()) {
+      const std::optional<long double> from = perValue(*u, unit), to = perValue(*u, writtenUnit);
+      if (from && to) {
+        inWritten = worked / *from * *to;
+        break;
+      }
+    }
+  }
+  return ResultSign(inWritten, written.left(start));
+}
+
+QString UnitResultSign(void (*write)(double, QString&), double value) {
+  QString text;
+  write(value, text);
+  const QString unit = text.mid(unitStart(text));
+  for (const ScaledUnit* u : everyUnit()) {
+    const std::optional<long double> per = perValue(*u, unit);
+    if (!per) continue;
+    // A writer that drops the sign writes the value's size.
+    const long double size = u->sign == SignRule::Magnitude ? std::fabs(value) : value;
+    return ResultSign(size * *per, text.left(text.size() - unit.size()));
+  }
+  return ResultSign(value, text.left(text.size() - unit.size()));
+}
+
+QString UnitResult(void (*write)(double, QString&), double value) {
+  QString text;
+  write(value, text);
+  return UnitResultSign(write, value) + text;
 }
 QString CurrentText(double amperes) { return textOf(CurrentText, amperes); }
 QString VoltageText(double volts) { return textOf(VoltageText, volts); }

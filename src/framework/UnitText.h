@@ -88,4 +88,15 @@ QString WorkedAreaText(double squareCm);
 // decimal it holds, in both units: "6.1725cm", "49999.9995cm = 499.999995m".
 QString ExactLengthText(double cm);
 
+// The sign between a value worked in `unit` and its figure written with a unit after it: " = "
+// where the figure, taken back to `unit`, is the worked value, " ≈ " where it only rounds to it
+// ("6299.3" cm written "62.99m", "36.8699" written "36.87°"; 1250 cm written "12.50m" takes "=").
+// A unit that is not one of the scaled texts' (a degree sign) is compared as the same unit.
+QString UnitResultSign(long double worked, const QString& unit, const QString& written);
+// The same before the text `write` writes for the value ("Resultant line" + UnitResultSign(LengthText,
+// 6299.3) + "62.99m").
+QString UnitResultSign(void (*write)(double, QString&), double value);
+// That sign and the text: " ≈ 62.99m" for 6299.3cm, " = 12.50m" for 1250cm.
+QString UnitResult(void (*write)(double, QString&), double value);
+
 }  // namespace zv

@@ -418,6 +418,8 @@ TEST_F(CalcLineWithinPageTest, ALongLineGoesOnANextRowFromTheSignWhereItWouldPas
        "Total Quantity = 297.62 + 142.86 + 59.52 = 500",
        {"Total Quantity = 297.62 + 142.86 + 59.52 = 500"}},
       {"at its equals", total + " = 3.402823E+38", {total, "= 3.402823E+38"}},
+      // A rounded result goes on from its "≈" as an exact one from its "=".
+      {"at its about-equals", total + " \u2248 3.402823E+38", {total, "\u2248 3.402823E+38"}},
       {"at a plus",
        total + " + 2.02549E+38 + 9.722353E+37 = 3.402823E+38",
        {total, "+ 2.02549E+38 + 9.722353E+37 = 3.402823E+38"}},

@@ -326,6 +326,43 @@ TEST(TypedUnitTexts, WrittenAsTypedInTheUnitTheRoundedTextPicks) {
   for (const auto& c : cases) EXPECT_EQ(u8(c.text), c.expected) << c.name;
 }
 
+// "=" only where the figure, taken back to the unit worked, is the worked value; a figure written
+// in a larger unit is compared in that unit, not read as if it were the unit worked.
+TEST(UnitResultSign, ComparesTheFigureInTheUnitItIsWrittenIn) {
+  const QString equal = QStringLiteral(" = "), about = QStringLiteral(" ≈ ");
+  const struct {
+    const char* name;
+    QString sign;
+    const QString& expected;
+  } cases[] = {
+      {"metres rounded", UnitResultSign(6299.3L, QStringLiteral("cm"), QStringLiteral("62.99m")), about},
+      {"metres exact", UnitResultSign(1250.0L, QStringLiteral("cm"), QStringLiteral("12.50m")), equal},
+      {"kilometres exact", UnitResultSign(123456.7L, QStringLiteral("cm"), QStringLiteral("1.234567km")), equal},
+      {"metres to centimetres", UnitResultSign(0.125L, QStringLiteral("m"), QStringLiteral("12.50cm")), equal},
+      {"centimetres rounded", UnitResultSign(15.0416L, QStringLiteral("cm"), QStringLiteral("15.04cm")), about},
+      {"square metres", UnitResultSign(31415.93L, QStringLiteral("cm²"), QStringLiteral("3.14m²")), about},
+      {"kilograms exact", UnitResultSign(1234.5L, QStringLiteral("g"), QStringLiteral("1.2345kg")), equal},
+      {"kilograms rounded", UnitResultSign(1234.5L, QStringLiteral("g"), QStringLiteral("1.23kg")), about},
+      {"degrees rounded", UnitResultSign(36.869898L, QStringLiteral("°"), QStringLiteral("36.87°")), about},
+      {"whole degrees", UnitResultSign(45.0L, QStringLiteral("°"), QStringLiteral(" 45°")), equal},
+      {"no unit", UnitResultSign(5.196152L, QString(), QStringLiteral("5.196")), about},
+      {"negative in brackets", UnitResultSign(-250.0L, QStringLiteral("cm"), QStringLiteral("(-2.50)m")), equal},
+      {"standard form", UnitResultSign(1.2e9L, QStringLiteral("cm"), QStringLiteral("1.2 × 10⁴km")), equal},
+      {"writer: metres rounded", UnitResultSign(LengthText, 6299.3), about},
+      {"writer: metres exact", UnitResultSign(LengthText, 1250), equal},
+      {"writer: square metres exact", UnitResultSign(AreaText, 12500), equal},
+      {"writer: sign dropped", UnitResultSign(PowerText, -2000), equal},
+      {"writer: minus before the number", UnitResultSign(CurrentText, -0.002), equal},
+      {"writer: microfarads", UnitResultSign(CapacitanceText, 12.5e-6), equal},
+      {"writer: minutes rounded", UnitResultSign(TimeText, 100), about},
+  };
+  for (const auto& c : cases) EXPECT_EQ(u8(c.sign), u8(c.expected)) << c.name;
+  // A result worked in centimetres keeps "=" to its larger unit only where that is exact.
+  EXPECT_EQ(u8(WorkedLengthText(123450)), "123450cm ≈ 1.23km");
+  EXPECT_EQ(u8(WorkedLengthText(1250)), "1250cm = 12.50m");
+  EXPECT_EQ(u8(WorkedAreaText(31415.93)), "31415.93cm² ≈ 3.14m²");
+}
+
 TEST(UnitTexts, NonFiniteValuesShowTheFixedText) {
   const Formatter formatters[] = {
       CurrentText, AmpsPerVoltText, AmpHourText,     VoltageText,    VoltAmpText,  PowerText,  EnergyText,

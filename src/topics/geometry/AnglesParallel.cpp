@@ -14,6 +14,7 @@
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
 #include "platform/Charset.h"
 #include "platform/FormWindow.h"
@@ -144,7 +145,7 @@ void AnglesParallel::VerticallyOppositeAnglesPage() {
   setPageCaption(QStringLiteral("Vertically Opposite Angles."));
   const int theta = angle();
   const QString deg = DegreeSign();
-  PrintText(50, 50, QStringLiteral("Opposite angles 'a' = ") + AngleText(theta), 6, 10, Bold);
+  PrintText(50, 50, QStringLiteral("Opposite angles 'a'") + UnitResult(AngleText, theta), 6, 10, Bold);
   Label1->setText(QStringLiteral("Adjust angle 'a' between 20") + deg + QStringLiteral(" and 75") + deg);
   DrawLine(12, 100, CentreY, -1, 600, CentreY, 0, BoxKind::Line);
   DrawWedgeLeft(600, CentreY, 0, 10);
@@ -158,7 +159,7 @@ void AnglesParallel::VerticallyOppositeAnglesPage() {
   DrawArcDegrees(0, CentreX, CentreY, 30, 2, theta + 180, 1);
   PrintText(345, 205, QStringLiteral("b"), 2, 8, Regular);
   PrintText(331, 180, QStringLiteral("b"), 2, 8, Regular);
-  PrintText(50, 75, QStringLiteral("Opposite angles 'b' = ") + AngleText(180 - theta), 2, 10, Bold);
+  PrintText(50, 75, QStringLiteral("Opposite angles 'b'") + UnitResult(AngleText, 180 - theta), 2, 10, Bold);
   PrintText(30, 380, QStringLiteral("Where two lines cross, the opposite angles will always be the same."), 0,
             8, Regular);
 }
@@ -226,7 +227,7 @@ void AnglesParallel::AlternateAnglesPage() {
   setPageCaption(QStringLiteral("Alternate Angles."));
   const int theta = angle();
   const QString deg = DegreeSign();
-  drawParallels({QStringLiteral("Alternate angles 'a' = ") + AngleText(180 - theta),
+  drawParallels({QStringLiteral("Alternate angles 'a'") + UnitResult(AngleText, 180 - theta),
                  2,
                  QStringLiteral("Decrease angle 'a' from 170") + deg + QStringLiteral(" to 90") + deg,
                  0,
@@ -246,7 +247,7 @@ void AnglesParallel::CorrespondingAnglesPage() {
   setPageCaption(QStringLiteral("Corresponding Angles."));
   const int theta = angle();
   const QString deg = DegreeSign();
-  drawParallels({QStringLiteral("Corresponding angles 'a' = ") + AngleText(theta),
+  drawParallels({QStringLiteral("Corresponding angles 'a'") + UnitResult(AngleText, theta),
                  1,
                  QStringLiteral("Increase angle 'a' from 10") + deg + QStringLiteral(" to 90") + deg,
                  2,
@@ -265,7 +266,7 @@ void AnglesParallel::SupplementaryAnglesPage() {
   setPageCaption(QStringLiteral("Supplementary Angles."));
   const int theta = angle();
   const QString deg = DegreeSign();
-  drawParallels({QStringLiteral("Angle 'a' = ") + AngleText(180 - theta),
+  drawParallels({QStringLiteral("Angle 'a'") + UnitResult(AngleText, 180 - theta),
                  1,
                  QStringLiteral("Adjust angle 'a' between 170") + deg + QStringLiteral(" and 90") + deg,
                  9,
@@ -275,7 +276,7 @@ void AnglesParallel::SupplementaryAnglesPage() {
                  {"a", 5, 5, 1},
                  {0, static_cast<double>(theta), 2},
                  {"b", 15, -15, 1},
-                 QStringLiteral("Angle 'b' = ") + AngleText(theta),
+                 QStringLiteral("Angle 'b'") + UnitResult(AngleText, theta),
                  2,
                  {{380, QStringLiteral("Supplementary angles 'a' and 'b' when added equal 180") + deg +
                             QStringLiteral(".")}}});

@@ -277,7 +277,7 @@ void CircleAngles::ChordOfACirclePage() {
   PrintText(20, 50, QStringLiteral("angle ") + sign + QStringLiteral(" = ") + TypedAngleText(angle), 9, 8,
             Bold);
   PrintText(20, 230,
-            chord ? QStringLiteral("Length of chord = ") + LengthText(*chord)
+            chord ? QStringLiteral("Length of chord") + UnitResult(LengthText, *chord)
                   : QStringLiteral("Length of chord: too large to write."),
             5, 8, Bold);
   const PagePoint label = DrawVectorTo(0, 500, 150, 5, 173, 3);
@@ -304,7 +304,7 @@ void CircleAngles::ChordOfACirclePage() {
                 Regular);
   CalcLineWithinPage(PenXAfter(5), 25,
                      QStringLiteral(")") + Times() + TypedValueText(r) + QStringLiteral(" ") + x +
-                         (chord ? QStringLiteral(" 2 = ") + WorkedLengthText(*chord)
+                         (chord ? QStringLiteral(" 2") + ResultSign(*chord) + WorkedLengthText(*chord)
                                 : QStringLiteral(" 2 is too large to write.")));
 }
 
@@ -370,16 +370,16 @@ void CircleAngles::LengthOfAnArcPage() {
   const double angle = std::max(1.0, static_cast<double>(CInt(a2 - a1)));
   a2 = a1 + angle;
   const QString sign = AngleLetter(), x = MultiplySign();
-  PrintText(20, 50, QStringLiteral("Arc angle ") + sign + QStringLiteral(" = ") + AngleText(angle), 9, 8,
+  PrintText(20, 50, QStringLiteral("Arc angle ") + sign + UnitResult(AngleText, angle), 9, 8,
             Bold);
-  PrintText(20, 75, QStringLiteral("Radius = ") + LengthText(r), 5, 8, Bold);
+  PrintText(20, 75, QStringLiteral("Radius") + UnitResult(LengthText, r), 5, 8, Bold);
   DrawArcDegrees(2, 450, 150, static_cast<float>(r), 12, a1, a2, true);
   DrawArcDegrees(12, 450, 150, static_cast<float>(r), 12, a1, a2);
   // The angle's letter inside the angle it names, clear of the radii at its ends.
   PrintCornerLabel({450, 150}, a1, a2, sign, 12, CornerPlace{0, r});
   const double circumference = 2 * Pi * r, length = angle / 360 * 2 * Pi * r;
-  PrintText(20, 100, QStringLiteral("Circumference = ") + LengthText(circumference), 3, 8, Bold);
-  PrintText(20, 120, QStringLiteral("Arc length = ") + LengthText(length), 12, 8, Bold);
+  PrintText(20, 100, QStringLiteral("Circumference") + UnitResult(LengthText, circumference), 3, 8, Bold);
+  PrintText(20, 120, QStringLiteral("Arc length") + UnitResult(LengthText, length), 12, 8, Bold);
   PrintText(20, 260,
             QStringLiteral("Circumference = 2 ") + x + QStringLiteral(" pi ") + x +
                 QStringLiteral(" r. where r is the radius."),
@@ -394,7 +394,7 @@ void CircleAngles::LengthOfAnArcPage() {
                 QStringLiteral("360"), Regular);
   CalcLineWithinPage(PenXAfter(10), 30,
                      x + QStringLiteral(" 2 ") + x + QStringLiteral(" \u03C0") + Times() + SingleText(r) +
-                         QStringLiteral(" = ") + WorkedLengthText(length));
+                         ResultSign(length) + WorkedLengthText(length));
 }
 
 // --- Segments and sectors ---
@@ -476,14 +476,14 @@ void CircleAngles::AreaOfASegmentPage() {
   const double triangle = r * r * (SinDegrees(angle) * 0.5);
   const double segment = sector - triangle;
   const QString sign = AngleLetter(), x = MultiplySign(), sq = SquaredSign();
-  PrintText(20, 25, QStringLiteral("Radius = ") + SingleText(r) + QStringLiteral("cm"), 4, 8, Bold);
+  PrintText(20, 25, QStringLiteral("Radius") + ResultSign(r, SingleText(r)) + SingleText(r) + QStringLiteral("cm"), 4, 8, Bold);
   PrintText(20, 50,
-            QStringLiteral("Minor Segment angle ") + sign + QStringLiteral(" = ") + SingleText(angle) +
+            QStringLiteral("Minor Segment angle ") + sign + ResultSign(angle, SingleText(angle)) + SingleText(angle) +
                 DegreeSign(),
             12, 8, Bold);
-  PrintText(20, 75, QStringLiteral("Sector Area = ") + AreaText(sector), 3, 8, Bold);
-  PrintText(20, 100, QStringLiteral("Triangle Area = ") + AreaText(triangle), 4, 8, Bold);
-  PrintText(20, 125, QStringLiteral("Segment Area = ") + AreaText(segment), 1, 8, Bold);
+  PrintText(20, 75, QStringLiteral("Sector Area") + UnitResult(AreaText, sector), 3, 8, Bold);
+  PrintText(20, 100, QStringLiteral("Triangle Area") + UnitResult(AreaText, triangle), 4, 8, Bold);
+  PrintText(20, 125, QStringLiteral("Segment Area") + UnitResult(AreaText, segment), 1, 8, Bold);
   PrintText(20, 215, QStringLiteral("a. Calculate minor sector area."), 3, 8, Bold);
   PrintText(20, 235, QStringLiteral("b. Find area of isosceles triangle."), 4, 8, Bold);
   PrintText(20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."), 6, 8, Bold);
@@ -499,14 +499,22 @@ void CircleAngles::AreaOfASegmentPage() {
                 QStringLiteral("360"), Regular);
   CalcLineWithinPage(PenXAfter(10), 30,
                      Times() + QStringLiteral("\u03C0") + Times() + PoweredText(SingleText(r)) + sq +
-                         QStringLiteral(" = ") + WorkedAreaText(sector));
+                         ResultSign(sector) + WorkedAreaText(sector));
   CalcLineWithinPage(10, 60,
                      QStringLiteral("Triangle Area = Sin (") + SingleText(angle) + QStringLiteral(") ") + x +
                          QStringLiteral(" .5 ") + x + QStringLiteral(" ") + PoweredText(SingleText(r)) + sq +
-                         QStringLiteral(" = ") + WorkedAreaText(triangle));
+                         ResultSign(triangle) + WorkedAreaText(triangle));
+  // The difference of the two areas as written: "≈" before it where either figure rounds its area,
+  // and before the result where that rounds the difference.
+  const QString sectorText = SingleText(sector), triangleText = SingleText(triangle);
+  const bool written = ResultSign(sector, sectorText) == QStringLiteral(" = ") &&
+                       ResultSign(triangle, triangleText) == QStringLiteral(" = ");
+  const long double difference =
+      static_cast<long double>(ShownNumber(sectorText)) - static_cast<long double>(ShownNumber(triangleText));
   CalcLineWithinPage(10, 90,
-                     QStringLiteral("Segment Area = ") + SingleText(sector) + QStringLiteral(" - ") +
-                         SingleText(triangle) + QStringLiteral(" = ") + WorkedAreaText(segment));
+                     QStringLiteral("Segment Area") + (written ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
+                         sectorText + QStringLiteral(" - ") + triangleText +
+                         ResultSign(difference, ValueText(segment)) + WorkedAreaText(segment));
 }
 
 void CircleAngles::SectorAreaPage() {
@@ -524,14 +532,15 @@ void CircleAngles::SectorAreaPage() {
 
   const double total = R * R * Pi, sector = R * R * (d / 360 * Pi);
   const QString sign = AngleLetter(), x = MultiplySign(), sq = SquaredSign();
-  PrintText(20, 30, QStringLiteral("Radius = ") + LengthText(R), 1, 8, Bold);
+  // The radius in the unit its text picks with both its decimals: "1.2676m", the figure worked from.
+  PrintText(20, 30, QStringLiteral("Radius = ") + TypedLengthText(R), 1, 8, Bold);
   const ShownAngles shown = MinorAndMajor(d);
   PrintText(20, 50, QStringLiteral("Minor sector angle ") + SingleText(shown.minor) + DegreeSign(), 12, 8,
             Bold);
   PrintText(20, 70, QStringLiteral("Major sector angle ") + SingleText(shown.major) + DegreeSign(), 2, 8,
             Bold);
-  PrintText(20, 90, QStringLiteral("Total Circle Area = ") + AreaText(total), 8, 8, Bold);
-  PrintText(20, 110, QStringLiteral("Sector Area = ") + AreaText(sector), 12, 8, Bold);
+  PrintText(20, 90, QStringLiteral("Total Circle Area") + UnitResult(AreaText, total), 8, 8, Bold);
+  PrintText(20, 110, QStringLiteral("Sector Area") + UnitResult(AreaText, sector), 12, 8, Bold);
   PrintText(20, 220, QStringLiteral("Minor sector, area enclosed from the centre to minor arc."), 12, 8,
             Bold);
   PrintText(20, 235, QStringLiteral("Major sector is the remainder of the circle area."), 2, 8, Bold);
@@ -544,12 +553,12 @@ void CircleAngles::SectorAreaPage() {
   beginCalcPage();
   CalcLineWithinPage(10, 25,
                      QStringLiteral("Total Circle Area = \u03C0 ") + x + QStringLiteral(" ") + ValueText(R) +
-                         sq + QStringLiteral(" = ") + WorkedAreaText(total));
+                         sq + ResultSign(total) + WorkedAreaText(total));
   PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, SingleText(d), QStringLiteral("360"),
                 Regular);
   CalcLineWithinPage(PenXAfter(10), 60,
                      Times() + QStringLiteral("\u03C0") + Times() + PoweredText(ValueText(R)) + sq +
-                         QStringLiteral(" = ") + WorkedAreaText(sector));
+                         ResultSign(sector) + WorkedAreaText(sector));
 }
 
 // --- The circle theorems ---
@@ -580,12 +589,12 @@ void CircleAngles::CircleTheoremPage() {
   PrintText(20, 50, QStringLiteral("angle a = ") + TypedAngleText(a), 12, 8, Bold);
   if (triangle) {
     PrintText(20, 75, QStringLiteral("angle b = 90") + deg, 9, 8, Bold);
-    PrintText(20, 100, QStringLiteral("angle c = ") + SingleText(c) + deg, 5, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle c") + ResultSign(c, SingleText(c)) + SingleText(c) + deg, 5, 8, Bold);
   } else {
     PrintText(20, 75, QStringLiteral("The chord is the diameter: there is"), 9, 8, Bold);
     PrintText(20, 100, QStringLiteral("no triangle, so no angle b or c."), 5, 8, Bold);
   }
-  PrintText(20, 125, QStringLiteral("angle = 'a = ") + SingleText(c) + deg, 3, 8, Bold);
+  PrintText(20, 125, QStringLiteral("angle = 'a") + ResultSign(c, SingleText(c)) + SingleText(c) + deg, 3, 8, Bold);
   // Each angle's name stands within its arc or beyond it, clear of the circle, the lines and the
   // other names.
   const QPointF left(400, 135), right(600, 135), top(p.x, p.y);
@@ -606,7 +615,7 @@ void CircleAngles::CircleTheoremPage() {
 
   beginCalcPage();
   CalcLine(10, 25,
-           QStringLiteral("angle 'a = 90 - ") + SingleText(a) + QStringLiteral(" = ") + SingleText(c) + deg);
+           QStringLiteral("angle 'a = 90 - ") + SingleText(a) + ResultSign(c, SingleText(c)) + SingleText(c) + deg);
 }
 
 // The disc and scale of the circumference and subtended angle pages.
@@ -666,8 +675,7 @@ void CircleAngles::CircumferenceAnglePage() {
                                  DegreeSign() + QStringLiteral(" is the vertex:")
                            : AngleKindSentence(QStringLiteral("Circumference angle"), angle);
   const QString angleLine = onVertex ? noAngle
-                                     : QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") +
-                                           SingleText(angle) + DegreeSign();
+                                     : QStringLiteral("angle ") + AngleLetter() + ResultSign(angle, SingleText(angle)) + SingleText(angle) + DegreeSign();
   PrintText(20, 115, kind, 1, 8, Bold);
   PrintText(20, 145, angleLine, 1, 8, Bold);
 
@@ -698,7 +706,7 @@ void CircleAngles::CircumferenceAnglePage() {
   }
   PrintFraction(10, 25, 8, QStringLiteral("Circumference angle"), 9, FlagTrue,
                 SingleText(e) + QStringLiteral(" - ") + SingleText(s), QStringLiteral("2"), Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + SingleText(angle) + DegreeSign());
+  CalcLine(PenXAfter(10), 25, ResultSign(angle, SingleText(angle)) + SingleText(angle) + DegreeSign());
 }
 
 void CircleAngles::SubtendedAnglePage() {
@@ -767,8 +775,7 @@ void drawChordWorking(const std::array<Chord, 4>& sides) {
         QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
         FlagFalse, TypedValueText(sides[i].arc), QStringLiteral("2"), Regular);
     CalcLineWithinPage(PenXAfter(5), y,
-                       QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2 = ") +
-                           WorkedLengthText(sides[i].length));
+                       QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2") + ResultSign(sides[i].length) + WorkedLengthText(sides[i].length));
   }
 }
 
@@ -861,7 +868,7 @@ void CircleAngles::CyclicQuadrilateralsPage() {
                 QStringLiteral("2"), Regular);
   PrintText(PenXAfter(5), 230,
             QStringLiteral(") ") + x + QStringLiteral(" Radius ") + x + QStringLiteral(" 2"), 0, 8, Regular);
-  PrintText(20, 20, QStringLiteral("Circle Radius = ") + LengthText(R), 8, 8, Bold);
+  PrintText(20, 20, QStringLiteral("Circle Radius") + UnitResult(LengthText, R), 8, 8, Bold);
   const std::array<int32_t, 4> positionColours = {12, 2, 9, 5};
   for (std::size_t i = 0; i < positions.size(); ++i)
     PrintText(20, static_cast<int16_t>(40 + 20 * i),

@@ -86,6 +86,17 @@ QString AngleLine(const char* name, int16_t angle) {
   return WithDegrees(QLatin1String(name) + ValueText(angle));
 }
 
+// A worked angle written to the whole degree: "angle b ≈ 81°" for 81.2, "angle b = 90°" for 90.
+QString RoundedAngleLine(const char* name, int16_t shown, double worked) {
+  return WithDegrees(QLatin1String(name) + ResultSign(worked, ValueText(shown)) + ValueText(shown));
+}
+
+// A worked length written to the whole centimetre, after "≈" where that rounds it.
+QString RoundedSideLine(const char* name, double worked) {
+  const QString shown = ValueText(Round(worked, 0));
+  return QLatin1String(name) + ResultSign(worked, shown) + shown;
+}
+
 // The aeroplane of the locus object: a small drawing of our own on its 32 x 32 picture.
 void DrawAeroplane(Picture& picture) {
   const QColor body(0, 0, 128), trim(0, 128, 192);
@@ -209,7 +220,8 @@ std::optional<TriangleShape> ShapeTriangle(TriangleLayout layout, double side1, 
   t.r = {t.p.x() + t.across, t.p.y() - t.height};
   const double beyond = t.s1 - t.across;  // from the apex's foot to Q
   t.s3 = std::sqrt(beyond * beyond + t.height * t.height);
-  t.c = beyond == 0 ? int16_t{90} : CInt(ToDegrees(std::atan(t.height / beyond)));
+  t.exactC = beyond == 0 ? 90.0 : ToDegrees(std::atan(t.height / beyond));
+  t.c = beyond == 0 ? int16_t{90} : CInt(t.exactC);
   t.b = static_cast<int16_t>(180 - (t.a + t.c));
   if (t.a < 0 || t.b < 0 || t.c < 0) return std::nullopt;
   return t;
@@ -240,7 +252,9 @@ std::optional<QuadrilateralShape> ShapeQuadrilateral(double s1, double s2, doubl
   // C below the base, or on it (where the angle at D has no value), is drawn again.
   if (q.rise <= 0) return std::nullopt;
   q.run = q.s1 - (q.h + q.g);
-  q.angleD = CInt(90 - ToDegrees(std::atan(q.run / q.rise)));
+  q.exactD = 90 - ToDegrees(std::atan(q.run / q.rise));
+  q.exactC = 180 - (q.exactD + q.theta);
+  q.angleD = CInt(q.exactD);
   q.angleC = CInt(180 - (q.angleD + q.theta));
   // With BC level the arc at B stops a degree short and C's arc is measured from a tiny drop.
   const bool level = a + b == 180;
@@ -418,11 +432,11 @@ void TriangleAnglesPages::InteriorAnglesPage() {
             Bold);
   PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)) + QStringLiteral("cm"), 4, 8,
             Bold);
-  PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Round(t.side3(), 0)) + QStringLiteral("cm"), 4,
+  PrintText(520, 300, RoundedSideLine("Side 3.", t.side3()) + QStringLiteral("cm"), 4,
             8, Bold);
   PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
-  PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
-  PrintText(520, 110, AngleLine("angle c = ", t.c), 5, 8, Bold);
+  PrintText(520, 80, RoundedAngleLine("angle b", t.b, 180 - t.a - t.exactC), 12, 8, Bold);
+  PrintText(520, 110, RoundedAngleLine("angle c", t.c, t.exactC), 5, 8, Bold);
 
   // Guides through the corners, under the triangle.
   const double top = t.r.y(), above = std::max(top - 20, 0.0);  // the guides stop at the page's top
@@ -456,11 +470,11 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
 
   PrintText(520, 240, QStringLiteral("Side 1. = ") + ValueText(Int(t.side1)), 1, 8, Bold);
   PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)), 4, 8, Bold);
-  PrintText(520, 300, QStringLiteral("Side 3. = ") + ValueText(Round(t.side3(), 0)), 5, 8, Bold);
+  PrintText(520, 300, RoundedSideLine("Side 3.", t.side3()), 5, 8, Bold);
   // The angles in degrees, as the other triangle pages write them.
   PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
-  PrintText(520, 80, AngleLine("angle b = ", t.b), 12, 8, Bold);
-  PrintText(520, 110, AngleLine("angle c = ", t.c), 2, 8, Bold);
+  PrintText(520, 80, RoundedAngleLine("angle b", t.b, 180 - t.a - t.exactC), 12, 8, Bold);
+  PrintText(520, 110, RoundedAngleLine("angle c", t.c, t.exactC), 2, 8, Bold);
   drawMarkedTriangle(t, {9, 12, 2, 1, 4, 5});
 
   // Triangle B: A reflected in the vertical through its right base vertex.
@@ -602,16 +616,16 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   };
   sides();
   const auto side = [](const char* name, double length, int16_t y) {
-    PrintText(520, y, QLatin1String(name) + ValueText(Round(length, 0)) + QStringLiteral("cm"), 1, 8, Bold);
+    PrintText(520, y, RoundedSideLine(name, length) + QStringLiteral("cm"), 1, 8, Bold);
   };
-  side("Side 1. = ", q.drawn1, 240);
-  side("Side 2. = ", q.drawn2, 270);
-  side("Side 3. = ", q.drawn3, 300);
-  side("Side 4. = ", q.side4(), 330);
+  side("Side 1.", q.drawn1, 240);
+  side("Side 2.", q.drawn2, 270);
+  side("Side 3.", q.drawn3, 300);
+  side("Side 4.", q.side4(), 330);
   PrintText(520, 50, AngleLine("angle a = ", q.angleA), 5, 8, Bold);
   PrintText(520, 80, AngleLine("angle b = ", q.angleB), 2, 8, Bold);
-  PrintText(520, 110, AngleLine("angle c = ", q.angleC), 12, 8, Bold);
-  PrintText(520, 140, AngleLine("angle d = ", q.angleD), 9, 8, Bold);
+  PrintText(520, 110, RoundedAngleLine("angle c", q.angleC, q.exactC), 12, 8, Bold);
+  PrintText(520, 140, RoundedAngleLine("angle d", q.angleD, q.exactD), 9, 8, Bold);
   PrintText(50, 320, WithDegrees(QStringLiteral("4 sided polygon angles added = 360")), 6, 10, Bold);
   // The names keep clear of the sides, the arcs, the guides and the values on the right.
   const std::array<QPointF, 4> corners = {a, q.b, q.c, d};

@@ -22,6 +22,7 @@ struct TriangleShape {
   double across = 0, height = 0;  // from P to the apex R: horizontally and upward
   QPointF p, q, r;
   int16_t a = 0, b = 0, c = 0;  // the whole-degree angles at P, R and Q
+  double exactC = 0;            // the angle at Q before it is rounded
   double side3() const { return s3 / k; }
 };
 
@@ -50,6 +51,7 @@ struct QuadrilateralShape {
   double cStart = 0;         // the direction from C back to B
   QPointF b, c;
   int16_t angleA = 0, angleB = 0, angleC = 0, angleD = 0;
+  double exactC = 0, exactD = 0;  // the angles at C and D before they are rounded
   int16_t arcB = 0;  // the angle the arc at B spans (one less where BC is level)
   double side4() const;
 };

@@ -1,6 +1,5 @@
 #include "topics/geometry/TriangleRatios.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -73,18 +72,6 @@ QString RatioGivingAngle(double ratio, double (*inverse)(double), const QString&
 
 // The sign before an angle written by AngleText: "≈" where its two decimals round it.
 QString AngleSign(double degrees) { return ResultSign(degrees, AngleText(degrees)); }
-
-// The sign before a length written by LengthText: its figure compared in the unit it is written
-// in ("1.22m" for 122.4cm is about it).
-QString LengthSign(double cm) {
-  const QString text = LengthText(cm);
-  const QString unit = text.section(QRegularExpression(QStringLiteral("[0-9.)]")), -1);
-  const double perUnit = unit == QStringLiteral("km")   ? 1e5
-                         : unit == QStringLiteral("m")  ? 100
-                         : unit == QStringLiteral("mm") ? 0.1
-                                                        : 1;
-  return ResultSign(cm / perUnit, text.chopped(unit.size()));
-}
 
 // A value past the largest a page writes (about 3.4E+38), said in words.
 const QString TooLargeToWrite = QStringLiteral("too large to write");
@@ -344,7 +331,7 @@ double ExactSquare(double side) { return Round(side * side, std::min(2 * TypedPl
 // least, at which c² less either leg's square gives the other's as written (5.19² - 4² is
 // 10.94, not the 10.89 of 3.3²); none where no written c does (a leg of 3.4E+38 beside one of
 // 4: fifteen digits of c² hold nothing of 16).
-std::optional<QString> HypotenuseForWorking(double a, double b, double c) {
+std::optional<double> HypotenuseForWorking(double a, double b, double c) {
   const auto holds = [](long double c2, double leg, double other) {
     const double square = ExactSquare(other);
     const long double halfUnit = 0.5L * std::pow(10.0L, -TypedPlaces(square));
@@ -352,8 +339,7 @@ std::optional<QString> HypotenuseForWorking(double a, double b, double c) {
   };
   for (int places = 2; places <= 15; ++places) {
     const long double written = Round(c, places);
-    if (holds(written * written, b, a) && holds(written * written, a, b))
-      return TypedValueText(Round(c, places));
+    if (holds(written * written, b, a) && holds(written * written, a, b)) return Round(c, places);
   }
   return std::nullopt;
 }
@@ -371,20 +357,24 @@ void drawPythagorasWorking(double a, double b, double c) {
   // A leg or c squared in standard form stands in brackets: "(3.4 × 10³⁸)²".
   const QString pa = PoweredText(fa), pb = PoweredText(fb);
   // Where no figure of c gives a leg back, the legs' rows keep the letter c.
-  const std::optional<QString> worked = HypotenuseForWorking(a, b, c);
+  const std::optional<double> worked = HypotenuseForWorking(a, b, c);
   const QString fc = TypedValueText(HypotenuseShown(a, b, c)),
-                cInLegs = PoweredText(worked.value_or(QStringLiteral("c")));
+                cInLegs = PoweredText(worked ? TypedValueText(*worked) : QStringLiteral("c"));
   // Each square after "=" where its figure is the square itself, after "≈" where fifteen digits
   // only round it (a leg of 3.402823 × 10³⁸).
   const long double la = a, lb = b;
   const QString a2 = TypedValueText(ExactSquare(a)), b2 = TypedValueText(ExactSquare(b)),
                 c2 = TypedValueText(Round(ExactSquare(a) + ExactSquare(b), 15));
+  // A rounded c in the legs' rows makes each of them "≈": 5.186² - 4² is 10.894596, not 3.3².
+  const long double cw = worked.value_or(c), lw = cw * cw;
+  const QString cSign = worked ? ResultSign(c, TypedValueText(*worked)) : QStringLiteral(" = ");
+  const long double a2Worked = worked ? lw - lb * lb : la * la, b2Worked = worked ? lw - la * la : lb * lb;
   CalcLine(10, 15,
-           QStringLiteral("a") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + pb + sq +
-               ResultSign(la * la, a2) + a2);
+           QStringLiteral("a") + sq + cSign + cInLegs + sq + QStringLiteral(" - ") + pb + sq +
+               ResultSign(a2Worked, a2) + a2);
   CalcLine(10, 40,
-           QStringLiteral("b") + sq + QStringLiteral(" = ") + cInLegs + sq + QStringLiteral(" - ") + pa + sq +
-               ResultSign(lb * lb, b2) + b2);
+           QStringLiteral("b") + sq + cSign + cInLegs + sq + QStringLiteral(" - ") + pa + sq +
+               ResultSign(b2Worked, b2) + b2);
   CalcLine(10, 65,
            QStringLiteral("c") + sq + QStringLiteral(" = ") + pa + sq + QStringLiteral(" + ") + pb + sq +
                ResultSign(la * la + lb * lb, c2) + c2);
@@ -393,8 +383,10 @@ void drawPythagorasWorking(double a, double b, double c) {
     PrintRoot(10, y, 8, name, 9, FlagTrue, radicand, Regular);
     CalcLine(PenXAfter(10), y, sign + result);
   };
-  rootRow(90, QStringLiteral("a"), cInLegs + sq + QStringLiteral(" - ") + pb + sq, fa);
-  rootRow(115, QStringLiteral("b"), cInLegs + sq + QStringLiteral(" - ") + pa + sq, fb);
+  rootRow(90, QStringLiteral("a"), cInLegs + sq + QStringLiteral(" - ") + pb + sq, fa,
+          ResultSign(std::sqrt(std::fabs(a2Worked)), fa));
+  rootRow(115, QStringLiteral("b"), cInLegs + sq + QStringLiteral(" - ") + pa + sq, fb,
+          ResultSign(std::sqrt(std::fabs(b2Worked)), fb));
   // c is rounded where the root has more decimals than it is written with.
   rootRow(140, QStringLiteral("c"), pa + sq + QStringLiteral(" + ") + pb + sq, fc, ResultSign(c, fc));
 }
@@ -599,8 +591,7 @@ void TriangleRatios::TangentPage() {
                  QStringLiteral("0") + NoRatioText());
     if (hasAngle)
       CalcLine(10, 75,
-               QStringLiteral("The opposite side stands upright: angle ") + x + QStringLiteral(" = ") +
-                   AngleText(AngleX));
+               QStringLiteral("The opposite side stands upright: angle ") + x + UnitResult(AngleText, AngleX));
     return;
   }
   PrintFraction(10, 50, 8, QStringLiteral("angle ") + x + QStringLiteral(" = tansup(-1) ("), 9, FlagFalse,
@@ -609,8 +600,10 @@ void TriangleRatios::TangentPage() {
   // The third angle from the angle as written.
   const QString angleText = ValueText(AngleX);
   const double writtenAngle = ShownNumber(angleText);
+  // Worked from the angle as written: "≈" where that figure rounds the angle.
   CalcLine(10, 75,
-           QStringLiteral("Third angle = 180 - (") + angleText + QStringLiteral(" + 90) = ") +
+           QStringLiteral("Third angle") + ResultSign(AngleX, angleText) + QStringLiteral("180 - (") + angleText +
+               QStringLiteral(" + 90) = ") +
                TypedValueText(Round(180 - (writtenAngle + 90), TypedPlaces(writtenAngle))));
 }
 
@@ -640,7 +633,7 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
   const QString fx = TypedValueText(page.angle);
   const std::optional<double> value = Derive<double>([&] { return page.valueAt(page.angle); });
   if (page.result)
-    PrintText(30, 70, page.resultName + LengthSign(*page.result) + LengthText(*page.result),
+    PrintText(30, 70, page.resultName + UnitResult(LengthText, *page.result),
               page.resultColour, 8, Bold);
   else if (value)
     PrintText(30, 70, page.resultName + QStringLiteral(": ") + TooLargeToWrite + QLatin1Char('.'),
@@ -825,7 +818,7 @@ void TriangleRatios::TangentPropertiesPage() {
   const std::optional<double> d = Derive([&] { return checkedDiv(r, SinDegrees(a)); });
   if (d) Hypotenuse = *d;
   PrintText(420, 255,
-            d ? QStringLiteral("d = ") + LengthText(*d) : QStringLiteral("d: ") + TooLargeToWrite + '.', 12,
+            d ? QStringLiteral("d") + UnitResult(LengthText, *d) : QStringLiteral("d: ") + TooLargeToWrite + '.', 12,
             8, Bold);
   if (drawn) drawTangentFigure(*drawn, DrawnRadius, angle, x);
   PrintParagraph(20, 345, 15,
@@ -849,7 +842,7 @@ void TriangleRatios::TangentPropertiesPage() {
   PrintFraction(10, 25, 8, QStringLiteral("d"), 9, FlagTrue, TypedValueText(r),
                 QStringLiteral("Sin(") + TypedValueText(a) + QStringLiteral(")"), Regular);
   CalcLine(PenXAfter(10), 25,
-           d ? QStringLiteral(" = ") + WorkedLengthText(*d) : QStringLiteral(" is ") + TooLargeToWrite + '.');
+           d ? ResultSign(*d) + WorkedLengthText(*d) : QStringLiteral(" is ") + TooLargeToWrite + '.');
 }
 
 }  // namespace zv

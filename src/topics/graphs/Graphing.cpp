@@ -18,6 +18,7 @@
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
 #include "platform/Charset.h"
 #include "platform/ChartControl.h"
@@ -515,14 +516,15 @@ void Graphing::SimultaneousGraphPage() {
   const std::optional<QString> xt = DeriveFrom<QString>([&] { return TwoDecimalsText(*x); }, x);
   const std::optional<QString> yt = DeriveFrom<QString>([&] { return TwoDecimalsText(*y); }, y);
   // A point past the single range is said in words.
-  PrintText(PenXAfter(10), 125, xt ? QStringLiteral(" = ") + *xt : QStringLiteral(": too large to work."), 9,
-            8, Regular);
+  // "≈" before the figures where their two decimals round the point (4 / 1.45).
+  const QString xSign = xt ? ResultSign(*x, *xt) : QString(), ySign = yt ? ResultSign(*y, *yt) : QString();
+  PrintText(PenXAfter(10), 125, xt ? xSign + *xt : QStringLiteral(": too large to work."), 9, 8, Regular);
   // y is a number and the point a pair: each is written as what it is.
-  CalcLine(
-      10, 150,
-      QStringLiteral("y = -x") + (yt ? QStringLiteral(" = ") + *yt : QStringLiteral(": too large to work.")));
+  CalcLine(10, 150, QStringLiteral("y = -x") + (yt ? ySign + *yt : QStringLiteral(": too large to work.")));
   if (xt && yt)
-    CalcLine(10, 175, QStringLiteral("(x , y) = (") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));
+    CalcLine(10, 175,
+             QStringLiteral("(x , y)") + (xSign == ySign ? xSign : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
+                 QStringLiteral("(") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));
 }
 
 // --- Gradient pages ---
@@ -762,11 +764,13 @@ void Graphing::GradientAtPointPage() {
                                                     : (rising ? QStringLiteral("+") : QStringLiteral("-")) +
                                                           ValueText(*figures.gradient);
   Label2->setText(AngleText(RulerAngle));
+  // "≈" where the gradient's two decimals round the ruler's rise over its run.
+  const QString gradientSign = figures.gradient ? ResultSign(*figures.gradient) : QString();
 
   PrintFraction(20, kRatioY, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue,
                 QStringLiteral("Vertical units"), QStringLiteral("Horizontal units"), Regular);
   PrintText(PenXAfter(10), kRatioY,
-            figures.gradient ? QStringLiteral(" = ") + gradient : QStringLiteral(": none, upright"), 1, 8,
+            figures.gradient ? gradientSign + gradient : QStringLiteral(": none, upright"), 1, 8,
             Regular);
   drawCentredAxisLabels();
   PrintFraction(555, 200, 8, QStringLiteral("Gradient"), 1, FlagTrue, QStringLiteral("dy"),
@@ -780,7 +784,7 @@ void Graphing::GradientAtPointPage() {
   beginCalcPage();
   PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, figures.rise, figures.run, Regular);
   PrintText(PenXAfter(10), 25,
-            figures.gradient ? QStringLiteral(" = ") + gradient
+            figures.gradient ? gradientSign + gradient
                              : QStringLiteral(": the ruler is upright, and ") + DivisionByZeroWords() + '.',
             9, 8, Regular);
   printCurveGradient();
@@ -793,13 +797,13 @@ void Graphing::printCurveGradient() {
   const int16_t y = CalcLineWithinPage(
       10, 65,
       QStringLiteral("The curve's gradient at x = ") + x + QStringLiteral(" is 0.24 ") + MultiplySign() +
-          QLatin1Char(' ') + x + QStringLiteral(" = ") + ValueText(0.24 * PointX1) + QLatin1Char('.'));
+          QLatin1Char(' ') + x + ResultSign(0.24 * PointX1) + ValueText(0.24 * PointX1) + QLatin1Char('.'));
   const double onCurve = 0.12 * PointX1 * PointX1 - 8.08;
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      std::fabs(onCurve - PointY1) < 0.05
                          ? QStringLiteral("Turn the ruler to lie along the curve at the point to read it.")
                          : QStringLiteral("The point is off the curve, which passes x = ") + x +
-                               QStringLiteral(" at y = ") + ValueText(onCurve) + QLatin1Char('.'));
+                               QStringLiteral(" at y") + ResultSign(onCurve) + ValueText(onCurve) + QLatin1Char('.'));
 }
 
 void Graphing::drawLineThrough(QPointF p, QPointF q, const QRectF& grid) {
@@ -918,14 +922,14 @@ void Graphing::printChordGradient(const QString& x1t, const QString& y1t, const 
   const double lineAngle = gradient ? std::atan(*gradient) / RadiansPerDegree : 0.0;
   const QString said = samePoint ? QStringLiteral(": the points are one, so there is no line.")
                                  : QStringLiteral(": upright, and ") + DivisionByZeroWords() + '.';
-  const QString gradientText = gradient ? QStringLiteral(" = ") + ValueText(*gradient) : said;
+  const QString gradientText = gradient ? ResultSign(*gradient) + ValueText(*gradient) : said;
   PrintFraction(20, 345, 8, QStringLiteral("Gradient of the line"), 6, FlagTrue, QStringLiteral("y2 - y1"),
                 QStringLiteral("x2 - x1"), Regular);
   PrintText(PenXAfter(10), 345, gradientText, 6, 8, Regular);
   const QString uprightAngle =
       QStringLiteral("Angle of the line =") + AngleText(90) + QStringLiteral(", upright.");
   if (gradient)
-    PrintSubSup(20, 385, QStringLiteral("Angle of the line = tansup(-1) gradient = ") + AngleText(lineAngle),
+    PrintSubSup(20, 385, QStringLiteral("Angle of the line = tansup(-1) gradient") + UnitResult(AngleText, lineAngle),
                 6, 8, Regular);
   else if (upright)
     PrintText(20, 385, uprightAngle, 6, 8, Regular);
@@ -939,7 +943,7 @@ void Graphing::printChordGradient(const QString& x1t, const QString& y1t, const 
   if (gradient) {
     PrintFraction(10, 105, 8, QStringLiteral("Angle of the line = tansup(-1)"), 9, 0, riseText, runText,
                   Regular);
-    PrintText(PenXAfter(10), 105, QStringLiteral(" = ") + AngleText(lineAngle), 9, 8, Regular);
+    PrintText(PenXAfter(10), 105, UnitResult(AngleText, lineAngle), 9, 8, Regular);
   } else if (upright) {
     CalcLine(10, 105, uprightAngle);
   }
@@ -966,7 +970,7 @@ void Graphing::JourneyGraphPage() {
   drawSpanMarks(a, b, ValueText(hours), ValueText(miles));
   // No time passed has no speed, a division by 0: the page says so in words.
   const std::optional<double> speed = hours == 0 ? std::nullopt : std::optional<double>(miles / hours);
-  const QString result = speed ? QStringLiteral(" = ") + ValueText(*speed) + QStringLiteral(" m.p.h.")
+  const QString result = speed ? ResultSign(*speed) + ValueText(*speed) + QStringLiteral(" m.p.h.")
                                : QStringLiteral(": none, no time passed.");
   PrintFraction(320, 370, 8, QStringLiteral("Speed"), 6, FlagTrue, QStringLiteral("Distance in miles"),
                 QStringLiteral("Time in hours"), Regular);

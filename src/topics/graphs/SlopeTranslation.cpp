@@ -249,7 +249,7 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   const bool hasAngle = ab != 0 || bc != 0;
   const double angleDegrees = hasAngle ? sign * SlopeDegrees(bc, ab) : 0.0;
   const std::optional<double> angle = hasAngle ? std::optional<double>(angleDegrees) : std::nullopt;
-  const QString angleValue = angle ? QStringLiteral(" = ") + AngleText(*angle) : QString();
+  const QString angleValue = angle ? UnitResult(AngleText, *angle) : QString();
   // The two legs together are 400 long, whatever the lengths typed, unless a leg would then run
   // past the room the page has for it (260 across; 230 up from A, or 150 down to the notes).
   double k = Derive<double>([&] { return checkedDiv(400, std::fabs(ab) + std::fabs(bc)); }).value_or(0.0);
@@ -292,7 +292,8 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   // A level slope's gradient of 0 is neither positive nor negative.
   const QString gradientLine = !n        ? GradientInWords(ab, hasAngle)
                                : *n == 0 ? QStringLiteral("Level slope: gradient n = 0.")
-                                         : page.gradientText + gradient;
+                                         : QString(page.gradientText).replace(QStringLiteral(" = "), ResultSign(sign * *n)) +
+                                     gradient;
   // The line ends short of the triangle, whose rise stands at A when the base is short.
   PrintText(30, 70, gradientLine, page.down ? 12 : 2, FittingSize(gradientLine, x0 - 10 - 30, 10, 6, Bold),
             Bold);
@@ -338,15 +339,17 @@ void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradi
     }
     return;
   }
-  // The angle is the inverse tangent of the lengths' quotient, not of the gradient's rounded figure.
+  // The angle is the inverse tangent of the lengths' quotient, not of the gradient's rounded figure;
+  // "≈" before a gradient its two decimals round (10 / 30).
+  const QString gradientSign = ResultSign((page.down ? -1.0 : 1.0) * (HeightBC / DistanceAB), gradient);
   if (page.down) {
     PrintFraction(10, 25, 8, QStringLiteral("Gradient = -("), 9, 0, bc, ab, Regular);
-    PrintText(PenXAfter(5), 25, QStringLiteral(") = ") + gradient, 9, 8, Regular);
+    PrintText(PenXAfter(5), 25, QStringLiteral(")") + gradientSign + gradient, 9, 8, Regular);
     PrintFraction(10, 65, 8, QStringLiteral("Angle of slope (depression) = tansup(-1)(-"), 9, 0, bc, ab,
                   Regular);
   } else {
     PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, bc, ab, Regular);
-    PrintText(PenXAfter(10), 25, QStringLiteral("= ") + gradient, 9, 8, Regular);
+    PrintText(PenXAfter(10), 25, gradientSign.mid(1) + gradient, 9, 8, Regular);
     PrintFraction(10, 65, 8, QStringLiteral("Angle of slope (elevation) = tansup(-1)("), 9, 0, bc, ab,
                   Regular);
   }
@@ -424,6 +427,8 @@ void SlopeTranslation::LineSlopePage() {
   const double dv = distance(y1, y2), dh = distance(x1, x2);
   const bool vertical = x2 == x1, onePoint = vertical && y2 == y1;
   const QString slope = vertical ? QString() : ValueText(dv / dh);
+  // "≈" before a slope its two decimals round (1 / 3).
+  const QString slopeSign = vertical ? QString() : ResultSign(dv / dh, slope);
   const auto gx = [](double u) { return 296 + 12 * u; };
   const auto gy = [](double v) { return GridRow(130.1, v); };
   // The line first, each point's label on its ground over it: above and right of its point, or
@@ -440,7 +445,7 @@ void SlopeTranslation::LineSlopePage() {
   else if (vertical)
     PrintText(430, 275, QStringLiteral("Vertical line: no slope."), 12, 10, Bold);
   else
-    PrintText(430, 275, QStringLiteral("Slope of line = ") + sign + slope, 12, 10, Bold);
+    PrintText(430, 275, QStringLiteral("Slope of line") + slopeSign + sign + slope, 12, 10, Bold);
   PrintText(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, 8,
             Bold);
   // The distances have no sign: the slope's is said with them.
@@ -466,7 +471,7 @@ void SlopeTranslation::LineSlopePage() {
   } else {
     PrintFraction(10, 75, 8, QStringLiteral("Slope = ") + sign, 9, 0, TypedValueText(dv), TypedValueText(dh),
                   Regular);
-    CalcLine(PenXAfter(10), 75, QStringLiteral(" = ") + sign + slope);
+    CalcLine(PenXAfter(10), 75, slopeSign + sign + slope);
   }
 }
 
@@ -501,14 +506,14 @@ void SlopeTranslation::TranslationPage() {
                GridReach({StartX + PointX2, StartX + PointX2 + BoxWidth, StartY + PointY2,
                           StartY + PointY2 - BoxHeight, StartX + BoxWidth + 0.0, StartY - BoxHeight + 0.0}));
   const double tx = PointX2, ty = PointY2, nx = StartX + tx, ny = StartY + ty;
-  PrintText(410, 100, QStringLiteral("Translated amount x1 = ") + ValueText(tx), 12, 8, Bold);
-  PrintText(410, 120, QStringLiteral("Translated amount y1 = ") + ValueText(ty), 12, 8, Bold);
+  PrintText(410, 100, QStringLiteral("Translated amount x1") + ResultSign(tx) + ValueText(tx), 12, 8, Bold);
+  PrintText(410, 120, QStringLiteral("Translated amount y1") + ResultSign(ty) + ValueText(ty), 12, 8, Bold);
   const double x = 196 + Square * StartX + Square * tx, y = GridRow(130.1, ny, Square);
   DrawLine(0, F(x), F(y), 0, F(Square * BoxWidth), F(Square * BoxHeight / static_cast<double>(ScaleY)), 4,
            BoxKind::Filled);
   DrawCross(x, y, y - 5);
-  PrintText(410, 140, QStringLiteral("Translated Position  x + x1 = ") + ValueText(nx), 2, 8, Bold);
-  PrintText(410, 160, QStringLiteral("Translated Position  y + y1 = ") + ValueText(ny), 2, 8, Bold);
+  PrintText(410, 140, QStringLiteral("Translated Position  x + x1") + ResultSign(nx) + ValueText(nx), 2, 8, Bold);
+  PrintText(410, 160, QStringLiteral("Translated Position  y + y1") + ResultSign(ny) + ValueText(ny), 2, 8, Bold);
   // The start box's label over the translated box; the translated label above its box where the
   // two would meet.
   const QString start = ValueText(StartX) + QLatin1Char(',') + ValueText(StartY),

@@ -44,6 +44,14 @@ int32_t StepLength(int32_t dx, int32_t dy) {
   return CLng(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
 }
 
+// A step's length after its sign: " = 5 miles" where the root is whole, " ≈ 219 miles" where the
+// nearest mile rounds it.
+QString StepLengthResult(int32_t dx, int32_t dy) {
+  const int32_t miles = StepLength(dx, dy);
+  return ResultSign(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy), ValueText(miles)) +
+         MilesText(miles);
+}
+
 }  // namespace
 
 Vectors::Vectors() : TopicWindow(QStringLiteral("Vectors"), QStringLiteral("VECTORS"), Slot) {
@@ -188,12 +196,13 @@ std::optional<Bearing> BearingFrom(int32_t east, int32_t north) {
   const double base = north > 0 ? (east >= 0 ? 0 : 360) : 180;
   const bool less = (north > 0) != (east >= 0);
   if (base == 0)
-    return Bearing{arcTan + QStringLiteral(" = ") + bearingText(angle), QString(), bearingText(angle)};
+    return Bearing{arcTan + ResultSign(angle) + bearingText(angle), QString(), bearingText(angle)};
   const double bearing = less ? base - Round(angle, 2) : base + Round(angle, 2);
   const QString sign = less ? QStringLiteral(" - ") : QStringLiteral(" + ");
+  // The second line goes on from the first: "≈" where the angle's two decimals round it.
   return Bearing{ValueText(base) + deg + sign + arcTan,
-                 QStringLiteral("= ") + ValueText(base) + deg + sign + shown + deg + QStringLiteral(" = ") +
-                     bearingText(bearing),
+                 ResultSign(angle, shown).trimmed() + QLatin1Char(' ') + ValueText(base) + deg + sign + shown +
+                     deg + QStringLiteral(" = ") + bearingText(bearing),
                  bearingText(bearing)};
 }
 
@@ -219,7 +228,6 @@ void Vectors::BearingsPage() {
   // Steps between the points in whole miles; the map puts (x, y) at (290 + x, 135 - y).
   const int32_t abx = PointBX - PointAX, aby = PointBY - PointAY, bcx = PointCX - PointBX,
                 bcy = PointCY - PointBY, acx = PointCX - PointAX, acy = PointCY - PointAY;
-  const int32_t ab = StepLength(abx, aby), bc = StepLength(bcx, bcy), ca = StepLength(acx, acy);
   const auto mapX = [](int16_t x) { return static_cast<float>(290 + x); };
   const auto mapY = [](int16_t y) { return static_cast<float>(135 - y); };
 
@@ -264,9 +272,9 @@ void Vectors::BearingsPage() {
       10, 5,
       QStringLiteral("Start A.  x = ") + ValueText(PointAX) + QStringLiteral(":  y = ") + ValueText(PointAY));
   DrawVector(0, 10, 28, 30, 0, 9, FlagTrue);
-  CalcLine(10, 35, QStringLiteral("AB = ") + MilesText(ab));
+  CalcLine(10, 35, QStringLiteral("AB") + StepLengthResult(abx, aby));
   DrawVector(0, 10, 58, 30, 0, 9, FlagTrue);
-  CalcLine(10, 65, QStringLiteral("BC = ") + MilesText(bc));
+  CalcLine(10, 65, QStringLiteral("BC") + StepLengthResult(bcx, bcy));
   // A to B plus B to C is A to C; each sign goes where the vector before it left the pen.
   PrintColumnVector(30, 100, 8, 9, abx, aby, Regular);
   PrintText(PenXAfter(), 100, QStringLiteral(" + "), 9, 8, Regular);
@@ -280,7 +288,7 @@ void Vectors::BearingsPage() {
   };
   PrintRoot(10, 155, 8, QStringLiteral("C to A is "), 9, FlagTrue,
             squared(acx) + QStringLiteral(" + ") + squared(acy), Regular);
-  CalcLine(PenXAfter(10), 155, QStringLiteral(" = ") + MilesText(ca));
+  CalcLine(PenXAfter(10), 155, StepLengthResult(acx, acy));
   CalcLine(10, 185,
            QStringLiteral("Note. AX to BX = ") + PlainText(abx) + QStringLiteral(" : BX to CX = ") +
                PlainText(bcx));
@@ -387,7 +395,7 @@ void Vectors::VectorParallelogramPage() {
                     {QStringLiteral("O'A angle = ") + TypedAngleText(AngleOA), 12},
                     {QStringLiteral("O to B = ") + TypedLengthText(LengthOB), 5},
                     {QStringLiteral("O'B angle = ") + TypedAngleText(AngleOB), 5},
-                    {QStringLiteral("Resultant line = ") + LengthText(resultant), 9},
+                    {QStringLiteral("Resultant line") + UnitResult(LengthText, resultant), 9},
                     {resultant == 0.0 ? QStringLiteral("Phase: none, the resultant has no length.")
                                       : phaseLine(phase, AngleOA, AngleOB),
                      9}});

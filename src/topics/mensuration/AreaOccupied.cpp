@@ -70,11 +70,14 @@ void leftSide(double s, double angle, double& offS, double& hS) {
        }).value_or(0.0);
 }
 
-// 90 − arctan(run / rise) in degrees, to the two decimals an angle is written with: rounded, not
-// cut to its whole part (66.95 is not 66).
+// 90 − arctan(run / rise) in degrees; cornerAngle to the two decimals an angle is written with:
+// rounded, not cut to its whole part (66.95 is not 66).
+std::optional<double> exactCornerAngle(double run, double rise) {
+  return Derive([&] { return 90.0 - std::atan(checkedDivWithinSingle(run, rise)) / RadiansPerDegree; });
+}
 std::optional<double> cornerAngle(double run, double rise) {
-  return Derive(
-      [&] { return Round(90.0 - std::atan(checkedDivWithinSingle(run, rise)) / RadiansPerDegree, 2); });
+  const std::optional<double> exact = exactCornerAngle(run, rise);
+  return exact ? std::optional<double>(Round(*exact, 2)) : std::nullopt;
 }
 
 // 180 less a typed angle, written with the decimals the angle was typed with (180 - 45.125 is
@@ -321,11 +324,11 @@ void AreaOccupied::ParallelogramAreaPage() {
   const std::optional<double> height = Derive([&] { return ParallelogramHeight(ShapeSide, a); });
   const double h = height.value_or(0.0);
   PrintText(20, 110, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 6, 8, Bold);
-  if (v) PrintText(20, 130, QStringLiteral("Area = ") + AreaText(v->area), 8, 8, Bold);
+  if (v) PrintText(20, 130, QStringLiteral("Area") + UnitResult(AreaText, v->area), 8, 8, Bold);
   if (height) {
     PrintParagraph(20, 180, 20,
                    {QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"),
-                    QStringLiteral("= ") + LengthText(h)},
+                    UnitResult(LengthText, h).mid(1)},
                    9, 8, Bold);
   }
 
@@ -354,12 +357,11 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (height)
     y = CalcLineWithinPage(10, y,
                            QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") +
-                               Times() + TypedValueText(ShapeSide) + QStringLiteral(" = ") +
-                               WorkedLengthText(h));
+                               Times() + TypedValueText(ShapeSide) + ResultSign(h) + WorkedLengthText(h));
   if (!v) return;
   CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
                      QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +
-                         QStringLiteral(" = ") + WorkedAreaText(v->area));
+                         ResultSign(v->area) + WorkedAreaText(v->area));
 }
 
 namespace {
@@ -397,10 +399,6 @@ struct TrapeziumFigure {
 // (to x 520, short of the examples) and 180 high (below the values at the top). Its leftmost
 // corner stands at x 240: the bottom-left one, or the top-left one where angle a is obtuse.
 constexpr double TrapeziumLeft = 240, TrapeziumFoot = 250, TrapeziumWidth = 280, TrapeziumHeight = 180;
-// Beside a base thousands of times longer, a top or a height drawn to scale is a point and the
-// figure a line, its arcs and letters piled on each other: a side with a length is drawn at least
-// 40 units long and the height at least 60 high, angle a kept, before the figure is fitted whole.
-constexpr double ReadableSide = 40, ReadableHeight = 60;
 
 // The drawn height and its slant side's run, s × cos(a) and s × sin(a), for slant side s.
 struct LeftSide {
@@ -420,36 +418,26 @@ double cornerArc(double own, double side1, double side2) {
   return own;
 }
 
-// The uniform scale of base, top and height (cm) that the page's space takes.
+// The uniform scale of base, top and height (cm) that the page's space takes, worked on the lengths
+// as fractions of the longest, so that a slant's run past the single range still counts.
 double trapeziumScale(double baseCm, double topCm, double heightCm, double a) {
-  const double run = Derive([&] { return heightCm * CosDegrees(a) / SinDegrees(a); }).value_or(0.0);
-  return Derive([&] {
-           double fit = FitScale(450, baseCm, topCm, heightCm);
-           const double wide = std::max(baseCm, run + topCm) - std::min(0.0, run);
-           if (wide > 0) fit = CappedFitScale(fit, TrapeziumWidth, wide);
-           if (heightCm > 0) fit = CappedFitScale(fit, TrapeziumHeight, heightCm);
-           return fit;
-         })
-      .value_or(0.0);
+  const double longest = std::max({baseCm, topCm, heightCm});
+  if (!(longest > 0)) return 0.0;
+  const double base = baseCm / longest, top = topCm / longest, height = heightCm / longest;
+  const double run = Derive([&] { return height * CosDegrees(a) / SinDegrees(a); }).value_or(0.0);
+  const double wide = std::max(base, run + top) - std::min(0.0, run);
+  double fit = 450 / (base + top + height);
+  if (wide > 0) fit = std::min(fit, TrapeziumWidth / wide);
+  if (height > 0) fit = std::min(fit, TrapeziumHeight / height);
+  return fit / longest;
 }
 
-// The figure drawn in a readable shape: each length to scale `k` or at its readable least, then
-// the whole figure shrunk, if it must be, into the page's space.
+// The figure drawn to the one scale `k`, whole: a side too short to see stays as short as it is,
+// its letters placed clear of it.
 TrapeziumFigure drawTrapezium(double baseCm, double topCm, double heightCm, double a, double k) {
-  double base = baseCm > 0 ? std::max(k * baseCm, ReadableSide) : 0.0;
-  double top = topCm > 0 ? std::max(k * topCm, ReadableSide) : 0.0;
-  const double height = heightCm > 0 ? std::max(k * heightCm, ReadableHeight) : 0.0;
-  double s = Derive([&] { return checkedDivWithinSingle(height, SinDegrees(a)); }).value_or(0.0);
-  LeftSide side = slantSide(s, a);
-  const double wide = std::max(base, side.offS + top) - std::min(0.0, side.offS);
-  const double fit =
-      std::min({1.0, wide > 0 ? TrapeziumWidth / wide : 1.0, side.hS > 0 ? TrapeziumHeight / side.hS : 1.0});
-  if (fit < 1) {
-    base *= fit;
-    top *= fit;
-    s *= fit;
-    side = slantSide(s, a);
-  }
+  const double base = k * baseCm, top = k * topCm;
+  const double s = Derive([&] { return checkedDivWithinSingle(k * heightCm, SinDegrees(a)); }).value_or(0.0);
+  const LeftSide side = slantSide(s, a);
   TrapeziumFigure f;
   f.base = base;
   f.top = top;
@@ -469,12 +457,14 @@ void drawTrapeziumArcs(const TrapeziumFigure& f, double a) {
   const Quad& q = f.q;
   arc(q.blx, q.bly, f.arcA, 1, 1, a);
   arc(q.tlx, q.tly, f.arcB, 2, a + 180, 359);
-  if (f.hS <= 0) return;
+  // Below a unit of height the right side's direction is lost in the page's units: its arcs would
+  // close into whole circles.
+  if (f.hS < 1) return;
   arc(q.trx, q.try_, f.arcC, 12, 180, DirectionTo({q.trx, q.try_}, {q.brx, q.bly}));
   arc(q.brx, q.bly, f.arcD, 5, DirectionTo({q.brx, q.bly}, {q.trx, q.try_}), 180);
 }
 
-// The dotted height lines at either end and the sides' names.
+// The dotted height lines at either end.
 void drawTrapeziumGuides(const TrapeziumFigure& f) {
   const Quad& q = f.q;
   DrawLine(2, q.tlx, q.tly, -1, q.blx, q.tly, 11, QString());
@@ -486,12 +476,28 @@ void drawTrapeziumGuides(const TrapeziumFigure& f) {
     DrawLine(2, q.trx, q.try_, -1, q.blx + f.base, q.tly, 11, QString());
     DrawLine(2, q.brx, q.bly, -1, q.blx + f.base, q.tly, 11, QString());
   }
-  if (const auto x = Whole(q.tlx + f.top / 2), y = Whole(q.tly - 15); x && y)
-    PrintTextCentred(*x, *y, QStringLiteral("top"), 4, 8, Regular);
-  if (const auto y = Whole(q.bly - f.hS / 2 - 7))
-    PrintTextRight(static_cast<int16_t>(TrapeziumLeft - 4), *y, QStringLiteral("height"), 6, 8, Regular);
-  if (const auto x = Whole(q.blx + f.base / 2))
-    PrintTextCentred(*x, static_cast<int16_t>(q.bly + 5), QStringLiteral("base"), 9, 8, Regular);
+}
+
+// The sides' names, after the letters: each at its place, or where a figure too thin or short has
+// its lines, arcs, letters or another name there, at the nearest place clear of them.
+void drawTrapeziumNames(const TrapeziumFigure& f) {
+  const Quad& q = f.q;
+  LabelPlacer names(QRectF(0, 0, PageRight(), TrapeziumFoot + 40));
+  const auto name = [&](double x, double y, bool rightAligned, double towards, const QString& text,
+                        int32_t colour) {
+    const QSizeF size = LabelSize(text);
+    const QPointF centre(rightAligned ? x - size.width() / 2 : x, y + size.height() / 2);
+    const auto wx = Whole(x), wy = Whole(y);
+    if (!names.isClear(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size)) || !wx || !wy)
+      names.place(centre, towards, size.height(), text, colour);
+    else if (rightAligned)
+      PrintTextRight(*wx, *wy, text, colour, 8, Regular);
+    else
+      PrintTextCentred(*wx, *wy, text, colour, 8, Regular);
+  };
+  name(q.tlx + f.top / 2, q.tly - 15, false, 90, QStringLiteral("top"), 4);
+  name(TrapeziumLeft - 4, q.bly - f.hS / 2 - 7, true, 180, QStringLiteral("height"), 6);
+  name(q.blx + f.base / 2, q.bly + 5, false, 270, QStringLiteral("base"), 9);
 }
 
 // A corner's letter by the corner rule; where the figure is so thin that another of its sides runs
@@ -507,6 +513,8 @@ void printTrapeziumLetter(const Quad& q, QPointF vertex, double from, double to,
   const QPointF corners[] = {{q.blx, q.bly}, {q.brx, q.bly}, {q.trx, q.try_}, {q.tlx, q.tly}};
   bool crossed = false;
   for (int i = 0; i < 4; ++i) crossed = crossed || SegmentMeetsBox(corners[i], corners[(i + 1) % 4], ink);
+  // A side's name beside a short side may stand there too.
+  for (const QRectF& text : DrawnTextBoxes()) crossed = crossed || text.intersects(ink);
   if (!crossed) {
     PrintTextAround(centre, letter, colour, place.size, place.bold);
     return;
@@ -528,10 +536,10 @@ void drawTrapeziumLetters(const TrapeziumFigure& f) {
   const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"),
                 d = QStringLiteral("d");
   if (f.hS < 1) {
-    PrintCornerLabel(bl, 0, 90, a, 1, letterPlace(f.arcA, f.base, 0));
-    PrintCornerLabel(tl, 270, 360, b, 2, letterPlace(f.arcB, f.top, 0));
-    PrintCornerLabel(tr, 180, 270, c, 12, letterPlace(f.arcC, f.top, 0));
-    PrintCornerLabel(br, 90, 180, d, 5, letterPlace(f.arcD, f.base, 0));
+    printTrapeziumLetter(q, bl, 0, 90, a, 1, letterPlace(f.arcA, f.base, 0));
+    printTrapeziumLetter(q, tl, 270, 360, b, 2, letterPlace(f.arcB, f.top, 0));
+    printTrapeziumLetter(q, tr, 180, 270, c, 12, letterPlace(f.arcC, f.top, 0));
+    printTrapeziumLetter(q, br, 90, 180, d, 5, letterPlace(f.arcD, f.base, 0));
     return;
   }
   const bool noBase = f.base < 1, noTop = f.top < 1;
@@ -574,7 +582,7 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(100, 10, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 9, 8, Bold);
   PrintText(next(250), 10, QStringLiteral("height = ") + TypedLengthText(ShapeHeight), 6, 8, Bold);
   PrintText(next(370), 10, QStringLiteral("top = ") + TypedLengthText(ShapeTop), 4, 8, Bold);
-  if (area) PrintText(420, 40, QStringLiteral("Area = ") + AreaText(*area), 8, 8, Bold);
+  if (area) PrintText(420, 40, QStringLiteral("Area") + UnitResult(AreaText, *area), 8, 8, Bold);
 
   const double k = trapeziumScale(ShapeBase, ShapeTop, ShapeHeight, a);
   // Every length 0 (the scale 0): no figure, said in words.
@@ -584,18 +592,23 @@ void AreaOccupied::TrapeziumAreaPage() {
   // d are left out.
   const LeftSide side = slantSide(
       Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0), a);
-  const std::optional<double> d = cornerAngle(k * ShapeBase - k * ShapeTop - side.offS, side.hS);
+  const std::optional<double> exactD = exactCornerAngle(k * ShapeBase - k * ShapeTop - side.offS, side.hS);
+  const std::optional<double> d = exactD ? std::optional<double>(Round(*exactD, 2)) : std::nullopt;
   PrintText(20, 40, QStringLiteral("angle a = ") + TypedAngleText(a), 1, 8, Bold);
   PrintText(20, 60, QStringLiteral("angle b = ") + SupplementText(a), 2, 8, Bold);
   if (d) {
-    PrintText(20, 80, QStringLiteral("angle c = ") + AngleText(180.0 - *d), 12, 8, Bold);
-    PrintText(20, 100, QStringLiteral("angle d = ") + AngleText(*d), 5, 8, Bold);
+    // "≈" where the two decimals round the angle.
+    PrintText(20, 80,
+              QStringLiteral("angle c") + ResultSign(180.0 - *exactD, AngleText(180.0 - *d)) + AngleText(180.0 - *d),
+              12, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle d") + ResultSign(*exactD, AngleText(*d)) + AngleText(*d), 5, 8, Bold);
   }
   if (k > 0) {
     drawTrapeziumArcs(figure, a);
     drawTrapeziumGuides(figure);
     redrawQuad(figure.q, 8);
     drawTrapeziumLetters(figure);
+    drawTrapeziumNames(figure);
   } else {
     PrintNoFigure(355, 160, QStringLiteral("trapezium"));
   }
@@ -606,8 +619,7 @@ void AreaOccupied::TrapeziumAreaPage() {
   CalcLineWithinPage(10, 25,
                      QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
                          TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
-                         Times() + TypedValueText(ShapeHeight) + QStringLiteral(" = ") +
-                         WorkedAreaText(*area));
+                         Times() + TypedValueText(ShapeHeight) + ResultSign(*area) + WorkedAreaText(*area));
 }
 
 // --- Triangle ---
@@ -713,8 +725,8 @@ void AreaOccupied::TriangleAreaPage() {
   PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + TypedAngleText(a), 4,
             8, Bold);
   if (v) {
-    PrintText(30, 100, QStringLiteral("height = ") + LengthText(v->height), 5, 8, Bold);
-    PrintText(30, 120, QStringLiteral("Area = ") + AreaText(v->area), 12, 8, Bold);
+    PrintText(30, 100, QStringLiteral("height") + UnitResult(LengthText, v->height), 5, 8, Bold);
+    PrintText(30, 120, QStringLiteral("Area") + UnitResult(AreaText, v->area), 12, 8, Bold);
   }
 
   drawTriangleFigure(ShapeBase, ShapeSide, a);
@@ -728,11 +740,11 @@ void AreaOccupied::TriangleAreaPage() {
   if (!v) return;
   CalcLine(10, 25,
            QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") + Times() +
-               TypedValueText(ShapeSide) + QStringLiteral(" = ") + WorkedLengthText(v->height));
+               TypedValueText(ShapeSide) + ResultSign(v->height) + WorkedLengthText(v->height));
   const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
                                        TypedValueText(ShapeBase) + Times() + TypedValueText(v->height),
                                        QStringLiteral("2"), false);
-  text(Whole(end + 10), Whole(60), QStringLiteral(" = ") + WorkedAreaText(v->area), 9, 8, Regular);
+  text(Whole(end + 10), Whole(60), ResultSign(v->area) + WorkedAreaText(v->area), 9, 8, Regular);
 }
 
 // --- Annulus and cylinder ---
@@ -745,9 +757,9 @@ void AreaOccupied::AnnulusAreaPage() {
   PrintText(20, 40, QStringLiteral("Outer radius Ra = ") + TypedLengthText(ra), 9, 8, Bold);
   PrintText(20, 60, QStringLiteral("Inner radius Rb = ") + TypedLengthText(rb), 12, 8, Bold);
   if (v) {
-    PrintText(20, 80, QStringLiteral("Area within A = ") + AreaText(v->outer), 2, 8, Bold);
-    PrintText(20, 100, QStringLiteral("Area within B = ") + AreaText(v->inner), 3, 8, Bold);
-    PrintText(20, 120, QStringLiteral("Annulus area = ") + AreaText(v->ring), 8, 8, Bold);
+    PrintText(20, 80, QStringLiteral("Area within A") + UnitResult(AreaText, v->outer), 2, 8, Bold);
+    PrintText(20, 100, QStringLiteral("Area within B") + UnitResult(AreaText, v->inner), 3, 8, Bold);
+    PrintText(20, 120, QStringLiteral("Annulus area") + UnitResult(AreaText, v->ring), 8, 8, Bold);
   }
 
   // The radii together span 150 units, the outer one at most 120: its circle about (400, 125)
@@ -782,18 +794,17 @@ void AreaOccupied::AnnulusAreaPage() {
   const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   CalcLine(10, 25,
            QStringLiteral("Area within A = ") + pi + Times() + PoweredText(TypedValueText(ra)) +
-               SquaredSign() + QStringLiteral(" = ") + ValueText(v->outer) + QStringLiteral("cm") +
+               SquaredSign() + ResultSign(v->outer) + ValueText(v->outer) + QStringLiteral("cm") +
                SquaredSign());
   CalcLine(10, 50,
            QStringLiteral("Area within B = ") + pi + Times() + PoweredText(TypedValueText(rb)) +
-               SquaredSign() + QStringLiteral(" = ") + ValueText(v->inner) + QStringLiteral("cm") +
+               SquaredSign() + ResultSign(v->inner) + ValueText(v->inner) + QStringLiteral("cm") +
                SquaredSign());
   CalcLineWithinPage(10, 75,
                      // The two areas as worked, with π: their two-decimal figures would not give it.
                      QStringLiteral("Annulus area = ") + pi + Times() + PoweredText(TypedValueText(ra)) +
                          SquaredSign() + QStringLiteral(" - ") + pi + Times() +
-                         PoweredText(TypedValueText(rb)) + SquaredSign() + QStringLiteral(" = ") +
-                         WorkedAreaText(v->ring));
+                         PoweredText(TypedValueText(rb)) + SquaredSign() + ResultSign(v->ring) + WorkedAreaText(v->ring));
 }
 
 namespace {
@@ -842,9 +853,9 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   PrintText(20, 40, QStringLiteral("radius = ") + TypedLengthText(r), 12, 8, Bold);
   PrintText(20, 60, QStringLiteral("length = ") + TypedLengthText(length), 9, 8, Bold);
   if (v) {
-    PrintText(20, 100, QStringLiteral("End Area = ") + AreaText(v->end), 3, 8, Bold);
-    PrintText(20, 120, QStringLiteral("Curved area = ") + AreaText(v->curved), 6, 8, Bold);
-    PrintText(20, 140, QStringLiteral("Total surface area = ") + AreaText(v->total), 1, 8, Bold);
+    PrintText(20, 100, QStringLiteral("End Area") + UnitResult(AreaText, v->end), 3, 8, Bold);
+    PrintText(20, 120, QStringLiteral("Curved area") + UnitResult(AreaText, v->curved), 6, 8, Bold);
+    PrintText(20, 140, QStringLiteral("Total surface area") + UnitResult(AreaText, v->total), 1, 8, Bold);
   }
 
   drawCylinderFigure(r, length);
@@ -878,18 +889,16 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 25,
                                  QStringLiteral("End Area = ") + pi + Times() + TypedValueText(r) +
-                                     SquaredSign() + QStringLiteral(" = ") + ValueText(v->end) +
+                                     SquaredSign() + ResultSign(v->end) + ValueText(v->end) +
                                      QStringLiteral("cm") + SquaredSign());
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Curved area = 2") + Times() + pi + Times() + TypedValueText(r) +
-                             Times() + TypedValueText(length) + QStringLiteral(" = ") +
-                             WorkedAreaText(v->curved));
+                             Times() + TypedValueText(length) + ResultSign(v->curved) + WorkedAreaText(v->curved));
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      // The two areas as worked, with π: their two-decimal figures would not add up to it.
                      QStringLiteral("Total surface area = 2") + Times() + pi + Times() + TypedValueText(r) +
                          Times() + TypedValueText(length) + QStringLiteral(" + (") + pi + Times() +
-                         PoweredText(TypedValueText(r)) + SquaredSign() + Times() + QStringLiteral("2) = ") +
-                         WorkedAreaText(v->total));
+                         PoweredText(TypedValueText(r)) + SquaredSign() + Times() + QStringLiteral("2)") + ResultSign(v->total) + WorkedAreaText(v->total));
 }
 
 // --- Pyramid net ---
@@ -954,10 +963,10 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   PrintText(20, 30, QStringLiteral("base side = ") + TypedLengthText(b), 1, 8, Bold);
   PrintText(20, 50, QStringLiteral("triangle height = ") + TypedLengthText(h), 4, 8, Bold);
   if (v) {
-    PrintText(20, 180, QStringLiteral("Area base = ") + AreaText(v->base), 12, 8, Bold);
-    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(v->triangle), 2, 8,
+    PrintText(20, 180, QStringLiteral("Area base") + UnitResult(AreaText, v->base), 12, 8, Bold);
+    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d") + UnitResult(AreaText, v->triangle), 2, 8,
               Bold);
-    PrintText(20, 220, QStringLiteral("Surface area = ") + AreaText(v->surface), 5, 8, Bold);
+    PrintText(20, 220, QStringLiteral("Surface area") + UnitResult(AreaText, v->surface), 5, 8, Bold);
   }
 
   drawPyramidNet(b, h);
@@ -976,11 +985,11 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 15,
                                  QStringLiteral("Area base = ") + TypedValueText(b) + Times() +
-                                     TypedValueText(b) + QStringLiteral(" = ") + WorkedAreaText(v->base));
+                                     TypedValueText(b) + ResultSign(v->base) + WorkedAreaText(v->base));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Area triangle a, b, c or d = (") + TypedValueText(b) +
                              QLatin1Char(' ') + DivideSign() + QStringLiteral(" 2)") + Times() +
-                             TypedValueText(h) + QStringLiteral(" = ") + WorkedAreaText(v->triangle));
+                             TypedValueText(h) + ResultSign(v->triangle) + WorkedAreaText(v->triangle));
   // The two areas exact (the products of the typed lengths), so that their sum holds as written.
   const auto exact = [](double area, int places) {
     return TypedValueText(Round(area, std::min(places, 15)));
@@ -988,7 +997,7 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      QStringLiteral("Surface area = ") + exact(v->base, 2 * TypedPlaces(b)) +
                          QStringLiteral(" + (") + exact(v->triangle, TypedPlaces(b) + 1 + TypedPlaces(h)) +
-                         Times() + QStringLiteral("4) = ") + WorkedAreaText(v->surface));
+                         Times() + QStringLiteral("4)") + ResultSign(v->surface) + WorkedAreaText(v->surface));
 }
 
 }  // namespace zv

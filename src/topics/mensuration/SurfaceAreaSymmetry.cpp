@@ -257,7 +257,7 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
     // On a ground of its own: a long slant height's label reaches over the sector's edge.
     DrawWidthMark(at.cx, at.markY, *half, 2, MarkLabel{slantText, MarkAside::Below, true}, -1, -1);
 
-  if (hasSector) PrintText(-25, 160, QStringLiteral("Sector angle = ") + AngleText(sectorAngle), 12, 8, Bold);
+  if (hasSector) PrintText(-25, 160, QStringLiteral("Sector angle") + UnitResult(AngleText, sectorAngle), 12, 8, Bold);
   if (v && !possible)
     PrintText(-25, 160, QStringLiteral("No cone: the slant height must be longer than the radius."), 12, 8,
               Bold);
@@ -266,12 +266,12 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   if (v) {
     PrintText(-25, 180,
               QStringLiteral("Curved Surface Area") +
-                  (possible ? QStringLiteral("  = ") + AreaText(v->curved) : noCone),
+                  (possible ? QStringLiteral(" ") + UnitResult(AreaText, v->curved) : noCone),
               9, 8, Bold);
-    PrintText(-25, 200, QStringLiteral("base area  = ") + AreaText(v->base), 5, 8, Bold);
+    PrintText(-25, 200, QStringLiteral("base area ") + UnitResult(AreaText, v->base), 5, 8, Bold);
     PrintText(-25, 220,
               QStringLiteral("Total Surface Area") +
-                  (possible ? QStringLiteral("  = ") + AreaText(v->total) : noCone),
+                  (possible ? QStringLiteral(" ") + UnitResult(AreaText, v->total) : noCone),
               1, 8, Bold);
   }
   drawConeFormulas();
@@ -291,17 +291,17 @@ void SurfaceAreaSymmetry::coneSurfaceWorking(const ConeSurfaceValues& v, double 
     const int16_t calcEnd = PrintFractionEnd(10, 15, 8, QStringLiteral("Sector angle ") + AngleLetter(), 9,
                                              true, TypedValueText(radius), TypedValueText(slant), false);
     if (const auto x = Whole(calcEnd + 10))
-      CalcLine(*x, 15, Times() + QStringLiteral("360 = ") + AngleText(*sectorAngle));
+      CalcLine(*x, 15, Times() + QStringLiteral("360") + UnitResult(AngleText, *sectorAngle));
   }
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 40,
                                  possible ? QStringLiteral("Curved Surface Area = \u03C0") + Times() +
                                                 TypedValueText(radius) + Times() + TypedValueText(slant) +
-                                                QStringLiteral(" = ") + WorkedAreaText(v.curved)
+                                                ResultSign(v.curved) + WorkedAreaText(v.curved)
                                           : QStringLiteral("Curved Surface Area") + noCone);
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Area of Base = \u03C0") + Times() + TypedValueText(radius) +
-                             SquaredSign() + QStringLiteral(" = ") + WorkedAreaText(v.base));
+                             SquaredSign() + ResultSign(v.base) + WorkedAreaText(v.base));
   if (!possible) {
     CalcLine(10, static_cast<int16_t>(y + 25), QStringLiteral("Total Surface Area") + noCone);
     return;
@@ -310,7 +310,7 @@ void SurfaceAreaSymmetry::coneSurfaceWorking(const ConeSurfaceValues& v, double 
                      // The two areas as worked, with π: their two-decimal figures would not add up to it.
                      QStringLiteral("Total Surface Area = \u03C0") + Times() + TypedValueText(radius) +
                          SquaredSign() + QStringLiteral(" + \u03C0") + Times() + TypedValueText(radius) +
-                         Times() + TypedValueText(slant) + QStringLiteral(" = ") + WorkedAreaText(v.total));
+                         Times() + TypedValueText(slant) + ResultSign(v.total) + WorkedAreaText(v.total));
 }
 
 void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
@@ -320,7 +320,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   const std::optional<double> area = Derive([&] { return SphereSurfaceArea(Diameter); });
   PrintText(20, 40, QStringLiteral("Sphere diameter = ") + TypedLengthText(Diameter), 5, 8, Bold);
   if (radius) PrintText(20, 70, QStringLiteral("Sphere radius = ") + TypedLengthText(*radius), 2, 8, Bold);
-  if (area) PrintText(20, 100, QStringLiteral("Surface Area = ") + AreaText(*area), 1, 8, Bold);
+  if (area) PrintText(20, 100, QStringLiteral("Surface Area") + UnitResult(AreaText, *area), 1, 8, Bold);
 
   // The sphere is drawn the same size whatever the diameter.
   FilledCircle(400, 135, 75, 11);
@@ -357,8 +357,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   if (!radius || !area) return;
   CalcLineWithinPage(10, 25,
                      QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
-                         PoweredText(TypedValueText(*radius)) + SquaredSign() + QStringLiteral(" = ") +
-                         WorkedAreaText(*area));
+                         PoweredText(TypedValueText(*radius)) + SquaredSign() + ResultSign(*area) + WorkedAreaText(*area));
 }
 
 // --- Symmetry drawings ---

@@ -97,8 +97,8 @@ void Volume::CylinderVolumePage() {
   valueLine(50, 40, QStringLiteral("radius = ") + TypedLengthText(r), 1);
   valueLine(50, 60, QStringLiteral("length = ") + TypedLengthText(length), 4);
   if (v) {
-    valueLine(50, 80, QStringLiteral("End area = ") + AreaText(v->section), 9);
-    valueLine(50, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 12);
+    valueLine(50, 80, QStringLiteral("End area") + UnitResult(AreaText, v->section), 9);
+    valueLine(50, 100, QStringLiteral("Volume") + UnitResult(VolumeText, v->volume), 12);
   }
 
   // Radius and length span 150 page units together; the length is divided by ScaleY, which the
@@ -155,11 +155,11 @@ void Volume::CylinderVolumePage() {
   if (!v) return;
   calcLine(10, 25,
            QStringLiteral("End Area = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() +
-               QStringLiteral(" = ") + WorkedAreaText(v->section));
+               ResultSign(v->section) + WorkedAreaText(v->section));
   calcLine(10, 50,
            // From π and the values, not the end area's two decimals, so that the line holds as written.
            QStringLiteral("Volume = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() +
-               Times() + TypedValueText(length) + QStringLiteral(" = ") + VolumeText(v->volume));
+               Times() + TypedValueText(length) + UnitResult(VolumeText, v->volume));
 }
 
 void Volume::TriangularPrismVolumePage() {
@@ -171,8 +171,8 @@ void Volume::TriangularPrismVolumePage() {
   valueLine(30, 60, QStringLiteral("height = ") + TypedLengthText(b), 2);
   valueLine(30, 80, QStringLiteral("length = ") + TypedLengthText(length), 4);
   if (v) {
-    valueLine(30, 100, QStringLiteral("End Area = ") + AreaText(v->section), 9);
-    valueLine(30, 120, QStringLiteral("Volume = ") + VolumeText(v->volume), 6);
+    valueLine(30, 100, QStringLiteral("End Area") + UnitResult(AreaText, v->section), 9);
+    valueLine(30, 120, QStringLiteral("Volume") + UnitResult(VolumeText, v->volume), 6);
   }
 
   // The end triangle has its right angle at A, its apex T above A and its third corner C; the
@@ -217,12 +217,11 @@ void Volume::TriangularPrismVolumePage() {
   const int16_t end =
       PrintFractionEnd(10, 25, 8, QStringLiteral("End Area"), 9, true,
                        TypedValueText(b) + Times() + TypedValueText(b), QStringLiteral("2"), false);
-  calcLine(Whole(end + 5), 25, QStringLiteral(" = ") + WorkedAreaText(v->section));
+  calcLine(Whole(end + 5), 25, ResultSign(v->section) + WorkedAreaText(v->section));
   // The end area exact (half a square of the typed base), so that the volume holds as written.
   const QString section = TypedValueText(Round(v->section, std::min(2 * TypedPlaces(b) + 1, 15)));
   calcLine(10, 50,
-           QStringLiteral("Volume = ") + section + Times() + TypedValueText(length) + QStringLiteral(" = ") +
-               VolumeText(v->volume));
+           QStringLiteral("Volume = ") + section + Times() + TypedValueText(length) + UnitResult(VolumeText, v->volume));
 }
 
 void Volume::PyramidVolumePage() {
@@ -232,7 +231,7 @@ void Volume::PyramidVolumePage() {
   const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return PyramidVolume(b, height); });
   valueLine(30, 40, QStringLiteral("base = ") + TypedLengthText(b), 1);
   valueLine(30, 60, QStringLiteral("vertical height = ") + TypedLengthText(height), 12);
-  if (v) valueLine(30, 80, QStringLiteral("Volume = ") + VolumeText(v->volume), 5);
+  if (v) valueLine(30, 80, QStringLiteral("Volume") + UnitResult(VolumeText, v->volume), 5);
 
   // Oblique view with the apex at P0; hidden edges dotted. Corners are read back from the pen.
   constexpr double x0 = 450, y0 = 50;
@@ -290,7 +289,7 @@ void Volume::PyramidVolumePage() {
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
            MultiplySign() + QLatin1Char(' ') + section + Times() + TypedValueText(height) +
-               QStringLiteral(" = ") + VolumeText(v->volume));
+               UnitResult(VolumeText, v->volume));
 }
 
 void Volume::ConeVolumePage() {
@@ -301,8 +300,8 @@ void Volume::ConeVolumePage() {
   valueLine(30, 40, QStringLiteral("base radius = ") + TypedLengthText(r), 1);
   valueLine(30, 60, QStringLiteral("vertical height = ") + TypedLengthText(height), 12);
   if (v) {
-    valueLine(30, 80, QStringLiteral("base area = ") + AreaText(v->section), 6);
-    valueLine(30, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 9);
+    valueLine(30, 80, QStringLiteral("base area") + UnitResult(AreaText, v->section), 6);
+    valueLine(30, 100, QStringLiteral("Volume") + UnitResult(VolumeText, v->volume), 9);
   }
 
   constexpr double x0 = 450, y0 = 275;
@@ -347,13 +346,13 @@ void Volume::ConeVolumePage() {
   if (!v) return;
   calcLine(10, 25,
            QStringLiteral("base area = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() +
-               QStringLiteral(" = ") + WorkedAreaText(v->section));
+               ResultSign(v->section) + WorkedAreaText(v->section));
   const int16_t end = PrintFractionEnd(
       10, 50, 8,
       // With π, not the base area's two decimals, so that the line holds as written.
       QStringLiteral("Volume = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() + Times(),
       9, false, TypedValueText(height), QStringLiteral("3"), false);
-  calcLine(Whole(end + 10), 50, QStringLiteral(" = ") + VolumeText(v->volume));
+  calcLine(Whole(end + 10), 50, UnitResult(VolumeText, v->volume));
 }
 
 void Volume::SphereVolumePage() {
@@ -364,7 +363,7 @@ void Volume::SphereVolumePage() {
   valueLine(20, 40, QStringLiteral("sphere diameter = ") + TypedLengthText(d), 5);
   if (v) {
     valueLine(20, 70, QStringLiteral("sphere radius = ") + TypedLengthText(v->section), 4);
-    valueLine(20, 100, QStringLiteral("Volume = ") + VolumeText(v->volume), 1);
+    valueLine(20, 100, QStringLiteral("Volume") + UnitResult(VolumeText, v->volume), 1);
   }
 
   // The sphere is drawn the same size whatever the diameter.
@@ -397,7 +396,7 @@ void Volume::SphereVolumePage() {
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
            MultiplySign() + QStringLiteral(" \u03C0") + Times() + PoweredText(TypedValueText(v->section)) +
-               CubedSign() + QStringLiteral(" = ") + VolumeText(v->volume));
+               CubedSign() + UnitResult(VolumeText, v->volume));
 }
 
 }  // namespace zv

@@ -63,6 +63,17 @@ QString baseUnitFigure(double value) {
   return std::fabs(value) < 1 ? WorkedDigitsText(value) : ValueText(value);
 }
 
+// That figure after "=" where it is the worked value and "≈" where it rounds it, then the unit text
+// after "=" where it is that figure in another unit: " ≈ 0.07161972 ≈ 71.62mH", " ≈ 37.89 = 37.89R".
+QString baseAndUnitResult(void (*write)(double, QString&), double value) {
+  const QString figure = baseUnitFigure(value);
+  const double shown = Derive([&] { return ShownNumber(figure); }).value_or(value);
+  QString text, fromFigure;
+  write(value, text);
+  write(shown, fromFigure);
+  return ResultSign(value, figure) + figure + UnitResultSign(write, fromFigure == text ? shown : value) + text;
+}
+
 // A page text at size 8: bold on the page, regular on the calculations page.
 void pageLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
   PrintText(x, y, text, colour, 8, Bold);
@@ -229,6 +240,10 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   const double cosine = CosDegrees(angle), sine = SinDegrees(angle);
   const double r = amplitude * cosine, j = amplitude * sine;
   const QString at = typedRealText(amplitude), rt = realText(r), jt = jText(j);
+  // "≈" before a part its decimals round, and before the form where either part is rounded.
+  const QString rSign = ResultSign(r, rt), jSign = ResultSign(j, realText(j));
+  const QString formSign =
+      rSign == jSign ? rSign : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 
   DrawArgandAxes();
   pageLine(400, 60, QStringLiteral("Polar Amplitude = ") + at, 1);
@@ -236,7 +251,7 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   PrintPolarForm(400, 100, at, TypedAngleText(angle), 6, Bold);
   if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
-  pageLine(280, 240, QStringLiteral("Rectangular form = ") + rt + QStringLiteral(" ") + jt, 12);
+  pageLine(280, 240, QStringLiteral("Rectangular form") + formSign + rt + QStringLiteral(" ") + jt, 12);
   pageLine(-20, 270, QStringLiteral("r = Polar Amplitude") + Times() + QStringLiteral("Cos ") + AngleLetter(),
            2);
   pageLine(-20, 290, QStringLiteral("j = Polar Amplitude") + Times() + QStringLiteral("Sin ") + AngleLetter(),
@@ -248,11 +263,11 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   const QString v = TypedValueText(amplitude);
   CalcLine(10, 15,
            QStringLiteral("r = V") + Times() + QStringLiteral("Cos ") + AngleLetter() +
-               QStringLiteral(" = ") + v + Times() + WorkedDigitsText(cosine) + QStringLiteral(" = ") + rt);
+               ResultSign(cosine, WorkedDigitsText(cosine)) + v + Times() + WorkedDigitsText(cosine) + rSign + rt);
   CalcLine(10, 45,
            QStringLiteral("j = V") + Times() + QStringLiteral("Sin ") + AngleLetter() +
-               QStringLiteral(" = ") + v + Times() + WorkedDigitsText(sine) + QStringLiteral(" = ") + jt);
-  CalcLine(10, 70, QStringLiteral("= ") + rt + QStringLiteral(" ") + jt);
+               ResultSign(sine, WorkedDigitsText(sine)) + v + Times() + WorkedDigitsText(sine) + jSign + jt);
+  CalcLine(10, 70, formSign.mid(1) + rt + QStringLiteral(" ") + jt);
 }
 
 void ComplexNumbers::RectangularToPolarFormPage() {
@@ -271,8 +286,8 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   pageLine(400, 80, QStringLiteral("Imaginary No. = ") + jt, 12);
   pageLine(400, 100, QStringLiteral("Rectangular form. = ") + rt + QStringLiteral(" ") + jt, 8);
   DrawLine(2, 400, 116, 0, 175, 0, 8, QString());
-  pageLine(400, 120, QStringLiteral("Amplitude = ") + at, 1);
-  pageLine(400, 140, QStringLiteral("Phase Angle = ") + angleText, 6);
+  pageLine(400, 120, QStringLiteral("Amplitude") + ResultSign(amplitude, at) + at, 1);
+  pageLine(400, 140, QStringLiteral("Phase Angle") + UnitResult(AngleText, angle), 6);
   PrintPolarForm(400, 160, at, AngleText(angle), 4, Bold);
   if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
@@ -291,7 +306,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   const QString rn = TypedValueText(r), jn = TypedValueText(j);
   PrintRoot(10, 25, 8, QStringLiteral("Amplitude "), 9, FlagTrue,
             rn + SquaredSign() + QStringLiteral(" + ") + jn + SquaredSign(), Regular);
-  CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + at);
+  CalcLine(PenXAfter(10), 25, ResultSign(amplitude, at).mid(1) + at);
   if (r == 0) {
     // On the j axis j ÷ r is a division by 0: the angle is the axis's, said in words.
     CalcLine(10, 55,
@@ -304,7 +319,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
     PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
     // Left of the j axis the quotient's angle is turned by 180 degrees, and the working ends at the
     // phase angle it gives.
-    QString working = QStringLiteral(" = ") + AngleText(firstAngle);
+    QString working = UnitResult(AngleText, firstAngle);
     if (r < 0) working += QLatin1Char(' ') + turn + QStringLiteral(" = ") + angleText;
     CalcLine(PenXAfter(10), 55, working);
   }
@@ -427,7 +442,7 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
   DrawLine(2, 400, 176, 0, 175, 0, 8, QString());
   DrawPhasor(200, 140, scale, ampB, angleB, pb.realText, pb.jText, b1);
   pageLine(400, 180, QStringLiteral("Resultant Amplitude = ") + mt, m1);
-  pageLine(400, 200, QStringLiteral("Resultant Phase = ") + AngleText(theta), m2);
+  pageLine(400, 200, QStringLiteral("Resultant Phase") + UnitResult(AngleText, theta), m2);
   PrintPolarForm(400, 220, mt, AngleText(theta), 6, Bold);
   pageLine(400, 240, QStringLiteral("Rectangular form ") + pm.realText + pm.jText, m1);
   DrawPhasor(200, 140, scale, m, theta, pm.realText, pm.jText, m1);
@@ -455,7 +470,7 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
   CalcLine(10, 50,
            QStringLiteral("Resultant Phase = ") + typedRealText(angleA) +
                (divide ? QStringLiteral(" - ") : QStringLiteral(" + ")) + typedRealText(angleB) +
-               QStringLiteral(" = ") + AngleText(theta));
+               UnitResult(AngleText, theta));
   PrintPolarForm(10, 75, mt, AngleText(theta), 9, Regular);
 }
 
@@ -503,8 +518,8 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
   DrawResistorUpright(180, 30, QString(), 6, r);
   DrawCapacitor(180, 76, QString(), 12, c);
   pageLine(400, 30, QStringLiteral("Frequency = ") + typedFrequencyText(f), 2);
-  pageLine(400, 45, QStringLiteral("Xc = ") + ResistanceText(s.reactance), 12);
-  pageLine(400, 60, QStringLiteral("Impedance Z = ") + ResistanceText(s.impedance), 5);
+  pageLine(400, 45, QStringLiteral("Xc") + UnitResult(ResistanceText, s.reactance), 12);
+  pageLine(400, 60, QStringLiteral("Impedance Z") + UnitResult(ResistanceText, s.impedance), 5);
   DrawWidthMark(70, 20, 50, 8, CurrentText(s.current), 0, FlagTrue);
   DrawHeightMark(271, 80, 18, 6, -1, vrText, 0, FlagTrue);
   DrawHeightMark(271, 132, 16, 12, -1, vcText, 0, FlagTrue);
@@ -535,8 +550,7 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
                     Times() + TypedValueText(c),
                 Regular);
   CalcLine(PenXAfter(10), 25,
-           QStringLiteral(" = ") + baseUnitFigure(s.reactance) + QStringLiteral(" = ") +
-               ResistanceText(s.reactance));
+           baseAndUnitResult(ResistanceText, s.reactance));
   // Each later line is worked from the reactance, impedance and current to the digits they are worked
   // with: from their two decimals "Vr = 1.41 × 60 = 84.55" did not hold.
   const QString xc = WorkedDigitsText(s.reactance), z = WorkedDigitsText(s.impedance),
@@ -546,21 +560,18 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
                 SquaredSign(),
             Regular);
   CalcLine(PenXAfter(10), 55,
-           QStringLiteral(" = ") + baseUnitFigure(s.impedance) + QStringLiteral(" = ") +
-               ResistanceText(s.impedance));
+           baseAndUnitResult(ResistanceText, s.impedance));
   CalcLine(10, 85, AngleLetter() + QStringLiteral(" = "));
   PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, xc, TypedValueText(r), Regular);
-  CalcLine(PenXAfter(10), 85, QStringLiteral(" ) = ") + AngleText(phase));
+  CalcLine(PenXAfter(10), 85, QStringLiteral(" )") + UnitResult(AngleText, phase));
   PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), z, Regular);
   CalcLine(
       PenXAfter(10), 115,
-      QStringLiteral(" = ") + baseUnitFigure(s.current) + QStringLiteral(" = ") + CurrentText(s.current));
+      baseAndUnitResult(CurrentText, s.current));
   CalcLine(10, 145,
-           QStringLiteral("Vr = ") + current + Times() + TypedValueText(r) + QStringLiteral(" = ") +
-               baseUnitFigure(s.resistorVoltage) + QStringLiteral(" = ") + vrText);
+           QStringLiteral("Vr = ") + current + Times() + TypedValueText(r) + baseAndUnitResult(VoltageText, s.resistorVoltage));
   CalcLine(10, 180,
-           QStringLiteral("Vc = ") + current + Times() + xc + QStringLiteral(" = ") +
-               baseUnitFigure(s.capacitorVoltage) + QStringLiteral(" = ") + vcText);
+           QStringLiteral("Vc = ") + current + Times() + xc + baseAndUnitResult(VoltageText, s.capacitorVoltage));
 }
 
 void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
@@ -594,21 +605,21 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
     pageLine(-20, 180, QStringLiteral("Reactance Xc = ") + jt, 5);
     PrintFraction(-20, 210, 8, QStringLiteral("C"), 5, FlagTrue, QStringLiteral("1"),
                   twoPiF + Times() + QStringLiteral("Xc"), Bold);
-    pageLine(PenXAfter(10), 210, QStringLiteral(" = ") + CapacitanceText(c.capacitance), 5);
+    pageLine(PenXAfter(10), 210, UnitResult(CapacitanceText, c.capacitance), 5);
     PrintRoot(-20, 250, 8, QStringLiteral("Z"), 12, FlagTrue,
               QStringLiteral("R") + SquaredSign() + QStringLiteral(" + Xc") + SquaredSign(), Bold);
   } else {
     pageLine(-20, 180, QStringLiteral("Reactance XL = ") + jt, 5);
     PrintFraction(-20, 210, 8, QStringLiteral("L"), 5, FlagTrue, QStringLiteral("XL"),
                   twoPiF + QStringLiteral(" "), Bold);
-    pageLine(PenXAfter(10), 210, QStringLiteral(" = ") + InductanceText(c.inductance), 5);
+    pageLine(PenXAfter(10), 210, UnitResult(InductanceText, c.inductance), 5);
     PrintRoot(-20, 250, 8, QStringLiteral("Z"), 12, FlagTrue,
               QStringLiteral("R") + SquaredSign() + QStringLiteral(" + XL") + SquaredSign(), Bold);
   }
-  pageLine(afterRoot(10), 250, QStringLiteral(" = ") + ResistanceText(c.impedance), 12);
+  pageLine(afterRoot(10), 250, UnitResult(ResistanceText, c.impedance), 12);
   PrintFraction(-20, 280, 8, QStringLiteral("I"), 1, FlagTrue, QStringLiteral("V"), QStringLiteral("Z"),
                 Bold);
-  pageLine(PenXAfter(10), 280, QStringLiteral(" = ") + CurrentText(c.current), 1);
+  pageLine(PenXAfter(10), 280, UnitResult(CurrentText, c.current), 1);
 
   beginCalcPage();
   // The reactance is the typed j, written as typed; the impedance to the digits the current is
@@ -620,26 +631,23 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
     PrintFraction(10, 25, 8, QStringLiteral("C"), 9, FlagTrue, QStringLiteral("1"),
                   twoPi + Times() + reactance, Regular);
     CalcLine(PenXAfter(10), 25,
-             QStringLiteral(" = ") + baseUnitFigure(c.capacitance) + QStringLiteral(" = ") +
-                 CapacitanceText(c.capacitance));
+             baseAndUnitResult(CapacitanceText, c.capacitance));
   } else {
     PrintFraction(10, 25, 8, QStringLiteral("L"), 9, FlagTrue, reactance, twoPi, Regular);
     CalcLine(PenXAfter(10), 25,
-             QStringLiteral(" = ") + baseUnitFigure(c.inductance) + QStringLiteral(" = ") +
-                 InductanceText(c.inductance));
+             baseAndUnitResult(InductanceText, c.inductance));
   }
   PrintRoot(10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
             PoweredText(TypedValueText(r)) + SquaredSign() + QStringLiteral(" + ") + PoweredText(reactance) +
                 SquaredSign(),
             Regular);
   CalcLine(PenXAfter(10), 55,
-           QStringLiteral(" = ") + baseUnitFigure(c.impedance) + QStringLiteral(" = ") +
-               ResistanceText(c.impedance));
+           baseAndUnitResult(ResistanceText, c.impedance));
   PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), WorkedDigitsText(c.impedance),
                 Regular);
   CalcLine(
       PenXAfter(10), 85,
-      QStringLiteral(" = ") + baseUnitFigure(c.current) + QStringLiteral(" = ") + CurrentText(c.current));
+      baseAndUnitResult(CurrentText, c.current));
 }
 
 }  // namespace zv

@@ -248,7 +248,7 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   const QString lines[] = {
       tangent ? QStringLiteral("Y Scale = 10") : QStringLiteral("Peak amplitude = ") + TypedLengthText(peak),
       QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + angleText,
-      QStringLiteral("Amplitude at ") + angleText + QStringLiteral(" = ") + LengthText(c.value)};
+      QStringLiteral("Amplitude at ") + angleText + UnitResult(LengthText, c.value)};
   int16_t widest = 0;
   for (const QString& line : lines) widest = std::max(widest, SubSupWidth(line, 8, Bold));
   const auto column = static_cast<int16_t>(std::min<double>(t.column, PageRight() - widest));
@@ -295,10 +295,11 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   CalcLine(10, 15,
            QStringLiteral(" = ") + trigName + QStringLiteral("(") + TypedValueText(phase) +
                QStringLiteral(")") + Times() + factor);
-  CalcLine(10, 40, QStringLiteral(" = ") + WorkedDigitsText(c.trig) + Times() + factor);
+  // "≈" where the ratio's digits or the result's two decimals round what they stand for.
+  CalcLine(10, 40, ResultSign(c.trig, WorkedDigitsText(c.trig)) + WorkedDigitsText(c.trig) + Times() + factor);
   CalcLine(10, 65,
-           QStringLiteral(" = ") + (kind == CurveKind::Sine ? ValueText(c.value) + QStringLiteral("cm")
-                                                            : WorkedLengthText(c.value)));
+           ResultSign(c.value) + (kind == CurveKind::Sine ? ValueText(c.value) + QStringLiteral("cm")
+                                                          : WorkedLengthText(c.value)));
 }
 
 // --- Two sine curves combined ---
@@ -313,6 +314,13 @@ QString ResultantText(double amplitude, bool worked) {
   return worked ? WorkedLengthText(amplitude) : LengthText(amplitude);
 }
 
+// The sign and ResultantText: "≈" where its figure rounds the amplitude.
+QString ResultantResult(double amplitude, bool worked) {
+  const QString text = ResultantText(amplitude, worked);
+  if (!(std::fabs(amplitude) <= std::numeric_limits<float>::max())) return QStringLiteral(" = ") + text;
+  return (worked ? ResultSign(amplitude) : UnitResultSign(LengthText, amplitude)) + text;
+}
+
 // The working of the combined curves, each result that would run off the page on a line of its own.
 void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, const QString& anglePrefix) {
   // Two decimals of the amplitudes would give neither the resultant nor its angle.
@@ -320,16 +328,16 @@ void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, c
   int16_t y = printCalcRow(15,
                            QStringLiteral("Instantaneous Amplitude a = Sin(") + TypedValueText(phi) +
                                QStringLiteral(")") + Times() + TypedValueText(a),
-                           QStringLiteral(" = ") + at);
+                           ResultSign(c.a, at) + at);
   y = printCalcRow(y,
                    QStringLiteral("Instantaneous Amplitude b = (Cos(") + TypedValueText(phi) +
                        QStringLiteral(")") + Times() + TypedValueText(a) + QStringLiteral(" ) + ") +
                        TypedValueText(b),
-                   QStringLiteral(" = ") + bt);
+                   ResultSign(c.b, bt) + bt);
   PrintRoot(10, y, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
             PoweredText(at) + SquaredSign() + QStringLiteral(" + ") + PoweredText(bt) + SquaredSign(),
             Regular);
-  y = printResultAfterPen(y, QStringLiteral(" = ") + ResultantText(c.amplitude, true));
+  y = printResultAfterPen(y, ResultantResult(c.amplitude, true));
   // b is 0 where the curves cancel or A stands at 90 degrees to no B: tan⁻¹(a / b) has no value.
   if (c.b == 0 && c.a == 0) {
     CalcLine(10, y,
@@ -340,7 +348,7 @@ void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, c
                  DivisionByZeroWords(QStringLiteral("b")) + '.');
   } else {
     PrintFraction(10, y, 8, anglePrefix, 9, 0, at, bt, Regular);
-    CalcLine(PenXAfter(5), y, QStringLiteral(") = ") + AngleText(c.angle));
+    CalcLine(PenXAfter(5), y, QStringLiteral(")") + UnitResult(AngleText, c.angle));
   }
 }
 
@@ -372,10 +380,10 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   const QStringList lines = {QStringLiteral("Sine Curve A. Amplitude = ") + TypedLengthText(a),
                              QStringLiteral("Sine Curve B. Amplitude = ") + TypedLengthText(b),
                              QStringLiteral("Angle between A and B = ") + TypedAngleText(phi),
-                             QStringLiteral("Resultant Amplitude = ") + ResultantText(c.amplitude, false),
+                             QStringLiteral("Resultant Amplitude") + ResultantResult(c.amplitude, false),
                              c.a == 0 && c.b == 0
                                  ? QStringLiteral("Resultant angle: none, as a and b are 0.")
-                                 : QStringLiteral("Resultant angle. = ") + AngleText(c.angle)};
+                                 : QStringLiteral("Resultant angle.") + UnitResult(AngleText, c.angle)};
   // One size for the five rows, small enough for the widest to end on the page.
   const int16_t size = FittingSize(lines, PageRight() - 350, 8, 6, Bold);
   const int32_t colours[] = {12, 5, 3, 2, 9};
@@ -437,9 +445,11 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
     Degrees = Derive([&] { return Radians * kDegreesPerRadian; }).value_or(0.0);
   // The value typed is written as typed, the one worked from it rounded.
   const QString degreesLine =
-      QStringLiteral("Degrees = ") + (toRadians ? TypedAngleText(Degrees) : AngleText(Degrees));
+      QStringLiteral("Degrees") +
+      (toRadians ? QStringLiteral(" = ") + TypedAngleText(Degrees) : UnitResult(AngleText, Degrees));
   const QString radiansLine =
-      QStringLiteral("Radians = ") + (toRadians ? ValueText(Radians) : TypedValueText(Radians));
+      QStringLiteral("Radians") +
+      (toRadians ? ResultSign(Radians) + ValueText(Radians) : QStringLiteral(" = ") + TypedValueText(Radians));
   const int32_t colour = toRadians ? 12 : 1;
 
   // The circle hatched, its diameters and quarter labels.
@@ -491,11 +501,11 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   if (toRadians) {
     PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, TypedValueText(Degrees) + Times() + pi,
                   QStringLiteral("180"), Regular);
-    CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + ValueText(Radians));
+    CalcLine(PenXAfter(10), 25, ResultSign(Radians).mid(1) + ValueText(Radians));
   } else {
     PrintFraction(10, 25, 8, QStringLiteral("Degrees = ") + TypedValueText(Radians) + Times(), 9, FlagFalse,
                   QStringLiteral("180"), pi, Regular);
-    CalcLine(PenXAfter(10), 25, QStringLiteral("= ") + AngleText(Degrees));
+    CalcLine(PenXAfter(10), 25, UnitResult(AngleText, Degrees).mid(1));
   }
 }
 

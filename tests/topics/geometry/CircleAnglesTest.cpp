@@ -150,14 +150,14 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"Chord",
        2,
        {},
-       {"Radius = 25cm", "angle " + kAngle + " =  35" + kDeg, "Length of chord = 15.04cm",
+       {"Radius = 25cm", "angle " + kAngle + " =  35" + kDeg, "Length of chord ≈ 15.04cm",
         "length of which is usually less than the diameter."},
-       {"35", "2", ")" + kSpacedTimes + "25" + kSpacedTimes + "2 = 15.04cm"}},
+       {"35", "2", ")" + kSpacedTimes + "25" + kSpacedTimes + "2 ≈ 15.04cm"}},
       {"ChordOfTheLargestRadius",
        2,
        {{0, "99999.999"}, {1, "12.345"}},
        {},
-       {"12.345", "2", ")" + kSpacedTimes + "99999.999" + kSpacedTimes + "2 = 21504.44cm"},
+       {"12.345", "2", ")" + kSpacedTimes + "99999.999" + kSpacedTimes + "2 ≈ 21504.44cm"},
        {"100000"}},
       {"ChordOfSixtyIsTheRadius", 2, {{1, "60"}}, {"Length of chord = 25cm"}},
       // Past the largest number the chord is said in words, not left out.
@@ -238,13 +238,13 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
         // Opposite angles add up to 180: neither is 180, as "Angles formed at A and C = 180" read.
         "Angles at A and C add up to 180" + kDeg, "Angles at B and D add up to 180" + kDeg},
        // The chord as its working gives it: Sin(35) × 100 × 2 is 114.72, not the 114 below it.
-       {"70", ") " + kTimes + " 100 " + kTimes + " 2 = 114.72cm = 1.15m", "68", "91", "229",
-        ") " + kTimes + " 100 " + kTimes + " 2 = 181.99cm = 1.82m"}},
+       {"70", ") " + kTimes + " 100 " + kTimes + " 2 ≈ 114.72cm ≈ 1.15m", "68", "91", "229",
+        ") " + kTimes + " 100 " + kTimes + " 2 ≈ 181.99cm ≈ 1.82m"}},
       {"CyclicQuadrilateralOfDecimalPositions",
        12,
        {{0, "35.5"}},
        {distance + "A to B 1.14m"},
-       {"69.50", ") " + kTimes + " 100 " + kTimes + " 2 = 114cm = 1.14m"}},
+       {"69.50", ") " + kTimes + " 100 " + kTimes + " 2 ≈ 114cm ≈ 1.14m"}},
       {"CyclicQuadrilateralOutOfOrder",
        12,
        {{0, "264"}, {1, "173"}, {2, "105"}, {3, "35"}},
@@ -476,7 +476,7 @@ TEST_F(CircleAnglesTest, ArcsFromTypedAnglesAtZeroStartAtOneDegree) {
 // gives the area written.
 TEST_F(CircleAnglesTest, TheSectorAreaIsWorkedFromTheRadiusWritten) {
   static const QRegularExpression total(
-      QStringLiteral("^Total Circle Area = \u03C0 \u00D7 (\\d+(?:\\.\\d\\d)?)\u00B2 = "
+      QStringLiteral("^Total Circle Area = \u03C0 \u00D7 (\\d+(?:\\.\\d\\d)?)\u00B2 \u2248 "
                      "(\\d+(?:\\.\\d\\d)?)cm\u00B2"));
   for (int draw = 0; draw < 5; ++draw) {
     CircleAngles& window = open(8);

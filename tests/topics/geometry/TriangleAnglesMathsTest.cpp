@@ -103,8 +103,8 @@ TEST_F(TriangleAnglesMathsTest, RandomTrianglesHaveNoNegativeAngleAndAddUpTo180)
               ? numbers(calcTexts(w),
                         QStringLiteral("^Sum of Internal angles\\. = (\\d+) \\+ (\\d+) \\+ (\\d+) = 180"))
               : std::vector<int>{numbers(pageTexts(w), QStringLiteral("^angle a = (\\d+)"))[0],
-                                 numbers(pageTexts(w), QStringLiteral("^angle b = (\\d+)"))[0],
-                                 numbers(pageTexts(w), QStringLiteral("^angle c = (\\d+)"))[0]};
+                                 numbers(pageTexts(w), QStringLiteral("^angle b [=≈] (\\d+)"))[0],
+                                 numbers(pageTexts(w), QStringLiteral("^angle c [=≈] (\\d+)"))[0]};
       ASSERT_EQ(angles.size(), 3u);
       const int a = angles[0], b = angles[1], c = angles[2];
       EXPECT_GE(std::min({a, b, c}), 0);
@@ -119,7 +119,8 @@ TEST_F(TriangleAnglesMathsTest, RandomTrianglesHaveNoNegativeAngleAndAddUpTo180)
       }
       if (subTopic != 3) {
         // Each angle in degrees (the congruent triangles' were bare numbers).
-        EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("angle b = %1").arg(b) + kDeg));
+        EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("angle b = %1").arg(b) + kDeg) ||
+                    pageTexts(w).contains(QStringLiteral("angle b ≈ %1").arg(b) + kDeg));
       }
       if (subTopic == 0) {
         const std::vector<int> sum = numbers(
@@ -149,7 +150,7 @@ TEST_F(TriangleAnglesMathsTest, QuadrilateralsKeepTheirBoundsAndAddUpTo360) {
     EXPECT_LE(q[2], 170);
     EXPECT_EQ(q[0] + q[1] + q[2] + q[3], 360);
     EXPECT_EQ(q[4], 360);
-    EXPECT_EQ(numbers(pageTexts(w), "^angle c = (\\d+)" + kDeg)[0], q[2]);
+    EXPECT_EQ(numbers(pageTexts(w), "^angle c [=≈] (\\d+)" + kDeg)[0], q[2]);
     // The three random sides are whole numbers from 100 to 299.
     for (const char* side : {"^Side 1\\. = (\\d+)cm", "^Side 2\\. = (\\d+)cm", "^Side 3\\. = (\\d+)cm"}) {
       const int length = numbers(pageTexts(w), QString::fromLatin1(side))[0];
@@ -163,7 +164,7 @@ TEST_F(TriangleAnglesMathsTest, QuadrilateralsKeepTheirBoundsAndAddUpTo360) {
 
 // The sides written are the sides drawn, to one scale: the random sides whole numbers drawn at
 // their length (they were drawn at 212.9 and written as 212), the side they close written to the
-// nearest centimetre.
+// nearest centimetre after "≈" (it was "=" for 142.62 written 143).
 TEST_F(TriangleAnglesMathsTest, TheSidesWrittenAreTheSidesDrawn) {
   const struct {
     const char* name;
@@ -177,7 +178,7 @@ TEST_F(TriangleAnglesMathsTest, TheSidesWrittenAreTheSidesDrawn) {
       std::vector<double> written, drawn;
       QColor colour;
       for (int i = 1; i <= page.sides; ++i) {
-        const QString pattern = QStringLiteral("^Side %1\\. = (\\d+)cm").arg(i);
+        const QString pattern = QStringLiteral("^Side %1\\. [=≈] (\\d+)cm").arg(i);
         written.push_back(numbers(pageTexts(w), pattern)[0]);
         if (i == 1) colour = textCall(w, QStringLiteral("Side 1. = %1cm").arg(written[0])).colour;
       }
@@ -190,6 +191,10 @@ TEST_F(TriangleAnglesMathsTest, TheSidesWrittenAreTheSidesDrawn) {
         SCOPED_TRACE(i + 1);
         const bool closing = i == page.sides - 1;
         EXPECT_NEAR(drawn[i] / scale, written[i], closing ? 0.5 : 0.01);
+        // The random sides are whole; the closing one is whole only by chance.
+        const bool whole = !closing || std::fabs(drawn[i] / scale - written[i]) < 1e-3;
+        EXPECT_TRUE(pageTexts(w).contains(
+            QStringLiteral("Side %1. %2 %3cm").arg(i + 1).arg(whole ? "=" : "≈").arg(written[i])));
       }
       click(QStringLiteral("Trigger(0)"));
     }

@@ -90,7 +90,7 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        0,
        {{0, "2"}, {1, "5"}},
        {"hypotenuse \u2248 5.39cm"},
-       {"= 2", "= 5", "\u2248 5.39"},
+       {"\u2248 2", "\u2248 5", "\u2248 5.39"},
        {"hypotenuse = "}},
       // A rounded angle, ratio or side is about its figure, not equal to it.
       {"SineDefaults",
@@ -110,7 +110,7 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        3,
        {},
        {"angle " + kAngle + " \u2248 36.87" + kDeg},
-       {") \u2248 36.87" + kDeg, third + " = 180 - (36.87 + 90) = 53.13"}},
+       {") \u2248 36.87" + kDeg, third + " \u2248 180 - (36.87 + 90) = 53.13"}},
       {"TangentUpright", 3, {{1, "0"}}, {"angle " + kAngle + " =  90" + kDeg}},
       {"TangentWithNoSides", 3, {{0, "0"}, {1, "0"}}, {}, {}, {kDeg, third}},
       {"OppositeBySin",
@@ -150,21 +150,21 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
 TEST_F(TriangleRatiosTest, WorkingHoldsForTheFiguresItWrites) {
   const QString sq = kSquared;
   const PageCase cases[] = {
-      // 5.19² - 4² is 10.94.
+      // 5.19² - 4² is 10.94; 5.186² - 4² is 10.894596, about the 10.89 of 3.3².
       {"PythagorasOfAnIrrationalHypotenuse",
        0,
        {{0, "3.3"}},
        {"hypotenuse \u2248 5.19cm"},
-       {"a" + sq + " = 5.186" + sq + " - 4" + sq + " = 10.89",
-        "b" + sq + " = 5.186" + sq + " - 3.30" + sq + " = 16",
-        "c" + sq + " = 3.30" + sq + " + 4" + sq + " = 26.89", "= 3.30", "= 4", "\u2248 5.19"}},
+       {"a" + sq + " \u2248 5.186" + sq + " - 4" + sq + " \u2248 10.89",
+        "b" + sq + " \u2248 5.186" + sq + " - 3.30" + sq + " \u2248 16",
+        "c" + sq + " = 3.30" + sq + " + 4" + sq + " = 26.89", "\u2248 3.30", "\u2248 4", "\u2248 5.19"}},
       // The hypotenuse to the decimals of the leg typed with more: at two it was 100000 beside a
       // leg of 99999.999, and 12.35 for a hypotenuse of 12.345.
       {"PythagorasOfTheLargestLeg",
        0,
        {{0, "99999.999"}},
        {"opposite = 999.99999m", "hypotenuse \u2248 999.99999m"},
-       {"c" + sq + " = 99999.999" + sq + " + 4" + sq + " = 9999999816", "= 99999.999", "= 4",
+       {"c" + sq + " = 99999.999" + sq + " + 4" + sq + " = 9999999816", "= 99999.999", "\u2248 4",
         "\u2248 99999.999"},
        {"100000", "1000m"}},
       {"PythagorasOfOneLeg",
@@ -212,7 +212,7 @@ TEST_F(TriangleRatiosTest, WorkingHoldsForTheFiguresItWrites) {
        7,
        {{0, "80.125"}},
        {},
-       {"80.125", "Sin(30)", "= 160.25cm = 1.60m"}},
+       {"80.125", "Sin(30)", "= 160.25cm \u2248 1.60m"}},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -348,7 +348,7 @@ TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
 TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone) {
   Graphing& w = open(6);
   EXPECT_TRUE(InOrder(calcTexts(w), {"Point of Intersect (x , y)", "x = -", "c", "m + 1", "= -", "(-4)",
-                                     "0.45 + 1", "= 2.76", "y = -x = -2.76", "(x , y) = (2.76,-2.76)"}));
+                                     "0.45 + 1", "≈ 2.76", "y = -x ≈ -2.76", "(x , y) ≈ (2.76,-2.76)"}));
   // y is a number, the point a pair: "y = -x" then "= (2.76,-2.76)" made y the point.
   EXPECT_FALSE(calcTexts(w).contains("= (2.76,-2.76)"));
   // m as typed: at -0.999 "3 over (-1) + 1 = -3000.00" was worked from a (-1) that gives no x.
@@ -405,8 +405,8 @@ TEST_F(GraphingTest, TheRulerReadsTheGradientOfItsAngleFromTheSidesWritten) {
   EXPECT_EQ(w.Label2->text(), " 56" + kDeg);
   const QStringList page = pageTexts(w);
   EXPECT_TRUE(InOrder(page, {"y = 0.12x" + kSquared + " - 8.08", "x = 6.50", "y = (-3)", "4.75", "7.05",
-                             "Gradient (ratio) =", "Vertical units", "Horizontal units", "= +1.48"}));
-  EXPECT_TRUE(InOrder(calcTexts(w), {"Gradient =", "7.05", "4.75", "= +1.48"}));
+                             "Gradient (ratio) =", "Vertical units", "Horizontal units", "≈ +1.48"}));
+  EXPECT_TRUE(InOrder(calcTexts(w), {"Gradient =", "7.05", "4.75", "≈ +1.48"}));
   // The run mark under the triangle; the curve in 240 red segments, through its lowest point.
   const DrawCall run = textCall(w, "4.75");
   EXPECT_GT(run.y, 242);
@@ -427,12 +427,12 @@ TEST_F(GraphingTest, TheRulerReadsTheGradientOfItsAngleFromTheSidesWritten) {
       {"OneUpTo45", 44, "UpDown1(1)", true, " 45" + kDeg, "= +1"},
       {"TenDownTo225", 235, "UpDown1(0)", false, " 225" + kDeg, "= +1"},
       {"OneUpTo135", 134, "UpDown1(1)", true, " 135" + kDeg, "= -1"},
-      {"SteepAt86", 85, "UpDown1(1)", true, " 86" + kDeg, "= +14.30"},
-      {"FallingSteepAt94", 95, "UpDown1(1)", false, " 94" + kDeg, "= -14.30"},
-      {"SteepAt89", 88, "UpDown1(1)", true, " 89" + kDeg, "= +57.29"},
+      {"SteepAt86", 85, "UpDown1(1)", true, " 86" + kDeg, "≈ +14.30"},
+      {"FallingSteepAt94", 95, "UpDown1(1)", false, " 94" + kDeg, "≈ -14.30"},
+      {"SteepAt89", 88, "UpDown1(1)", true, " 89" + kDeg, "≈ +57.29"},
       {"Upright90SaysSoInWords", 80, "UpDown1(0)", true, " 90" + kDeg, upright},
       {"TenUpTo180", 170, "UpDown1(0)", true, " 180" + kDeg, "= 0"},
-      {"OneUpTo181", 180, "UpDown1(1)", true, " 181" + kDeg, "= +0.017"},
+      {"OneUpTo181", 180, "UpDown1(1)", true, " 181" + kDeg, "≈ +0.017"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -444,7 +444,7 @@ TEST_F(GraphingTest, TheRulerReadsTheGradientOfItsAngleFromTheSidesWritten) {
     EXPECT_EQ(calc[3], c.gradient);
     // The sides written give the gradient written.
     if (c.gradient != upright && calc[1] != "0") {
-      EXPECT_EQ("= " + QString(c.gradient.contains('-') ? "-" : "+") +
+      EXPECT_EQ(c.gradient.left(2) + QString(c.gradient.contains('-') ? "-" : "+") +
                     zv::ValueText(zv::ShownNumber(calc[1]) / zv::ShownNumber(calc[2])),
                 c.gradient)
           << calc[1].toStdString() << " / " << calc[2].toStdString();
@@ -483,7 +483,7 @@ TEST_F(GraphingTest, TheCurveIsDrawnAsLabelledAndItsGradientAtThePointIsGiven) {
        "2.125",
        "4",
        {"The curve's gradient at x = 2.125 is 0.24 " + kTimes + " 2.125 = 0.51.",
-        "The point is off the curve, which passes x = 2.125 at y = (-7.54)."}},
+        "The point is off the curve, which passes x = 2.125 at y ≈ (-7.54)."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -588,25 +588,25 @@ TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
   const Case cases[] = {
       {"Defaults",
        {},
-       {"2.70", "4", "(5, (-5))", "(7.70, (-1))", gradient, "y2 - y1", "x2 - x1", "= 1.48", angle, "-1",
-        " gradient = 55.98" + kDeg},
-       {gradient, "(-1) - (-5)", "7.70 - 5", "=", "4", "2.70", "= 1.48", angle, "-1", "4", "2.70",
-        "= 55.98" + kDeg},
+       {"2.70", "4", "(5, (-5))", "(7.70, (-1))", gradient, "y2 - y1", "x2 - x1", "≈ 1.48", angle, "-1",
+        " gradient ≈ 55.98" + kDeg},
+       {gradient, "(-1) - (-5)", "7.70 - 5", "=", "4", "2.70", "≈ 1.48", angle, "-1", "4", "2.70",
+        "≈ 55.98" + kDeg},
        {}},
       {"RisingByTwo",
        {{0, "1"}, {1, "2"}, {2, "4"}, {3, "8"}},
-       {"= 2", " gradient = 63.43" + kDeg},
-       {"8 - 2", "4 - 1", "6", "3", "= 2", "= 63.43" + kDeg},
+       {"= 2", " gradient ≈ 63.43" + kDeg},
+       {"8 - 2", "4 - 1", "6", "3", "= 2", "≈ 63.43" + kDeg},
        {}},
       {"Falling",
        {{0, "1"}, {1, "2"}, {2, "4"}, {3, "-1.6"}},
-       {"= (-1.20)", " gradient = -50.19" + kDeg},
-       {"(-1.60) - 2", "4 - 1", "(-3.60)", "3", "= (-1.20)", "= -50.19" + kDeg},
+       {"= (-1.20)", " gradient ≈ -50.19" + kDeg},
+       {"(-1.60) - 2", "4 - 1", "(-3.60)", "3", "= (-1.20)", "≈ -50.19" + kDeg},
        {"= 50.19"}},
       {"PointsSwappedGiveTheSameGradient",
        {{0, "7.7"}, {1, "-1"}, {2, "5"}, {3, "-5"}},
-       {"= 1.48"},
-       {"(-5) - (-1)", "5 - 7.70", "(-4)", "(-2.70)", "= 1.48", "= 55.98" + kDeg},
+       {"≈ 1.48"},
+       {"(-5) - (-1)", "5 - 7.70", "(-4)", "(-2.70)", "≈ 1.48", "≈ 55.98" + kDeg},
        {}},
       {"Level", {{3, "-5"}}, {"= 0", " gradient =  0" + kDeg}, {"0", "2.70", "= 0", "=  0" + kDeg}, {}},
       {"UprightSaysSoInWords",
@@ -640,13 +640,13 @@ TEST_F(GraphingTest, APointTypedAtTheGridsEdgeKeepsItsFigureOnThePageAndItsLabel
     QString kept;  // a working that stays as it was
   };
   const Case cases[] = {
-      {"RulerAtTheTopRow", 7, {{1, "12"}}, "= +1.48"},  // the ruler drawn smaller reads tan 56
-      {"RulerAtTheTopCorner", 7, {{0, "-12"}, {1, "12"}}, "= +1.48"},
+      {"RulerAtTheTopRow", 7, {{1, "12"}}, "≈ +1.48"},  // the ruler drawn smaller reads tan 56
+      {"RulerAtTheTopCorner", 7, {{0, "-12"}, {1, "12"}}, "≈ +1.48"},
       // The rise's label stood on "x = 12" right of the grid.
-      {"RulerAtTheTopRightCorner", 7, {{0, "12"}, {1, "12"}}, "= +1.48"},
+      {"RulerAtTheTopRightCorner", 7, {{0, "12"}, {1, "12"}}, "≈ +1.48"},
       // The run's label "4.83" stood on "Vertical units" under the grid.
-      {"RulerAtTheBottomRow", 7, {{1, "-12"}}, "= +1.48"},
-      {"RulerAtTheBottomCorner", 7, {{0, "-12"}, {1, "-12"}}, "= +1.48"},
+      {"RulerAtTheBottomRow", 7, {{1, "-12"}}, "≈ +1.48"},
+      {"RulerAtTheBottomCorner", 7, {{0, "-12"}, {1, "-12"}}, "≈ +1.48"},
       {"ChordPointsCloseTogether", 8, {{1, "-0.5"}}, "(7.70, (-1))"},
   };
   for (const Case& c : cases) {
@@ -685,7 +685,7 @@ TEST_F(GraphingTest, APointTypedAtTheGridsEdgeKeepsItsFigureOnThePageAndItsLabel
   Graphing& turned = open(7);
   type(turned, 1, "12");
   for (int i = 0; i < 14; ++i) turned.UpDown1_UpClick(0);
-  EXPECT_TRUE(pageTexts(turned).contains("= +0.29")) << pageTexts(turned).join(' ').toStdString();
+  EXPECT_TRUE(pageTexts(turned).contains("≈ +0.29")) << pageTexts(turned).join(' ').toStdString();
 }
 
 TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {

@@ -146,8 +146,8 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
        {},
        {"distance AB = 20cm", "height BC = 15cm", "A", "distance", "B", "height", "C", "\u00F8",
         "Positive Gradient n = +0.75", "Gradient =", "height BC", "distance AB", tan, "-1",
-        "(Gradient) = 36.87" + kDeg, "Example.", "distance = 100m", "height = 30m"},
-       {"Gradient =", "15", "20", "= 0.75", tan, "-1", "(", "15", "20", ") = 36.87" + kDeg}},
+        "(Gradient) ≈ 36.87" + kDeg, "Example.", "distance = 100m", "height = 30m"},
+       {"Gradient =", "15", "20", "= 0.75", tan, "-1", "(", "15", "20", ") ≈ 36.87" + kDeg}},
       {"EqualLegsMakeExactly45",
        0,
        {{0, "1"}, {1, "1"}},
@@ -157,25 +157,25 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
        1,
        {{0, "50"}, {1, "75"}},
        {"Negative gradient = (-1.50)", "Gradient = -(", "height BC", "distance AB", ")",
-        "Angle of slope = tan", "-1", "Gradient = -56.31" + kDeg, "distance = 50m", "height = 75m"},
+        "Angle of slope = tan", "-1", "Gradient ≈ -56.31" + kDeg, "distance = 50m", "height = 75m"},
        {"Gradient = -(", "75", "50", ") = (-1.50)", "Angle of slope (depression) = tan", "-1", "(-", "75",
-        "50", ") = -56.31" + kDeg}},
+        "50", ") ≈ -56.31" + kDeg}},
       // The angle is the inverse tangent of the lengths' quotient: of the gradient's figure 0.33 it
       // read 18.43 degrees, which is tan⁻¹ of a third.
       {"ElevationOfAThird",
        0,
        {{0, "30"}, {1, "10"}},
-       {"Positive Gradient n = +0.33"},
-       {"= 0.33", tan, "-1", "(", "10", "30", ") = 18.43" + kDeg},
+       {"Positive Gradient n ≈ +0.33"},
+       {"≈ 0.33", tan, "-1", "(", "10", "30", ") ≈ 18.43" + kDeg},
        {"(0.33)"}},
       {"DepressionOfAThird",
        1,
        {{0, "30"}, {1, "10"}},
-       {"Negative gradient = (-0.33)"},
-       {") = (-0.33)", "Angle of slope (depression) = tan", "-1", "(-", "10", "30", ") = -18.43" + kDeg},
+       {"Negative gradient ≈ (-0.33)"},
+       {") ≈ (-0.33)", "Angle of slope (depression) = tan", "-1", "(-", "10", "30", ") ≈ -18.43" + kDeg},
        {"(-0.33) = -18"}},
       // Lengths typed with a third decimal are worked as typed.
-      {"LengthsAsTyped", 0, {{0, "20.125"}, {1, "15.5"}}, {}, {"Gradient =", "15.50", "20.125", "= 0.77"}},
+      {"LengthsAsTyped", 0, {{0, "20.125"}, {1, "15.5"}}, {}, {"Gradient =", "15.50", "20.125", "≈ 0.77"}},
       // A vertical slope has no gradient (a division by 0): it is said in words, with no number
       // and no inverse tangent of one; the angle is a right angle.
       {"ElevationVertical",
@@ -417,7 +417,7 @@ TEST_F(SlopeTranslationTest, ThePointsAndTheSlopeOfTheirLine) {
        {"Slope of line = 0"},
        {"Slope =", "0", "10", "= 0"},
        {"+0", "-0", "Slope = +", "Slope = -"}},
-      {"AThird", 3, {{0, "1"}, {1, "1"}, {2, "4"}, {3, "2"}}, {"Slope of line = +0.33"}},
+      {"AThird", 3, {{0, "1"}, {1, "1"}, {2, "4"}, {3, "2"}}, {"Slope of line ≈ +0.33"}},
       // Coordinates typed with a third decimal are worked as typed: "Slope = -(3.88 / 0.13)" gave
       // -31, which is -29.85.
       {"DistancesAsTyped",

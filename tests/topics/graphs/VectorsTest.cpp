@@ -110,19 +110,19 @@ TEST_F(VectorsTest, TheBearingsAddTheStepsAsColumnVectors) {
       {"Defaults",
        {},
        {"A  x = -80 , y = -70", "B  x = +100 , y = +55", "C  x = -170 , y = -20"},
-       {"Start A.  x = (-80):  y = (-70)", "AB = 219 miles", "BC = 280 miles", "+180", "+125", "+", "-270",
-        "-75", "=", "-90", "+50", "C to A is  =", "(-90)" + kSquared + " + 50" + kSquared, "= 103 miles",
+       {"Start A.  x = (-80):  y = (-70)", "AB ≈ 219 miles", "BC ≈ 280 miles", "+180", "+125", "+", "-270",
+        "-75", "=", "-90", "+50", "C to A is  =", "(-90)" + kSquared + " + 50" + kSquared, "≈ 103 miles",
         "Note. AX to BX = 180 : BX to CX = -270", "also. AY to BY = 125 : BY to CY = -75"}},
       {"AOnB",
        {{0, "100"}, {1, "55"}},
        {"A  x = +100 , y = +55"},
        {"AB = 0 miles", "+0", "+0", "+", "-270", "-75"}},
       // One mile is singular ("AB = 1 miles" before).
-      {"OneMileApart", {{0, "99"}, {1, "55"}}, {"A  x = +99 , y = +55"}, {"AB = 1 mile", "BC = 280 miles"}},
+      {"OneMileApart", {{0, "99"}, {1, "55"}}, {"A  x = +99 , y = +55"}, {"AB = 1 mile", "BC ≈ 280 miles"}},
       {"AtTheLimits",
        {{0, "-240"}, {1, "-120"}, {2, "240"}, {3, "120"}},
        {"A  x = -240 , y = -120", "B  x = +240 , y = +120"},
-       {"AB = 537 miles", "+480", "+240"}},
+       {"AB ≈ 537 miles", "+480", "+240"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,19 +158,19 @@ TEST_F(VectorsTest, TheBearingOfAFromCIsWorkedClockwiseFromNorth) {
   const QString bearingOf = "Bearing of A from C = ";
   const Case cases[] = {
       // From C (-170, -20) to A (-80, -70): 90 east, 50 south.
-      {"SouthEast", {}, "119.05" + kDeg, "= 180" + kDeg + " - 60.95" + kDeg + " = 119.05" + kDeg},
-      {"NorthEast", {{1, "30"}}, "60.95" + kDeg, "(90 " + kDivide + " 50) = 60.95" + kDeg},
-      {"SouthWest", {{0, "-240"}}, "234.46" + kDeg, "= 180" + kDeg + " + 54.46" + kDeg + " = 234.46" + kDeg},
+      {"SouthEast", {}, "119.05" + kDeg, "≈ 180" + kDeg + " - 60.95" + kDeg + " = 119.05" + kDeg},
+      {"NorthEast", {{1, "30"}}, "60.95" + kDeg, "(90 " + kDivide + " 50) ≈ 60.95" + kDeg},
+      {"SouthWest", {{0, "-240"}}, "234.46" + kDeg, "≈ 180" + kDeg + " + 54.46" + kDeg + " = 234.46" + kDeg},
       {"NorthWest",
        {{0, "-200"}, {1, "30"}},
        "329.04" + kDeg,
-       "= 360" + kDeg + " - 30.96" + kDeg + " = 329.04" + kDeg},
+       "≈ 360" + kDeg + " - 30.96" + kDeg + " = 329.04" + kDeg},
       {"DueEast", {{1, "-20"}}, "90" + kDeg, "due east = 90" + kDeg},
       // The issue's own point: A (100, -50) from C (0, 0) lies east and south.
       {"EastSouthEast",
        {{0, "100"}, {1, "-50"}, {4, "0"}, {5, "0"}},
        "116.57" + kDeg,
-       "= 180" + kDeg + " - 63.43" + kDeg + " = 116.57" + kDeg},
+       "≈ 180" + kDeg + " - 63.43" + kDeg + " = 116.57" + kDeg},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,7 +219,7 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
   const Case cases[] = {
       // A rounded phase is about its figure; one along a typed angle is that angle as typed
       // (it was "Phase = 12.35°" for 12.345°).
-      {"Defaults", {}, "Resultant line = 62.99cm", "Phase \u2248 7.47" + kDeg},
+      {"Defaults", {}, "Resultant line ≈ 62.99cm", "Phase \u2248 7.47" + kDeg},
       {"SamePhaseAtAThirdDecimal",
        {{1, "12.345"}, {3, "12.345"}},
        "Resultant line = 1.75m",

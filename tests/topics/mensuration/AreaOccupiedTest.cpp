@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -96,24 +97,24 @@ TEST_F(AreaOccupiedTest, DefaultPagesShowTheirResults) {
   const Case cases[] = {
       {"Parallelogram",
        0,
-       {"= 12.12cm", "Area = 339.48cm²", "angle b =  120°"},
-       {"Area = 28 × 12.124355652982143 = 339.48cm²"}},
+       {"≈ 12.12cm", "Area ≈ 339.48cm²", "angle b =  120°"},
+       {"Area = 28 × 12.124355652982143 ≈ 339.48cm²"}},
       {"Trapezium",
        1,
-       {"Area = 389.50cm²", "angle c = 101.98°", "angle d = 78.02°"},
+       {"Area = 389.50cm²", "angle c ≈ 101.98°", "angle d ≈ 78.02°"},
        {"Area = (28 + 13) × 0.5 × 19 = 389.50cm²"}},
       {"Triangle",
        2,
-       {"height = 12.12cm", "Area = 169.74cm²"},
-       {"height = Sin(60) × 14 = 12.12cm", "= 169.74cm²"}},
+       {"height ≈ 12.12cm", "Area ≈ 169.74cm²"},
+       {"height = Sin(60) × 14 ≈ 12.12cm", "≈ 169.74cm²"}},
       {"Annulus",
        3,
-       {"Area within A = 3421.19cm²", "Area within B = 1520.53cm²", "Annulus area = 1900.66cm²"},
-       {"Area within A = π × 33² = 3421.19cm²"}},
+       {"Area within A ≈ 3421.19cm²", "Area within B ≈ 1520.53cm²", "Annulus area ≈ 1900.66cm²"},
+       {"Area within A = π × 33² ≈ 3421.19cm²"}},
       {"Cylinder",
        4,
-       {"End Area = 314.16cm²", "Curved area = 942.48cm²", "Total surface area = 1570.80cm²"},
-       {"Total surface area = 2 × π × 10 × 15 + (π × 10² × 2) = 1570.80cm²"}},
+       {"End Area ≈ 314.16cm²", "Curved area ≈ 942.48cm²", "Total surface area ≈ 1570.80cm²"},
+       {"Total surface area = 2 × π × 10 × 15 + (π × 10² × 2) ≈ 1570.80cm²"}},
       {"PyramidNet",
        5,
        {"base side = 28cm", "triangle height = 43cm", "Area base = 784cm²",
@@ -140,11 +141,11 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
   };
   const Case cases[] = {
       {"TriangleHeightAsWorked", 2, {{1, "14.125"}}, "28 × 12.232608828455197"},
-      {"AnnulusFromTheRadii", 3, {{0, "33.4"}}, "Annulus area = π × 33.40² - π × 22² = 1984.10cm²"},
+      {"AnnulusFromTheRadii", 3, {{0, "33.4"}}, "Annulus area = π × 33.40² - π × 22² ≈ 1984.10cm²"},
       {"PyramidNetAreasExact",
        5,
        {{0, "28.125"}, {1, "43.5"}},
-       "Surface area = 791.015625 + (611.71875 × 4) = 3237.89cm²"},
+       "Surface area = 791.015625 + (611.71875 × 4) ≈ 3237.89cm²"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -322,7 +323,7 @@ TEST_F(AreaOccupiedTest, ZeroLengthsShowZeroResults) {
       // No height: the right-hand angles have no slope to be taken from.
       {"TrapeziumNoHeight", 1, {1}, {"Area = 0cm²", "angle a =  60°"}, {"angle c", "angle d"}},
       {"TrapeziumAllZero", 1, {0, 1, 2}, {"Area = 0cm²"}, {"angle c"}},
-      {"TriangleNoBase", 2, {0}, {"Area = 0cm²", "height = 12.12cm"}, {}},
+      {"TriangleNoBase", 2, {0}, {"Area = 0cm²", "height ≈ 12.12cm"}, {}},
       {"TriangleNoAngle", 2, {2}, {"Area = 0cm²", "height = 0cm"}, {}},
       {"Annulus", 3, {1, 0}, {"Annulus area = 0cm²"}, {}},
       {"Cylinder", 4, {0, 1}, {"Total surface area = 0cm²"}, {}},
@@ -357,8 +358,8 @@ TEST_F(AreaOccupiedTest, LargeValuesShowMetresOnThePageAndCentimetresInTheCalcul
   AreaOccupied& window = open(4);
   type(window, 0, QStringLiteral("100"));
   type(window, 1, QStringLiteral("100"));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End Area = 3.14m²")));
-  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("= 31415.93cm²")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End Area ≈ 3.14m²")));
+  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("≈ 31415.93cm²")));
   AreaOccupied& net = open(5);
   type(net, 0, QStringLiteral("150"));
   type(net, 1, QStringLiteral("200"));
@@ -505,33 +506,40 @@ void ExpectCornerArc(const zv::Picture& page, int32_t colour, QPointF corner, QP
   EXPECT_EQ(found, 1);
 }
 
-// A trapezium whose lengths lie thousands of times apart still reads as one: drawn to scale it is
-// a line with its arcs and letters piled on it, and its right-hand arc a whole circle through the
-// examples. Its short sides are drawn long enough to read, angle a kept, and the figure fitted
-// whole: each arc centred on its corner between its two sides, every text clear.
-TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
+// The angle the page writes after "angle d", read back from its text; none where the figure has no
+// height to take it from.
+std::optional<double> WrittenAngleD(const zv::Picture& page) {
+  for (const QString& t : page.texts())
+    if (t.startsWith(QStringLiteral("angle d")))
+      return t.mid(t.indexOf(QLatin1Char(' '), 8)).remove(zv::DegreeSign()).trimmed().toDouble();
+  return std::nullopt;
+}
+
+// The trapezium is drawn to one scale, fitted whole: its base, top and height in the proportions
+// typed, angle a and angle d as written, however far apart its lengths lie (a short top and
+// height were drawn at a readable least, so that at a = 170, base 28, height 19, top 13 the drawn
+// angle d was 9.51° for the 8.80° written). A side too short to see stays short; the letters and
+// names stand clear of the figure and of each other, and an arc stands at each corner with sides.
+TEST_F(AreaOccupiedTest, TrapeziumIsDrawnToOneScaleFittedWhole) {
   struct Case {
     const char* name;
     std::vector<std::pair<int16_t, QString>> typed;
-    bool toScale;
-    bool baseAndTopToScale;  // a height drawn at its readable least leaves the base and top to scale
-    double cNear = 0;        // where set, how near its corner "c" stands
   };
   const QString largest = QStringLiteral("3.402823 × 10³⁸");
   const Case cases[] = {
-      {"Defaults", {}, true, true},
-      {"LongBase", {{0, "99999"}}, false, false},
-      {"LargestBase", {{0, largest}}, false, false},
-      {"TallHeight", {{1, "99999"}}, false, false},
-      {"LargestHeight", {{1, largest}}, false, false},
-      {"TinyHeight", {{1, "0.00000000000000000000000000000000000001"}}, false, true},
-      {"LongTop", {{2, "99999"}}, false, false},
-      {"LargestTop", {{2, largest}}, false, false},
-      {"TallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}}, false, false},
-      {"LongTopOnAShortBase", {{0, "10"}, {2, "100"}}, false, false},
-      {"ObtuseTallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}, {3, "120"}}, false, false},
-      // Its sides nearly on each other: "c" stood inside its corner across the far side.
-      {"LargestAtTheMostObtuse", {{0, largest}, {1, largest}, {2, largest}, {3, "170"}}, false, false, 25},
+      {"Defaults", {}},
+      {"MostObtuse", {{3, "170"}}},
+      {"MostAcute", {{3, "30"}}},
+      {"LongBase", {{0, "99999"}}},
+      {"LargestBase", {{0, largest}}},
+      {"TallHeight", {{1, "99999"}}},
+      {"TinyHeight", {{1, "0.00000000000000000000000000000000000001"}}},
+      {"LongTop", {{2, "99999"}}},
+      {"TallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}}},
+      {"LongTopOnAShortBase", {{0, "10"}, {2, "100"}}},
+      {"ObtuseTallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}, {3, "120"}}},
+      {"LargestAtTheMostObtuse", {{0, largest}, {1, largest}, {2, largest}, {3, "170"}}},
+      {"ThreeDecimals", {{0, "12.345"}, {1, "12.345"}, {2, "12.345"}, {3, "12.345"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -545,21 +553,22 @@ TEST_F(AreaOccupiedTest, TrapeziumKeepsAReadableShapeFittedWhole) {
     EXPECT_GE(std::min(q.bl.x(), q.tl.x()), 239.5);
     EXPECT_LE(std::max(q.br.x(), q.tr.x()), 520.5);
     EXPECT_GE(q.tl.y(), 69.5);
-    EXPECT_GE(height, 20);
-    EXPECT_GE(std::min(base, top), 14);
-    EXPECT_NEAR(Direction(q.bl, q.tl), window.ShapeAngle, 0.5);
-    if (c.toScale) {
-      EXPECT_NEAR(base / height, window.ShapeBase / window.ShapeHeight, 0.01);
-    }
-    if (c.baseAndTopToScale) {
-      EXPECT_NEAR(top / base, window.ShapeTop / window.ShapeBase, 0.01);
-    }
-    ExpectCornerArc(p, 1, q.bl, q.br, q.tl);
-    ExpectCornerArc(p, 2, q.tl, q.bl, q.tr);
-    ExpectCornerArc(p, 12, q.tr, q.tl, q.br);
-    ExpectCornerArc(p, 5, q.br, q.tr, q.bl);
-    if (c.cNear > 0) {
-      EXPECT_LT(QLineF(zv::test::TextBox(textCall(window, "c")).center(), q.tr).length(), c.cNear);
+    // One scale: the longest length drawn sets it, each other length drawn at it.
+    const double k = std::max({base, top, height}) /
+                     std::max({window.ShapeBase, window.ShapeTop, window.ShapeHeight});
+    EXPECT_NEAR(base, k * window.ShapeBase, 0.01 + 1e-4 * base);
+    EXPECT_NEAR(top, k * window.ShapeTop, 0.01 + 1e-4 * top);
+    EXPECT_NEAR(height, k * window.ShapeHeight, 0.01 + 1e-4 * height);
+    // The angles drawn are the angles written, where the sides are long enough to measure.
+    const double left = QLineF(q.bl, q.tl).length(), right = QLineF(q.br, q.tr).length();
+    if (left >= 20) EXPECT_NEAR(Direction(q.bl, q.tl), window.ShapeAngle, 0.1);
+    const std::optional<double> d = WrittenAngleD(p);
+    if (right >= 20 && d) EXPECT_NEAR(180 - Direction(q.br, q.tr), *d, 0.1);
+    if (std::min({left, right, base, top}) >= 40) {
+      ExpectCornerArc(p, 1, q.bl, q.br, q.tl);
+      ExpectCornerArc(p, 2, q.tl, q.bl, q.tr);
+      ExpectCornerArc(p, 12, q.tr, q.tl, q.br);
+      ExpectCornerArc(p, 5, q.br, q.tr, q.bl);
     }
     EXPECT_TRUE(zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize()))).isEmpty())
         << zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())))
@@ -901,12 +910,12 @@ TEST_F(AreaOccupiedTest, TrapeziumAnglesAreRoundedNotCut) {
       {"Acute",
        1,
        {{3, "70"}},
-       {"angle a =  70°", "angle b =  110°", "angle c = 113.05°", "angle d = 66.95°"}},
+       {"angle a =  70°", "angle b =  110°", "angle c ≈ 113.05°", "angle d ≈ 66.95°"}},
       {"Right",
        1,
        {{2, "28"}, {3, "90"}},
        {"angle a =  90°", "angle b =  90°", "angle c =  90°", "angle d =  90°"}},
-      {"ObtuseD", 1, {{2, "40"}, {3, "80"}}, {"angle c = 51.07°", "angle d = 128.93°"}},
+      {"ObtuseD", 1, {{2, "40"}, {3, "80"}}, {"angle c ≈ 51.07°", "angle d ≈ 128.93°"}},
   };
   for (const zv::test::PageCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -91,22 +91,22 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
       {"ConeDefaults",
        0,
        {},
-       {"Radius = 37.50cm", "Sector angle =  135°", "Curved Surface Area  = 1.18m²",
-        "base area  = 4417.86cm²", "Total Surface Area  = 1.62m²"},
-       {"360 =  135°", "Area of Base = π × 37.50²", "= 4417.86cm²"}},
+       {"Radius = 37.50cm", "Sector angle =  135°", "Curved Surface Area  ≈ 1.18m²",
+        "base area  ≈ 4417.86cm²", "Total Surface Area  ≈ 1.62m²"},
+       {"360 =  135°", "Area of Base = π × 37.50²", "≈ 4417.86cm²"}},
       {"ConeOfItsOwnExample",
        0,
        {"13", "7"},
-       {"Sector angle = 96.92°", "Curved Surface Area  = 142.94cm²", "base area  = 38.48cm²"},
+       {"Sector angle ≈ 96.92°", "Curved Surface Area  ≈ 142.94cm²", "base area  ≈ 38.48cm²"},
        // The curved surface's working is named as such: the total is a line of its own.
-       {"360 = 96.92°", "Curved Surface Area = π × "}},
+       {"360 ≈ 96.92°", "Curved Surface Area = π × "}},
       {"SphereDefault",
        1,
        {},
-       {"Sphere radius = 37.50cm", "Surface Area = 1.77m²"},
-       {"37.50² = 17671.46cm² = 1.77m²"}},
+       {"Sphere radius = 37.50cm", "Surface Area ≈ 1.77m²"},
+       {"37.50² ≈ 17671.46cm² ≈ 1.77m²"}},
       // π written as π: "4 × 3.142 × 1250² = 19634954.08" holds for π, not for the 3.142 written.
-      {"SphereWithPi", 1, {"2500"}, {}, {"Surface Area =  4 × π × 1250² = 19634954.08cm² = 1963.50m²"}},
+      {"SphereWithPi", 1, {"2500"}, {}, {"Surface Area =  4 × π × 1250² ≈ 19634954.08cm² ≈ 1963.50m²"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,6 +161,7 @@ TEST_F(SurfaceAreaSymmetryTest, SectorArcsFollowTheAngle) {
   type(window, 1, QStringLiteral("100"));
   type(window, 0, QStringLiteral("10"));
   EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
+  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle ≈ ")));
   EXPECT_EQ(sectorShapes(), 0);
   EXPECT_TRUE(NoNumberFaults(window));
 }
@@ -267,14 +268,16 @@ TEST_F(SurfaceAreaSymmetryTest, AnImpossibleConeShowsNoSector) {
   type(window, 0, QStringLiteral("10"));  // slant height 10, radius 37.5
   EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("the slant height must be longer than the radius")));
   EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
+  EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle ≈ ")));
   for (const DrawCall& c : page(window).calls(DrawKind::Circle))
     EXPECT_FALSE(c.x == 195 && std::abs(c.y - 135 * 1.28) < 0.5) << "a sector at (120, 135)";
   for (const zv::Picture* p : {&page(window), &calc(window)}) {
     EXPECT_TRUE(HasTextWith(*p, QStringLiteral("Curved Surface Area: none, as there is no cone.")));
     EXPECT_TRUE(HasTextWith(*p, QStringLiteral("Total Surface Area: none, as there is no cone.")));
   }
-  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("Area of Base = π × 37.50² = 4417.86cm²")));
+  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("Area of Base = π × 37.50² ≈ 4417.86cm²")));
   EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("360 = ")));
+  EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("360 ≈ ")));
   // Nor a cone: one drawn flat had its base's mark through the message.
   for (const char* slant : {"10", "20"}) {
     SCOPED_TRACE(slant);
@@ -285,7 +288,7 @@ TEST_F(SurfaceAreaSymmetryTest, AnImpossibleConeShowsNoSector) {
   }
   // Longer than the radius, the cone and its sector are back.
   type(window, 0, QStringLiteral("40"));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle ")));
   EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("must be longer")));
 }
 

@@ -43,8 +43,8 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
        "Cylinder Volume.",
        {"radius", "length"},
        {"2.50cm", "4cm"},
-       {"radius = 2.50cm", "End area = 19.63cm²", "Volume = 78.54cm³"},
-       {"End Area = π × 2.50² = 19.63cm²", "Volume = π × 2.50² × 4 = 78.54cm³"}},
+       {"radius = 2.50cm", "End area ≈ 19.63cm²", "Volume ≈ 78.54cm³"},
+       {"End Area = π × 2.50² ≈ 19.63cm²", "Volume = π × 2.50² × 4 ≈ 78.54cm³"}},
       {"Prism",
        "Triangular Prism Volume.",
        {"base/height", "length"},
@@ -55,20 +55,20 @@ TEST_F(VolumeTest, EachNodeOpensItsSubTopicWithItsValues) {
        "Pyramid Volume.",
        {"base", "height"},
        {"5cm", "10cm"},
-       {"vertical height = 10cm", "Volume = 83.33cm³"},
-       {"× 25 × 10 = 83.33cm³"}},
+       {"vertical height = 10cm", "Volume ≈ 83.33cm³"},
+       {"× 25 × 10 ≈ 83.33cm³"}},
       {"Cone",
        "Cone Volume.",
        {"radius", "height"},
        {"2.50cm", "10cm"},
-       {"base area = 19.63cm²", "Volume = 65.45cm³"},
-       {"base area = π × 2.50² = 19.63cm²", "= 65.45cm³"}},
+       {"base area ≈ 19.63cm²", "Volume ≈ 65.45cm³"},
+       {"base area = π × 2.50² ≈ 19.63cm²", "≈ 65.45cm³"}},
       {"Sphere",
        "Sphere Volume.",
        {"Diameter"},
        {"75cm"},
-       {"sphere radius = 37.50cm", "Volume = 220893.23cm³"},
-       {"× π × 37.50³ = 220893.23cm³"}},
+       {"sphere radius = 37.50cm", "Volume ≈ 220893.23cm³"},
+       {"× π × 37.50³ ≈ 220893.23cm³"}},
   };
   for (int s = 0; s < 5; ++s) {
     const Case& c = cases[s];
@@ -133,8 +133,8 @@ TEST_F(VolumeTest, EntriesAreHeldToNinetyNineAndNeverNegative) {
 
   boxes.clear();
   type(window, 1, QStringLiteral("99"));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End area = 3.08m²")));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Volume = 3048284.21cm³")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("End area ≈ 3.08m²")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Volume ≈ 3048284.21cm³")));
   EXPECT_TRUE(boxes.calls().empty());
 
   // A negative put past the keys is refused with the box's message (it was taken as its
@@ -326,7 +326,7 @@ TEST_F(VolumeTest, PyramidVolumeHoldsForTheBaseAreaItWrites) {
   Volume& window = open(2);
   type(window, 0, QStringLiteral("5.125"));
   const zv::Picture& p = calc(window);
-  EXPECT_TRUE(HasTextWith(p, QStringLiteral("× 26.265625 × 10 = 87.55cm³")));
+  EXPECT_TRUE(HasTextWith(p, QStringLiteral("× 26.265625 × 10 ≈ 87.55cm³")));
   EXPECT_EQ(zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())))
                 .filter(QStringLiteral("the working")),
             QStringList());

@@ -125,17 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
             "SineDefaults",
             0,
             {},
-            {"Peak amplitude = 75cm", "angle \u00F8 =  45" + kDeg, "Amplitude at  45" + kDeg + " = 53.03cm",
+            {"Peak amplitude = 75cm", "angle \u00F8 =  45" + kDeg, "Amplitude at  45" + kDeg + " ≈ 53.03cm",
              "Instantaneous values of y = Sin(\u00F8)" + kSpacedTimes + "peak amplitude."},
-            {"= Sin(45)" + kSpacedTimes + "75", "= 0.7071067812" + kSpacedTimes + "75", "= 53.03cm"}},
+            {"= Sin(45)" + kSpacedTimes + "75", "≈ 0.7071067812" + kSpacedTimes + "75", "≈ 53.03cm"}},
         // The angle and the peak as typed, the sine to the digits the amplitude is worked from:
         // "= 0.21 × 12.35" and "= 2.64cm" did not agree.
         PageCase{"SineTypedWithThreeDecimals",
                  0,
                  {{0, "12.345"}, {1, "12.345"}},
                  {},
-                 {"= Sin(12.345)" + kSpacedTimes + "12.345", "= 0.2137976903" + kSpacedTimes + "12.345",
-                  "= 2.64cm"},
+                 {"= Sin(12.345)" + kSpacedTimes + "12.345", "≈ 0.2137976903" + kSpacedTimes + "12.345",
+                  "≈ 2.64cm"},
                  {"Sin(12.35)", "0.21 "}},
         PageCase{"SineAt270IsNegative",
                  0,
@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"CosineDefaults",
                  2,
                  {},
-                 {"Peak amplitude = 75cm", "Amplitude at  45" + kDeg + " = 53.03cm"},
-                 {"= Cos(45)" + kSpacedTimes + "75", "= 0.7071067812" + kSpacedTimes + "75", "= 53.03cm"}},
+                 {"Peak amplitude = 75cm", "Amplitude at  45" + kDeg + " ≈ 53.03cm"},
+                 {"= Cos(45)" + kSpacedTimes + "75", "≈ 0.7071067812" + kSpacedTimes + "75", "≈ 53.03cm"}},
         PageCase{"TangentDefaults",
                  3,
                  {},
@@ -161,29 +161,29 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"TangentAtItsLimit",
                  3,
                  {{0, "80"}},
-                 {"Amplitude at  80" + kDeg + " = 56.71cm"},
-                 {"= Tan(80)" + kSpacedTimes + "10", "= 5.67128182" + kSpacedTimes + "10", "= 56.71cm"}},
+                 {"Amplitude at  80" + kDeg + " ≈ 56.71cm"},
+                 {"= Tan(80)" + kSpacedTimes + "10", "≈ 5.67128182" + kSpacedTimes + "10", "≈ 56.71cm"}},
         PageCase{
             "CombinedDefaults",
             1,
             {},
             {"Sine Curve A. Amplitude = 5cm", "Sine Curve B. Amplitude = 10cm",
-             "Angle between A and B =  45" + kDeg, "Resultant Amplitude = 13.99cm",
-             "Resultant angle. = 14.64" + kDeg,
+             "Angle between A and B =  45" + kDeg, "Resultant Amplitude ≈ 13.99cm",
+             "Resultant angle. ≈ 14.64" + kDeg,
              "Instantaneous Amplitude a = Sin(\u00F8)" + kSpacedTimes + "A"},
             // The resultant and its angle worked from a and b to ten digits: tan⁻¹(3.54 / 13.54)
             // is 14.66 degrees.
-            {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "5 = 3.535533906",
-             "Instantaneous Amplitude b = (Cos(45)" + kSpacedTimes + "5 ) + 10 = 13.53553391",
-             "3.535533906² + 13.53553391²", "= 13.99cm", "3.535533906", "13.53553391", ") = 14.64" + kDeg}},
+            {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "5 ≈ 3.535533906",
+             "Instantaneous Amplitude b = (Cos(45)" + kSpacedTimes + "5 ) + 10 ≈ 13.53553391",
+             "3.535533906² + 13.53553391²", "≈ 13.99cm", "3.535533906", "13.53553391", ") ≈ 14.64" + kDeg}},
         // Past nine whole digits a and b to their two true decimals: ten digits padded with a 0
         // wrote 213797690.078 as "213797690.10".
         PageCase{"CombinedLargestAmplitude",
                  1,
                  {{0, "999999999"}, {1, "12.345"}, {2, "12.345"}},
                  {},
-                 {"= 213797690.08", "= 976877970.80", "213797690.08² + 976877970.80²",
-                  "= 1000000011.06cm = 10000km"},
+                 {"≈ 213797690.08", "≈ 976877970.80", "213797690.08² + 976877970.80²",
+                  "≈ 1000000011.06cm ≈ 10000km"},
                  {"213797690.10"}},
         PageCase{"CombinedInPhase",
                  1,
@@ -216,25 +216,25 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DegreesToRadiansDefault",
                  4,
                  {},
-                 {"0 or 360" + kDeg, "Degrees =  45" + kDeg, "Radians = 0.79", "Degrees" + kSpacedTimes + "π",
+                 {"0 or 360" + kDeg, "Degrees =  45" + kDeg, "Radians ≈ 0.79", "Degrees" + kSpacedTimes + "π",
                   "180", "1 radian = 180/π" + kDeg + " ≈ 57.3" + kDeg,
                   "2" + kSpacedTimes + "π radians = 360" + kDeg + ", and 2" + kSpacedTimes + "π ≈ 6.28"},
-                 {"45" + kSpacedTimes + "π", "180", "= 0.79"}},
-        PageCase{"DegreesNinety", 4, {{0, "90"}}, {"Radians = 1.57"}, {"= 1.57"}},
+                 {"45" + kSpacedTimes + "π", "180", "≈ 0.79"}},
+        PageCase{"DegreesNinety", 4, {{0, "90"}}, {"Radians ≈ 1.57"}, {"≈ 1.57"}},
         // An angle typed with a third decimal is worked as typed, and a radian is 180/π degrees, not
         // 57.3 (2.125 × 57.3 is 121.76; 2.125 × 180/π is 121.75).
-        PageCase{"DegreesAsTyped", 4, {{0, "44.981"}}, {}, {"44.981" + kSpacedTimes + "π", "180", "= 0.79"}},
+        PageCase{"DegreesAsTyped", 4, {{0, "44.981"}}, {}, {"44.981" + kSpacedTimes + "π", "180", "≈ 0.79"}},
         PageCase{
-            "RadiansAsTyped", 5, {{0, "2.125"}}, {}, {"Degrees = 2.125 ×", "180", "π", "= 121.75" + kDeg}},
+            "RadiansAsTyped", 5, {{0, "2.125"}}, {}, {"Degrees = 2.125 ×", "180", "π", "≈ 121.75" + kDeg}},
         PageCase{"RadiansToDegreesDefault",
                  5,
                  {},
-                 {"Radians = 2.30", "Degrees = 131.78" + kDeg, "Degrees = Radians ×", "180", "π"},
-                 {"Degrees = 2.30 ×", "180", "π", "= 131.78" + kDeg}},
+                 {"Radians = 2.30", "Degrees ≈ 131.78" + kDeg, "Degrees = Radians ×", "180", "π"},
+                 {"Degrees = 2.30 ×", "180", "π", "≈ 131.78" + kDeg}},
         // 6.28 radians is a little short of a whole turn, not written as 360 degrees.
         PageCase{
-            "RadiansNearlyAWholeTurn", 5, {{0, "6.28"}}, {"Degrees = 359.82" + kDeg}, {"= 359.82" + kDeg}},
-        PageCase{"RadiansOne", 5, {{0, "1"}}, {"Degrees = 57.30" + kDeg}, {}}),
+            "RadiansNearlyAWholeTurn", 5, {{0, "6.28"}}, {"Degrees ≈ 359.82" + kDeg}, {"≈ 359.82" + kDeg}},
+        PageCase{"RadiansOne", 5, {{0, "1"}}, {"Degrees ≈ 57.30" + kDeg}, {}}),
     zv::test::CaseName());
 
 TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
@@ -393,9 +393,9 @@ TEST_F(CurvesTest, LongAmplitudesKeepTheirValuesOnThePages) {
   zv::test::TypeOrEnter(combined, 0, "340282300000000000000000000000000000000");
   const QStringList calc = zv::test::CalcTexts(combined);
   EXPECT_TRUE(InOrder(
-      calc, {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "3.402823 × 10³⁸", "= 2.406159 × 10³⁸",
+      calc, {"Instantaneous Amplitude a = Sin(45)" + kSpacedTimes + "3.402823 × 10³⁸", "≈ 2.406159 × 10³⁸",
              "Instantaneous Amplitude b = (Cos(45)" + kSpacedTimes + "3.402823 × 10³⁸ ) + 10",
-             "= 2.406159 × 10³⁸"}));
+             "≈ 2.406159 × 10³⁸"}));
   EXPECT_TRUE(zv::test::Fits(combined.Calcbox->picture()));
 }
 
@@ -464,8 +464,8 @@ TEST_F(CurvesTest, ConversionValuesAreReadApartFromTheCircleLabels) {
     QStringList lines;
   };
   const Case cases[] = {
-      {"ToRadians", 4, {"Degrees =  45" + kDeg, "Radians = 0.79", "90" + kDeg}},
-      {"ToDegrees", 5, {"Radians = 2.30", "Degrees = 131.78" + kDeg, "90" + kDeg}},
+      {"ToRadians", 4, {"Degrees =  45" + kDeg, "Radians ≈ 0.79", "90" + kDeg}},
+      {"ToDegrees", 5, {"Radians = 2.30", "Degrees ≈ 131.78" + kDeg, "90" + kDeg}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -489,6 +489,6 @@ TEST_F(CurvesTest, CurveValuesAreReadApartFromTheAxisLabel) {
     const QStringList read =
         out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^read\t")));
     EXPECT_TRUE(InOrder(read, {"read\tPeak amplitude = 75cm", "read\tangle " + kAngle + " =  45" + kDeg,
-                               "read\tAmplitude at  45" + kDeg + " = 53.03cm", "read\t+y"}));
+                               "read\tAmplitude at  45" + kDeg + " ≈ 53.03cm", "read\t+y"}));
   }
 }
