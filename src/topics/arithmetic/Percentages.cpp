@@ -21,6 +21,7 @@
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
+#include "topics/arithmetic/MoneySums.h"
 
 namespace zv {
 

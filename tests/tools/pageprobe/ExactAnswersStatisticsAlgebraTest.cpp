@@ -904,6 +904,16 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
       if (t.startsWith(start)) found = t;
     return found.mid(found.indexOf(start) + start.size());
   };
+  // The figure after the last of `texts` that starts with `name` and "= ", or "≈ " where it is rounded.
+  const auto lastResult = [](const QStringList& texts, const QString& name) {
+    QString found;
+    for (const QString& t : texts)
+      for (const QString& sign : {QStringLiteral("= "), QStringLiteral("\u2248 ")}) {
+        const QString start = name.isEmpty() ? sign : name + QLatin1Char(' ') + sign;
+        if (t.startsWith(start)) found = t.mid(start.size());
+      }
+    return found;
+  };
   const auto rounds = [](const QString& text, const Q& exact) {
     const std::optional<Shown> shown = shownNumber(text);
     if (!shown) return ::testing::AssertionFailure() << "no number in " << text.toStdString();
@@ -946,18 +956,18 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
     {  // n1x + n2 = n3x - n4
       const QStringList t = page(188, seed, "main");
       const Q n1 = named(t, "n1"), n2 = named(t, "n2"), n3 = named(t, "n3"), n4 = named(t, "n4");
-      EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("x = ")), (-n2 - n4) / (n1 - n3)));
+      EXPECT_TRUE(rounds(lastResult(t, QStringLiteral("x")), (-n2 - n4) / (n1 - n3)));
     }
     {  // n1x - x / n2 = n3, n3 as the page writes it
       const QStringList t = page(189, seed, "main");
       const Q n1 = named(t, "n1"), n2 = named(t, "n2"), n3 = named(t, "n3");
-      EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("= ")), n3 * n2 / (n1 * n2 - Q::whole(1))));
+      EXPECT_TRUE(rounds(lastResult(t, QString()), n3 * n2 / (n1 * n2 - Q::whole(1))));
     }
     {  // x / n1 = n2 / n3, in the working and in the check
       const QStringList t = page(190, seed, "main");
       const Q n1 = named(t, "n1"), n2 = named(t, "n2"), n3 = named(t, "n3");
-      EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("x = ")), n1 * n2 / n3));
-      EXPECT_TRUE(rounds(lastStarting(t, QStringLiteral("= ")), n1 * n2 / n3));
+      EXPECT_TRUE(rounds(lastResult(t, QStringLiteral("x")), n1 * n2 / n3));
+      EXPECT_TRUE(rounds(lastResult(t, QString()), n1 * n2 / n3));
     }
     {  // Sector area: the angle and radius to seven figures, so a little slack for their last digit.
       // A large area carries its figure in metres onto a sixth line; the working in cm is the fifth.
