@@ -373,8 +373,8 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
        "1",
        "1",
        {"a.)", "100", "3", kTimes + " 1 ≈ 33.33", "b.)", "100", "3", kTimes + " 1 ≈ 33.33", "c.)", "100", "3",
-        kTimes + " 1 ≈ 33.33", "Total Quantity = 33.33 + 33.33 + 33.33",
-        "= 99.99 ≈ 100 (the shares are rounded)"}},
+        kTimes + " 1 ≈ 33.33", "Total Quantity = 33.33 + 33.33 + 33.33 = 99.99",
+        "≈ 100 (the shares are rounded)"}},
   };
   RatioMaths& w = open(1);
   for (const Case& c : cases) {
@@ -391,7 +391,7 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
   const auto after = colouredBoxes(w);
   ASSERT_EQ(before.size(), after.size());
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(before[i].y2, after[i].y2, 1e-3);
-  EXPECT_EQ(calcTexts(w).last(), "= 200.01 ≈ 200 (the shares are rounded)");
+  EXPECT_EQ(calcTexts(w).last(), "≈ 200 (the shares are rounded)");
 }
 
 TEST_F(RatioMathsTest, ProportionalDivisionWithNothingToShareDrawsNoBars) {
