@@ -441,7 +441,8 @@ TEST_F(PageFitTest, PagesReadEachLabelApartFromFarTexts) {
        {1},
        {row.arg(1) + QLatin1Char(' ') + row.arg(2) + QLatin1Char(' ') + row.arg(3)},
        "^$",
-       "^Matrix A(\\|\\d+ \\d+){3}\\|×\\|Matrix B(\\|\\d+ \\d+ \\d+){2}\\|=\\|Resultant Matrix\\|"},
+       "^Matrix A(\\|\\d+ \\d+){3}\\|×\\|Matrix B(\\|\\d+ \\d+ \\d+){2}\\|=\\|Resultant Matrix\\|.*"
+       "\\|Resultant\\|Rows(\\|a\\(\\d, 1\\)[^|]+){3}\\|A and B"},
       {"PieChart", 226, {54, 2}, {}, "^$", "^Random values 1 to 100\\.(\\|\\d+ ø [=≈] \\d+°){10}\\|"},
       {"SolvingMultiplicationAndDivision", 146, {1}, {"N2 = 30"}, "Editor\\. N2"},
       {"SolvingMoreComplexEquations",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -1240,8 +1242,11 @@ void NumberSystems::MatricesMultiplicationPage() {
   setTriggerCaption(0, QStringLiteral("Next Set?"));
   const QString times = MultiplySign();
   PrintText(450, 55, QStringLiteral("Matrix identifiers (rows, columns)"), 9, 8, Regular);
+  // The rows' heading, two lines set between the table's rows, is read whole.
+  const std::size_t rowsHeading = OutputBox ? OutputBox->log().size() : 0;
   PrintText(10, 140, QStringLiteral("Resultant"), 0, 8, Regular, LineUnderline);
   PrintText(10, 155, QStringLiteral("Rows"), 0, 8, Regular, LineUnderline);
+  if (OutputBox) MarkReadApart(*OutputBox, rowsHeading);
   PrintText(300, 100, QStringLiteral("Resultant Columns"), 0, 8, Regular, LineUnderline);
 
   // The formula of each element of the product, row i and column j.
@@ -1249,6 +1254,9 @@ void NumberSystems::MatricesMultiplicationPage() {
   DrawLine(0, 262, 120, 0, 0, 70, 0, BoxKind::Line);
   DrawLine(0, 455, 120, 0, 0, 70, 0, BoxKind::Line);
   const int columnX[] = {75, 270, 465};
+  // The table, its rows further apart than they are tall, is read whole, row by row, after the
+  // rows' heading beside it.
+  const std::size_t table = OutputBox ? OutputBox->log().size() : 0;
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= 3; ++j) {
       const QString row = QString::number(i), column = QString::number(j);
@@ -1259,6 +1267,7 @@ void NumberSystems::MatricesMultiplicationPage() {
                      0, 6, false);
     }
   }
+  if (OutputBox) MarkReadApart(*OutputBox, table);
 
   double a[3][2] = {}, b[2][3] = {};
   randomMatrix(a);

@@ -10,6 +10,11 @@
 
 namespace {
 
+// A result after its sign: "= 4.55", or "\u2248 4.42" where the figure rounds the value worked.
+bool isResult(const QString& text) {
+  return text.startsWith(QLatin1String("= ")) || text.startsWith(QStringLiteral("\u2248 "));
+}
+
 using namespace exactanswers;
 
 // What the page probe prints for `arguments`, one line a row, split at its tabs.
@@ -281,7 +286,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       QStringList answers, totals;
       for (const DrawnText& t : calc) {
         if (t.x == 50 && isNumberText(t.text)) data.push_back(numberIn(t.text));
-        if (t.text.startsWith(QLatin1String("= "))) answers << t.text.mid(2);
+        if (isResult(t.text)) answers << t.text.mid(2);
         if (t.text.startsWith(QLatin1String("Total = "))) totals << t.text.mid(8);
       }
       ASSERT_EQ(data.size(), 12u);
@@ -324,7 +329,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       // Six dice all showing one number: one chance in 6^6.
       QString chance;
       for (const DrawnText& t : drawnTexts(229, seed, "main"))
-        if (t.text.trimmed().startsWith(QLatin1String("= ")) && t.text.contains(QStringLiteral(" \u00D7 10")))
+        if (isResult(t.text.trimmed()) && t.text.contains(QStringLiteral(" \u00D7 10")))
           chance = t.text.trimmed().mid(2);
       EXPECT_TRUE(showsExactly(chance, Q::of(1, 46656)));
     }
@@ -377,7 +382,7 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       std::map<double, std::vector<QString>> rows;
       QString r;
       for (const DrawnText& t : page) {
-        if (t.text.startsWith(QLatin1String("= "))) r = t.text.mid(2);
+        if (isResult(t.text)) r = t.text.mid(2);
         if (isNumberText(t.text)) rows[t.y].push_back(t.text);
       }
       std::vector<std::pair<long double, long double>> pairs;
