@@ -141,8 +141,8 @@ TEST_F(ReadingTheWorkingTest, FractionsAndPowersSetInTextsOfTheirOwnReadAsOne) {
        AppreciationNode,
        {"1000", "5", "3"},
        true,
-       "Value after n years = 1000 times ((100 + 5) over 100) cubed = \u00A31157.63",
-       "Value after n years = 1000 \u00D7 ((100 + 5)/100)\u00B3 = \u00A31157.63",
+       "Value after n years = 1000 times ((100 + 5) over 100) cubed \u2248 \u00A31157.63",
+       "Value after n years = 1000 \u00D7 ((100 + 5)/100)\u00B3 \u2248 \u00A31157.63",
        {"3"}},
       // A root's index, set over the root sign's tick, belongs to the root: it was read "square
       // root of 64" beside a lone "3", and "=³ √(4 × 4 × 4)" as "cubed square root of".
@@ -180,8 +180,8 @@ TEST_F(ReadingTheWorkingTest, FractionsAndPowersSetInTextsOfTheirOwnReadAsOne) {
        DepreciationNode,
        {"1000", "5", "7"},
        true,
-       "Value after n years = 1000 times ((100 - 5) over 100) to the power 7 = \u00A3698.34",
-       "Value after n years = 1000 \u00D7 ((100 - 5)/100)\u2077 = \u00A3698.34",
+       "Value after n years = 1000 times ((100 - 5) over 100) to the power 7 \u2248 \u00A3698.34",
+       "Value after n years = 1000 \u00D7 ((100 - 5)/100)\u2077 \u2248 \u00A3698.34",
        {"7"}},
   };
   // A page sets its texts with blanks of its own: lines are compared without them.
