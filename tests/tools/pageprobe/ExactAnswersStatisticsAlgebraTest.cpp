@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -967,9 +968,12 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
       const long double angle = real(numberIn(t[2])), r = real(numbersIn(t[4])[0]);
       const long double rUnit = real(Q::tenTo(leadingPower(numbersIn(t[4])[0]) - 6));
       const long double circle = kPi * r * r, sector = angle / 360 * circle;
-      EXPECT_TRUE(near(t[0].mid(t[0].lastIndexOf(QLatin1String("= ")) + 2), circle, kPi * r * rUnit));
-      EXPECT_TRUE(
-          near(t[4].mid(t[4].lastIndexOf(QLatin1String("= ")) + 2), sector, sector * (rUnit / r + 1e-6L)));
+      // The figure after the line's last sign, "=" or "≈".
+      const auto result = [](const QString& line) {
+        return line.mid(std::max(line.lastIndexOf(QLatin1String("= ")), line.lastIndexOf(QStringLiteral("≈ "))) + 2);
+      };
+      EXPECT_TRUE(near(result(t[0]), circle, kPi * r * rUnit));
+      EXPECT_TRUE(near(result(t[4]), sector, sector * (rUnit / r + 1e-6L)));
     }
     {  // The chance of the balls drawn: the fraction of eight, then its value
       const QStringList t = page(228, seed, "main");
