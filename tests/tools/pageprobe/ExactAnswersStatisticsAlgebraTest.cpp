@@ -793,9 +793,9 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomArcAndSegmentPages) {
     const QStringList arc = calc(106);
     ASSERT_EQ(arc.size(), 4);
     const std::vector<Q> arcNumbers = numbersIn(arc[3]);
-    // The length in cm, then in m where the page shows metres: "= L cm = M m".
+    // The length in cm, then in m where the page shows metres: "≈ L cm ≈ M m" (π rounds it).
     ASSERT_GE(arcNumbers.size(), 3u);
-    EXPECT_TRUE(near(arc[3].section(QLatin1String("= "), 1, 1).trimmed(),
+    EXPECT_TRUE(near(arc[3].section(QStringLiteral("≈ "), 1, 1).trimmed(),
                      real(numberIn(arc[1])) / 360 * 2 * kPi * real(arcNumbers[1])));
     // Sector, triangle and segment of a circle of radius r cm.
     const QStringList segment = calc(108);
@@ -803,11 +803,13 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomArcAndSegmentPages) {
     // "× π × r² = A": the radius is the first figure.
     const long double angle = real(numberIn(segment[1])), r = real(numbersIn(segment[3])[0]);
     const long double sector = angle / 360 * kPi * r * r, triangle = sinDegrees(angle) * r * r / 2;
-    // The area in cm², before any figure in m².
+    // The area in cm², before any figure in m², after the last sign, "=" or "≈".
     const auto answer = [](const QString& t) {
-      const qsizetype metres = t.indexOf(QLatin1String("cm² ="));
+      const qsizetype metres = t.indexOf(QStringLiteral("cm² "));
       const QString inCentimetres = metres < 0 ? t : t.left(metres + 3);
-      return inCentimetres.mid(inCentimetres.lastIndexOf(QLatin1String("= ")) + 2);
+      return inCentimetres.mid(std::max(inCentimetres.lastIndexOf(QLatin1String("= ")),
+                                        inCentimetres.lastIndexOf(QStringLiteral("≈ "))) +
+                               2);
     };
     EXPECT_TRUE(near(answer(segment[3]), sector));
     EXPECT_TRUE(near(answer(segment[4]), triangle));
