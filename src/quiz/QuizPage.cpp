@@ -1,5 +1,7 @@
 #include "quiz/QuizPage.h"
 
+#include <QRegularExpression>
+
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
@@ -37,8 +39,13 @@ double LengthAsShown(double cm) {
 float PenX() { return OutputBox ? OutputBox->currentX() : 0.0f; }
 float PenY() { return OutputBox ? OutputBox->currentY() : 0.0f; }
 
+qsizetype SecondUnitCut(const QString& worked) {
+  static const QRegularExpression sign(QStringLiteral(" [=\u2248] "));
+  return worked.indexOf(sign);
+}
+
 void WorkedLine(int16_t y, const QString& working, const QString& worked) {
-  const qsizetype cut = worked.indexOf(QLatin1String(" = "));
+  const qsizetype cut = SecondUnitCut(worked);
   PrintText(10, y, working + worked.left(cut), 15, 8, Regular);
   if (cut >= 0) PrintText(10, static_cast<int16_t>(y + 15), worked.mid(cut + 1), 15, 8, Regular);
 }

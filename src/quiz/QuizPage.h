@@ -55,6 +55,10 @@ float PenY();
 int16_t TextAt(std::optional<double> x, std::optional<double> y, const QString& text, int32_t colour,
                int16_t size = 8, bool bold = false);
 
+// Where a result worked in centimetres (WorkedLengthText, WorkedAreaText) goes on in its larger unit:
+// at the blank before the sign, "=" or, where the larger unit's figure rounds it, "≈"; -1 for none.
+qsizetype SecondUnitCut(const QString& worked);
+
 // A solution's working line at (10, y) whose result was worked in centimetres (WorkedLengthText,
 // WorkedAreaText): the row ends with the figure in cm, and the figure in the answer's larger unit,
 // where it has one, follows on the next row, so the line stays within the solution's box.

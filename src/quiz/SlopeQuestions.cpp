@@ -56,7 +56,7 @@ void SectorAreaQuestion(QuestionBuilder& q) {
   if (area) {
     // Worked in cm², as the radius is written; an area from 10000cm² on goes on in m² below.
     const QString worked = WorkedAreaText(*area);
-    const qsizetype cut = worked.indexOf(QLatin1String(" = "));
+    const qsizetype cut = SecondUnitCut(worked);
     TextAt(AfterPen(10), 30,
            Times() + QStringLiteral("\u03C0") + Times() + PoweredText(ValueText(r)) + SquaredSign() +
                QStringLiteral(" = ") + worked.left(cut),

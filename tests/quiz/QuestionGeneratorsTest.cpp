@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       4,
                       {140, 22.5},
                       {"hypotenuse = 140cm", "Angle = 22.50°"},
-                      {"Cos (22.50) × 140 = 129.34cm", "= 1.29m"},
+                      {"Cos (22.50) × 140 = 129.34cm", "≈ 1.29m"},
                       "1.29m",
                       "Select 'Adjacent'",
                       ""},
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       5,
                       {45, 149, 74},
                       {},
-                      {"Area = 149 × 74 = 11026cm²", "= 1.10m²"},
+                      {"Area = 149 × 74 = 11026cm²", "≈ 1.10m²"},
                       "1.10m²",
                       "Select 'Area'",
                       ""},
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       7,
                       {37, 29},
                       {},
-                      {"Total surface = 2π × 29 × 37 + 2π × 29²", "= 12026.02cm² = 1.20m²"},
+                      {"Total surface = 2π × 29 × 37 + 2π × 29²", "= 12026.02cm² ≈ 1.20m²"},
                       "1.20m²",
                       "Select 'Surface Area.'",
                       ""},
@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                       7,
                       {99999, 2.5},
                       {},
-                      {"Curved = 2 × π × 2.50 × 99999", "= 1570780.62cm² = 157.08m²",
-                       "Total surface = 2π × 2.50 × 99999 + 2π × 2.50²", "= 1570819.89cm² = 157.08m²"},
+                      {"Curved = 2 × π × 2.50 × 99999", "= 1570780.62cm² ≈ 157.08m²",
+                       "Total surface = 2π × 2.50 × 99999 + 2π × 2.50²", "= 1570819.89cm² ≈ 157.08m²"},
                       "157.08m²",
                       "Select 'Surface Area.'",
                       ""},
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       8,
                       {150},
                       {"Sphere diameter = 1.50m", "Sphere radius = 75cm"},
-                      {"Surface Area =  4 × π × 75² = 70685.83cm²", "= 7.07m²"},
+                      {"Surface Area =  4 × π × 75² = 70685.83cm²", "≈ 7.07m²"},
                       "7.07m²",
                       "Select 'Surface Area'",
                       ""},
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
             9,
             {25, 60},
             {},
-            {"End Area = π × 60² = 11309.73cm²", "= 1.13m²", "Volume = π × 60² × 25 = 282743.34cm³"},
+            {"End Area = π × 60² = 11309.73cm²", "≈ 1.13m²", "Volume = π × 60² × 25 = 282743.34cm³"},
             "282743.34cm³",
             "Select 'Volume'",
             ""},
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
                       16,
                       {88, 0, 160},
                       {"Radius.88cm", "Minor sector angle.160°"},
-                      {"Sector Area =", "160", "360", "× π × 88² = 10812.66cm²", "= 1.08m²"},
+                      {"Sector Area =", "160", "360", "× π × 88² = 10812.66cm²", "≈ 1.08m²"},
                       "1.08m²",
                       "Select 'Sector Area'",
                       ""},
@@ -716,13 +716,14 @@ TEST(QuestionTypesTest, TitlesAndWhichTypesAreBuilt) {
 }
 
 // A worked solution whose result reaches metres has the figure in metres on the row below the
-// working in centimetres, both rows at the working's left and within the solution's picture.
+// working in centimetres, after "≈" where it rounds it, both rows at the working's left and within
+// the solution's picture.
 TEST_F(GeneratorsTest, TheMetresRowStandsBelowTheCentimetresRowWithinThePicture) {
   const struct {
     int type;
     std::vector<double> operands;
     QString metres;
-  } cases[] = {{4, {140, 22.5}, "= 1.29m"}, {5, {45, 149, 74}, "= 1.10m²"}, {8, {150}, "= 7.07m²"}};
+  } cases[] = {{4, {140, 22.5}, "≈ 1.29m"}, {5, {45, 149, 74}, "≈ 1.10m²"}, {8, {150}, "≈ 7.07m²"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     build(c.type, c.operands);

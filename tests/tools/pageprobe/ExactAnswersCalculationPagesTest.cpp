@@ -838,7 +838,8 @@ TEST_F(ExactCalculationPages, GraphCurveAndFinancePages) {
 
 // A working multiplies centimetres: its result is written in centimetres, and where the page shows
 // it in metres, the metres after it ("4 × 3.142 × 49999.50² = 3141529.82m²" stated the cm figures'
-// product in square metres). Every "a cm = b m" says the same length or area.
+// product in square metres). Every "a cm = b m" says the same length or area, and "a cm ≈ b m" the
+// same rounded.
 TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres) {
   struct Case {
     const char* name;
@@ -850,26 +851,26 @@ TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres)
       {"SphereSurfaceArea",
        123,
        {"99999"},
-       QStringLiteral("Surface Area =  4 × π × 49999.50² = 31415298220.51cm² = 3141529.82m²")},
+       QStringLiteral("Surface Area =  4 × π × 49999.50² ≈ 31415298220.51cm² ≈ 3141529.82m²")},
       {"CylinderSurfaceArea",
        119,
        {"2.5", "99999"},
        QStringLiteral(
-           "Total surface area = 2 × π × 2.50 × 99999 + (π × 2.50² × 2) = 1570819.89cm² = 157.08m²")},
+           "Total surface area = 2 × π × 2.50 × 99999 + (π × 2.50² × 2) ≈ 1570819.89cm² ≈ 157.08m²")},
       {"PyramidNet",
        120,
        {"99999", "99999"},
-       QStringLiteral("Area base = 99999 × 99999 = 9999800001cm² = 999980m²")},
-      {"AdjacentUsingCos", 53, {"1250", "12.5"}, QStringLiteral("Cos (12.50) × 1250 ≈ 1220.37cm = 12.20m")},
-      {"OppositeUsingSin", 52, {"1250", "12.5"}, QStringLiteral("Sin (12.50) × 1250 ≈ 270.55cm = 2.71m")},
+       QStringLiteral("Area base = 99999 × 99999 = 9999800001cm² ≈ 999980m²")},
+      {"AdjacentUsingCos", 53, {"1250", "12.5"}, QStringLiteral("Cos (12.50) × 1250 ≈ 1220.37cm ≈ 12.20m")},
+      {"OppositeUsingSin", 52, {"1250", "12.5"}, QStringLiteral("Sin (12.50) × 1250 ≈ 270.55cm ≈ 2.71m")},
       {"RadiusOfACircle", 101, {"1250"}, QStringLiteral("= 625cm = 6.25m")},
-      {"CircleArea", 102, {"1250"}, QStringLiteral("≈ 4908738.52cm² = 490.87m²")},
-      {"ChordOfACircle", 103, {"1250"}, QStringLiteral(") × 1250 × 2 = 751.76cm = 7.52m")},
-      {"CyclicQuadrilateral", 113, {}, QStringLiteral(") × 100 × 2 = 114.72cm = 1.15m")},
-      {"CombiningSineCurves", 211, {"99", "99"}, QStringLiteral("= 182.93cm = 1.83m")},
+      {"CircleArea", 102, {"1250"}, QStringLiteral("≈ 4908738.52cm² ≈ 490.87m²")},
+      {"ChordOfACircle", 103, {"1250"}, QStringLiteral(") × 1250 × 2 ≈ 751.76cm ≈ 7.52m")},
+      {"CyclicQuadrilateral", 113, {}, QStringLiteral(") × 100 × 2 ≈ 114.72cm ≈ 1.15m")},
+      {"CombiningSineCurves", 211, {"99", "99"}, QStringLiteral("≈ 182.93cm ≈ 1.83m")},
       {"TangentProperties", 55, {"1250"}, QStringLiteral("= 2500cm = 25m")},
   };
-  const QRegularExpression pair(QStringLiteral("([0-9.]+)cm(²?) = ([0-9.]+)(k?)m(²?)"));
+  const QRegularExpression pair(QStringLiteral("([0-9.]+)cm(²?) [=≈] ([0-9.]+)(k?)m(²?)"));
   const QRegularExpression metresEnd(QStringLiteral("[0-9]k?m²?$"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -880,12 +881,13 @@ TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres)
                 << QString::number(k) + QLatin1Char('=') + QLatin1String(c.typed[k]);
     const ProbeRun run = runPageProbe(arguments);
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    // The page's lines, a row carried on at its " = " joined to the row before.
+    // The page's lines, a row carried on at its " = " or " ≈ " joined to the row before.
     QStringList texts;
     for (const QString& line : run.out.split(QLatin1Char('\n'))) {
       const QStringList fields = line.split(QLatin1Char('\t'));
       if (fields.size() < 7 || fields[0] != QLatin1String("text")) continue;
-      if (fields[6].startsWith(QStringLiteral("= ")) && !texts.isEmpty())
+      if ((fields[6].startsWith(QStringLiteral("= ")) || fields[6].startsWith(QStringLiteral("≈ "))) &&
+          !texts.isEmpty())
         texts.last() = texts.last().trimmed() + QLatin1Char(' ') + fields[6];
       else
         texts << fields[6];

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -797,9 +798,9 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomArcAndSegmentPages) {
     const QStringList arc = calc(106);
     ASSERT_EQ(arc.size(), 4);
     const std::vector<Q> arcNumbers = numbersIn(arc[3]);
-    // The length in cm, then in m where the page shows metres: "= L cm = M m".
+    // The length in cm, then in m where the page shows metres: "≈ L cm ≈ M m" (π rounds it).
     ASSERT_GE(arcNumbers.size(), 3u);
-    EXPECT_TRUE(near(arc[3].section(QLatin1String("= "), 1, 1).trimmed(),
+    EXPECT_TRUE(near(arc[3].section(QStringLiteral("≈ "), 1, 1).trimmed(),
                      real(numberIn(arc[1])) / 360 * 2 * kPi * real(arcNumbers[1])));
     // Sector, triangle and segment of a circle of radius r cm.
     const QStringList segment = calc(108);
@@ -807,11 +808,13 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomArcAndSegmentPages) {
     // "× π × r² = A": the radius is the first figure.
     const long double angle = real(numberIn(segment[1])), r = real(numbersIn(segment[3])[0]);
     const long double sector = angle / 360 * kPi * r * r, triangle = sinDegrees(angle) * r * r / 2;
-    // The area in cm², before any figure in m².
+    // The area in cm², before any figure in m², after the last sign, "=" or "≈".
     const auto answer = [](const QString& t) {
-      const qsizetype metres = t.indexOf(QLatin1String("cm² ="));
+      const qsizetype metres = t.indexOf(QStringLiteral("cm² "));
       const QString inCentimetres = metres < 0 ? t : t.left(metres + 3);
-      return inCentimetres.mid(inCentimetres.lastIndexOf(QLatin1String("= ")) + 2);
+      return inCentimetres.mid(std::max(inCentimetres.lastIndexOf(QLatin1String("= ")),
+                                        inCentimetres.lastIndexOf(QStringLiteral("≈ "))) +
+                               2);
     };
     EXPECT_TRUE(near(answer(segment[3]), sector));
     EXPECT_TRUE(near(answer(segment[4]), triangle));
@@ -982,9 +985,12 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
       const long double angle = real(numberIn(t[2])), r = real(numbersIn(t[4])[0]);
       const long double rUnit = real(Q::tenTo(leadingPower(numbersIn(t[4])[0]) - 6));
       const long double circle = kPi * r * r, sector = angle / 360 * circle;
-      EXPECT_TRUE(near(t[0].mid(t[0].lastIndexOf(QLatin1String("= ")) + 2), circle, kPi * r * rUnit));
-      EXPECT_TRUE(
-          near(t[4].mid(t[4].lastIndexOf(QLatin1String("= ")) + 2), sector, sector * (rUnit / r + 1e-6L)));
+      // The figure after the line's last sign, "=" or "≈".
+      const auto result = [](const QString& line) {
+        return line.mid(std::max(line.lastIndexOf(QLatin1String("= ")), line.lastIndexOf(QStringLiteral("≈ "))) + 2);
+      };
+      EXPECT_TRUE(near(result(t[0]), circle, kPi * r * rUnit));
+      EXPECT_TRUE(near(result(t[4]), sector, sector * (rUnit / r + 1e-6L)));
     }
     {  // The chance of the balls drawn: the fraction of eight, then its value
       const QStringList t = page(228, seed, "main");
