@@ -239,8 +239,10 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
       {"NoLengths", {{0, "0"}, {2, "0"}}, "Resultant line = 0cm", noPhase},
       // A resultant past the single range is still worked, and written in standard form.
       {"LengthsAtTheTopOfTheRange",
-       {{0, "3.4e38"}, {2, "3.4e38"}, {3, "56"}},
-       "Resultant line = 6.8 × 10³³km",
+       {{0, "340000000000000000000000000000000000000"},
+        {2, "340000000000000000000000000000000000000"},
+        {3, "56"}},
+       "Resultant line ≈ 6.8 × 10³³km",
        "Phase =  56" + kDeg},
   };
   for (const Case& c : cases) {
