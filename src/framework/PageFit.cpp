@@ -88,8 +88,8 @@ QString PowerOfTen() {
 
 QStringList CalcRowsWithinPage(int16_t x, const QString& text) {
   // The terms, each but the first from the blank before its sign; a number's " × 10ⁿ" stays whole.
-  static const QRegularExpression breaks(QStringLiteral("(?= [=+\\x{00D7}\\x{2248}] )(?! \\x{00D7} ") + PowerOfTen() +
-                                         QLatin1Char(')'));
+  static const QRegularExpression breaks(QStringLiteral("(?= [=+\\x{00D7}\\x{2248}] )(?! \\x{00D7} ") +
+                                         PowerOfTen() + QLatin1Char(')'));
   const QStringList terms = text.split(breaks);
   QStringList rows{terms.front()};
   for (qsizetype i = 1; i < terms.size(); ++i) {

@@ -286,10 +286,11 @@ const ScaledUnit& milesUnit() {
 // Every scaled unit, for the sign before a figure written in one of them.
 const std::vector<const ScaledUnit*>& everyUnit() {
   static const std::vector<const ScaledUnit*> all{
-      &currentUnit(),  &ampsPerVoltUnit(), &ampHourUnit(), &voltageUnit(), &voltAmpUnit(),    &powerUnit(),
-      &energyUnit(),   &fluxUnit(),        &inductanceUnit(), &capacitanceUnit(), &resistanceUnit(),
-      &frequencyUnit(), &bytesUnit(),      &timeUnit(),    &weightUnit(),  &forceUnit(),      &areaUnit(),
-      &lengthUnit(),   &volumeUnit(),      &velocityUnit(), &densityUnit(), &speedUnit(),     &milesUnit()};
+      &currentUnit(),    &ampsPerVoltUnit(), &ampHourUnit(), &voltageUnit(),    &voltAmpUnit(),
+      &powerUnit(),      &energyUnit(),      &fluxUnit(),    &inductanceUnit(), &capacitanceUnit(),
+      &resistanceUnit(), &frequencyUnit(),   &bytesUnit(),   &timeUnit(),       &weightUnit(),
+      &forceUnit(),      &areaUnit(),        &lengthUnit(),  &volumeUnit(),     &velocityUnit(),
+      &densityUnit(),    &speedUnit(),       &milesUnit()};
   return all;
 }
 
@@ -340,7 +341,9 @@ void CapacitanceText(double farads, QString& text) { writeScaled(capacitanceUnit
 
 void ResistanceText(double ohms, QString& text) { writeScaled(resistanceUnit(), ohms, text); }
 
-void FrequencyText(double hertz, QString& text, int16_t /*raw*/) { writeScaled(frequencyUnit(), hertz, text); }
+void FrequencyText(double hertz, QString& text, int16_t /*raw*/) {
+  writeScaled(frequencyUnit(), hertz, text);
+}
 
 void BytesText(double bytes, QString& text) { writeScaled(bytesUnit(), bytes, text); }
 

@@ -22,9 +22,11 @@ namespace {
 // A line of the worked solution, `working = result`, from x 10 at y: on one line where it ends
 // within the solution's width, else with " = result" on a line of its own below, so that a long
 // value moves down rather than past the edge. Returns the y of the next line.
-double WorkingLine(double y, const QString& working, const QString& result) {
+// `worked`: the value the result's first figure writes, for its sign ("≈" where the figure rounds it).
+double WorkingLine(double y, const QString& working, double worked, const QString& result) {
   constexpr double left = 10, step = 25, wrapStep = 20;
-  const QString whole = working + QStringLiteral(" = ") + result;
+  const QString sign = ResultSign(worked);
+  const QString whole = working + sign + result;
   // A pixel or two for the ink that may stand past the last character's advance.
   const double room = OutputBox ? OutputBox->scaleWidth() - 2 : 0;
   if (FitsOnRow(whole, 8, Regular, left, room)) {
@@ -32,7 +34,7 @@ double WorkingLine(double y, const QString& working, const QString& result) {
     return y + step;
   }
   TextAt(left, y, working, 15);
-  TextAt(left + 20, y + wrapStep, QStringLiteral("= ") + result, 15);
+  TextAt(left + 20, y + wrapStep, sign.mid(1) + result, 15);
   return y + wrapStep + step;
 }
 
@@ -197,16 +199,16 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
   const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   PrintText(10, 25,
             QStringLiteral("End = ") + pi + Times() + PoweredText(ValueText(r)) + SquaredSign() +
-                QStringLiteral(" = ") + ValueText(*end) + QStringLiteral("cm") + SquaredSign(),
+                ResultSign(*end) + ValueText(*end) + QStringLiteral("cm") + SquaredSign(),
             15, 8, Regular);
   const double next = WorkingLine(
       50, QStringLiteral("Curved = 2") + Times() + pi + Times() + ValueText(r) + Times() + ValueText(l),
-      WorkedAreaText(*curved));
+      *curved, WorkedAreaText(*curved));
   WorkingLine(next,
               // The two areas as worked, with π: their two-decimal figures would not add up to it.
               QStringLiteral("Total surface = 2") + pi + Times() + ValueText(r) + Times() + ValueText(l) +
                   QStringLiteral(" + 2") + pi + Times() + PoweredText(ValueText(r)) + SquaredSign(),
-              WorkedAreaText(*total));
+              *total, WorkedAreaText(*total));
 }
 
 }  // namespace zv::quiz

@@ -7,6 +7,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/TextPrimitives.h"
+#include "framework/UnitText.h"
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
 #include "quiz/QuestionTypes.h"
@@ -97,8 +98,11 @@ void PercentageChangeQuestion(QuestionBuilder& q) {
               QStringLiteral("New length = ") + length.text + QStringLiteral(" + ") + dText +
                   QStringLiteral(" = ") + inCm,
               15, 8, Regular);
-    // The step to the unit the answers are in, on its own line.
-    if (answer != inCm) PrintText(10, 90, QStringLiteral("= ") + answer, 15, 8, Regular);
+    // The step to the unit the answers are in, on its own line: "≈" where its figure rounds the
+    // centimetres (262.50cm is 2.625m, written 2.63m).
+    if (answer != inCm)
+      PrintText(10, 90, UnitResultSign(*newLength, QStringLiteral("cm"), answer).mid(1) + answer, 15, 8,
+                Regular);
   }
 }
 

@@ -370,8 +370,7 @@ void CircleAngles::LengthOfAnArcPage() {
   const double angle = std::max(1.0, static_cast<double>(CInt(a2 - a1)));
   a2 = a1 + angle;
   const QString sign = AngleLetter(), x = MultiplySign();
-  PrintText(20, 50, QStringLiteral("Arc angle ") + sign + UnitResult(AngleText, angle), 9, 8,
-            Bold);
+  PrintText(20, 50, QStringLiteral("Arc angle ") + sign + UnitResult(AngleText, angle), 9, 8, Bold);
   PrintText(20, 75, QStringLiteral("Radius") + UnitResult(LengthText, r), 5, 8, Bold);
   DrawArcDegrees(2, 450, 150, static_cast<float>(r), 12, a1, a2, true);
   DrawArcDegrees(12, 450, 150, static_cast<float>(r), 12, a1, a2);
@@ -476,10 +475,12 @@ void CircleAngles::AreaOfASegmentPage() {
   const double triangle = r * r * (SinDegrees(angle) * 0.5);
   const double segment = sector - triangle;
   const QString sign = AngleLetter(), x = MultiplySign(), sq = SquaredSign();
-  PrintText(20, 25, QStringLiteral("Radius") + ResultSign(r, SingleText(r)) + SingleText(r) + QStringLiteral("cm"), 4, 8, Bold);
+  PrintText(20, 25,
+            QStringLiteral("Radius") + ResultSign(r, SingleText(r)) + SingleText(r) + QStringLiteral("cm"), 4,
+            8, Bold);
   PrintText(20, 50,
-            QStringLiteral("Minor Segment angle ") + sign + ResultSign(angle, SingleText(angle)) + SingleText(angle) +
-                DegreeSign(),
+            QStringLiteral("Minor Segment angle ") + sign + ResultSign(angle, SingleText(angle)) +
+                SingleText(angle) + DegreeSign(),
             12, 8, Bold);
   PrintText(20, 75, QStringLiteral("Sector Area") + UnitResult(AreaText, sector), 3, 8, Bold);
   PrintText(20, 100, QStringLiteral("Triangle Area") + UnitResult(AreaText, triangle), 4, 8, Bold);
@@ -511,10 +512,12 @@ void CircleAngles::AreaOfASegmentPage() {
                        ResultSign(triangle, triangleText) == QStringLiteral(" = ");
   const long double difference =
       static_cast<long double>(ShownNumber(sectorText)) - static_cast<long double>(ShownNumber(triangleText));
-  CalcLineWithinPage(10, 90,
-                     QStringLiteral("Segment Area") + (written ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
-                         sectorText + QStringLiteral(" - ") + triangleText +
-                         ResultSign(difference, ValueText(segment)) + WorkedAreaText(segment));
+  CalcLineWithinPage(
+      10, 90,
+      QStringLiteral("Segment Area") +
+          (written ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
+          sectorText + QStringLiteral(" - ") + triangleText + ResultSign(difference, ValueText(segment)) +
+          WorkedAreaText(segment));
 }
 
 void CircleAngles::SectorAreaPage() {
@@ -589,12 +592,14 @@ void CircleAngles::CircleTheoremPage() {
   PrintText(20, 50, QStringLiteral("angle a = ") + TypedAngleText(a), 12, 8, Bold);
   if (triangle) {
     PrintText(20, 75, QStringLiteral("angle b = 90") + deg, 9, 8, Bold);
-    PrintText(20, 100, QStringLiteral("angle c") + ResultSign(c, SingleText(c)) + SingleText(c) + deg, 5, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle c") + ResultSign(c, SingleText(c)) + SingleText(c) + deg, 5, 8,
+              Bold);
   } else {
     PrintText(20, 75, QStringLiteral("The chord is the diameter: there is"), 9, 8, Bold);
     PrintText(20, 100, QStringLiteral("no triangle, so no angle b or c."), 5, 8, Bold);
   }
-  PrintText(20, 125, QStringLiteral("angle = 'a") + ResultSign(c, SingleText(c)) + SingleText(c) + deg, 3, 8, Bold);
+  PrintText(20, 125, QStringLiteral("angle = 'a") + ResultSign(c, SingleText(c)) + SingleText(c) + deg, 3, 8,
+            Bold);
   // Each angle's name stands within its arc or beyond it, clear of the circle, the lines and the
   // other names.
   const QPointF left(400, 135), right(600, 135), top(p.x, p.y);
@@ -615,7 +620,8 @@ void CircleAngles::CircleTheoremPage() {
 
   beginCalcPage();
   CalcLine(10, 25,
-           QStringLiteral("angle 'a = 90 - ") + SingleText(a) + ResultSign(c, SingleText(c)) + SingleText(c) + deg);
+           QStringLiteral("angle 'a = 90 - ") + SingleText(a) + ResultSign(c, SingleText(c)) + SingleText(c) +
+               deg);
 }
 
 // The disc and scale of the circumference and subtended angle pages.
@@ -674,8 +680,10 @@ void CircleAngles::CircumferenceAnglePage() {
                            ? QStringLiteral("A position at 0") + DegreeSign() + QStringLiteral(" or 360") +
                                  DegreeSign() + QStringLiteral(" is the vertex:")
                            : AngleKindSentence(QStringLiteral("Circumference angle"), angle);
-  const QString angleLine = onVertex ? noAngle
-                                     : QStringLiteral("angle ") + AngleLetter() + ResultSign(angle, SingleText(angle)) + SingleText(angle) + DegreeSign();
+  const QString angleLine = onVertex
+                                ? noAngle
+                                : QStringLiteral("angle ") + AngleLetter() +
+                                      ResultSign(angle, SingleText(angle)) + SingleText(angle) + DegreeSign();
   PrintText(20, 115, kind, 1, 8, Bold);
   PrintText(20, 145, angleLine, 1, 8, Bold);
 
@@ -775,7 +783,8 @@ void drawChordWorking(const std::array<Chord, 4>& sides) {
         QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
         FlagFalse, TypedValueText(sides[i].arc), QStringLiteral("2"), Regular);
     CalcLineWithinPage(PenXAfter(5), y,
-                       QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2") + ResultSign(sides[i].length) + WorkedLengthText(sides[i].length));
+                       QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2") +
+                           ResultSign(sides[i].length) + WorkedLengthText(sides[i].length));
   }
 }
 

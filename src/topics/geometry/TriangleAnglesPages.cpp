@@ -432,8 +432,7 @@ void TriangleAnglesPages::InteriorAnglesPage() {
             Bold);
   PrintText(520, 270, QStringLiteral("Side 2. = ") + ValueText(Int(t.side2)) + QStringLiteral("cm"), 4, 8,
             Bold);
-  PrintText(520, 300, RoundedSideLine("Side 3.", t.side3()) + QStringLiteral("cm"), 4,
-            8, Bold);
+  PrintText(520, 300, RoundedSideLine("Side 3.", t.side3()) + QStringLiteral("cm"), 4, 8, Bold);
   PrintText(520, 50, AngleLine("angle a = ", t.a), 9, 8, Bold);
   PrintText(520, 80, RoundedAngleLine("angle b", t.b, 180 - t.a - t.exactC), 12, 8, Bold);
   PrintText(520, 110, RoundedAngleLine("angle c", t.c, t.exactC), 5, 8, Bold);

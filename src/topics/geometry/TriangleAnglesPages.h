@@ -52,7 +52,7 @@ struct QuadrilateralShape {
   QPointF b, c;
   int16_t angleA = 0, angleB = 0, angleC = 0, angleD = 0;
   double exactC = 0, exactD = 0;  // the angles at C and D before they are rounded
-  int16_t arcB = 0;  // the angle the arc at B spans (one less where BC is level)
+  int16_t arcB = 0;               // the angle the arc at B spans (one less where BC is level)
   double side4() const;
 };
 

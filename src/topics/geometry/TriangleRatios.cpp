@@ -590,8 +590,9 @@ void TriangleRatios::TangentPage() {
              QStringLiteral("Tan ") + x + QStringLiteral(" = ") + TypedValueText(a) + DividedBy() +
                  QStringLiteral("0") + NoRatioText());
     if (hasAngle)
-      CalcLine(10, 75,
-               QStringLiteral("The opposite side stands upright: angle ") + x + UnitResult(AngleText, AngleX));
+      CalcLine(
+          10, 75,
+          QStringLiteral("The opposite side stands upright: angle ") + x + UnitResult(AngleText, AngleX));
     return;
   }
   PrintFraction(10, 50, 8, QStringLiteral("angle ") + x + QStringLiteral(" = tansup(-1) ("), 9, FlagFalse,
@@ -602,8 +603,8 @@ void TriangleRatios::TangentPage() {
   const double writtenAngle = ShownNumber(angleText);
   // Worked from the angle as written: "≈" where that figure rounds the angle.
   CalcLine(10, 75,
-           QStringLiteral("Third angle") + ResultSign(AngleX, angleText) + QStringLiteral("180 - (") + angleText +
-               QStringLiteral(" + 90) = ") +
+           QStringLiteral("Third angle") + ResultSign(AngleX, angleText) + QStringLiteral("180 - (") +
+               angleText + QStringLiteral(" + 90) = ") +
                TypedValueText(Round(180 - (writtenAngle + 90), TypedPlaces(writtenAngle))));
 }
 
@@ -633,8 +634,7 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
   const QString fx = TypedValueText(page.angle);
   const std::optional<double> value = Derive<double>([&] { return page.valueAt(page.angle); });
   if (page.result)
-    PrintText(30, 70, page.resultName + UnitResult(LengthText, *page.result),
-              page.resultColour, 8, Bold);
+    PrintText(30, 70, page.resultName + UnitResult(LengthText, *page.result), page.resultColour, 8, Bold);
   else if (value)
     PrintText(30, 70, page.resultName + QStringLiteral(": ") + TooLargeToWrite + QLatin1Char('.'),
               page.resultColour, 8, Bold);
@@ -817,9 +817,10 @@ void TriangleRatios::TangentPropertiesPage() {
   const std::optional<double> drawn = Derive([&] { return checkedDiv(DrawnRadius, SinDegrees(a)); });
   const std::optional<double> d = Derive([&] { return checkedDiv(r, SinDegrees(a)); });
   if (d) Hypotenuse = *d;
-  PrintText(420, 255,
-            d ? QStringLiteral("d") + UnitResult(LengthText, *d) : QStringLiteral("d: ") + TooLargeToWrite + '.', 12,
-            8, Bold);
+  PrintText(
+      420, 255,
+      d ? QStringLiteral("d") + UnitResult(LengthText, *d) : QStringLiteral("d: ") + TooLargeToWrite + '.',
+      12, 8, Bold);
   if (drawn) drawTangentFigure(*drawn, DrawnRadius, angle, x);
   PrintParagraph(20, 345, 15,
                  {QStringLiteral("Two tangent lines are drawn from point C"),

@@ -523,7 +523,8 @@ void Graphing::SimultaneousGraphPage() {
   CalcLine(10, 150, QStringLiteral("y = -x") + (yt ? ySign + *yt : QStringLiteral(": too large to work.")));
   if (xt && yt)
     CalcLine(10, 175,
-             QStringLiteral("(x , y)") + (xSign == ySign ? xSign : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
+             QStringLiteral("(x , y)") +
+                 (xSign == ySign ? xSign : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
                  QStringLiteral("(") + *xt + QLatin1Char(',') + *yt + QLatin1Char(')'));
 }
 
@@ -770,8 +771,7 @@ void Graphing::GradientAtPointPage() {
   PrintFraction(20, kRatioY, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue,
                 QStringLiteral("Vertical units"), QStringLiteral("Horizontal units"), Regular);
   PrintText(PenXAfter(10), kRatioY,
-            figures.gradient ? gradientSign + gradient : QStringLiteral(": none, upright"), 1, 8,
-            Regular);
+            figures.gradient ? gradientSign + gradient : QStringLiteral(": none, upright"), 1, 8, Regular);
   drawCentredAxisLabels();
   PrintFraction(555, 200, 8, QStringLiteral("Gradient"), 1, FlagTrue, QStringLiteral("dy"),
                 QStringLiteral("dx"), Regular);
@@ -803,7 +803,8 @@ void Graphing::printCurveGradient() {
                      std::fabs(onCurve - PointY1) < 0.05
                          ? QStringLiteral("Turn the ruler to lie along the curve at the point to read it.")
                          : QStringLiteral("The point is off the curve, which passes x = ") + x +
-                               QStringLiteral(" at y") + ResultSign(onCurve) + ValueText(onCurve) + QLatin1Char('.'));
+                               QStringLiteral(" at y") + ResultSign(onCurve) + ValueText(onCurve) +
+                               QLatin1Char('.'));
 }
 
 void Graphing::drawLineThrough(QPointF p, QPointF q, const QRectF& grid) {
@@ -929,7 +930,8 @@ void Graphing::printChordGradient(const QString& x1t, const QString& y1t, const 
   const QString uprightAngle =
       QStringLiteral("Angle of the line =") + AngleText(90) + QStringLiteral(", upright.");
   if (gradient)
-    PrintSubSup(20, 385, QStringLiteral("Angle of the line = tansup(-1) gradient") + UnitResult(AngleText, lineAngle),
+    PrintSubSup(20, 385,
+                QStringLiteral("Angle of the line = tansup(-1) gradient") + UnitResult(AngleText, lineAngle),
                 6, 8, Regular);
   else if (upright)
     PrintText(20, 385, uprightAngle, 6, 8, Regular);

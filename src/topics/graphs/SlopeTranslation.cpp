@@ -290,10 +290,10 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
     drawSlopeAngle(x0, y0, w, angleDegrees, page.down);
   }
   // A level slope's gradient of 0 is neither positive nor negative.
-  const QString gradientLine = !n        ? GradientInWords(ab, hasAngle)
-                               : *n == 0 ? QStringLiteral("Level slope: gradient n = 0.")
-                                         : QString(page.gradientText).replace(QStringLiteral(" = "), ResultSign(sign * *n)) +
-                                     gradient;
+  const QString gradientLine =
+      !n        ? GradientInWords(ab, hasAngle)
+      : *n == 0 ? QStringLiteral("Level slope: gradient n = 0.")
+                : QString(page.gradientText).replace(QStringLiteral(" = "), ResultSign(sign * *n)) + gradient;
   // The line ends short of the triangle, whose rise stands at A when the base is short.
   PrintText(30, 70, gradientLine, page.down ? 12 : 2, FittingSize(gradientLine, x0 - 10 - 30, 10, 6, Bold),
             Bold);
@@ -512,8 +512,10 @@ void SlopeTranslation::TranslationPage() {
   DrawLine(0, F(x), F(y), 0, F(Square * BoxWidth), F(Square * BoxHeight / static_cast<double>(ScaleY)), 4,
            BoxKind::Filled);
   DrawCross(x, y, y - 5);
-  PrintText(410, 140, QStringLiteral("Translated Position  x + x1") + ResultSign(nx) + ValueText(nx), 2, 8, Bold);
-  PrintText(410, 160, QStringLiteral("Translated Position  y + y1") + ResultSign(ny) + ValueText(ny), 2, 8, Bold);
+  PrintText(410, 140, QStringLiteral("Translated Position  x + x1") + ResultSign(nx) + ValueText(nx), 2, 8,
+            Bold);
+  PrintText(410, 160, QStringLiteral("Translated Position  y + y1") + ResultSign(ny) + ValueText(ny), 2, 8,
+            Bold);
   // The start box's label over the translated box; the translated label above its box where the
   // two would meet.
   const QString start = ValueText(StartX) + QLatin1Char(',') + ValueText(StartY),

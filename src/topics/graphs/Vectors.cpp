@@ -48,7 +48,8 @@ int32_t StepLength(int32_t dx, int32_t dy) {
 // nearest mile rounds it.
 QString StepLengthResult(int32_t dx, int32_t dy) {
   const int32_t miles = StepLength(dx, dy);
-  return ResultSign(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy), ValueText(miles)) +
+  return ResultSign(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy),
+                    ValueText(miles)) +
          MilesText(miles);
 }
 
@@ -201,8 +202,8 @@ std::optional<Bearing> BearingFrom(int32_t east, int32_t north) {
   const QString sign = less ? QStringLiteral(" - ") : QStringLiteral(" + ");
   // The second line goes on from the first: "≈" where the angle's two decimals round it.
   return Bearing{ValueText(base) + deg + sign + arcTan,
-                 ResultSign(angle, shown).trimmed() + QLatin1Char(' ') + ValueText(base) + deg + sign + shown +
-                     deg + QStringLiteral(" = ") + bearingText(bearing),
+                 ResultSign(angle, shown).trimmed() + QLatin1Char(' ') + ValueText(base) + deg + sign +
+                     shown + deg + QStringLiteral(" = ") + bearingText(bearing),
                  bearingText(bearing)};
 }
 

@@ -599,9 +599,11 @@ void AreaOccupied::TrapeziumAreaPage() {
   if (d) {
     // "≈" where the two decimals round the angle.
     PrintText(20, 80,
-              QStringLiteral("angle c") + ResultSign(180.0 - *exactD, AngleText(180.0 - *d)) + AngleText(180.0 - *d),
+              QStringLiteral("angle c") + ResultSign(180.0 - *exactD, AngleText(180.0 - *d)) +
+                  AngleText(180.0 - *d),
               12, 8, Bold);
-    PrintText(20, 100, QStringLiteral("angle d") + ResultSign(*exactD, AngleText(*d)) + AngleText(*d), 5, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle d") + ResultSign(*exactD, AngleText(*d)) + AngleText(*d), 5, 8,
+              Bold);
   }
   if (k > 0) {
     drawTrapeziumArcs(figure, a);
@@ -804,7 +806,8 @@ void AreaOccupied::AnnulusAreaPage() {
                      // The two areas as worked, with π: their two-decimal figures would not give it.
                      QStringLiteral("Annulus area = ") + pi + Times() + PoweredText(TypedValueText(ra)) +
                          SquaredSign() + QStringLiteral(" - ") + pi + Times() +
-                         PoweredText(TypedValueText(rb)) + SquaredSign() + ResultSign(v->ring) + WorkedAreaText(v->ring));
+                         PoweredText(TypedValueText(rb)) + SquaredSign() + ResultSign(v->ring) +
+                         WorkedAreaText(v->ring));
 }
 
 namespace {
@@ -887,18 +890,20 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   if (!v) return;
   const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   // A line too long for the page goes on a row lower, and the lines after it with it.
-  int16_t y = CalcLineWithinPage(10, 25,
-                                 QStringLiteral("End Area = ") + pi + Times() + TypedValueText(r) +
-                                     SquaredSign() + ResultSign(v->end) + ValueText(v->end) +
-                                     QStringLiteral("cm") + SquaredSign());
+  int16_t y =
+      CalcLineWithinPage(10, 25,
+                         QStringLiteral("End Area = ") + pi + Times() + TypedValueText(r) + SquaredSign() +
+                             ResultSign(v->end) + ValueText(v->end) + QStringLiteral("cm") + SquaredSign());
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Curved area = 2") + Times() + pi + Times() + TypedValueText(r) +
-                             Times() + TypedValueText(length) + ResultSign(v->curved) + WorkedAreaText(v->curved));
+                             Times() + TypedValueText(length) + ResultSign(v->curved) +
+                             WorkedAreaText(v->curved));
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      // The two areas as worked, with π: their two-decimal figures would not add up to it.
                      QStringLiteral("Total surface area = 2") + Times() + pi + Times() + TypedValueText(r) +
                          Times() + TypedValueText(length) + QStringLiteral(" + (") + pi + Times() +
-                         PoweredText(TypedValueText(r)) + SquaredSign() + Times() + QStringLiteral("2)") + ResultSign(v->total) + WorkedAreaText(v->total));
+                         PoweredText(TypedValueText(r)) + SquaredSign() + Times() + QStringLiteral("2)") +
+                         ResultSign(v->total) + WorkedAreaText(v->total));
 }
 
 // --- Pyramid net ---
@@ -964,8 +969,8 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   PrintText(20, 50, QStringLiteral("triangle height = ") + TypedLengthText(h), 4, 8, Bold);
   if (v) {
     PrintText(20, 180, QStringLiteral("Area base") + UnitResult(AreaText, v->base), 12, 8, Bold);
-    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d") + UnitResult(AreaText, v->triangle), 2, 8,
-              Bold);
+    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d") + UnitResult(AreaText, v->triangle), 2,
+              8, Bold);
     PrintText(20, 220, QStringLiteral("Surface area") + UnitResult(AreaText, v->surface), 5, 8, Bold);
   }
 
@@ -997,7 +1002,8 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      QStringLiteral("Surface area = ") + exact(v->base, 2 * TypedPlaces(b)) +
                          QStringLiteral(" + (") + exact(v->triangle, TypedPlaces(b) + 1 + TypedPlaces(h)) +
-                         Times() + QStringLiteral("4)") + ResultSign(v->surface) + WorkedAreaText(v->surface));
+                         Times() + QStringLiteral("4)") + ResultSign(v->surface) +
+                         WorkedAreaText(v->surface));
 }
 
 }  // namespace zv

@@ -257,7 +257,8 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
     // On a ground of its own: a long slant height's label reaches over the sector's edge.
     DrawWidthMark(at.cx, at.markY, *half, 2, MarkLabel{slantText, MarkAside::Below, true}, -1, -1);
 
-  if (hasSector) PrintText(-25, 160, QStringLiteral("Sector angle") + UnitResult(AngleText, sectorAngle), 12, 8, Bold);
+  if (hasSector)
+    PrintText(-25, 160, QStringLiteral("Sector angle") + UnitResult(AngleText, sectorAngle), 12, 8, Bold);
   if (v && !possible)
     PrintText(-25, 160, QStringLiteral("No cone: the slant height must be longer than the radius."), 12, 8,
               Bold);
@@ -357,7 +358,8 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   if (!radius || !area) return;
   CalcLineWithinPage(10, 25,
                      QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
-                         PoweredText(TypedValueText(*radius)) + SquaredSign() + ResultSign(*area) + WorkedAreaText(*area));
+                         PoweredText(TypedValueText(*radius)) + SquaredSign() + ResultSign(*area) +
+                         WorkedAreaText(*area));
 }
 
 // --- Symmetry drawings ---

@@ -221,7 +221,8 @@ void Volume::TriangularPrismVolumePage() {
   // The end area exact (half a square of the typed base), so that the volume holds as written.
   const QString section = TypedValueText(Round(v->section, std::min(2 * TypedPlaces(b) + 1, 15)));
   calcLine(10, 50,
-           QStringLiteral("Volume = ") + section + Times() + TypedValueText(length) + UnitResult(VolumeText, v->volume));
+           QStringLiteral("Volume = ") + section + Times() + TypedValueText(length) +
+               UnitResult(VolumeText, v->volume));
 }
 
 void Volume::PyramidVolumePage() {

@@ -1236,26 +1236,17 @@ void NumberSystems::MatricesAdditionPage() {
   CalcLine(10, 90, QStringLiteral("Lower right matrix positions.    ") + sum(2));
 }
 
-void NumberSystems::MatricesMultiplicationPage() {
-  setPageCaption(QStringLiteral("Matrices Multiplication."));
-  Calcbox->setHeightPx(148);
-  setTriggerCaption(0, QStringLiteral("Next Set?"));
-  const QString times = MultiplySign();
-  PrintText(450, 55, QStringLiteral("Matrix identifiers (rows, columns)"), 9, 8, Regular);
-  // The rows' heading, two lines set between the table's rows, is read whole.
-  const std::size_t rowsHeading = OutputBox ? OutputBox->log().size() : 0;
-  PrintText(10, 140, QStringLiteral("Resultant"), 0, 8, Regular, LineUnderline);
-  PrintText(10, 155, QStringLiteral("Rows"), 0, 8, Regular, LineUnderline);
-  if (OutputBox) MarkReadApart(*OutputBox, rowsHeading);
-  PrintText(300, 100, QStringLiteral("Resultant Columns"), 0, 8, Regular, LineUnderline);
+namespace {
 
-  // The formula of each element of the product, row i and column j.
+// The formula of each element of the product, row i and column j, in a table read whole, row by
+// row, after the rows' heading beside it.
+void printElementFormulas() {
+  const QString times = MultiplySign();
   DrawBox(70, 120, 585, 70, 0, BoxKind::Outline);
   DrawLine(0, 262, 120, 0, 0, 70, 0, BoxKind::Line);
   DrawLine(0, 455, 120, 0, 0, 70, 0, BoxKind::Line);
   const int columnX[] = {75, 270, 465};
-  // The table, its rows further apart than they are tall, is read whole, row by row, after the
-  // rows' heading beside it.
+  // Its rows stand further apart than they are tall: marked, they are read together.
   const std::size_t table = OutputBox ? OutputBox->log().size() : 0;
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= 3; ++j) {
@@ -1268,6 +1259,23 @@ void NumberSystems::MatricesMultiplicationPage() {
     }
   }
   if (OutputBox) MarkReadApart(*OutputBox, table);
+}
+
+}  // namespace
+
+void NumberSystems::MatricesMultiplicationPage() {
+  setPageCaption(QStringLiteral("Matrices Multiplication."));
+  Calcbox->setHeightPx(148);
+  setTriggerCaption(0, QStringLiteral("Next Set?"));
+  PrintText(450, 55, QStringLiteral("Matrix identifiers (rows, columns)"), 9, 8, Regular);
+  // The rows' heading, two lines set between the table's rows, is read whole.
+  const std::size_t rowsHeading = OutputBox ? OutputBox->log().size() : 0;
+  PrintText(10, 140, QStringLiteral("Resultant"), 0, 8, Regular, LineUnderline);
+  PrintText(10, 155, QStringLiteral("Rows"), 0, 8, Regular, LineUnderline);
+  if (OutputBox) MarkReadApart(*OutputBox, rowsHeading);
+  PrintText(300, 100, QStringLiteral("Resultant Columns"), 0, 8, Regular, LineUnderline);
+
+  printElementFormulas();
 
   double a[3][2] = {}, b[2][3] = {};
   randomMatrix(a);

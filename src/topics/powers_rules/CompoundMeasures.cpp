@@ -21,12 +21,15 @@ namespace zv {
 
 namespace {
 
-using UnitFormatter = void (*)(double, QString&);
-
-QString Unit(UnitFormatter format, double value) {
+// The text of a worked value with its unit after the figure the working wrote: " = " where it
+// writes that figure again ("0.84 = 0.84cm³"), else the sign between the worked value and the text
+// in its own unit ("1234.50 ≈ 1.23kg").
+QString ThenInUnit(void (*write)(double, QString&), double worked, const QString& figure) {
   QString text;
-  format(value, text);
-  return text;
+  write(worked, text);
+  const bool same = text.startsWith(figure) && text.size() > figure.size() &&
+                    !text.at(figure.size()).isDigit() && text.at(figure.size()) != QLatin1Char('.');
+  return (same ? QStringLiteral(" = ") : UnitResultSign(write, worked)) + text;
 }
 
 // The texts of a result that may be missing: empty when it is.
@@ -166,7 +169,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           QStringLiteral("D"),
           QStringLiteral("M"),
           QStringLiteral("V"),
-          QuotientText(d, v, false, [](double x) { return ResultSign(x) + Unit(DensityText, x); }),
+          QuotientText(d, v, false, [](double x) { return UnitResult(DensityText, x); }),
           QStringLiteral("Mass a = 22.5 : Volume b = 72.6"),
           QStringLiteral("a / b"),
           false,
@@ -174,7 +177,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           TypedValueText(m),
           TypedValueText(v),
           QuotientText(d, v, true, [](double x) {
-            return ResultSign(x).mid(1) + ValueText(x) + QStringLiteral(" = ") + Unit(DensityText, x);
+            return ResultSign(x).mid(1) + ValueText(x) + ThenInUnit(DensityText, x, ValueText(x));
           })};
 }
 
@@ -199,8 +202,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           IfKnown(m,
                   [](double x) {
-                    return QStringLiteral("M = D") + Times() + QStringLiteral("V") + ResultSign(x) +
-                           Unit(WeightText, x);
+                    return QStringLiteral("M = D") + Times() + QStringLiteral("V") +
+                           UnitResult(WeightText, x);
                   }),
           QStringLiteral("Density a = 32.3 : Volume b = 12.6"),
           QStringLiteral("a") + Times() + QStringLiteral("b"),
@@ -210,7 +213,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           IfKnown(m, [&](double x) {
             return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) + ResultSign(x) +
-                   ValueText(x) + QStringLiteral(" = ") + Unit(WeightText, x);
+                   ValueText(x) + ThenInUnit(WeightText, x, ValueText(x));
           })};
 }
 
@@ -233,7 +236,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           QStringLiteral("V"),
           QStringLiteral("M"),
           QStringLiteral("D"),
-          QuotientText(v, d, false, [](double x) { return ResultSign(x) + Unit(VolumeText, x); }),
+          QuotientText(v, d, false, [](double x) { return UnitResult(VolumeText, x); }),
           QStringLiteral("Mass a = 42.5 : Density b = 12.3"),
           QStringLiteral("a / b"),
           false,
@@ -241,7 +244,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           TypedValueText(m),
           TypedValueText(d),
           QuotientText(v, d, true, [](double x) {
-            return ResultSign(x).mid(1) + ValueText(x) + QStringLiteral(" = ") + Unit(VolumeText, x);
+            return ResultSign(x).mid(1) + ValueText(x) + ThenInUnit(VolumeText, x, ValueText(x));
           })};
 }
 
@@ -271,7 +274,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           QStringLiteral("S"),
           QStringLiteral("D"),
           QStringLiteral("T"),
-          QuotientText(s, t, false, [](double x) { return ResultSign(x) + Unit(SpeedText, x); }),
+          QuotientText(s, t, false, [](double x) { return UnitResult(SpeedText, x); }),
           QStringLiteral("Distance a = 256 : Time b = 12300"),
           QStringLiteral("a / (b / 3600)"),
           true,
@@ -279,7 +282,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           TypedValueText(dist),
           hours,
           QuotientText(s, t, true, [](double x) {
-            return ResultSign(x).mid(1) + ValueText(x) + QStringLiteral(" = ") + Unit(SpeedText, x);
+            return ResultSign(x).mid(1) + ValueText(x) + ThenInUnit(SpeedText, x, ValueText(x));
           })};
 }
 
@@ -307,8 +310,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           QString(),
           IfKnown(dist,
                   [](double x) {
-                    return QStringLiteral("D = S") + Times() + QStringLiteral("T") + ResultSign(x) +
-                           Unit(MilesText, x);
+                    return QStringLiteral("D = S") + Times() + QStringLiteral("T") + UnitResult(MilesText, x);
                   }),
           QStringLiteral("Speed a = 32.3 : Time b = 12.6"),
           QStringLiteral("a") + Times() + QStringLiteral("(b / 3600)"),
@@ -319,7 +321,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           IfKnown(dist, [&](double x) {
             return QStringLiteral("D = ") + TypedValueText(s) + Times() + QStringLiteral("(") +
                    TypedValueText(t) + QStringLiteral(" / 3600)") + ResultSign(x) + ValueText(x) +
-                   QStringLiteral(" = ") + Unit(MilesText, x);
+                   ThenInUnit(MilesText, x, ValueText(x));
           })};
 }
 
@@ -346,7 +348,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
           QStringLiteral("T"),
           QStringLiteral("D"),
           QStringLiteral("S"),
-          QuotientText(t, s, false, [](double x) { return ResultSign(x) + Unit(TimeText, x); }),
+          QuotientText(t, s, false, [](double x) { return UnitResult(TimeText, x); }),
           QStringLiteral("Distance a = 40 : Speed b = 25"),
           QStringLiteral("a / b"),
           true,
@@ -354,7 +356,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
           TypedValueText(dist),
           TypedValueText(s),
           QuotientText(t && h ? t : std::nullopt, s, true, [&](double x) {
-            return ResultSign(*h).mid(1) + ValueText(*h) + QStringLiteral(" = ") + Unit(TimeText, x);
+            return ResultSign(*h).mid(1) + ValueText(*h) + ThenInUnit(TimeText, x, ValueText(*h));
           })};
 }
 

@@ -113,7 +113,9 @@ void Roots::SquareRootsPage() {
   PrintText(PenXAfter(10), 275, QStringLiteral("when N") + SquaredSign() + QStringLiteral(" = n"), 9, 10,
             Bold);
   ExampleHeading(425, 240, QStringLiteral("Example."));
-  PrintRoot(425, 260, 8, QStringLiteral("5.196"), 8, FlagTrue, QStringLiteral("27"), Regular);
+  // √27 is 5.19615...: the example's three decimals round it.
+  PrintRoot(425, 260, 8, QStringLiteral("5.196 ") + AboutEqualSign() + QLatin1Char(' '), 8, FlagFalse,
+            QStringLiteral("27"), Regular);
   ExampleHeading(425, 285, QStringLiteral("Equation Editor."));
   ExampleLine(425, 305, QStringLiteral("Sqr(27)"));
 

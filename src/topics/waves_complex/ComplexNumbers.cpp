@@ -71,7 +71,8 @@ QString baseAndUnitResult(void (*write)(double, QString&), double value) {
   QString text, fromFigure;
   write(value, text);
   write(shown, fromFigure);
-  return ResultSign(value, figure) + figure + UnitResultSign(write, fromFigure == text ? shown : value) + text;
+  return ResultSign(value, figure) + figure + UnitResultSign(write, fromFigure == text ? shown : value) +
+         text;
 }
 
 // A page text at size 8: bold on the page, regular on the calculations page.
@@ -242,8 +243,7 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   const QString at = typedRealText(amplitude), rt = realText(r), jt = jText(j);
   // "≈" before a part its decimals round, and before the form where either part is rounded.
   const QString rSign = ResultSign(r, rt), jSign = ResultSign(j, realText(j));
-  const QString formSign =
-      rSign == jSign ? rSign : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  const QString formSign = rSign == jSign ? rSign : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 
   DrawArgandAxes();
   pageLine(400, 60, QStringLiteral("Polar Amplitude = ") + at, 1);
@@ -263,7 +263,8 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   const QString v = TypedValueText(amplitude);
   CalcLine(10, 15,
            QStringLiteral("r = V") + Times() + QStringLiteral("Cos ") + AngleLetter() +
-               ResultSign(cosine, WorkedDigitsText(cosine)) + v + Times() + WorkedDigitsText(cosine) + rSign + rt);
+               ResultSign(cosine, WorkedDigitsText(cosine)) + v + Times() + WorkedDigitsText(cosine) + rSign +
+               rt);
   CalcLine(10, 45,
            QStringLiteral("j = V") + Times() + QStringLiteral("Sin ") + AngleLetter() +
                ResultSign(sine, WorkedDigitsText(sine)) + v + Times() + WorkedDigitsText(sine) + jSign + jt);
@@ -549,8 +550,7 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
                 QStringLiteral("2") + Times() + QStringLiteral("\u03C0") + Times() + TypedValueText(f) +
                     Times() + TypedValueText(c),
                 Regular);
-  CalcLine(PenXAfter(10), 25,
-           baseAndUnitResult(ResistanceText, s.reactance));
+  CalcLine(PenXAfter(10), 25, baseAndUnitResult(ResistanceText, s.reactance));
   // Each later line is worked from the reactance, impedance and current to the digits they are worked
   // with: from their two decimals "Vr = 1.41 × 60 = 84.55" did not hold.
   const QString xc = WorkedDigitsText(s.reactance), z = WorkedDigitsText(s.impedance),
@@ -559,19 +559,18 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
             PoweredText(xc) + SquaredSign() + QStringLiteral(" + ") + PoweredText(TypedValueText(r)) +
                 SquaredSign(),
             Regular);
-  CalcLine(PenXAfter(10), 55,
-           baseAndUnitResult(ResistanceText, s.impedance));
+  CalcLine(PenXAfter(10), 55, baseAndUnitResult(ResistanceText, s.impedance));
   CalcLine(10, 85, AngleLetter() + QStringLiteral(" = "));
   PrintFraction(PenXAfter(10), 85, 8, QStringLiteral("-(tansup(-1)"), 9, 0, xc, TypedValueText(r), Regular);
   CalcLine(PenXAfter(10), 85, QStringLiteral(" )") + UnitResult(AngleText, phase));
   PrintFraction(10, 115, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), z, Regular);
-  CalcLine(
-      PenXAfter(10), 115,
-      baseAndUnitResult(CurrentText, s.current));
+  CalcLine(PenXAfter(10), 115, baseAndUnitResult(CurrentText, s.current));
   CalcLine(10, 145,
-           QStringLiteral("Vr = ") + current + Times() + TypedValueText(r) + baseAndUnitResult(VoltageText, s.resistorVoltage));
-  CalcLine(10, 180,
-           QStringLiteral("Vc = ") + current + Times() + xc + baseAndUnitResult(VoltageText, s.capacitorVoltage));
+           QStringLiteral("Vr = ") + current + Times() + TypedValueText(r) +
+               baseAndUnitResult(VoltageText, s.resistorVoltage));
+  CalcLine(
+      10, 180,
+      QStringLiteral("Vc = ") + current + Times() + xc + baseAndUnitResult(VoltageText, s.capacitorVoltage));
 }
 
 void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
@@ -630,24 +629,19 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   if (capacitive) {
     PrintFraction(10, 25, 8, QStringLiteral("C"), 9, FlagTrue, QStringLiteral("1"),
                   twoPi + Times() + reactance, Regular);
-    CalcLine(PenXAfter(10), 25,
-             baseAndUnitResult(CapacitanceText, c.capacitance));
+    CalcLine(PenXAfter(10), 25, baseAndUnitResult(CapacitanceText, c.capacitance));
   } else {
     PrintFraction(10, 25, 8, QStringLiteral("L"), 9, FlagTrue, reactance, twoPi, Regular);
-    CalcLine(PenXAfter(10), 25,
-             baseAndUnitResult(InductanceText, c.inductance));
+    CalcLine(PenXAfter(10), 25, baseAndUnitResult(InductanceText, c.inductance));
   }
   PrintRoot(10, 55, 8, QStringLiteral("Z"), 9, FlagTrue,
             PoweredText(TypedValueText(r)) + SquaredSign() + QStringLiteral(" + ") + PoweredText(reactance) +
                 SquaredSign(),
             Regular);
-  CalcLine(PenXAfter(10), 55,
-           baseAndUnitResult(ResistanceText, c.impedance));
+  CalcLine(PenXAfter(10), 55, baseAndUnitResult(ResistanceText, c.impedance));
   PrintFraction(10, 85, 8, QStringLiteral("I"), 9, FlagTrue, TypedValueText(v), WorkedDigitsText(c.impedance),
                 Regular);
-  CalcLine(
-      PenXAfter(10), 85,
-      baseAndUnitResult(CurrentText, c.current));
+  CalcLine(PenXAfter(10), 85, baseAndUnitResult(CurrentText, c.current));
 }
 
 }  // namespace zv

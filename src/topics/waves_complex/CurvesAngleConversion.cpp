@@ -296,7 +296,8 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
            QStringLiteral(" = ") + trigName + QStringLiteral("(") + TypedValueText(phase) +
                QStringLiteral(")") + Times() + factor);
   // "≈" where the ratio's digits or the result's two decimals round what they stand for.
-  CalcLine(10, 40, ResultSign(c.trig, WorkedDigitsText(c.trig)) + WorkedDigitsText(c.trig) + Times() + factor);
+  CalcLine(10, 40,
+           ResultSign(c.trig, WorkedDigitsText(c.trig)) + WorkedDigitsText(c.trig) + Times() + factor);
   CalcLine(10, 65,
            ResultSign(c.value) + (kind == CurveKind::Sine ? ValueText(c.value) + QStringLiteral("cm")
                                                           : WorkedLengthText(c.value)));
@@ -448,8 +449,8 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
       QStringLiteral("Degrees") +
       (toRadians ? QStringLiteral(" = ") + TypedAngleText(Degrees) : UnitResult(AngleText, Degrees));
   const QString radiansLine =
-      QStringLiteral("Radians") +
-      (toRadians ? ResultSign(Radians) + ValueText(Radians) : QStringLiteral(" = ") + TypedValueText(Radians));
+      QStringLiteral("Radians") + (toRadians ? ResultSign(Radians) + ValueText(Radians)
+                                             : QStringLiteral(" = ") + TypedValueText(Radians));
   const int32_t colour = toRadians ? 12 : 1;
 
   // The circle hatched, its diameters and quarter labels.

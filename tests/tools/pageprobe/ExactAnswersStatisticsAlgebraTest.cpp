@@ -987,7 +987,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, RandomPagesWorkTheNumbersTheyShow) {
       const long double circle = kPi * r * r, sector = angle / 360 * circle;
       // The figure after the line's last sign, "=" or "≈".
       const auto result = [](const QString& line) {
-        return line.mid(std::max(line.lastIndexOf(QLatin1String("= ")), line.lastIndexOf(QStringLiteral("≈ "))) + 2);
+        return line.mid(
+            std::max(line.lastIndexOf(QLatin1String("= ")), line.lastIndexOf(QStringLiteral("≈ "))) + 2);
       };
       EXPECT_TRUE(near(result(t[0]), circle, kPi * r * rUnit));
       EXPECT_TRUE(near(result(t[4]), sector, sector * (rUnit / r + 1e-6L)));

@@ -554,8 +554,8 @@ TEST_F(AreaOccupiedTest, TrapeziumIsDrawnToOneScaleFittedWhole) {
     EXPECT_LE(std::max(q.br.x(), q.tr.x()), 520.5);
     EXPECT_GE(q.tl.y(), 69.5);
     // One scale: the longest length drawn sets it, each other length drawn at it.
-    const double k = std::max({base, top, height}) /
-                     std::max({window.ShapeBase, window.ShapeTop, window.ShapeHeight});
+    const double k =
+        std::max({base, top, height}) / std::max({window.ShapeBase, window.ShapeTop, window.ShapeHeight});
     EXPECT_NEAR(base, k * window.ShapeBase, 0.01 + 1e-4 * base);
     EXPECT_NEAR(top, k * window.ShapeTop, 0.01 + 1e-4 * top);
     EXPECT_NEAR(height, k * window.ShapeHeight, 0.01 + 1e-4 * height);

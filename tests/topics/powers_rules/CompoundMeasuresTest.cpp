@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Density = 15.36g/cm" + kCubed, "M = D" + kSpacedTimes + "V = 192g"},
                  {"M = 15.36" + kSpacedTimes + "12.50 = 192 = 192g"},
                  {"(-"}},
+        // Grams written again in kilograms: the kilograms round them (it wrote "= 1234.50 = 1.23kg").
+        PageCase{"MassInRoundedKilograms",
+                 1,
+                 {{0, "98.76"}, {1, "12.5"}},
+                 {"M = D" + kSpacedTimes + "V \u2248 1.23kg"},
+                 {"M = 98.76" + kSpacedTimes + "12.50 = 1234.50 \u2248 1.23kg"},
+                 {}},
         // A rounded result stands after "\u2248", an exact one after "=" (it wrote "= 0.84 = 0.84cm\u00B3"
         // for 19.55 over 23.36).
         PageCase{"VolumeDefaults",

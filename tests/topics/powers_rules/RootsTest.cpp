@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  // The root rounded to seven digits: "≈", not "=".
                  {"Number ...  2.54", "2.54", "Square root \u2248  1.593738", "N =", "n", "when N\u00B2 = n",
-                  "Example.", "5.196 =", "27", "Equation Editor.", "Sqr(27)"},
+                  "Example.", "5.196 ≈", "27", "Equation Editor.", "Sqr(27)"},
                  {"Check.", "1.59373775" + kSpacedTimes + "1.59373775 \u2248 2.54"}},
         // A square that gives the number back exactly is equal to it.
         PageCase{
