@@ -593,16 +593,16 @@ void AreaOccupied::TrapeziumAreaPage() {
   const LeftSide side = slantSide(
       Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0), a);
   const std::optional<double> exactD = exactCornerAngle(k * ShapeBase - k * ShapeTop - side.offS, side.hS);
-  const std::optional<double> d = exactD ? std::optional<double>(Round(*exactD, 2)) : std::nullopt;
   PrintText(20, 40, QStringLiteral("angle a = ") + TypedAngleText(a), 1, 8, Bold);
   PrintText(20, 60, QStringLiteral("angle b = ") + SupplementText(a), 2, 8, Bold);
-  if (d) {
+  if (exactD) {
+    const double d = Round(*exactD, 2);
     // "≈" where the two decimals round the angle.
-    PrintText(20, 80,
-              QStringLiteral("angle c") + ResultSign(180.0 - *exactD, AngleText(180.0 - *d)) +
-                  AngleText(180.0 - *d),
-              12, 8, Bold);
-    PrintText(20, 100, QStringLiteral("angle d") + ResultSign(*exactD, AngleText(*d)) + AngleText(*d), 5, 8,
+    PrintText(
+        20, 80,
+        QStringLiteral("angle c") + ResultSign(180.0 - *exactD, AngleText(180.0 - d)) + AngleText(180.0 - d),
+        12, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle d") + ResultSign(*exactD, AngleText(d)) + AngleText(d), 5, 8,
               Bold);
   }
   if (k > 0) {
