@@ -215,7 +215,8 @@ void Roots::CubeRootsPage() {
   }
   const QString side = r ? LengthText(*r) : QString();
   drawCube(side);
-  if (r) PrintText(280, 35, QStringLiteral("Side = ") + side, 12, 10, Bold);
+  // "≈" where the length written rounds the root.
+  if (r) PrintText(280, 35, QStringLiteral("Side") + UnitResult(LengthText, *r), 12, 10, Bold);
 
   ExampleHeading(120, 210, QStringLiteral("Example."));
   PrintRoot(120, 240, 8, QString(), 8, FlagTrue, QStringLiteral("64"), Regular);

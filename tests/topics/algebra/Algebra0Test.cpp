@@ -218,6 +218,11 @@ TEST_F(Algebra0Test, TheRectangleFollowsItsValues) {
   EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("d = 1.50m\u00B2")));
   EXPECT_TRUE(pageTexts(w).contains("c = 5.50m"));
   EXPECT_TRUE(pageTexts(w).contains("a = 2m"));
+  // Sides of three decimals: the area's two decimals round 12.345 x 12.345 = 152.399025.
+  type(w, 0, "12.345");
+  type(w, 1, "12.345");
+  EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("d \u2248 152.40cm\u00B2")));
+  EXPECT_TRUE(pageTexts(w).contains("c = 49.38cm"));
   // No width and height at all: no rectangle and no marks, the texts still there.
   type(w, 0, "0");
   type(w, 1, "0");

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Cube number = 2.54cm" + kCubed, "2.54", "3",
                   "1.36440899" + kSpacedTimes + "1.36440899" + kSpacedTimes + "1.36440899", "3", "1.36cm",
-                  "Side = 1.36cm", "Example.", "64", "3", "4 \u00D7 4 \u00D7 4", "= 4", "64 ^(1 / 3)"},
+                  "Side ≈ 1.36cm", "Example.", "64", "3", "4 \u00D7 4 \u00D7 4", "= 4", "64 ^(1 / 3)"},
                  {}},
         // The number as typed; the root with the digits whose cube is that number.
         PageCase{"CubeOfThreeDecimals",
@@ -186,7 +186,7 @@ TEST_F(RootsTest, TheCubeIsSquareOnThePictureAndItsThreeMarksCarryTheSide) {
     EXPECT_TRUE(backEdge);
     // The receding edge's label, the height mark and the width mark, then the side line.
     EXPECT_EQ(pageTexts(window).count("1.36cm"), 3);
-    EXPECT_TRUE(pageTexts(window).contains("Side = 1.36cm"));
+    EXPECT_TRUE(pageTexts(window).contains("Side ≈ 1.36cm"));
     // Each label clear of the cube's edges and of the arrows it does not end.
     EXPECT_TRUE(zv::test::Fits(page));
   }
