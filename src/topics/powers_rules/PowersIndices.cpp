@@ -341,13 +341,16 @@ void PowersIndices::PowersOfNumberPage() {
           0, static_cast<int16_t>(PrintReciprocalExpansion(100, 100, b, n, 2, 150) - onOneLine));
     }
     if (power && *power != 0) {
-      const QString caption = QStringLiteral("As a simplified fraction."), one = QStringLiteral("1");
+      // "≈" where the denominator's digits round the power (12.345 to the 4th is 23225.46282095...).
       const QString denominator = SignedText(*power);
+      const QString caption = QStringLiteral("As a simplified fraction.") +
+                              ResultSign(std::pow(static_cast<long double>(BaseNumber), n), denominator),
+                    one = QStringLiteral("1");
       const auto width = [&](int16_t points) {
-        return FractionWidth(points, caption, FlagTrue, one, denominator, Bold);
+        return FractionWidth(points, caption, FlagFalse, one, denominator, Bold);
       };
       PrintFraction(100, static_cast<int16_t>(140 + below), FittingSize(width, ExampleLeft - 5 - 100, 10, 6),
-                    caption, 5, FlagTrue, one, denominator, Bold);
+                    caption, 5, FlagFalse, one, denominator, Bold);
     }
     if (reciprocal)
       PrintText(100, static_cast<int16_t>(180 + below),
