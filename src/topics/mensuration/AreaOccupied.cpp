@@ -371,7 +371,8 @@ void drawTrapeziumExplanation() {
   PrintParagraph(
       20, 310, 20,
       {QStringLiteral("A quadrilateral with one pair of parallel sides."),
-       QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" c + d = 180") + DegreeSign(),
+       // Two statements, parted as the parallelogram's are: run together they read "180° c + d".
+       QStringLiteral("a + b = 180") + DegreeSign() + QStringLiteral(" :  c + d = 180") + DegreeSign(),
        QStringLiteral("a + b + c + d = 360") + DegreeSign(),
        QStringLiteral("Area = (base + top)") + Times() + QStringLiteral(".5") + Times() +
            QStringLiteral("height")},

@@ -910,7 +910,9 @@ TEST_F(AreaOccupiedTest, TrapeziumAnglesAreRoundedNotCut) {
       {"Acute",
        1,
        {{3, "70"}},
-       {"angle a =  70°", "angle b =  110°", "angle c ≈ 113.05°", "angle d ≈ 66.95°"}},
+       // The angle sums two statements apart, not one chain "180° c + d".
+       {"angle a =  70°", "angle b =  110°", "angle c ≈ 113.05°", "angle d ≈ 66.95°",
+        "a + b = 180° :  c + d = 180°"}},
       {"Right",
        1,
        {{2, "28"}, {3, "90"}},
