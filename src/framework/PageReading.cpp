@@ -210,22 +210,31 @@ std::optional<ArcBracket> arcBracket(const DrawCall& call) {
                     call.py};
 }
 
-// A raised index a page sets at the end of a bracket it draws as two arcs ("(100 + 5)/100" between
-// them, a "3" high past the closing one) is written with the bracket's content as its base:
-// "((100 + 5)/100)\u00B3", read "to the power 3", never on a line of its own.
-void joinBracketPowers(const std::vector<DrawCall>& log, std::vector<Item>& items) {
+// The pairs of bracket arcs a page draws: each closing arc with the opening arc of the same height
+// nearest to its left.
+std::vector<std::pair<ArcBracket, ArcBracket>> bracketPairs(const std::vector<DrawCall>& log) {
   std::vector<ArcBracket> opening, closing;
   for (const DrawCall& call : log)
     if (const std::optional<ArcBracket> b = arcBracket(call)) (b->opening ? opening : closing).push_back(*b);
-  std::vector<bool> gone(items.size(), false);
+  std::vector<std::pair<ArcBracket, ArcBracket>> pairs;
   for (const ArcBracket& close : closing) {
-    // The opening bracket of the same height nearest to its left.
     const ArcBracket* open = nullptr;
     for (const ArcBracket& o : opening)
       if (o.right < close.left && std::fabs(o.middle - close.middle) <= (close.bottom - close.top) / 4 &&
           (open == nullptr || o.left > open->left))
         open = &o;
-    if (open == nullptr) continue;
+    if (open != nullptr) pairs.emplace_back(*open, close);
+  }
+  return pairs;
+}
+
+// A raised index a page sets at the end of a bracket it draws as two arcs ("(100 + 5)/100" between
+// them, a "3" high past the closing one) is written with the bracket's content as its base:
+// "((100 + 5)/100)\u00B3", read "to the power 3", never on a line of its own.
+void joinBracketPowers(const std::vector<DrawCall>& log, std::vector<Item>& items) {
+  std::vector<bool> gone(items.size(), false);
+  for (const auto& [opened, close] : bracketPairs(log)) {
+    const ArcBracket* open = &opened;
     std::vector<std::size_t> inside;
     double contentTop = close.bottom;
     for (std::size_t k = 0; k < items.size(); ++k) {
@@ -813,20 +822,10 @@ bool signBetween(const Block& a, const Block& b, const std::vector<Block>& block
 // The boxes a page draws a pair of bracket arcs of one height around (a matrix's): the opening
 // bracket's left to the closing one's right, as high as the brackets.
 std::vector<QRectF> bracketedAreas(const std::vector<DrawCall>& log) {
-  std::vector<ArcBracket> opening, closing;
-  for (const DrawCall& call : log)
-    if (const std::optional<ArcBracket> b = arcBracket(call)) (b->opening ? opening : closing).push_back(*b);
   std::vector<QRectF> areas;
-  for (const ArcBracket& close : closing) {
-    const ArcBracket* open = nullptr;
-    for (const ArcBracket& o : opening)
-      if (o.right < close.left && std::fabs(o.middle - close.middle) <= (close.bottom - close.top) / 4 &&
-          (open == nullptr || o.left > open->left))
-        open = &o;
-    if (open != nullptr)
-      areas.emplace_back(QPointF(open->left - 1, std::min(open->top, close.top)),
-                         QPointF(close.right + 1, std::max(open->bottom, close.bottom)));
-  }
+  for (const auto& [open, close] : bracketPairs(log))
+    areas.emplace_back(QPointF(open.left - 1, std::min(open.top, close.top)),
+                       QPointF(close.right + 1, std::max(open.bottom, close.bottom)));
   return areas;
 }
 
