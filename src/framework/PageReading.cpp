@@ -6,6 +6,8 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QLineF>
 #include <QPointF>
