@@ -37,6 +37,16 @@ case "${1:-}" in
   --compile)
     empty=$2
     shift 2
+    # The objects of the program's libraries are built only because the tests link them: the
+    # README's first command compiles those sources so already, and checking them here again
+    # took more than half of the check's time.
+    case "$(output "$@")" in
+      tests/* | tools/* | bench/*) ;;
+      *)
+        cp "$empty" "$(output "$@")"
+        exit
+        ;;
+    esac
     if [ -n "${ZV_INCLUDES_PASSED:-}" ]; then
       key=$(passed_key "$@")
       if [ -e "$ZV_INCLUDES_PASSED/$key" ]; then
