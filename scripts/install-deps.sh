@@ -13,14 +13,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # What building and running the program needs: the compiler, Qt, the fonts its pages are laid
-# out for, Qt's own translations and its Wayland platform (Debian's Qt 6 brings neither).
+# out for, Qt's own translations and its Wayland platform (Debian's Qt 6 brings neither). The
+# compiler cache too: a build after an update compiles only the files that changed (CI's runs
+# of this command among them, which otherwise compiled the whole program every time).
 run=(
-  cmake g++ make ninja-build pkg-config
+  cmake g++ make ninja-build pkg-config ccache
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   fonts-dejavu-core fonts-liberation qt6-translations-l10n qt6-wayland
 )
 test=(
-  libgtest-dev libgmock-dev clang-format ccache lld clang libclang-rt-14-dev llvm
+  libgtest-dev libgmock-dev clang-format lld clang libclang-rt-14-dev llvm
   xvfb xauth weston poppler-utils librsvg2-bin
   dbus-daemon at-spi2-core python3-pyatspi xdotool openbox x11-utils
   desktop-file-utils appstream dpkg-dev file locales
