@@ -639,6 +639,33 @@ TEST_F(DataAnalysisTest, EachLevelsChanceShowsItsBarBetweenItsFigures) {
   zv::Zoom = 0;
 }
 
+// A reader hears the tree level by level: the coin tossed, the chance of each outcome so far,
+// then each branch top to bottom, its chance before its outcome; the outcomes after the tree (its
+// halves and faces were read scrambled across the levels).
+TEST_F(DataAnalysisTest, TheTreeIsReadLevelByLevelEachBranchsChanceThenItsOutcome) {
+  DataAnalysis& window = open(3);
+  const QString half = zv::OneHalfSign();
+  const char* const coins[] = {"1st", "2nd", "3rd"};
+  const QStringList outcomes[] = {{"H", "T"},
+                                  {"H H", "H T", "T H", "T T"},
+                                  {"H H H", "H H T", "H T H", "H T T", "T H H", "T H T", "T T H", "T T T"}};
+  for (int stage : {3, 1, 2}) {
+    SCOPED_TRACE(stage);
+    QStringList expected;
+    for (int level = 1; level <= stage; ++level) {
+      expected << QStringLiteral("%1 Coin. ?").arg(coins[level - 1])
+               << QStringLiteral("1/%1").arg(1 << level);
+      for (int fork = 0; fork < 1 << (level - 1); ++fork) expected << half + " H" << half + " T";
+    }
+    expected << QStringLiteral("Combinations = %1").arg(1 << stage) << outcomes[stage - 1];
+    QStringList lines = zv::PageLines(window.Picture1->picture()).mid(0, expected.size());
+    // The tossed coin's face is a new throw on every redraw.
+    for (QString& line : lines) line.replace(QRegularExpression(" Coin\\. [HT]$"), " Coin. ?");
+    EXPECT_EQ(lines.join(" | ").toStdString(), expected.join(" | ").toStdString());
+    window.Trigger(1).click();
+  }
+}
+
 // --- Addition law and the pointer game ---
 
 TEST_F(DataAnalysisTest, TwoRedBallsReadTwoEighthsAQuarter) {
@@ -909,6 +936,43 @@ TEST_F(DataAnalysisTest, QuartileStepsAlternateUnderTheButtonAndSwitchTheCalcula
   window.Trigger(0).click();
   EXPECT_EQ(window.Trigger(0).text(), "Arrange values");
   EXPECT_FALSE(zv::CommandAvailable(zv::CommandId::Calculations));
+}
+
+// The values the quartiles come from are read as the columns they stand in, each under its
+// heading, top to bottom: the sorted data from the largest down, each quarter after its name (they
+// were read row by row across the columns, mixing the quarters).
+TEST_F(DataAnalysisTest, TheQuartilesValuesAreReadColumnByColumnUnderTheirHeadings) {
+  DataAnalysis& window = open(6);
+  const auto data = window.DataValues;
+  const auto values = [&](std::size_t from, std::size_t count) {
+    QStringList out;
+    for (std::size_t i = from; i < from + count; ++i) out << QString::number(data[i]);
+    return out;
+  };
+  // The heading and the `count` lines read after it, written on one line.
+  const auto after = [](const QStringList& lines, const QString& heading, qsizetype count) {
+    return lines.mid(lines.indexOf(heading), count + 1).join(" | ").toStdString();
+  };
+  QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_EQ(after(lines, "Data sorted into descending order.", 48),
+            (QStringList{"Data sorted into descending order."} + values(0, 48)).join(" | ").toStdString());
+  // The random values under their heading, all 48 of them, a value to a line.
+  const qsizetype heading = lines.indexOf("Random data values. Range 25 to 480.");
+  QStringList random = lines.mid(heading + 1, 48);
+  std::sort(random.begin(), random.end());
+  QStringList sorted = values(0, 48);
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(random.join(" | ").toStdString(), sorted.join(" | ").toStdString());
+
+  window.Trigger(0).click();
+  lines = zv::PageLines(window.Picture1->picture());
+  QStringList expected = {"Largest value."};
+  const char* const quarters[] = {"Upper quarter.", "Upper middle quarter.", "Lower middle quarter.",
+                                  "Lower quarter."};
+  for (std::size_t g = 0; g < 4; ++g) expected << quarters[g] << values(12 * g, 12);
+  expected << "Smallest value.";
+  EXPECT_EQ(after(lines, "Largest value.", expected.size() - 1), expected.join(" | ").toStdString());
+  EXPECT_EQ(lines.indexOf("Largest value."), 1) << lines.join(" | ").toStdString();
 }
 
 // A maximum below the minimum is held at the minimum and told, the minimum as typed (the page
