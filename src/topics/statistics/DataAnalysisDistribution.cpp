@@ -324,8 +324,13 @@ void DataAnalysis::SamplingPage() {
           10, 65, 8, QStringLiteral("P"), 9, FlagTrue,
           tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" \u221A") + ValueText(count),
           TypedValueText(spread->deviation), Regular);
+      // The score is written to two decimals: "=" only where the quotient is that exactly.
       if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-        CalcLine(*x, 65, ResultSign(*score) + scoreText);
+        CalcLine(*x, 65,
+                 ResultSign(static_cast<long double>(Tolerance) * std::sqrt(static_cast<long double>(count)) /
+                                spread->deviation,
+                            scoreText) +
+                     scoreText);
     } else {
       // Tolerance x √N over a deviation of 0 is no number.
       CalcLine(10, 65,

@@ -1277,6 +1277,18 @@ TEST_F(DataAnalysisTest, SamplingWorksPFromTheFiguresItWrites) {
     EXPECT_TRUE(calcTexts(window).contains("0.80 " + kTimes + " \u221A12"))
         << calcTexts(window).join(" | ").toStdString();
     EXPECT_EQ(WorkingFaults(window), QStringList());
+    // The score written to two decimals follows "=" only where the quotient is that exactly (it
+    // wrote "= 1.54" for 1.5405...).
+    const QStringList lines = zv::PageLines(window.Calcbox->picture());
+    static const QRegularExpression pLine(
+        QStringLiteral("^P = \\(0\\.80 \u00D7 \u221A12\\)/([0-9.]+) (=|\u2248) ([0-9.]+)$"));
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [](const QString& l) { return pLine.match(l).hasMatch(); });
+    ASSERT_NE(line, lines.end()) << lines.join(" | ").toStdString();
+    const QRegularExpressionMatch m = pLine.match(*line);
+    const double quotient = 0.8 * std::sqrt(12.0) / m.captured(1).toDouble();
+    const bool exact = std::fabs(quotient - m.captured(3).toDouble()) < 1e-12;
+    EXPECT_EQ(m.captured(2).toStdString(), exact ? "=" : "\u2248") << line->toStdString();
   }
 }
 
