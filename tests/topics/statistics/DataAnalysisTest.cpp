@@ -1509,6 +1509,27 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSum
   }
 }
 
+// The tables of data write a value below 1 with its nought ("0.5", "-0.03"; they wrote ".5",
+// "-.03") and a value after "=" one blank from it (the forecast read "=  1.47").
+TEST_F(DataAnalysisTest, TheTablesOfDataWriteTheNoughtBeforeThePoint) {
+  static const QRegularExpression bare(QStringLiteral("(^|[\\s(=-])\\.[0-9]"));
+  static const QRegularExpression belowOne(QStringLiteral("(^|[^0-9])-?0\\.[0-9]"));
+  for (const int subTopic : {10, 11, 12}) {
+    int small = 0;  // values below 1 written
+    for (const uint64_t seed : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << "sub-topic " << subTopic << ", seed " << seed);
+      seedRandom(seed);
+      DataAnalysis& window = open(subTopic);
+      for (const QString& text : pageTexts(window) + calcTexts(window)) {
+        EXPECT_FALSE(bare.match(text).hasMatch()) << text.toStdString();
+        EXPECT_FALSE(text.contains("=  ")) << text.toStdString();
+        if (belowOne.match(text).hasMatch()) ++small;
+      }
+    }
+    EXPECT_GT(small, 0) << "sub-topic " << subTopic;
+  }
+}
+
 // --- Correlation ---
 
 // Pairs that fall together have r = -1: the page wrote a negative r as 0.
