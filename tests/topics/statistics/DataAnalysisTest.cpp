@@ -1230,7 +1230,9 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
     return zv::ValueText(value).toDouble() == value ? QStringLiteral("= ") : QStringLiteral("\u2248 ");
   };
   EXPECT_TRUE(calcTexts(window).contains(about(spread->deviation) + zv::ValueText(spread->deviation)));
-  EXPECT_TRUE(calcTexts(window).contains(about(*score) + zv::ValueText(*score)));
+  // P is the quotient rounded to two decimals: the sign is the quotient's.
+  EXPECT_TRUE(
+      calcTexts(window).contains(about(0.8 * std::sqrt(24.0) / spread->deviation) + zv::ValueText(*score)));
   EXPECT_TRUE(NoNumberFaults(window));
 
   type(window, 0, "7");
