@@ -837,6 +837,30 @@ TEST_F(DataAnalysisTest, StandardDeviationWorksTheTwelveNumbersThePageShows) {
   EXPECT_GE(curve, 100);
 }
 
+// The working is read step by step, each step's heading then its lines (the second step was read
+// after the sixth, where it stands on the page), and the random values in the order they are
+// worked in (they were read across the columns they stand in).
+TEST_F(DataAnalysisTest, StandardDeviationIsReadStepByStepItsValuesInTheirOrder) {
+  DataAnalysis& window = open(1);
+  const QStringList calc = zv::PageLines(window.Calcbox->picture());
+  const QStringList values = calc.mid(1, 12);
+  const char* const steps[] = {"1. Total Values",      "2. Find mean", "3. Deviations",
+                               "4. Deviations\u00B2",  "5. Totaled",   "6. Variance",
+                               "7. Standard Deviation"};
+  const qsizetype lines[] = {0, 14, 16, 29, 42, 44, 46};  // where each step's heading is read
+  for (std::size_t k = 0; k < std::size(steps); ++k)
+    EXPECT_EQ(calc.indexOf(steps[k]), lines[k]) << calc.join(" | ").toStdString();
+  EXPECT_TRUE(calc.value(13).startsWith("Total = ")) << calc.join(" | ").toStdString();
+  EXPECT_TRUE(calc.value(15).startsWith("Mean = ")) << calc.join(" | ").toStdString();
+  EXPECT_TRUE(calc.value(17).startsWith(values.first() + " - ")) << calc.join(" | ").toStdString();
+
+  const QStringList page = zv::PageLines(window.Picture1->picture());
+  const qsizetype heading = page.indexOf("Random Data Values.");
+  ASSERT_GE(heading, 0);
+  EXPECT_EQ(page.mid(heading + 1, 12).join(" | ").toStdString(), values.join(" | ").toStdString());
+  EXPECT_TRUE(page.contains("2. SUM(X)/N = M Mean.")) << page.join(" | ").toStdString();
+}
+
 // The squares stand with the four decimals a two-decimal deviation's square holds, so that the
 // column adds up to the total under it, to the total's two decimals: at two decimals twelve squares
 // such as 4.33 and 15.37 added up to 86.96 under a total of 86.92.
