@@ -423,7 +423,7 @@ void DataAnalysis::EvenDistributionPage() {
   const QString lower = TypedValueText(LowerValue);
   const QString start = QStringLiteral("(") + TypedValueText(UpperValue) +
                         (ShowRounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) + lower +
-                        QStringLiteral(" ) ") + MultiplySign() + QStringLiteral(" ");
+                        QStringLiteral(") ") + MultiplySign() + QStringLiteral(" ");
   // Every row's " = " in one column after the longest sum, and so every result in one column
   // after it: a shorter fraction ("0.5" beside "0.53") leaves its row on the other rows' grid.
   // A rounded-down value is the sum's Int(), the whole number at or below it: "= -12" after the

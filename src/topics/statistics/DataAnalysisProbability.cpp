@@ -275,9 +275,13 @@ void DataAnalysis::MultiplicationLawPage() {
   Calcbox->setHeightPx(148);
   setTriggerCaption(0, QStringLiteral("Throw Dice"));
   setTriggerCaption(1, QStringLiteral("Reset Score"));
+  // The task in words: the value on every die thrown ("of 2, 4's." read as a list).
+  const QString dice = DiceCount == 1
+                           ? QStringLiteral("1 die")
+                           : QStringLiteral("each of ") + SingleText(DiceCount) + QStringLiteral(" dice");
   PrintText(50, 140,
-            QStringLiteral("Calculate the probability of ") + SingleText(DiceCount) + QStringLiteral(", ") +
-                ValueText(DiceValue) + QStringLiteral("'s. or any other single number."),
+            QStringLiteral("Calculate the probability of ") + ValueText(DiceValue) + QStringLiteral(" on ") +
+                dice + QStringLiteral(", or any other single number."),
             4, 8, Bold);
   DrawBox(-10, 50, 480, 80, 10, BoxKind::FilledShadowed);
   DrawBox(-10, 50, 480, 80, 2, BoxKind::Outline);

@@ -278,8 +278,20 @@ TEST_F(DataAnalysisTest, ADiceValuePastSixteenBitsKeepsTheOldValueAndShowsIt) {
   ASSERT_EQ(boxes.calls().size(), 1u);  // told, not kept silently
   EXPECT_EQ(boxes.calls()[0].text,
             "Your input value is out of range and must be less than or equal to 32767");
+  // The task says what is thrown on how many dice (it read "of 2, 4's.").
+  EXPECT_TRUE(InOrder(pageTexts(window),
+                      {"Calculate the probability of 4 on each of 2 dice, or any other single number."}));
+  type(window, 0, "1");
   EXPECT_TRUE(
-      InOrder(pageTexts(window), {"Calculate the probability of 2, 4's. or any other single number."}));
+      InOrder(pageTexts(window), {"Calculate the probability of 4 on 1 die, or any other single number."}));
+  // The longest task, six dice of six, stands on the page.
+  type(window, 0, "6");
+  type(window, 1, "6");
+  EXPECT_TRUE(
+      findText(window, "Calculate the probability of 6 on each of 6 dice, or any other single number."));
+  const zv::Picture& page = window.Picture1->picture();
+  EXPECT_EQ(zv::test::FitFindings(page, QRectF(QPointF(0, 0), QSizeF(page.pixelSize()))).filter("Calculate"),
+            QStringList());
 }
 
 // --- Frequency distribution ---
@@ -1401,10 +1413,10 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
   EXPECT_TRUE(findText(window, "Lower Value = (-25)"));
   const QStringList actual = calcTexts(window);
   // 12.5 rounded to the nearest whole number: about, not equal.
-  EXPECT_TRUE(InOrder(actual, {"(50 - (-25) ) " + kTimes + " 0.5 + (-25)", "≈", "+12"}));
+  EXPECT_TRUE(InOrder(actual, {"(50 - (-25)) " + kTimes + " 0.5 + (-25)", "≈", "+12"}));
   window.Trigger(1).click();
   EXPECT_EQ(window.Trigger(1).text(), "Actual Values");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25))", "=", "+13"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25)) " + kTimes + " 0.5 + (-25))", "=", "+13"}));
   // Twenty dots: formula B in colour 12 beside the first line's marker, formula A in colour 9.
   int blue = 0;
   for (const DrawCall& c : window.Picture1->picture().log())
@@ -1460,14 +1472,14 @@ TEST_F(DataAnalysisTest, EvenDistributionRowsHoldForTheFractionsTheyWrite) {
   window.EvenFractions[1] = 0.4349;
   window.EvenFractions[2] = 0.77;
   type(window, 0, "-25");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.43 + (-25)", "≈", "+7"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25)) " + kTimes + " 0.43 + (-25)", "≈", "+7"}));
   EXPECT_EQ(WorkingFaults(window), QStringList());
   type(window, 0, "1");  // 1 + 49 x 0.77 is 38.73
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - 1 ) " + kTimes + " 0.77 + 1", "≈", "+39"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - 1) " + kTimes + " 0.77 + 1", "≈", "+39"}));
   EXPECT_EQ(WorkingFaults(window), QStringList());
   window.Trigger(1).click();
   type(window, 0, "-25");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.43 + (-25))", "=", "+7"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25)) " + kTimes + " 0.43 + (-25))", "=", "+7"}));
   EXPECT_EQ(WorkingFaults(window), QStringList());
 }
 
@@ -1479,11 +1491,11 @@ TEST_F(DataAnalysisTest, EvenDistributionFractionsStayBelowOne) {
   window.EvenFractions[1] = 0.997;
   window.EvenFractions[2] = 0.29f;  // a single's 0.29 lies a hair below it
   type(window, 0, "-25");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.99 + (-25)", "≈", "+49"}))
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25)) " + kTimes + " 0.99 + (-25)", "≈", "+49"}))
       << calcTexts(window).join(" | ").toStdString();
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.29 + (-25)", "≈", "-3"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25)) " + kTimes + " 0.29 + (-25)", "≈", "-3"}));
   window.Trigger(1).click();
-  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.99 + (-25))", "=", "+50"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25)) " + kTimes + " 0.99 + (-25))", "=", "+50"}));
   for (const QString& text : calcTexts(window)) EXPECT_NE(text, "+51");
   EXPECT_EQ(WorkingFaults(window), QStringList());
 }
