@@ -171,8 +171,13 @@ void DataAnalysis::CumulativeFrequencyPage() {
   // keys (98.7654321) gives values up to the whole number it rounds to (99), which the page
   // states, classes and scales its axis to, rather than the typed range that its values pass.
   const int16_t range = std::max(CInt(RangeMax), int16_t{0});
-  PrintText(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + ValueText(range), 9, 8,
-            Regular);
+  // What the values are is read before the box plot of them (its lines follow on from this one).
+  DrawReadLine(
+      [&] {
+        PrintText(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + ValueText(range),
+                  9, 8, Regular);
+      },
+      true);
   std::vector<int16_t> values;
   for (int i = 1; i <= 1000; ++i) values.push_back(CInt(RangeMax * nextRandom()));
   std::sort(values.begin(), values.end());
@@ -231,7 +236,7 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
     const double w = width(words);
     const double from =
         side == Side::Left ? std::min(x - w / 2, medianLeft - 6 - w) : std::max(x - w / 2, medianRight + 6);
-    PrintText(static_cast<int16_t>(std::floor(from)), 303, words, 8, 7, Regular);
+    DrawReadLine([&] { PrintText(static_cast<int16_t>(std::floor(from)), 303, words, 8, 7, Regular); });
   };
   // A quartile's label centred under its side of the box, kept off the median's line and off
   // the end's tick, which reaches down past it: between the two where it fits, else beyond the tick.
@@ -246,16 +251,17 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
       else
         from = tick - 2 - w >= rightOfMedian ? tick - 2 - w : tick + 2;
     }
-    PrintText(static_cast<int16_t>(std::floor(from)), 293, words, 8, 7, Regular);
+    DrawReadLine([&] { PrintText(static_cast<int16_t>(std::floor(from)), 293, words, 8, 7, Regular); });
   };
-  PrintText(-50, 235, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline);
+  // Its labels are read from the lowest value to the highest, under the plot's name.
+  DrawReadLine([] { PrintText(-50, 235, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline); });
   DrawLine(0, X(1), 270, 0, length(1, 0), 0, 2, BoxKind::Line);
   DrawLine(0, X(0), 260, 0, 0, 40, 8, BoxKind::Line);
   endLabel(X(0), lowest, Side::Left);
   DrawLine(0, X(1), 250, 0, length(1, 3), 40, 2, BoxKind::Outline);
   quartileLabel(X(1), X(0), lower, Side::Left);
   DrawLine(2, MedianX, 300, 0, 0, -55, 8, BoxKind::Line);
-  PrintText(static_cast<int16_t>(std::floor(medianLeft)), 303, median, 8, 7, Regular);
+  DrawReadLine([&] { PrintText(static_cast<int16_t>(std::floor(medianLeft)), 303, median, 8, 7, Regular); });
   DrawLine(0, X(3), 270, 0, length(3, 4), 0, 2, BoxKind::Line);
   quartileLabel(X(3), X(4), upper, Side::Right);
   DrawLine(0, X(4), 260, 0, 0, 40, 8, BoxKind::Line);

@@ -1138,6 +1138,28 @@ TEST_F(DataAnalysisTest, TheBoxPlotsQuartilesLieOnTheCumulativePolygon) {
     }
 }
 
+// The box plot is read from its lowest value to its highest, after what the values are (its
+// quartiles' labels were read before the median's and the ends' as they stand on two rows), at
+// the default range and at the range's limits.
+TEST_F(DataAnalysisTest, TheBoxPlotIsReadFromTheLowestValueToTheHighest) {
+  DataAnalysis& window = open(7);
+  static const QRegularExpression label(
+      QStringLiteral("^(Lowest value|Lower Quartile|Median|Upper Quartile|Highest value) "));
+  for (const char* range : {"480", "0", "999"}) {
+    SCOPED_TRACE(range);
+    type(window, 0, range);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    const qsizetype from = lines.indexOf("Box Plot diagram");
+    ASSERT_GT(from, 0) << lines.join(" | ").toStdString();
+    EXPECT_TRUE(lines[from - 1].startsWith("Total of 1000 random values between 0 and "))
+        << lines.join(" | ").toStdString();
+    QStringList read;
+    for (const QString& line : lines.mid(from + 1, 5)) read << label.match(line).captured(1);
+    EXPECT_EQ(read.join(" | ").toStdString(),
+              "Lowest value | Lower Quartile | Median | Upper Quartile | Highest value");
+  }
+}
+
 TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndOneClass) {
   DataAnalysis& window = open(7);
   type(window, 0, "0");
