@@ -36,8 +36,11 @@ struct Item {
   bool upright = false;
   // The filled box it stands on (its place in the log; none: -1): a panel a chart is drawn on.
   int ground = -1;
-  // The run of texts the page marked to be read apart that it belongs to (none: -1).
+  // The run of texts the page marked to be read apart that it belongs to (none: -1); a block of
+  // lines marked to be read in order is such a run.
   int apart = -1;
+  // The line marked to be read in order that it belongs to, by the order marked (none: -1).
+  int line = -1;
   double height() const { return bottom - top; }
   double width() const { return right - left; }
 };
@@ -88,6 +91,7 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
     if (above.size() != 1 || below.size() != 1 || above[0] == below[0]) continue;
     const Item& top = items[above[0]];
     const Item& foot = items[below[0]];
+    if (top.line != foot.line) continue;  // parts of two lines read in order
     const double wider = std::max(top.width(), foot.width());
     if (right - left > wider + 2 * std::max(top.height(), foot.height())) continue;
     // A figure at the foot of a column of figures set to one right edge, the rule under it over
@@ -103,6 +107,7 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
                     bar - half, std::max(right, top.right), bar + half, std::max(top.fontSize, foot.fontSize),
                     true, top.inkTop});
     made.back().apart = top.apart;
+    made.back().line = top.line;
   }
   std::vector<Item> kept;
   for (std::size_t k = 0; k < items.size(); ++k)
@@ -129,7 +134,7 @@ void joinShiftedParts(std::vector<Item>& items) {
       if (gone[k] || (shifted.piece && !fraction) || shifted.fontSize <= 0) continue;
       for (std::size_t b = 0; b < items.size(); ++b) {
         Item& base = items[b];
-        if (b == k || gone[b] || shifted.fontSize >= base.fontSize) continue;
+        if (b == k || gone[b] || shifted.fontSize >= base.fontSize || shifted.line != base.line) continue;
         const double back = fraction ? base.height() / 2 : 1, ahead = fraction ? 5 : 3;
         if (shifted.left < base.right - back || shifted.left > base.right + ahead) continue;
         const bool raised = shifted.top < base.top - 1 && shifted.bottom > base.top;
@@ -344,6 +349,13 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   for (std::size_t r = 0; r < runs.size(); ++r)
     for (std::size_t i = runs[r].first; i < runs[r].second && i < log.size(); ++i)
       apartOf[i] = static_cast<int>(r);
+  std::vector<int> lineOf(log.size(), -1);
+  const std::vector<ReadLine> lines = ReadLinesOf(picture);
+  for (std::size_t l = 0; l < lines.size(); ++l)
+    for (std::size_t i = lines[l].from; i < lines[l].to && i < log.size(); ++i) {
+      lineOf[i] = static_cast<int>(l);
+      apartOf[i] = static_cast<int>(runs.size()) + lines[l].block;
+    }
   std::vector<Item> out;
   std::map<int, std::size_t> pieceItem;
   std::map<int, double> pieceLine;  // the smallest height of a piece's texts
@@ -355,13 +367,13 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
     if (piece < 0) {
       if (!call.text.trimmed().isEmpty() && (notice.isEmpty() || call.text != notice))
         out.push_back({call.text, call.px, call.py, call.px2, call.py2, call.fontSize, false, call.py, false,
-                       groundOf(i), apartOf[i]});
+                       groundOf(i), apartOf[i], lineOf[i]});
       continue;
     }
     const auto [at, added] = pieceItem.try_emplace(piece, out.size());
     if (added) {
       out.push_back({pieces[static_cast<std::size_t>(piece)].text, call.px, call.py, call.px2, call.py2,
-                     call.fontSize, true, call.py, false, groundOf(i), apartOf[i]});
+                     call.fontSize, true, call.py, false, groundOf(i), apartOf[i], lineOf[i]});
       pieceLine[piece] = call.py2 - call.py;
       continue;
     }
@@ -488,6 +500,8 @@ void joinEvenRuns(std::vector<Item>& items) {
     const auto even = [&](std::size_t a, std::size_t b, std::size_t c) {
       const Item &x = items[a], &y = items[b], &z = items[c];
       if (!holdsFigure(&x) || !holdsFigure(&y) || !holdsFigure(&z)) return false;
+      // Lines the page marked to be read in order are read as marked.
+      if (x.line >= 0 || y.line >= 0 || z.line >= 0) return false;
       if (std::fabs(x.fontSize - y.fontSize) >= 0.5 || std::fabs(y.fontSize - z.fontSize) >= 0.5)
         return false;
       if (y.left - x.right <= TextGap || z.left - y.right <= TextGap) return false;
@@ -1096,6 +1110,13 @@ QStringList PageLines(const Picture& picture, const QString& notice) {
       }))
     lines.append(notice);
   for (const auto& block : blocks(texts, pageRules(picture), picture.log())) {
+    if (block.front()->line >= 0) {
+      // Lines marked to be read in order: in the order marked, each left to right.
+      std::map<int, Row> marked;
+      for (const Item* text : block) marked[text->line].push_back(text);
+      for (const auto& [line, row] : marked) lines.append(rowText(row));
+      continue;
+    }
     const std::vector<Row> rows = rowsOf(block);
     const std::vector<Heading> headings = tableHeadings(rows);
     for (const Row& row : rows) lines.append(headings.empty() ? rowText(row) : tableRowText(row, headings));
