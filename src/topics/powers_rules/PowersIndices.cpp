@@ -604,16 +604,23 @@ void PowersIndices::IndexNumberProductsPage() {
   // or product that is not whole is written with the digits the next row works with, so that the
   // next row follows from the figures written (6 to the -3 to 7 digits, 0.00462963, made 32768
   // over it 7077887.4, not the 7077888 written).
-  const auto written = [](double value) {
+  // A row opens with "=" only where each figure in it is the value it stands for, and with "≈"
+  // where one rounds it (6 to the -3 written 0.00462962962962963, 123.45 to the 4 written
+  // 232254628.21).
+  QString rowSign[2] = {QStringLiteral(" = "), QStringLiteral(" = ")};
+  const auto written = [&](double value, int row) {
     const double v = checkedWithinSingle(value);
-    return v == std::floor(v) || std::fabs(v) >= 1e7 ? ValueText(v) : PlainText(v);
+    const QString text = v == std::floor(v) || std::fabs(v) >= 1e7 ? ValueText(v) : PlainText(v);
+    const QString sign = ResultSign(v, text);
+    if (sign != QLatin1String(" = ")) rowSign[row] = sign;
+    return text;
   };
   const std::optional<FractionTexts> powers = Derive<FractionTexts>([&] {
-    const auto shown = [&](int k) { return written(Need(p[k])); };
+    const auto shown = [&](int k) { return written(Need(p[k]), 0); };
     return FractionTexts{shown(0) + Times() + shown(1), shown(2) + DividedBy() + shown(3)};
   });
   const std::optional<FractionTexts> products = Derive<FractionTexts>([&] {
-    return FractionTexts{written(Need(p[0]) * Need(p[1])), written(checkedDiv(Need(p[2]), Need(p[3])))};
+    return FractionTexts{written(Need(p[0]) * Need(p[1]), 1), written(checkedDiv(Need(p[2]), Need(p[3])), 1)};
   });
   const std::optional<double> result =
       Derive([&] { return checkedDiv(Need(p[0]) * Need(p[1]), checkedDiv(Need(p[2]), Need(p[3]))); });
@@ -625,9 +632,10 @@ void PowersIndices::IndexNumberProductsPage() {
   // The evaluation starts below n4's row, so that n4's value does not read on into it.
   constexpr int16_t below = EvaluationTop - 100;
   if (powers)
-    PrintFraction(180, 100 + below, 10, QString(), 4, FlagTrue, powers->numerator, powers->denominator, Bold);
+    PrintFraction(180, 100 + below, 10, rowSign[0], 4, FlagFalse, powers->numerator, powers->denominator,
+                  Bold);
   if (products)
-    PrintFraction(180, 145 + below, 10, QString(), 1, FlagTrue, products->numerator, products->denominator,
+    PrintFraction(180, 145 + below, 10, rowSign[1], 1, FlagFalse, products->numerator, products->denominator,
                   Bold);
   if (result) PrintText(180, 190 + below, ResultSign(*result) + ValueText(*result), 8, 10, Bold);
   // Where a 0 stands under a division the figures stop: the page says why in words.
