@@ -8,6 +8,7 @@
 #include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
@@ -959,6 +960,35 @@ void drawPyramidNet(double b, double h) {
 
 }  // namespace
 
+namespace {
+
+// The sign before an area's figure ("784cm²", "999999.98m²", "1.524158 × 10¹⁶cm²"): " = " only
+// where the figure is the area worked exactly from the typed lengths. A double holds fifteen
+// digits: 99999.999² is 9999999800.000001, which it cannot tell from the 9999999800 written.
+QString exactAreaSign(const ExactDecimal& exact, const QString& figure) {
+  const bool metres = figure.endsWith(QStringLiteral("m") + SquaredSign()) &&
+                      !figure.endsWith(QStringLiteral("cm") + SquaredSign());
+  const QString number = figure.left(figure.size() - 3 + (metres ? 1 : 0));
+  const bool same = Derive<ExactDecimal>([&] { return ExactDecimal::Of(Val(number)); }) ==
+                    std::optional<ExactDecimal>(metres ? exact.Shifted(-4) : exact);
+  return same ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
+// WorkedAreaText after its sign, each sign taken from the exact area.
+QString exactAreaResult(double area, const ExactDecimal& exact) {
+  const QString text = WorkedAreaText(area);
+  for (const QString& between :
+       {QStringLiteral(" = "), QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')}) {
+    const qsizetype at = text.indexOf(between);
+    if (at < 0) continue;
+    const QString first = text.left(at), second = text.mid(at + between.size());
+    return exactAreaSign(exact, first) + first + exactAreaSign(exact, second) + second;
+  }
+  return exactAreaSign(exact, text) + text;
+}
+
+}  // namespace
+
 void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   setPageCaption(QStringLiteral("Pyramid Net and Surface Area."));
   Calcbox->setHeightPx(148);
@@ -968,11 +998,20 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   // height from its apex to its base.
   PrintText(20, 30, QStringLiteral("base side = ") + TypedLengthText(b), 1, 8, Bold);
   PrintText(20, 50, QStringLiteral("triangle height = ") + TypedLengthText(h), 4, 8, Bold);
+  // The three areas exactly, from the lengths as typed, for the signs before their figures.
+  const ExactDecimal exactSide = ExactDecimal::Of(b);
+  const ExactDecimal exactBase = exactSide * exactSide;
+  const ExactDecimal exactTriangle = exactSide * ExactDecimal::Of(h) * ExactDecimal::Of(0.5);
+  const ExactDecimal exactSurface = exactBase + exactTriangle * ExactDecimal::Whole(4);
+  const auto shown = [](double area, const ExactDecimal& exact) {
+    const QString figure = AreaText(area);
+    return exactAreaSign(exact, figure) + figure;
+  };
   if (v) {
-    PrintText(20, 180, QStringLiteral("Area base") + UnitResult(AreaText, v->base), 12, 8, Bold);
-    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d") + UnitResult(AreaText, v->triangle), 2,
+    PrintText(20, 180, QStringLiteral("Area base") + shown(v->base, exactBase), 12, 8, Bold);
+    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d") + shown(v->triangle, exactTriangle), 2,
               8, Bold);
-    PrintText(20, 220, QStringLiteral("Surface area") + UnitResult(AreaText, v->surface), 5, 8, Bold);
+    PrintText(20, 220, QStringLiteral("Surface area") + shown(v->surface, exactSurface), 5, 8, Bold);
   }
 
   drawPyramidNet(b, h);
@@ -991,20 +1030,27 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 15,
                                  QStringLiteral("Area base = ") + TypedValueText(b) + Times() +
-                                     TypedValueText(b) + ResultSign(v->base) + WorkedAreaText(v->base));
+                                     TypedValueText(b) + exactAreaResult(v->base, exactBase));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Area triangle a, b, c or d = (") + TypedValueText(b) +
                              QLatin1Char(' ') + DivideSign() + QStringLiteral(" 2)") + Times() +
-                             TypedValueText(h) + ResultSign(v->triangle) + WorkedAreaText(v->triangle));
-  // The two areas exact (the products of the typed lengths), so that their sum holds as written.
-  const auto exact = [](double area, int places) {
-    return TypedValueText(Round(area, std::min(places, 15)));
+                             TypedValueText(h) + exactAreaResult(v->triangle, exactTriangle));
+  // The two areas with every digit they hold, so that their sum holds as written; one too long for
+  // the row rounded, and the sum then only about them.
+  bool exactTerms = true;
+  const auto term = [&](double area, const ExactDecimal& exact) {
+    const QString digits = ValueText(exact);
+    if (digits.size() <= 20) return digits;
+    exactTerms = false;
+    return ValueText(area);
   };
-  CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                     QStringLiteral("Surface area = ") + exact(v->base, 2 * TypedPlaces(b)) +
-                         QStringLiteral(" + (") + exact(v->triangle, TypedPlaces(b) + 1 + TypedPlaces(h)) +
-                         Times() + QStringLiteral("4)") + ResultSign(v->surface) +
-                         WorkedAreaText(v->surface));
+  const QString baseTerm = term(v->base, exactBase), triangleTerm = term(v->triangle, exactTriangle);
+  CalcLineWithinPage(
+      10, static_cast<int16_t>(y + 25),
+      QStringLiteral("Surface area") +
+          (exactTerms ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
+          baseTerm + QStringLiteral(" + (") + triangleTerm + Times() + QStringLiteral("4)") +
+          exactAreaResult(v->surface, exactSurface));
 }
 
 }  // namespace zv

@@ -159,6 +159,51 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
   }
 }
 
+// The pyramid net's areas are signed from the areas worked exactly from the typed lengths: a double
+// holds fifteen digits, and 99999.999² (9999999800.000001) was written "= 9999999800cm²", its sum
+// "9999999800 + (49.9999995 × 4) = 10000000000cm²". An area that is exact keeps its "=", at any size.
+TEST_F(AreaOccupiedTest, PyramidNetAreasAreSignedFromTheExactAreas) {
+  struct Case {
+    const char* name;
+    const char *side, *height;
+    std::vector<QString> page, calc;
+  };
+  const Case cases[] = {
+      {"PastTheDoublesDigits",
+       "99999.999",
+       "0.001",
+       {"Area base ≈ 999999.98m²", "Area of triangle a, b, c or d ≈ 50cm²", "Surface area ≈ 1000000m²"},
+       {"Area base = 99999.999 × 99999.999 ≈ 9999999800cm²", "≈ 999999.98m²",
+        "Surface area = 9999999800.000001 + (49.9999995 × 4)", "≈ 10000000000cm² ≈ 1000000m²"}},
+      {"FiveDigitSides",
+       "99999",
+       "99999",
+       {"Area base ≈ 999980m²", "Area of triangle a, b, c or d ≈ 499990m²", "Surface area ≈ 2999940m²"},
+       {"Area base = 99999 × 99999 = 9999800001cm² ≈ 999980m²", "(99999 ÷ 2) × 99999 = 4999900000.50cm²",
+        "≈ 499990m²", "Surface area = 9999800001 + (4999900000.50 × 4)", "= 29999400003cm² ≈ 2999940m²"}},
+      {"ThreeDecimals",
+       "12.345",
+       "6.789",
+       {"Area base ≈ 152.40cm²", "Area of triangle a, b, c or d ≈ 41.91cm²", "Surface area ≈ 320.02cm²"},
+       {"Surface area = 152.399025 + (41.9051025 × 4) ≈ 320.02cm²"}},
+      {"SmallestExact",
+       "0.0001",
+       "0.0003",
+       {"Area base = 1 × 10⁻⁸cm²", "Surface area = 7 × 10⁻⁸cm²"},
+       {"Surface area = 0.00000001 + (0.000000015 × 4) = 7 × 10⁻⁸cm²"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AreaOccupied& window = open(5);
+    type(window, 0, c.side);
+    type(window, 1, c.height);
+    for (const QString& t : c.page) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
+    for (const QString& t : c.calc)
+      EXPECT_TRUE(HasTextWith(calc(window), t)) << t.toStdString() << "\n"
+                                                << calc(window).texts().join(" | ").toStdString();
+  }
+}
+
 TEST_F(AreaOccupiedTest, TriangleApexAndHeightKeptUntilTheNextSetUp) {
   AreaOccupied& window = open(2);
   // Side 2 runs from the apex to the base's right end (225 + 250, 260).
@@ -371,8 +416,9 @@ TEST_F(AreaOccupiedTest, LargeValuesShowMetresOnThePageAndCentimetresInTheCalcul
   // text "3E+18" read back (300000000000000m²).
   type(net, 0, QStringLiteral("999999999"));
   type(net, 1, QStringLiteral("999999999"));
-  EXPECT_TRUE(HasTextWith(page(net), QStringLiteral("Surface area = 299999999400000m²")));
-  EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("= 299999999400000m²")));
+  // Its metres, 299999999400000.0003, are rounded.
+  EXPECT_TRUE(HasTextWith(page(net), QStringLiteral("Surface area ≈ 299999999400000m²")));
+  EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("≈ 299999999400000m²")));
 }
 
 // The cylinder's calculation lines go on a row lower where they would pass the page, the lines
