@@ -430,6 +430,8 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
         return checkedDiv(300.0, static_cast<double>(std::fabs(ampA)) + std::fabs(ampB) + std::fabs(m));
       }).value_or(0.0);
   const QString at = typedRealText(ampA), bt = typedRealText(ampB), mt = realText(m);
+  // "≈" before the resultant amplitude where its figure rounds it: 2/3 is not .67.
+  const QString mSign = ResultSign(m, mt);
 
   struct Polar {
     double amplitude, angle;
@@ -454,7 +456,7 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
   pageLine(400, 160, QStringLiteral("Rectangular form ") + pb.realText + pb.jText, b1);
   DrawLine(2, 400, 176, 0, 175, 0, 8, QString());
   DrawPhasor(200, 140, scale, ampB, angleB, pb.realText, pb.jText, b1);
-  pageLine(400, 180, QStringLiteral("Resultant Amplitude = ") + mt, m1);
+  pageLine(400, 180, QStringLiteral("Resultant Amplitude") + mSign + mt, m1);
   pageLine(400, 200, QStringLiteral("Resultant Phase") + UnitResult(AngleText, theta), m2);
   PrintPolarForm(400, 220, m, mt, theta, AngleText(theta), 6, Bold);
   pageLine(400, 240, QStringLiteral("Rectangular form ") + pm.realText + pm.jText, m1);
@@ -475,10 +477,9 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
   beginCalcPage();
   if (divide) {
     PrintFraction(10, 25, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue, at, bt, Regular);
-    CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + mt);
+    CalcLine(PenXAfter(10), 25, mSign + mt);
   } else {
-    CalcLine(10, 25,
-             QStringLiteral("Resultant Amplitude = ") + at + Times() + bt + QStringLiteral(" = ") + mt);
+    CalcLine(10, 25, QStringLiteral("Resultant Amplitude = ") + at + Times() + bt + mSign + mt);
   }
   CalcLine(10, 50,
            QStringLiteral("Resultant Phase = ") + typedRealText(angleA) +

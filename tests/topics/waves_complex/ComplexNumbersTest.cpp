@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
             "DivisionDefaults",
             5,
             {},
-            {"Resultant Amplitude = .67", "Resultant Phase = -205" + kDeg, "Rectangular form (-.6)+j.28"},
-            {"Resultant Phase = 45 - 250 = -205" + kDeg}},
+            {"Resultant Amplitude ≈ .67", "Resultant Phase = -205" + kDeg, "Rectangular form (-.6)+j.28"},
+            {"≈ .67", "Resultant Phase = 45 - 250 = -205" + kDeg}},
         PageCase{
             "NegativeAngleInTheWorking", 4, {{3, "-15"}}, {}, {"Resultant Phase = 45 + (-15) =  30" + kDeg}},
         PageCase{"RCSeriesDefaults",
@@ -459,7 +459,7 @@ TEST_F(ComplexTest, ATypedPartIsWrittenAsTyped) {
        4,
        {{0, "1.125"}, {1, "12.345"}},
        true,
-       {"Resultant Amplitude = 1.125 " + kTimes + " 3 = 3.38",
+       {"Resultant Amplitude = 1.125 " + kTimes + " 3 ≈ 3.38",
         "Resultant Phase = 12.345 + 250 ≈ 262.35" + kDeg}},
   };
   for (const Case& c : cases) {
