@@ -442,6 +442,35 @@ TEST_F(PowersIndicesTest, TypedIndicesAreWholeAndHeldWithinNine) {
 // A base is taken with its sign and worked right: (-7) to the 4 is 2401, the cube root of -8 is -2,
 // and an even root of a negative number is said to have no real value (the minus was dropped:
 // -7 worked 7 to the 4, and -8 with the index 3 the cube root of 8).
+// A power is worked exactly from the base as typed and written to fifteen digits that are its own:
+// worked in doubles, 99999.999⁹ (9.99999910000003599... × 10⁴⁴) was written 9.99999910000003 × 10⁴⁴.
+TEST_F(PowersIndicesTest, APowerIsWrittenToItsOwnFifteenDigits) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    const char* base;
+    std::vector<int> indices;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"PowerOfANumber", 0, "99999.999", {9}, "≈  9.99999910000004 × 10⁴⁴"},
+      {"ExactPower", 0, "1.125", {3}, "=  1.423828125"},
+      {"ReciprocalsDenominator", 0, "99999.999", {-9}, "9.99999910000004 × 10⁴⁴"},
+      {"MultiplyingIndices", 2, "99999.999", {3, 3, 3}, "≈  9.99999910000004 × 10⁴⁴"},
+      {"DividingIndices", 3, "99999.999", {9, -1, 1}, "≈  9.99999910000004 × 10⁴⁴"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& window = open(c.subTopic);
+    type(window, 0, c.base);
+    for (std::size_t k = 0; k < c.indices.size(); ++k)
+      type(window, static_cast<int16_t>(k + 1), QString::number(c.indices[k]));
+    EXPECT_TRUE(pageTexts(window).contains(QString::fromUtf8(c.text)))
+        << pageTexts(window).join(" | ").toStdString();
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
 TEST_F(PowersIndicesTest, ANegativeBaseIsWorkedWithItsSign) {
   struct Case {
     const char* name;
