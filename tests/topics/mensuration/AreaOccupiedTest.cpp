@@ -146,6 +146,8 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
        5,
        {{0, "28.125"}, {1, "43.5"}},
        "Surface area = 791.015625 + (611.71875 × 4) ≈ 3237.89cm²"},
+      // Worked with π, the total is 125663702373.6806: its figure was written after "=".
+      {"CylinderTotalWithPi", 4, {{0, "99999.999"}, {1, "99999.997"}}, "≈ 125663702373.68cm²"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
