@@ -32,6 +32,31 @@ using namespace mensuration;
 
 namespace {
 
+// The sign before an area's figure ("784cm²", "999999.98m²", "1.524158 × 10¹⁶cm²"): " = " only
+// where the figure is the area worked exactly from the typed lengths. A double holds fifteen
+// digits: 99999.999² is 9999999800.000001, which it cannot tell from the 9999999800 written.
+QString exactAreaSign(const ExactDecimal& exact, const QString& figure) {
+  const bool metres = figure.endsWith(QStringLiteral("m") + SquaredSign()) &&
+                      !figure.endsWith(QStringLiteral("cm") + SquaredSign());
+  const QString number = figure.left(figure.size() - 3 + (metres ? 1 : 0));
+  const bool same = Derive<ExactDecimal>([&] { return ExactDecimal::Of(Val(number)); }) ==
+                    std::optional<ExactDecimal>(metres ? exact.Shifted(-4) : exact);
+  return same ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
+// WorkedAreaText after its sign, each sign taken from the exact area.
+QString exactAreaResult(double area, const ExactDecimal& exact) {
+  const QString text = WorkedAreaText(area);
+  for (const QString& between :
+       {QStringLiteral(" = "), QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')}) {
+    const qsizetype at = text.indexOf(between);
+    if (at < 0) continue;
+    const QString first = text.left(at), second = text.mid(at + between.size());
+    return exactAreaSign(exact, first) + first + exactAreaSign(exact, second) + second;
+  }
+  return exactAreaSign(exact, text) + text;
+}
+
 void text(std::optional<int16_t> x, std::optional<int16_t> y, const QString& s, int32_t colour, int16_t size,
           int16_t bold) {
   if (x && y) PrintText(*x, *y, s, colour, size, bold);
@@ -584,7 +609,12 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(100, 10, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 9, 8, Bold);
   PrintText(next(250), 10, QStringLiteral("height = ") + TypedLengthText(ShapeHeight), 6, 8, Bold);
   PrintText(next(370), 10, QStringLiteral("top = ") + TypedLengthText(ShapeTop), 4, 8, Bold);
-  if (area) PrintText(420, 40, QStringLiteral("Area") + UnitResult(AreaText, *area), 8, 8, Bold);
+  // The area exactly, from the lengths as typed, for the signs before its figures.
+  const ExactDecimal exactArea = (ExactDecimal::Of(ShapeBase) + ExactDecimal::Of(ShapeTop)) *
+                                 ExactDecimal::Of(0.5) * ExactDecimal::Of(ShapeHeight);
+  if (area)
+    PrintText(420, 40, QStringLiteral("Area") + exactAreaSign(exactArea, AreaText(*area)) + AreaText(*area),
+              8, 8, Bold);
 
   const double k = trapeziumScale(ShapeBase, ShapeTop, ShapeHeight, a);
   // Every length 0 (the scale 0): no figure, said in words.
@@ -623,7 +653,7 @@ void AreaOccupied::TrapeziumAreaPage() {
   CalcLineWithinPage(10, 25,
                      QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
                          TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
-                         Times() + TypedValueText(ShapeHeight) + ResultSign(*area) + WorkedAreaText(*area));
+                         Times() + TypedValueText(ShapeHeight) + exactAreaResult(*area, exactArea));
 }
 
 // --- Triangle ---
@@ -956,35 +986,6 @@ void drawPyramidNet(double b, double h) {
     if (x && y) PrintTextCentred(*x, static_cast<int16_t>(*y + f.letterDy), f.letter, 9, 8, Regular);
   }
   if (k == 0) PrintNoFigure(400, 155, QStringLiteral("net"));  // every length 0: no net
-}
-
-}  // namespace
-
-namespace {
-
-// The sign before an area's figure ("784cm²", "999999.98m²", "1.524158 × 10¹⁶cm²"): " = " only
-// where the figure is the area worked exactly from the typed lengths. A double holds fifteen
-// digits: 99999.999² is 9999999800.000001, which it cannot tell from the 9999999800 written.
-QString exactAreaSign(const ExactDecimal& exact, const QString& figure) {
-  const bool metres = figure.endsWith(QStringLiteral("m") + SquaredSign()) &&
-                      !figure.endsWith(QStringLiteral("cm") + SquaredSign());
-  const QString number = figure.left(figure.size() - 3 + (metres ? 1 : 0));
-  const bool same = Derive<ExactDecimal>([&] { return ExactDecimal::Of(Val(number)); }) ==
-                    std::optional<ExactDecimal>(metres ? exact.Shifted(-4) : exact);
-  return same ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
-}
-
-// WorkedAreaText after its sign, each sign taken from the exact area.
-QString exactAreaResult(double area, const ExactDecimal& exact) {
-  const QString text = WorkedAreaText(area);
-  for (const QString& between :
-       {QStringLiteral(" = "), QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')}) {
-    const qsizetype at = text.indexOf(between);
-    if (at < 0) continue;
-    const QString first = text.left(at), second = text.mid(at + between.size());
-    return exactAreaSign(exact, first) + first + exactAreaSign(exact, second) + second;
-  }
-  return exactAreaSign(exact, text) + text;
 }
 
 }  // namespace

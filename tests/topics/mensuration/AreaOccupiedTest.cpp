@@ -148,6 +148,11 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
        "Surface area = 791.015625 + (611.71875 × 4) ≈ 3237.89cm²"},
       // Worked with π, the total is 125663702373.6806: its figure was written after "=".
       {"CylinderTotalWithPi", 4, {{0, "99999.999"}, {1, "99999.997"}}, "≈ 125663702373.68cm²"},
+      // (99999.999 + 99999.993) × 0.5 × 99999.997 is 9999999300.000012, past a double's digits.
+      {"TrapeziumPastTheDoublesDigits",
+       1,
+       {{0, "99999.999"}, {1, "99999.997"}, {2, "99999.993"}},
+       "≈ 9999999300cm² ≈ 999999.93m²"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
