@@ -44,6 +44,14 @@ QString exactAreaSign(const ExactDecimal& exact, const QString& figure) {
   return same ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 }
 
+// AreaText after its sign: from the exact area where there is one (the product of typed lengths),
+// else from the worked value.
+QString areaResult(double area, const std::optional<ExactDecimal>& exact) {
+  if (!exact) return UnitResult(AreaText, area);
+  const QString figure = AreaText(area);
+  return exactAreaSign(*exact, figure) + figure;
+}
+
 // WorkedAreaText after its sign, each sign taken from the exact area.
 QString exactAreaResult(double area, const ExactDecimal& exact) {
   const QString text = WorkedAreaText(area);
@@ -55,6 +63,9 @@ QString exactAreaResult(double area, const ExactDecimal& exact) {
     return exactAreaSign(exact, first) + first + exactAreaSign(exact, second) + second;
   }
   return exactAreaSign(exact, text) + text;
+}
+QString exactAreaResult(double area, const std::optional<ExactDecimal>& exact) {
+  return exact ? exactAreaResult(area, *exact) : ResultSign(area) + WorkedAreaText(area);
 }
 
 void text(std::optional<int16_t> x, std::optional<int16_t> y, const QString& s, int32_t colour, int16_t size,
@@ -349,8 +360,13 @@ void AreaOccupied::ParallelogramAreaPage() {
   // The height does not depend on the base: an area too large to hold takes only its own lines.
   const std::optional<double> height = Derive([&] { return ParallelogramHeight(ShapeSide, a); });
   const double h = height.value_or(0.0);
+  // At a right angle the height is the slant height itself, and the area the product of the typed
+  // lengths, worked exactly: 99999.999 × 99999.997 is 9999999600.000003, not 9999999600.
+  const std::optional<ExactDecimal> exactArea =
+      height && h == ShapeSide ? std::optional(ExactDecimal::Of(ShapeBase) * ExactDecimal::Of(ShapeSide))
+                               : std::nullopt;
   PrintText(20, 110, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 6, 8, Bold);
-  if (v) PrintText(20, 130, QStringLiteral("Area") + UnitResult(AreaText, v->area), 8, 8, Bold);
+  if (v) PrintText(20, 130, QStringLiteral("Area") + areaResult(v->area, exactArea), 8, 8, Bold);
   if (height) {
     PrintParagraph(20, 180, 20,
                    {QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"),
@@ -387,7 +403,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (!v) return;
   CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
                      QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +
-                         ResultSign(v->area) + WorkedAreaText(v->area));
+                         exactAreaResult(v->area, exactArea));
 }
 
 namespace {
@@ -612,9 +628,7 @@ void AreaOccupied::TrapeziumAreaPage() {
   // The area exactly, from the lengths as typed, for the signs before its figures.
   const ExactDecimal exactArea = (ExactDecimal::Of(ShapeBase) + ExactDecimal::Of(ShapeTop)) *
                                  ExactDecimal::Of(0.5) * ExactDecimal::Of(ShapeHeight);
-  if (area)
-    PrintText(420, 40, QStringLiteral("Area") + exactAreaSign(exactArea, AreaText(*area)) + AreaText(*area),
-              8, 8, Bold);
+  if (area) PrintText(420, 40, QStringLiteral("Area") + areaResult(*area, exactArea), 8, 8, Bold);
 
   const double k = trapeziumScale(ShapeBase, ShapeTop, ShapeHeight, a);
   // Every length 0 (the scale 0): no figure, said in words.
@@ -754,13 +768,19 @@ void AreaOccupied::TriangleAreaPage() {
   const std::optional<TriangleValues> v =
       Derive<TriangleValues>([&] { return Triangle(ShapeBase, ShapeSide, a); });
   if (v) ShapeHeight = v->height;
+  // At a right angle the height is side 1 itself, and the area half the product of the typed
+  // lengths, worked exactly.
+  const std::optional<ExactDecimal> exactArea =
+      v && v->height == ShapeSide
+          ? std::optional(ExactDecimal::Of(ShapeBase) * ExactDecimal::Of(ShapeSide) * ExactDecimal::Of(0.5))
+          : std::nullopt;
   PrintText(30, 40, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 2, 8, Bold);
   PrintText(30, 60, QStringLiteral("side 1. = ") + TypedLengthText(ShapeSide), 1, 8, Bold);
   PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + TypedAngleText(a), 4,
             8, Bold);
   if (v) {
     PrintText(30, 100, QStringLiteral("height") + UnitResult(LengthText, v->height), 5, 8, Bold);
-    PrintText(30, 120, QStringLiteral("Area") + UnitResult(AreaText, v->area), 12, 8, Bold);
+    PrintText(30, 120, QStringLiteral("Area") + areaResult(v->area, exactArea), 12, 8, Bold);
   }
 
   drawTriangleFigure(ShapeBase, ShapeSide, a);
@@ -778,7 +798,7 @@ void AreaOccupied::TriangleAreaPage() {
   const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
                                        TypedValueText(ShapeBase) + Times() + TypedValueText(v->height),
                                        QStringLiteral("2"), false);
-  text(Whole(end + 10), Whole(60), ResultSign(v->area) + WorkedAreaText(v->area), 9, 8, Regular);
+  text(Whole(end + 10), Whole(60), exactAreaResult(v->area, exactArea), 9, 8, Regular);
 }
 
 // --- Annulus and cylinder ---
@@ -1004,15 +1024,13 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   const ExactDecimal exactBase = exactSide * exactSide;
   const ExactDecimal exactTriangle = exactSide * ExactDecimal::Of(h) * ExactDecimal::Of(0.5);
   const ExactDecimal exactSurface = exactBase + exactTriangle * ExactDecimal::Whole(4);
-  const auto shown = [](double area, const ExactDecimal& exact) {
-    const QString figure = AreaText(area);
-    return exactAreaSign(exact, figure) + figure;
-  };
+
   if (v) {
-    PrintText(20, 180, QStringLiteral("Area base") + shown(v->base, exactBase), 12, 8, Bold);
-    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d") + shown(v->triangle, exactTriangle), 2,
-              8, Bold);
-    PrintText(20, 220, QStringLiteral("Surface area") + shown(v->surface, exactSurface), 5, 8, Bold);
+    PrintText(20, 180, QStringLiteral("Area base") + areaResult(v->base, exactBase), 12, 8, Bold);
+    PrintText(20, 200,
+              QStringLiteral("Area of triangle a, b, c or d") + areaResult(v->triangle, exactTriangle), 2, 8,
+              Bold);
+    PrintText(20, 220, QStringLiteral("Surface area") + areaResult(v->surface, exactSurface), 5, 8, Bold);
   }
 
   drawPyramidNet(b, h);

@@ -153,6 +153,12 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
        1,
        {{0, "99999.999"}, {1, "99999.997"}, {2, "99999.993"}},
        "≈ 9999999300cm² ≈ 999999.93m²"},
+      // At a right angle the height is the side typed: 99999.999 × 99999.997 is 9999999600.000003.
+      {"ParallelogramAtARightAngle",
+       0,
+       {{0, "99999.999"}, {1, "99999.997"}, {2, "90"}},
+       "Area = 99999.999 × 99999.997 ≈ 9999999600cm²"},
+      {"TriangleAtARightAngle", 2, {{0, "99999.999"}, {1, "99999.997"}, {2, "90"}}, "≈ 4999999800cm²"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
