@@ -116,6 +116,9 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
   items = std::move(kept);
 }
 
+// An index set past a bracket starts no further from it than this (page pixels).
+constexpr double IndexGap = 12;
+
 // Smaller texts set at another's end, starting above its top (a raised index: "7" then a small
 // "4" higher) or ending below its foot (a lowered one), are written on with it in raised or
 // lowered characters ("7\u2074"), as the page means them. A small stacked fraction raised at a
@@ -124,6 +127,11 @@ void joinShiftedParts(std::vector<Item>& items) {
   std::vector<bool> gone(items.size(), false);
   const auto isFraction = [](const Item& i) {
     return i.piece && !i.text.startsWith(QChar(0x221A)) && i.text.contains(QLatin1Char('/'));
+  };
+  // A power of a bracketed whole stands a little clear of its closing bracket ("[1 + 5.5/100] ³").
+  const auto closesBracket = [](const Item& i) {
+    const QString t = i.text.trimmed();
+    return t.endsWith(QLatin1Char(']')) || t.endsWith(QLatin1Char(')'));
   };
   bool joined = true;
   while (joined) {
@@ -135,7 +143,9 @@ void joinShiftedParts(std::vector<Item>& items) {
       for (std::size_t b = 0; b < items.size(); ++b) {
         Item& base = items[b];
         if (b == k || gone[b] || shifted.fontSize >= base.fontSize || shifted.line != base.line) continue;
-        const double back = fraction ? base.height() / 2 : 1, ahead = fraction ? 5 : 3;
+        const double back = fraction ? base.height() / 2 : 1, ahead = fraction              ? 5
+                                                                      : closesBracket(base) ? IndexGap
+                                                                                            : 3;
         if (shifted.left < base.right - back || shifted.left > base.right + ahead) continue;
         const bool raised = shifted.top < base.top - 1 && shifted.bottom > base.top;
         const bool lowered = shifted.bottom > base.bottom + 1 && shifted.top < base.bottom;
@@ -189,9 +199,6 @@ void joinRootIndices(std::vector<Item>& items) {
     if (!gone[k]) kept.push_back(std::move(items[k]));
   items = std::move(kept);
 }
-
-// An index set past a bracket starts no further from it than this (page pixels).
-constexpr double IndexGap = 12;
 
 // A bracket a page draws as an arc: a short arc of a circle about its leftmost point (an opening
 // bracket) or its rightmost (a closing one), its box in page pixels.

@@ -1522,6 +1522,35 @@ TEST_F(DataAnalysisTest, EvenDistributionFractionsStayBelowOne) {
   EXPECT_EQ(WorkingFaults(window), QStringList());
 }
 
+// A result of nought has no sign, whether it is rounded from -0.26 or exact: the page wrote
+// "(1 - (-1) ) × 0.37 + (-1) ≈ +0".
+TEST_F(DataAnalysisTest, EvenDistributionWritesANoughtResultWithoutASign) {
+  DataAnalysis& window = open(8);
+  ASSERT_FALSE(window.ShowRounded);
+  window.EvenFractions[1] = 0.37;
+  window.EvenFractions[2] = 0.5;
+  window.EvenFractions[3] = 0.13;
+  type(window, 0, "-1");
+  type(window, 1, "1");
+  const QString sum = "(1 - (-1) ) " + kTimes + " %1 + (-1)";
+  EXPECT_TRUE(InOrder(calcTexts(window),
+                      {sum.arg("0.37"), "≈", "0", sum.arg("0.5"), "=", "0", sum.arg("0.13"), "≈", "-1"}))
+      << calcTexts(window).join(" | ").toStdString();
+  window.Trigger(1).click();
+  const QString whole = "Int((1 + 1 - (-1) ) " + kTimes + " %1 + (-1))";
+  EXPECT_TRUE(InOrder(calcTexts(window), {whole.arg("0.37"), "=", "0", whole.arg("0.5"), "=", "0",
+                                          whole.arg("0.13"), "=", "-1"}))
+      << calcTexts(window).join(" | ").toStdString();
+  for (const bool rounded : {true, false}) {
+    if (window.ShowRounded != rounded) window.Trigger(1).click();
+    for (const QString& text : calcTexts(window)) {
+      EXPECT_NE(text, "+0");
+      EXPECT_NE(text, "-0");
+    }
+  }
+  EXPECT_EQ(WorkingFaults(window), QStringList());
+}
+
 // Whatever the length of each row's sum (a fraction of two decimals beside one of one or none,
 // an upper value of 1), the "=" signs stand in one column and the results in one column on one
 // right edge, each clear of its row's "=" and each its row worked out, in both states of the page.
@@ -1540,7 +1569,7 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSum
   type(window, 1, "1");
   for (std::size_t i = 1; i <= 20; ++i) window.EvenFractions[i] = 0.37 + 0.031 * static_cast<double>(i);
   for (const Row& row : rows) window.EvenFractions[row.i] = row.r;
-  static const QRegularExpression result(R"(^[+-]\d+$)");
+  static const QRegularExpression result(R"(^([+-]\d+|0)$)");
   for (const bool rounded : {true, false}) {
     SCOPED_TRACE(rounded ? "rounded values" : "actual values");
     window.Trigger(1).click();  // redrawn with the same fractions
