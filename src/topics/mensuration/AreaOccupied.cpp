@@ -583,7 +583,11 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(100, 10, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 9, 8, Bold);
   PrintText(next(250), 10, QStringLiteral("height = ") + TypedLengthText(ShapeHeight), 6, 8, Bold);
   PrintText(next(370), 10, QStringLiteral("top = ") + TypedLengthText(ShapeTop), 4, 8, Bold);
-  if (area) PrintText(420, 40, QStringLiteral("Area") + UnitResult(AreaText, *area), 8, 8, Bold);
+  // An area past the largest number a page writes is said in words.
+  PrintText(
+      420, 40,
+      QStringLiteral("Area") + (area ? UnitResult(AreaText, *area) : QStringLiteral(": too large to write.")),
+      8, 8, Bold);
 
   const double k = trapeziumScale(ShapeBase, ShapeTop, ShapeHeight, a);
   // Every length 0 (the scale 0): no figure, said in words.
@@ -618,11 +622,12 @@ void AreaOccupied::TrapeziumAreaPage() {
   drawTrapeziumExplanation();
 
   beginCalcPage();
-  if (!area) return;
-  CalcLineWithinPage(10, 25,
-                     QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
-                         TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
-                         Times() + TypedValueText(ShapeHeight) + ResultSign(*area) + WorkedAreaText(*area));
+  CalcLineWithinPage(
+      10, 25,
+      QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
+          TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") + Times() +
+          TypedValueText(ShapeHeight) +
+          (area ? ResultSign(*area) + WorkedAreaText(*area) : QStringLiteral(" is too large to write.")));
 }
 
 // --- Triangle ---
