@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-#include <QTextStream>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -11,12 +10,10 @@
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "pagefit/PageFit.h"
-#include "pageprobe/PageProbe.h"
 #include "platform/Charset.h"
 #include "platform/Picture.h"
-#include "shell/TopicGroups.h"
-#include "support/PostedEvents.h"
 #include "support/TestSigns.h"
+#include "topics/ProbeReading.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/TriangleAnglesMaths.h"
 
@@ -170,17 +167,11 @@ TEST_F(TriangleAnglesMathsTest, QuadrilateralsKeepTheirBoundsAndAddUpTo360) {
 // list and its rule a line of its own: "Side 4." shares the rule's row and was read run on into it
 // ("4 sided polygon angles added = 360° Side 4. ≈ 72cm").
 TEST_F(TriangleAnglesMathsTest, TheQuadrilateralsRuleIsReadAsALineOfItsOwn) {
-  RegisterWindows();
   for (const char* seed : {"1", "2", "39"}) {
     SCOPED_TRACE(seed);
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    ASSERT_EQ(RunPageProbe({"--node", "59", "--seed", seed, "--reading"}, outStream, errStream), 0)
-        << err.toStdString();
-    test::RunPostedEvents();
-    outStream.flush();
-    EXPECT_TRUE(out.contains("\nread\t4 sided polygon angles added = 360" + kDeg + "\n"));
-    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("\\nread\\tSide 4\\. ≈ \\d+cm\\n"))));
+    const QStringList lines = test::ProbeReading({"--node", "59", "--seed", seed});
+    EXPECT_TRUE(lines.contains("4 sided polygon angles added = 360" + kDeg)) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Side 4\\. ≈ \\d+cm$"))).size(), 1);
   }
 }
 
