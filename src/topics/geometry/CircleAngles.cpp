@@ -580,7 +580,8 @@ void readValuesApart(std::size_t from) {
 void CircleAngles::CircleTheoremPage() {
   setPageCaption(QStringLiteral("Circle Theorem."));
   Calcbox->setHeightPx(148);
-  const double a = AngleA, c = 90 - a;
+  // c with the decimals a was typed with: 90 - 89.999 is 0.001, not a double a little off it.
+  const double a = AngleA, c = Round(90 - a, std::min(TypedPlaces(a), 15));
   const QString deg = DegreeSign();
   DrawCircle(-2, 500, 135, 100, 14, 0, 0, 1.0f);
   DrawCircle(0, 500, 135, 100, 0, 0, 0, 1.0f);
@@ -676,7 +677,10 @@ void CircleAngles::CircumferenceAnglePage() {
   Calcbox->setHeightPx(148);
   constexpr int16_t r = 115;
   AngleRange range = drawAngleDisc({r, 10, 1.05, 5, 25, 130, 10, 50});
-  const double s = range.start, e = range.end, angle = (e - s) / 2;
+  // The angle with every decimal the typed positions give its half: (359.999 - 359.998) / 2 is
+  // 0.0005, not a double a little off it.
+  const int places = std::min(std::max(TypedPlaces(range.start), TypedPlaces(range.end)), 14);
+  const double s = range.start, e = range.end, angle = Round(Round(e - s, places) / 2, places + 1);
   const PagePoint centre{500, 135};
   const PagePoint v = DrawVectorTo(0, centre, r, 0, 12);
   const PagePoint start = DrawVectorTo(0, centre, r, s, 12);

@@ -174,6 +174,13 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"angle a =  48" + kDeg, "angle b = 90" + kDeg, "angle c = 42" + kDeg, "angle = 'a = 42" + kDeg},
        {"angle 'a = 90 - 48 = 42" + kDeg}},
       {"CircleTheoremHalfDegree", 9, {{0, "47.5"}}, {"angle a = 47.50" + kDeg, "angle c = 42.5" + kDeg}},
+      // 90 - 89.999 is 0.001 to the typed decimals, after "=" (a double a little off it took "≈").
+      {"CircleTheoremThreeDecimals",
+       9,
+       {{0, "89.999"}},
+       {"angle c = 0.001" + kDeg, "angle = 'a = 0.001" + kDeg},
+       {"angle 'a = 90 - 89.999 = 0.001" + kDeg},
+       {"≈"}},
       // At 0 the chord is the diameter: no triangle, and no angle b of 90 or c of 90 given it.
       {"CircleTheoremNoTriangleAtZero",
        9,
@@ -206,6 +213,13 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"no chord from it, so no circumference angle."},
        {},
        {"angle " + kAngle + " = 180", "straight"}},
+      // (359.999 - 359.998) / 2 is 0.0005, after "=" as on the subtended angle's page.
+      {"CircumferenceOfThreeDecimals",
+       10,
+       {{0, "359.998"}, {1, "359.999"}},
+       {"angle " + kAngle + " = 0.0005" + kDeg},
+       {"359.999 - 359.998", "= 0.0005" + kDeg},
+       {"≈"}},
       {"StartAfterEndIsExchanged",
        10,
        {{0, "300"}},
