@@ -56,13 +56,16 @@ constexpr double ColumnGap = 30;
 constexpr double ParagraphGap = 12;
 
 // A bar a fraction stands on: a level line, or a filled box no more than BarThickness pixels
-// tall, at least as long as a digit.
+// tall, at least as long as a digit. A thin line of dashes or dots (a figure's guide: a phasor's
+// projection, a parallelogram's side) or one not drawn at all is no bar, whatever stands about it.
 constexpr double BarThickness = 2.5;
 
 bool isBar(const DrawCall& call) {
   const double length = std::fabs(call.px2 - call.px);
   if (length < 4) return false;
-  if (call.kind == DrawKind::Line) return std::fabs(call.py2 - call.py) <= 0.5;
+  const bool patterned = call.style >= kDash && call.style <= kDashDotDot && call.width <= 1;
+  if (call.kind == DrawKind::Line)
+    return !patterned && call.style != kTransparentLine && std::fabs(call.py2 - call.py) <= 0.5;
   return call.kind == DrawKind::FilledBox && std::fabs(call.py2 - call.py) <= BarThickness;
 }
 

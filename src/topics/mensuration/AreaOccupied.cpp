@@ -625,10 +625,14 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(100, 10, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 9, 8, Bold);
   PrintText(next(250), 10, QStringLiteral("height = ") + TypedLengthText(ShapeHeight), 6, 8, Bold);
   PrintText(next(370), 10, QStringLiteral("top = ") + TypedLengthText(ShapeTop), 4, 8, Bold);
-  // The area exactly, from the lengths as typed, for the signs before its figures.
+  // The area exactly, from the lengths as typed, for the signs before its figures; an area past the
+  // largest number a page writes is said in words.
   const ExactDecimal exactArea = (ExactDecimal::Of(ShapeBase) + ExactDecimal::Of(ShapeTop)) *
                                  ExactDecimal::Of(0.5) * ExactDecimal::Of(ShapeHeight);
-  if (area) PrintText(420, 40, QStringLiteral("Area") + areaResult(*area, exactArea), 8, 8, Bold);
+  PrintText(420, 40,
+            QStringLiteral("Area") +
+                (area ? areaResult(*area, exactArea) : QStringLiteral(": too large to write.")),
+            8, 8, Bold);
 
   const double k = trapeziumScale(ShapeBase, ShapeTop, ShapeHeight, a);
   // Every length 0 (the scale 0): no figure, said in words.
@@ -663,11 +667,12 @@ void AreaOccupied::TrapeziumAreaPage() {
   drawTrapeziumExplanation();
 
   beginCalcPage();
-  if (!area) return;
-  CalcLineWithinPage(10, 25,
-                     QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
-                         TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
-                         Times() + TypedValueText(ShapeHeight) + exactAreaResult(*area, exactArea));
+  CalcLineWithinPage(
+      10, 25,
+      QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
+          TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") + Times() +
+          TypedValueText(ShapeHeight) +
+          (area ? exactAreaResult(*area, exactArea) : QStringLiteral(" is too large to write.")));
 }
 
 // --- Triangle ---

@@ -598,6 +598,7 @@ TEST_F(AreaOccupiedTest, TrapeziumIsDrawnToOneScaleFittedWhole) {
       {"LongTopOnAShortBase", {{0, "10"}, {2, "100"}}},
       {"ObtuseTallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}, {3, "120"}}},
       {"LargestAtTheMostObtuse", {{0, largest}, {1, largest}, {2, largest}, {3, "170"}}},
+      {"SmallestAtTheMostAcute", {{0, "0.001"}, {1, "0.001"}, {2, "0.001"}, {3, "30"}}},
       {"ThreeDecimals", {{0, "12.345"}, {1, "12.345"}, {2, "12.345"}, {3, "12.345"}}},
   };
   for (const Case& c : cases) {
@@ -983,6 +984,18 @@ TEST_F(AreaOccupiedTest, TrapeziumAnglesAreRoundedNotCut) {
     AreaOccupied& w = zv::test::OpenTyped<AreaOccupied>(c);
     EXPECT_TRUE(zv::test::InOrder(zv::test::PageTexts(w), c.page));
   }
+}
+
+// A trapezium whose area passes the largest number a page writes says so on both pages: the area
+// was left out without a word and the calculations page stood empty.
+TEST_F(AreaOccupiedTest, TrapeziumAreaPastTheRangeIsSaidInWords) {
+  const QString largest = QStringLiteral("3.402823 × 10³⁸");
+  zv::test::RunPageCase<AreaOccupied>(
+      {"LargestLengths",
+       1,
+       {{0, largest}, {1, largest}, {2, largest}},
+       {"Area: too large to write."},
+       {"Area = (3.402823 × 10³⁸ + 3.402823 × 10³⁸) × 0.5", "× 3.402823 × 10³⁸ is too large to write."}});
 }
 
 // With every length 0 a figure is a point: the page says in words that there is none to draw

@@ -188,12 +188,21 @@ INSTANTIATE_TEST_SUITE_P(
              "Resultant Phase =  295" + kDeg, "Rectangular form 2.54-j5.44"},
             {"Resultant Amplitude = 2" + kSpacedTimes + "3 = 6.0",
              "Resultant Phase = 45 + 250 =  295" + kDeg}},
-        PageCase{
-            "DivisionDefaults",
-            5,
-            {},
-            {"Resultant Amplitude ≈ .67", "Resultant Phase = -205" + kDeg, "Rectangular form (-.6)+j.28"},
-            {"≈ .67", "Resultant Phase = 45 - 250 = -205" + kDeg}},
+        PageCase{"DivisionDefaults",
+                 5,
+                 {},
+                 {"Resultant Amplitude ≈ .67", "Resultant Phase = -205" + kDeg, "Polar form ≈ .67",
+                  "Rectangular form (-.6)+j.28"},
+                 // 2 ÷ 3 only rounds to .67: "=" wrote it as equal.
+                 {"≈ .67", "Resultant Phase = 45 - 250 = -205" + kDeg, "Polar form ≈ .67"},
+                 {"= .67"}},
+        // A product the two decimals round, after "≈"; a polar form of exact figures after "=".
+        PageCase{"MultiplicationRounded",
+                 4,
+                 {{0, "1.25"}, {2, "1.25"}},
+                 {"Polar form = 1.25", "Resultant Amplitude ≈ 1.56", "Polar form ≈ 1.56"},
+                 {"Resultant Amplitude = 1.25" + kSpacedTimes + "1.25 ≈ 1.56", "Polar form ≈ 1.56"},
+                 {"= 1.56"}},
         PageCase{
             "NegativeAngleInTheWorking", 4, {{3, "-15"}}, {}, {"Resultant Phase = 45 + (-15) =  30" + kDeg}},
         PageCase{"RCSeriesDefaults",
