@@ -556,6 +556,27 @@ TEST_F(DataAnalysisTest, PieSliceLabelsStayOnThePageAndApart) {
 // Each legend line reads on the white page: its value and angle in a colour of strong contrast
 // (as the slice labels are), beside the box in its slice's colour; the light colours of the
 // seventh and tenth slices stay in their boxes.
+// The angles round the pie are read slice by slice, in the legend's order, after the legend and
+// before the working under them (they were read as they stood round the pie, some between the
+// working's lines); each row of the working one blank either side of its sign.
+TEST_F(DataAnalysisTest, ThePiesAnglesAreReadSliceBySliceAfterTheLegend) {
+  static const QRegularExpression legend(QStringLiteral("^\\d+ \u00F8 [=\u2248] (\\d+\u00B0)$"));
+  for (const uint64_t seed : {1, 3}) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(2);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    ASSERT_GE(lines.size(), 22);
+    QStringList angles;
+    for (const QString& line : lines.mid(1, 10)) angles << legend.match(line).captured(1);
+    EXPECT_EQ(lines.mid(11, 10).join(" | ").toStdString(), angles.join(" | ").toStdString())
+        << lines.join(" | ").toStdString();
+    EXPECT_TRUE(lines[21].startsWith("Total values = ")) << lines.join(" | ").toStdString();
+    for (const QString& line : zv::PageLines(window.Calcbox->picture()))
+      EXPECT_FALSE(line.contains("  ")) << line.toStdString();
+  }
+}
+
 TEST_F(DataAnalysisTest, EveryLegendLineIsReadableBesideItsSlicesColour) {
   const auto luminance = [](const QColor& c) {
     const auto linear = [](double v) {
