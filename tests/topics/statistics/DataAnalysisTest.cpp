@@ -469,7 +469,7 @@ TEST_F(DataAnalysisTest, PieChartWritesItsRoundedAnglesAsRounded) {
       SCOPED_TRACE(i);
       const QStringList row = rowTexts(window.Calcbox->picture(), 13 * i + 60, 1.0, 0);
       ASSERT_EQ(row.size(), 3);
-      const double factor = row[1].section(' ', 3, 3).toDouble();  // "x   0.7347 = "
+      const double factor = row[1].section(' ', 1, 1).toDouble();  // "× 0.7347 = "
       const double worked = row[0].toInt() * factor;
       const bool whole = std::fabs(worked - std::round(worked)) < 1e-9;
       EXPECT_EQ(row[1].endsWith(QChar(0x2248)), !whole) << row[1].toStdString();
