@@ -1679,6 +1679,31 @@ TEST_F(DataAnalysisTest, CorrelationReadsTheRootOverTheDenominatorAndRoundsWithA
 // The check and the notes say what is true: "SUM(X)²" reads (ΣX)², which with (ΣY)² and 2ΣXY
 // does not make Σ(X + Y)² (225 + 400 + 140 is not 285 here), and r = 0 means no line fits, not
 // that the values are random.
+// The notes beside the formula are read whole, the sum sign with its words, apart from the
+// formula and the check whose rows they stand beside (the check read "Check. r = 0: no linear
+// relationship.", the formula ended "r is the correlation coefficient"), at every zoom.
+TEST_F(DataAnalysisTest, CorrelationsNotesAreReadWholeApartFromTheFormula) {
+  for (const int zoom : {0, 1, 2, 3}) {
+    SCOPED_TRACE(zoom);
+    zv::Zoom = static_cast<float>(zoom);
+    DataAnalysis& window = open(10);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    const QStringList notes = {
+        "\u03A3 Sum of values", "N = No. pairs of observations", "r is the correlation coefficient",
+        "r = 1 or -1: an exact linear relationship,", "r = 0: no linear relationship."};
+    const qsizetype from = lines.indexOf(notes.first());
+    ASSERT_GE(from, 0) << lines.join(" | ").toStdString();
+    EXPECT_EQ(lines.mid(from, notes.size()).join(" | ").toStdString(), notes.join(" | ").toStdString());
+    EXPECT_TRUE(lines.contains("Check.")) << lines.join(" | ").toStdString();
+    const auto formula =
+        std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("r = (("); });
+    ASSERT_NE(formula, lines.end());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("[=\u2248] \\(?-?[0-9.]+\\)?$")).match(*formula).hasMatch())
+        << formula->toStdString();
+  }
+  zv::Zoom = 0;
+}
+
 TEST_F(DataAnalysisTest, CorrelationsCheckAndNotesAreTrue) {
   DataAnalysis& window = open(10);
   for (int i = 1; i <= 24; ++i) {
