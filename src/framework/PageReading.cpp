@@ -305,8 +305,10 @@ void joinBracketPowers(const std::vector<DrawCall>& log, std::vector<Item>& item
 
 // A summation sign a page draws in strokes: six lines, each from the end of the one before, a
 // level top drawn leftwards, down to a point on the right and back to the left, a level foot
-// drawn rightwards. Read as "\u03A3" where it stands.
-void addSummationSigns(const std::vector<DrawCall>& log, std::vector<Item>& items) {
+// drawn rightwards. Read as "\u03A3" where it stands, in the run or the line marked with its strokes
+// (`apartOf`, `lineOf` by place in the log).
+void addSummationSigns(const std::vector<DrawCall>& log, const std::vector<int>& apartOf,
+                       const std::vector<int>& lineOf, std::vector<Item>& items) {
   const auto level = [](const DrawCall& c) { return std::fabs(c.py2 - c.py) <= 0.5; };
   for (std::size_t k = 0; k + 6 <= log.size(); ++k) {
     const DrawCall* s[6];
@@ -328,6 +330,8 @@ void addSummationSigns(const std::vector<DrawCall>& log, std::vector<Item>& item
       bottom = std::max({bottom, c->py, c->py2});
     }
     items.push_back({QStringLiteral("\u03A3"), left, top, right, bottom, 0, false, top});
+    items.back().apart = apartOf[k];
+    items.back().line = lineOf[k];
     k += 5;
   }
 }
@@ -411,7 +415,7 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   joinBracketPowers(log, out);
   joinRootIndices(out);
   joinShiftedParts(out);
-  addSummationSigns(log, out);
+  addSummationSigns(log, apartOf, lineOf, out);
   return out;
 }
 

@@ -110,6 +110,8 @@ void drawCorrelationFormula(const QString& rText) {
                 QStringLiteral("Y) = SUM((X + Y)") + squared + QStringLiteral(")"),
             0, 8, Regular);
   OriginX = 65;
+  // The notes are read whole, apart from the formula and the check whose rows they stand beside.
+  const std::size_t notes = OutputBox ? OutputBox->log().size() : 0;
   DrawSigma(385, 223, 6);
   PrintText(390, 220, QStringLiteral("Sum of values"), 6, 8, Regular);
   PrintParagraph(
@@ -118,6 +120,7 @@ void drawCorrelationFormula(const QString& rText) {
        QStringLiteral("r = 1 or -1: an exact linear relationship,"),
        QStringLiteral("r = 0: no linear relationship.")},
       6, 8, Regular);
+  if (OutputBox) MarkReadApart(*OutputBox, notes);
 }
 
 // The calculations page: the formula with the totals of `count` pairs.

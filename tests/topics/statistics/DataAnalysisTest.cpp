@@ -469,7 +469,7 @@ TEST_F(DataAnalysisTest, PieChartWritesItsRoundedAnglesAsRounded) {
       SCOPED_TRACE(i);
       const QStringList row = rowTexts(window.Calcbox->picture(), 13 * i + 60, 1.0, 0);
       ASSERT_EQ(row.size(), 3);
-      const double factor = row[1].section(' ', 3, 3).toDouble();  // "x   0.7347 = "
+      const double factor = row[1].section(' ', 1, 1).toDouble();  // "× 0.7347 = "
       const double worked = row[0].toInt() * factor;
       const bool whole = std::fabs(worked - std::round(worked)) < 1e-9;
       EXPECT_EQ(row[1].endsWith(QChar(0x2248)), !whole) << row[1].toStdString();
@@ -556,6 +556,27 @@ TEST_F(DataAnalysisTest, PieSliceLabelsStayOnThePageAndApart) {
 // Each legend line reads on the white page: its value and angle in a colour of strong contrast
 // (as the slice labels are), beside the box in its slice's colour; the light colours of the
 // seventh and tenth slices stay in their boxes.
+// The angles round the pie are read slice by slice, in the legend's order, after the legend and
+// before the working under them (they were read as they stood round the pie, some between the
+// working's lines); each row of the working one blank either side of its sign.
+TEST_F(DataAnalysisTest, ThePiesAnglesAreReadSliceBySliceAfterTheLegend) {
+  static const QRegularExpression legend(QStringLiteral("^\\d+ \u00F8 [=\u2248] (\\d+\u00B0)$"));
+  for (const uint64_t seed : {1, 3}) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(2);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    ASSERT_GE(lines.size(), 22);
+    QStringList angles;
+    for (const QString& line : lines.mid(1, 10)) angles << legend.match(line).captured(1);
+    EXPECT_EQ(lines.mid(11, 10).join(" | ").toStdString(), angles.join(" | ").toStdString())
+        << lines.join(" | ").toStdString();
+    EXPECT_TRUE(lines[21].startsWith("Total values = ")) << lines.join(" | ").toStdString();
+    for (const QString& line : zv::PageLines(window.Calcbox->picture()))
+      EXPECT_FALSE(line.contains("  ")) << line.toStdString();
+  }
+}
+
 TEST_F(DataAnalysisTest, EveryLegendLineIsReadableBesideItsSlicesColour) {
   const auto luminance = [](const QColor& c) {
     const auto linear = [](double v) {
@@ -1687,6 +1708,31 @@ TEST_F(DataAnalysisTest, CorrelationReadsTheRootOverTheDenominatorAndRoundsWithA
 // The check and the notes say what is true: "SUM(X)²" reads (ΣX)², which with (ΣY)² and 2ΣXY
 // does not make Σ(X + Y)² (225 + 400 + 140 is not 285 here), and r = 0 means no line fits, not
 // that the values are random.
+// The notes beside the formula are read whole, the sum sign with its words, apart from the
+// formula and the check whose rows they stand beside (the check read "Check. r = 0: no linear
+// relationship.", the formula ended "r is the correlation coefficient"), at every zoom.
+TEST_F(DataAnalysisTest, CorrelationsNotesAreReadWholeApartFromTheFormula) {
+  for (const int zoom : {0, 1, 2, 3}) {
+    SCOPED_TRACE(zoom);
+    zv::Zoom = static_cast<float>(zoom);
+    DataAnalysis& window = open(10);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    const QStringList notes = {
+        "\u03A3 Sum of values", "N = No. pairs of observations", "r is the correlation coefficient",
+        "r = 1 or -1: an exact linear relationship,", "r = 0: no linear relationship."};
+    const qsizetype from = lines.indexOf(notes.first());
+    ASSERT_GE(from, 0) << lines.join(" | ").toStdString();
+    EXPECT_EQ(lines.mid(from, notes.size()).join(" | ").toStdString(), notes.join(" | ").toStdString());
+    EXPECT_TRUE(lines.contains("Check.")) << lines.join(" | ").toStdString();
+    const auto formula =
+        std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("r = (("); });
+    ASSERT_NE(formula, lines.end());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("[=\u2248] \\(?-?[0-9.]+\\)?$")).match(*formula).hasMatch())
+        << formula->toStdString();
+  }
+  zv::Zoom = 0;
+}
+
 TEST_F(DataAnalysisTest, CorrelationsCheckAndNotesAreTrue) {
   DataAnalysis& window = open(10);
   for (int i = 1; i <= 24; ++i) {
