@@ -1553,12 +1553,12 @@ TEST_F(DataAnalysisTest, EvenDistributionWritesANoughtResultWithoutASign) {
   window.EvenFractions[3] = 0.13;
   type(window, 0, "-1");
   type(window, 1, "1");
-  const QString sum = "(1 - (-1) ) " + kTimes + " %1 + (-1)";
+  const QString sum = "(1 - (-1)) " + kTimes + " %1 + (-1)";
   EXPECT_TRUE(InOrder(calcTexts(window),
                       {sum.arg("0.37"), "≈", "0", sum.arg("0.5"), "=", "0", sum.arg("0.13"), "≈", "-1"}))
       << calcTexts(window).join(" | ").toStdString();
   window.Trigger(1).click();
-  const QString whole = "Int((1 + 1 - (-1) ) " + kTimes + " %1 + (-1))";
+  const QString whole = "Int((1 + 1 - (-1)) " + kTimes + " %1 + (-1))";
   EXPECT_TRUE(InOrder(calcTexts(window), {whole.arg("0.37"), "=", "0", whole.arg("0.5"), "=", "0",
                                           whole.arg("0.13"), "=", "-1"}))
       << calcTexts(window).join(" | ").toStdString();
