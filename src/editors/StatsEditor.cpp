@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "editors/StatsCharts.h"
@@ -110,6 +111,18 @@ bool ScaleLabelsFit(const std::function<QString(int)>& label, const QString& tit
   for (int k = 0; k <= 11; ++k)
     if (LabelSize(label(k)).width() > room) return false;
   return true;
+}
+
+// The largest frequency a cell holds (a 16-bit whole number).
+const QString LargestFrequency = QString::number(std::numeric_limits<int16_t>::max());
+
+// The width in twips at which `cell`, in its font and frame, shows `text` whole.
+int WidthShowing(QLabel& cell, const QString& text) {
+  const QString shown = cell.text();
+  cell.setText(text);
+  const int width = pixelsToTwips(cell.sizeHint().width());
+  cell.setText(shown);
+  return width;
 }
 
 // A default row's random frequency, 1 to 10.
@@ -277,12 +290,14 @@ void StatsEditor::buildControls() {
   placeTwips(Label9, 120, 120, 11400, 8820);
   Label9->hide();
 
-  // The data panel is as wide as its widest header; the row numbers take two digits.
+  // The data panel is as wide as its widest header; the row numbers take two digits, the
+  // frequencies the largest a frequency can be (32767), whole.
   SSPanel1 = new QFrame(this);
   SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   placeTwips(SSPanel1, 11820, 480, 2355, 7095);
   Label2 = new QLabel(SSPanel1);
   placeTwips(Label2, 120, 240, 2175, 255);
+  int freqWidth = 0;
   for (int i = 0; i < Rows; ++i) {
     const int top = 600 + 360 * i;
     auto* number = new QLabel(QString::number(i), SSPanel1);
@@ -294,7 +309,8 @@ void StatsEditor::buildControls() {
       auto* cell = new CaptionLabel(SSPanel1);
       cell->setFrameStyle(QFrame::Box | QFrame::Plain);
       WhiteGround(*cell);
-      placeTwips(cell, lefts[c], top, 495, 255);
+      if (c == 2 && freqWidth == 0) freqWidth = std::max(495, WidthShowing(*cell, LargestFrequency));
+      placeTwips(cell, lefts[c], top, c == 2 ? freqWidth : 495, 255);
       cell->setProperty("statsColumn", c);
       cell->setProperty("statsRow", i);
       cell->installEventFilter(this);

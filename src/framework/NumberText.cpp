@@ -160,9 +160,10 @@ QString ResultSign(long double worked, const QString& written) {
   const long double shown = sign * static_cast<long double>(Val(figure));
   // Working in doubles leaves a result a few units of its last place off the decimal it is; a
   // figure of all fifteen digits is closer than that to what it rounds (".714285714285714" for
-  // 5/7), so it is the value only where it reads back as the very double.
+  // 5/7), so it is the value only where it reads back as the very double. A few units are nine at
+  // most (2 × 10⁻¹⁵ of it): 125663702373.68 for 125663702373.6806 is 4.5 × 10⁻¹⁵ off, a rounding.
   bool exact = digits == 15 ? static_cast<double>(shown) == static_cast<double>(worked)
-                            : std::fabs(shown - worked) <= 1e-14L * std::fabs(worked);
+                            : std::fabs(shown - worked) <= 2e-15L * std::fabs(worked);
   // Past 2⁵³ a double no longer holds every whole number: a whole result worked in long double is
   // the figure only where it is that very number (7²⁰ is 79792266297612001, written 7.9792266297612
   // × 10¹⁶).

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "framework/DrawState.h"
 #include "platform/Picture.h"
 
 namespace zv {
@@ -13,6 +14,7 @@ namespace {
 struct KeptPiece {
   PagePiece piece;
   std::vector<DrawCall> texts;
+  bool opensBlock = false;  // a line read in order that begins a block of its own
 };
 
 QHash<const Picture*, std::vector<KeptPiece>>& kept() {
@@ -26,6 +28,12 @@ QHash<const Picture*, std::vector<KeptPiece>>& keptApart() {
   return runs;
 }
 
+// The lines marked to be read in order, kept as pieces without a text.
+QHash<const Picture*, std::vector<KeptPiece>>& keptLines() {
+  static QHash<const Picture*, std::vector<KeptPiece>> lines;
+  return lines;
+}
+
 bool sameText(const DrawCall& a, const DrawCall& b) {
   return a.kind == b.kind && a.text == b.text && a.px == b.px && a.py == b.py && a.px2 == b.px2 &&
          a.py2 == b.py2;
@@ -36,6 +44,22 @@ bool stillDrawn(const KeptPiece& kept, const std::vector<DrawCall>& log) {
   return std::equal(kept.texts.begin(), kept.texts.end(),
                     log.begin() + static_cast<std::ptrdiff_t>(kept.piece.from),
                     log.begin() + static_cast<std::ptrdiff_t>(kept.piece.to), sameText);
+}
+
+// Keeps the run of `picture`'s log from `from` to its end in `store`, forgetting the runs that
+// the page no longer shows and those the new one covers.
+void keepRun(QHash<const Picture*, std::vector<KeptPiece>>& store, Picture& picture, std::size_t from,
+             const QString& text, bool opensBlock = false) {
+  const std::vector<DrawCall>& log = picture.log();
+  if (from >= log.size()) return;
+  if (!store.contains(&picture))
+    QObject::connect(&picture, &QObject::destroyed, [&store, key = &picture] { store.remove(key); });
+  std::vector<KeptPiece>& runs = store[&picture];
+  runs.erase(std::remove_if(runs.begin(), runs.end(),
+                            [&](const KeptPiece& k) { return k.piece.to > from || !stillDrawn(k, log); }),
+             runs.end());
+  runs.push_back(
+      {{from, log.size(), text}, {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()}, opensBlock});
 }
 
 // Whether the text is one bracket from its first character to its last: "(-2.5)", not "(a)+(b)".
@@ -86,29 +110,38 @@ QString ShiftedText(const QString& part, bool raised) {
 }
 
 void MarkPiece(Picture& picture, std::size_t from, const QString& text) {
-  const std::vector<DrawCall>& log = picture.log();
-  if (from >= log.size()) return;
-  if (!kept().contains(&picture))
-    QObject::connect(&picture, &QObject::destroyed, [key = &picture] { kept().remove(key); });
-  std::vector<KeptPiece>& pieces = kept()[&picture];
-  // What the page no longer shows, and what the new piece covers, is forgotten.
-  pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
-                              [&](const KeptPiece& k) { return k.piece.to > from || !stillDrawn(k, log); }),
-               pieces.end());
-  pieces.push_back({{from, log.size(), text}, {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()}});
+  keepRun(kept(), picture, from, text);
 }
 
-void MarkReadApart(Picture& picture, std::size_t from) {
+void MarkReadApart(Picture& picture, std::size_t from) { keepRun(keptApart(), picture, from, QString()); }
+
+void MarkReadLine(Picture& picture, std::size_t from, bool opensBlock) {
+  keepRun(keptLines(), picture, from, QString(), opensBlock);
+}
+
+void DrawReadLine(const std::function<void()>& draw, bool opensBlock) {
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
+  draw();
+  if (OutputBox) MarkReadLine(*OutputBox, from, opensBlock);
+}
+
+std::vector<ReadLine> ReadLinesOf(const Picture& picture) {
+  std::vector<ReadLine> out;
+  const auto at = keptLines().constFind(&picture);
+  if (at == keptLines().constEnd()) return out;
   const std::vector<DrawCall>& log = picture.log();
-  if (from >= log.size()) return;
-  if (!keptApart().contains(&picture))
-    QObject::connect(&picture, &QObject::destroyed, [key = &picture] { keptApart().remove(key); });
-  std::vector<KeptPiece>& runs = keptApart()[&picture];
-  runs.erase(std::remove_if(runs.begin(), runs.end(),
-                            [&](const KeptPiece& k) { return k.piece.to > from || !stillDrawn(k, log); }),
-             runs.end());
-  runs.push_back(
-      {{from, log.size(), QString()}, {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()}});
+  int block = 0;
+  for (const KeptPiece& k : at.value()) {
+    if (!stillDrawn(k, log)) continue;
+    // A text drawn between two lines parts their blocks.
+    if (!out.empty() &&
+        (k.opensBlock || std::any_of(log.begin() + static_cast<std::ptrdiff_t>(out.back().to),
+                                     log.begin() + static_cast<std::ptrdiff_t>(k.piece.from),
+                                     [](const DrawCall& c) { return c.kind == DrawKind::Text; })))
+      ++block;
+    out.push_back({k.piece.from, k.piece.to, block});
+  }
+  return out;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> ReadApartRuns(const Picture& picture) {

@@ -6,6 +6,7 @@
 // those very texts at those places, and is forgotten once the page is drawn afresh.
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,25 @@ void MarkReadApart(Picture& picture, std::size_t from);
 
 // The runs of the picture's present log marked to be read apart, as [from, to) entries.
 std::vector<std::pair<std::size_t, std::size_t>> ReadApartRuns(const Picture& picture);
+
+// Marks the texts `picture` logged from entry `from` on as one line, where the places of the
+// page's texts do not tell the order a person reads them in (a tree read branch by branch, each
+// branch's chance then its outcome; columns of figures set as a staircase). Lines marked with no
+// other text drawn between them are one block, read line after line in the order they were
+// marked, where the block stands and never with texts beside it; a line's texts are read left to
+// right. A line marked `opensBlock` begins a block of its own (a table drawn just after another).
+void MarkReadLine(Picture& picture, std::size_t from, bool opensBlock = false);
+
+// Runs `draw` and marks the texts it drew on OutputBox as one line read in order (MarkReadLine).
+void DrawReadLine(const std::function<void()>& draw, bool opensBlock = false);
+
+struct ReadLine {
+  std::size_t from = 0, to = 0;  // the log entries it covers, `to` past the last
+  int block = 0;                 // the lines of one block share it
+};
+
+// The lines of the picture's present log marked to be read in order, in the order marked.
+std::vector<ReadLine> ReadLinesOf(const Picture& picture);
 
 // A part of a fraction or a root written on one line: in brackets where it holds more than one
 // term ("(a + b)/c"); a number in exponent form ("1.5E-05") is one term.

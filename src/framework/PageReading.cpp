@@ -36,8 +36,11 @@ struct Item {
   bool upright = false;
   // The filled box it stands on (its place in the log; none: -1): a panel a chart is drawn on.
   int ground = -1;
-  // The run of texts the page marked to be read apart that it belongs to (none: -1).
+  // The run of texts the page marked to be read apart that it belongs to (none: -1); a block of
+  // lines marked to be read in order is such a run.
   int apart = -1;
+  // The line marked to be read in order that it belongs to, by the order marked (none: -1).
+  int line = -1;
   double height() const { return bottom - top; }
   double width() const { return right - left; }
 };
@@ -53,13 +56,16 @@ constexpr double ColumnGap = 30;
 constexpr double ParagraphGap = 12;
 
 // A bar a fraction stands on: a level line, or a filled box no more than BarThickness pixels
-// tall, at least as long as a digit.
+// tall, at least as long as a digit. A thin line of dashes or dots (a figure's guide: a phasor's
+// projection, a parallelogram's side) or one not drawn at all is no bar, whatever stands about it.
 constexpr double BarThickness = 2.5;
 
 bool isBar(const DrawCall& call) {
   const double length = std::fabs(call.px2 - call.px);
   if (length < 4) return false;
-  if (call.kind == DrawKind::Line) return std::fabs(call.py2 - call.py) <= 0.5;
+  const bool patterned = call.style >= kDash && call.style <= kDashDotDot && call.width <= 1;
+  if (call.kind == DrawKind::Line)
+    return !patterned && call.style != kTransparentLine && std::fabs(call.py2 - call.py) <= 0.5;
   return call.kind == DrawKind::FilledBox && std::fabs(call.py2 - call.py) <= BarThickness;
 }
 
@@ -88,6 +94,7 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
     if (above.size() != 1 || below.size() != 1 || above[0] == below[0]) continue;
     const Item& top = items[above[0]];
     const Item& foot = items[below[0]];
+    if (top.line != foot.line) continue;  // parts of two lines read in order
     const double wider = std::max(top.width(), foot.width());
     if (right - left > wider + 2 * std::max(top.height(), foot.height())) continue;
     // A figure at the foot of a column of figures set to one right edge, the rule under it over
@@ -103,6 +110,7 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
                     bar - half, std::max(right, top.right), bar + half, std::max(top.fontSize, foot.fontSize),
                     true, top.inkTop});
     made.back().apart = top.apart;
+    made.back().line = top.line;
   }
   std::vector<Item> kept;
   for (std::size_t k = 0; k < items.size(); ++k)
@@ -110,6 +118,9 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
   kept.insert(kept.end(), made.begin(), made.end());
   items = std::move(kept);
 }
+
+// An index set past a bracket starts no further from it than this (page pixels).
+constexpr double IndexGap = 12;
 
 // Smaller texts set at another's end, starting above its top (a raised index: "7" then a small
 // "4" higher) or ending below its foot (a lowered one), are written on with it in raised or
@@ -120,6 +131,11 @@ void joinShiftedParts(std::vector<Item>& items) {
   const auto isFraction = [](const Item& i) {
     return i.piece && !i.text.startsWith(QChar(0x221A)) && i.text.contains(QLatin1Char('/'));
   };
+  // A power of a bracketed whole stands a little clear of its closing bracket ("[1 + 5.5/100] ³").
+  const auto closesBracket = [](const Item& i) {
+    const QString t = i.text.trimmed();
+    return t.endsWith(QLatin1Char(']')) || t.endsWith(QLatin1Char(')'));
+  };
   bool joined = true;
   while (joined) {
     joined = false;
@@ -129,8 +145,10 @@ void joinShiftedParts(std::vector<Item>& items) {
       if (gone[k] || (shifted.piece && !fraction) || shifted.fontSize <= 0) continue;
       for (std::size_t b = 0; b < items.size(); ++b) {
         Item& base = items[b];
-        if (b == k || gone[b] || shifted.fontSize >= base.fontSize) continue;
-        const double back = fraction ? base.height() / 2 : 1, ahead = fraction ? 5 : 3;
+        if (b == k || gone[b] || shifted.fontSize >= base.fontSize || shifted.line != base.line) continue;
+        const double back = fraction ? base.height() / 2 : 1, ahead = fraction              ? 5
+                                                                      : closesBracket(base) ? IndexGap
+                                                                                            : 3;
         if (shifted.left < base.right - back || shifted.left > base.right + ahead) continue;
         const bool raised = shifted.top < base.top - 1 && shifted.bottom > base.top;
         const bool lowered = shifted.bottom > base.bottom + 1 && shifted.top < base.bottom;
@@ -184,9 +202,6 @@ void joinRootIndices(std::vector<Item>& items) {
     if (!gone[k]) kept.push_back(std::move(items[k]));
   items = std::move(kept);
 }
-
-// An index set past a bracket starts no further from it than this (page pixels).
-constexpr double IndexGap = 12;
 
 // A bracket a page draws as an arc: a short arc of a circle about its leftmost point (an opening
 // bracket) or its rightmost (a closing one), its box in page pixels.
@@ -290,8 +305,10 @@ void joinBracketPowers(const std::vector<DrawCall>& log, std::vector<Item>& item
 
 // A summation sign a page draws in strokes: six lines, each from the end of the one before, a
 // level top drawn leftwards, down to a point on the right and back to the left, a level foot
-// drawn rightwards. Read as "\u03A3" where it stands.
-void addSummationSigns(const std::vector<DrawCall>& log, std::vector<Item>& items) {
+// drawn rightwards. Read as "\u03A3" where it stands, in the run or the line marked with its strokes
+// (`apartOf`, `lineOf` by place in the log).
+void addSummationSigns(const std::vector<DrawCall>& log, const std::vector<int>& apartOf,
+                       const std::vector<int>& lineOf, std::vector<Item>& items) {
   const auto level = [](const DrawCall& c) { return std::fabs(c.py2 - c.py) <= 0.5; };
   for (std::size_t k = 0; k + 6 <= log.size(); ++k) {
     const DrawCall* s[6];
@@ -313,6 +330,8 @@ void addSummationSigns(const std::vector<DrawCall>& log, std::vector<Item>& item
       bottom = std::max({bottom, c->py, c->py2});
     }
     items.push_back({QStringLiteral("\u03A3"), left, top, right, bottom, 0, false, top});
+    items.back().apart = apartOf[k];
+    items.back().line = lineOf[k];
     k += 5;
   }
 }
@@ -344,6 +363,13 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   for (std::size_t r = 0; r < runs.size(); ++r)
     for (std::size_t i = runs[r].first; i < runs[r].second && i < log.size(); ++i)
       apartOf[i] = static_cast<int>(r);
+  std::vector<int> lineOf(log.size(), -1);
+  const std::vector<ReadLine> lines = ReadLinesOf(picture);
+  for (std::size_t l = 0; l < lines.size(); ++l)
+    for (std::size_t i = lines[l].from; i < lines[l].to && i < log.size(); ++i) {
+      lineOf[i] = static_cast<int>(l);
+      apartOf[i] = static_cast<int>(runs.size()) + lines[l].block;
+    }
   std::vector<Item> out;
   std::map<int, std::size_t> pieceItem;
   std::map<int, double> pieceLine;  // the smallest height of a piece's texts
@@ -355,13 +381,13 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
     if (piece < 0) {
       if (!call.text.trimmed().isEmpty() && (notice.isEmpty() || call.text != notice))
         out.push_back({call.text, call.px, call.py, call.px2, call.py2, call.fontSize, false, call.py, false,
-                       groundOf(i), apartOf[i]});
+                       groundOf(i), apartOf[i], lineOf[i]});
       continue;
     }
     const auto [at, added] = pieceItem.try_emplace(piece, out.size());
     if (added) {
       out.push_back({pieces[static_cast<std::size_t>(piece)].text, call.px, call.py, call.px2, call.py2,
-                     call.fontSize, true, call.py, false, groundOf(i), apartOf[i]});
+                     call.fontSize, true, call.py, false, groundOf(i), apartOf[i], lineOf[i]});
       pieceLine[piece] = call.py2 - call.py;
       continue;
     }
@@ -389,7 +415,7 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   joinBracketPowers(log, out);
   joinRootIndices(out);
   joinShiftedParts(out);
-  addSummationSigns(log, out);
+  addSummationSigns(log, apartOf, lineOf, out);
   return out;
 }
 
@@ -488,6 +514,8 @@ void joinEvenRuns(std::vector<Item>& items) {
     const auto even = [&](std::size_t a, std::size_t b, std::size_t c) {
       const Item &x = items[a], &y = items[b], &z = items[c];
       if (!holdsFigure(&x) || !holdsFigure(&y) || !holdsFigure(&z)) return false;
+      // Lines the page marked to be read in order are read as marked.
+      if (x.line >= 0 || y.line >= 0 || z.line >= 0) return false;
       if (std::fabs(x.fontSize - y.fontSize) >= 0.5 || std::fabs(y.fontSize - z.fontSize) >= 0.5)
         return false;
       if (y.left - x.right <= TextGap || z.left - y.right <= TextGap) return false;
@@ -1096,6 +1124,13 @@ QStringList PageLines(const Picture& picture, const QString& notice) {
       }))
     lines.append(notice);
   for (const auto& block : blocks(texts, pageRules(picture), picture.log())) {
+    if (block.front()->line >= 0) {
+      // Lines marked to be read in order: in the order marked, each left to right.
+      std::map<int, Row> marked;
+      for (const Item* text : block) marked[text->line].push_back(text);
+      for (const auto& [line, row] : marked) lines.append(rowText(row));
+      continue;
+    }
     const std::vector<Row> rows = rowsOf(block);
     const std::vector<Heading> headings = tableHeadings(rows);
     for (const Row& row : rows) lines.append(headings.empty() ? rowText(row) : tableRowText(row, headings));

@@ -75,7 +75,8 @@ void StandardFormQuestion(QuestionBuilder& q) {
   for (const PowerTerm& term : terms) {
     PrintText(term.x, term.y, QString::fromLatin1(term.name), term.colour, 8, Bold);
     TextAt(AfterPen(10), term.y, QStringLiteral(" = ") + term.tenText(), term.colour, 8, true);
-    TextAt(AfterPen(1), term.y - 2, term.index.text, term.colour);
+    // The index a point smaller than its 10, so that it reads as its power, not as a third digit.
+    TextAt(AfterPen(1), term.y - 2, term.index.text, term.colour, 7);
   }
   // The fraction bar spans the longer of the two lines, both starting at x 100.
   const double numeratorEnd = PrintPowerLine(80, n1, MultiplySign(), n2);

@@ -19,6 +19,7 @@
 #include "pagefit/PageReadingRule.h"
 #include "platform/Clipboard.h"
 #include "platform/ColourNumber.h"
+#include "platform/TextRoom.h"
 #include "platform/WindowRegistry.h"
 #include "support/CaseName.h"
 #include "support/PostedEvents.h"
@@ -150,6 +151,29 @@ TEST_F(StatsEditorTest, AFrequencyPastTheSixteenBitRangeKeepsTheOldValue) {
   typeInto("Freq(0)", "32767");
   EXPECT_EQ(rightAlignedAt(40)[10], "32770");
   expectNoNumberFaults();
+}
+
+// The largest frequency shows whole in its cell, in every chart type's layout, and the cell
+// stands whole within the data panel, which stands within the window (a cell 33 pixels wide
+// showed "3276" for 32767).
+TEST_F(StatsEditorTest, TheLargestFrequencyShowsWholeInItsCellAndTheTable) {
+  StatsEditor& w = show();
+  for (int type = 0; type < 7; ++type) {
+    SCOPED_TRACE(type);
+    choose("Combo1", type);
+    typeInto("Freq(3)", "32767");
+    ASSERT_EQ(controlText("Freq(3)"), "32767");
+    const QWidget& cell = *w.findChild<QWidget*>("Freq(3)");
+    const zv::TextRoom room = zv::TextRoomOf(cell);
+    EXPECT_TRUE(room.fits()) << room.needed.width() << " needed, " << room.room.width() << " had";
+    const QRect inPanel(cell.pos(), cell.size());
+    EXPECT_TRUE(QRect(QPoint(), w.SSPanel1->size()).contains(inPanel))
+        << "cell right " << inPanel.right() << ", panel width " << w.SSPanel1->width();
+    EXPECT_TRUE(w.rect().contains(w.SSPanel1->geometry()));
+    // The column stands as one: every frequency cell as wide as the others.
+    EXPECT_EQ(w.findChild<QWidget*>("Freq(0)")->geometry().width(), cell.width());
+    EXPECT_EQ(w.findChild<QWidget*>("Freq(0)")->x(), cell.x());
+  }
 }
 
 TEST_F(StatsEditorTest, CellsAskThroughTheInputWindowWithTheirPrompts) {

@@ -407,6 +407,11 @@ TEST(ResultSign, EqualsOnlyWhereTheFigureIsTheValue) {
       // Fifteen digits round 5/7 closer than a double's working error, and 12.345 to the 4th.
       {"fifteen digits of a fraction", 5.0 / 7, QStringLiteral(".714285714285714"), about},
       {"fifteen digits of a power", std::pow(12.345, 4), QStringLiteral("23225.4628209506"), about},
+      // Fourteen digits of an area worked with π, 4.5 × 10⁻¹⁵ of it off: more than a double's
+      // working error, so not the value.
+      {"fourteen digits of a multiple of pi",
+       2 * 3.14159265358979323846L * 99999.999L * (99999.997L + 99999.999L),
+       QStringLiteral("125663702373.68"), about},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

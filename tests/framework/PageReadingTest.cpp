@@ -264,6 +264,41 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
        },
        {"N1 = 16", "N2 = 4", "N3 = 3", "N4 = 3", "2 \u00D7 a = 12", "3 \u00D7 a = 12", "4 \u00D7 a = 12",
         "5 \u00D7 a = 12"}},
+      {"lines marked to be read in order, whatever their places, each left to right",
+       [] {
+         DrawReadLine([] { PrintText(20, 150, "First", 0, 8, Regular); }, true);
+         DrawReadLine([] { PrintText(20, 40, "Second", 0, 8, Regular); });
+         DrawReadLine([] {
+           PrintText(60, 80, "\u00BD", 0, 8, Regular);
+           PrintText(90, 60, "H", 0, 8, Bold);
+         });
+         PrintText(200, 40, "After", 0, 8, Regular);
+       },
+       {"First", "Second", "\u00BD H", "After"}},
+      {"columns of figures marked a value to a line, never joined across as a row",
+       [] {
+         for (int col = 0; col < 4; ++col)
+           for (int row = 0; row < 2; ++row)
+             DrawReadLine([&] {
+               PrintTextRight(static_cast<int16_t>(40 + 40 * col), static_cast<int16_t>(40 + 15 * row),
+                              QString::number(2 * col + row + 1), 0, 8, Regular);
+             });
+       },
+       {"1", "2", "3", "4", "5", "6", "7", "8"}},
+      {"a line marked to open a block begins one of its own, not the table drawn before",
+       [] {
+         const auto table = [](int16_t x, const char* heading, int first) {
+           DrawReadLine([&] { PrintText(x, 20, heading, 0, 8, Regular); }, true);
+           for (int row = 0; row < 2; ++row)
+             DrawReadLine([&] {
+               PrintText(x, static_cast<int16_t>(40 + 15 * row), QString::number(first + row), 0, 8, Regular);
+             });
+         };
+         table(20, "Left", 1);
+         table(200, "Right", 3);
+         PrintText(20, 120, "Note", 0, 8, Regular);
+       },
+       {"Left", "1", "2", "Note", "Right", "3", "4"}},
       {"a column's last figure over the rule of its total is no fraction",
        [] {
          for (int v = 7; v <= 9; ++v)

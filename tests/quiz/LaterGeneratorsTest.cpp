@@ -8,6 +8,7 @@
 
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
+#include "framework/PageReading.h"
 #include "platform/ColourNumber.h"
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
@@ -105,6 +106,15 @@ TEST_F(LaterGeneratorsTest, StandardFormAnswersAreExactAndAllInStandardForm) {
         << built.choices->answerText.toStdString();
     EXPECT_TRUE(NoNumberFaults(calcTexts()));
   }
+}
+
+// The four numbers read as they stand, each 10 raised to its index: the copy read "n1 = 7 × 105".
+TEST_F(LaterGeneratorsTest, StandardFormNumbersReadWithTheirIndicesRaised) {
+  build(21, {7, 5, 4, 5, 8, 2, 4, 7});
+  const QStringList lines = zv::PageLines(page);
+  for (const char* number : {"n1 = 7 × 10⁵", "n2 = 4 × 10⁵", "n3 = 8 × 10²", "n4 = 4 × 10⁷"})
+    EXPECT_TRUE(lines.join(' ').contains(QString::fromUtf8(number))) << number << "\n"
+                                                                     << lines.join('\n').toStdString();
 }
 
 TEST_F(LaterGeneratorsTest, StandardFormBarSpansTheLongerLine) {

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
+#include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -99,7 +103,14 @@ void AnglesParallel::AngleNamesPage() {
   setPageCaption(QStringLiteral("Angle Names."));
   const int theta = angle();
   const QString deg = DegreeSign();
+  // The angle shown and the sentence naming it share their row with the disc's "90°": each is read
+  // as a line of its own ("less than 90° 90° Angle shown is  45°" ran them together).
+  const auto readApart = [](std::size_t from) {
+    if (OutputBox) MarkReadApart(*OutputBox, from);
+  };
+  const std::size_t shown = DrawLogSize();
   PrintText(550, 30, QStringLiteral("Angle shown is ") + AngleText(theta), 9, 8, Bold);
+  readApart(shown);
   // The zoomed labels move clear of the disc.
   PrintText(WholeUnit(500 + Zoom), 190, QStringLiteral("0") + deg, 5, 8, Regular);
   PrintText(WholeUnit(330 - Zoom), 30, QStringLiteral("90") + deg, 5, 8, Regular);
@@ -128,8 +139,10 @@ void AnglesParallel::AngleNamesPage() {
     // A whole turn ends where 0 does, but as an amount of turn it is not 0.
     first = QStringLiteral("360") + deg + QStringLiteral(" is a whole turn, back to where it began.");
   }
+  const std::size_t sentence = DrawLogSize();
   PrintText(20, 30, first, 12, 8, Bold);
   if (!second.isEmpty()) PrintText(20, 45, second, 12, 8, Bold);
+  readApart(sentence);
   Label1->setText(QStringLiteral("Adjust angle between 0") + deg + QStringLiteral(" and 360") + deg);
 
   DrawLine(12, CentreX, CentreY, -1, 490, CentreY, 0, BoxKind::Line);

@@ -13,6 +13,7 @@
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -566,10 +567,21 @@ void CircleAngles::SectorAreaPage() {
 
 // --- The circle theorems ---
 
+namespace {
+
+// The values written down the left from log entry `from` on, read as one list: read by rows they
+// ran on into the figure's names beside them ("angle a =  48° A b°").
+void readValuesApart(std::size_t from) {
+  if (OutputBox) MarkReadApart(*OutputBox, from);
+}
+
+}  // namespace
+
 void CircleAngles::CircleTheoremPage() {
   setPageCaption(QStringLiteral("Circle Theorem."));
   Calcbox->setHeightPx(148);
-  const double a = AngleA, c = 90 - a;
+  // c with the decimals a was typed with: 90 - 89.999 is 0.001, not a double a little off it.
+  const double a = AngleA, c = Round(90 - a, std::min(TypedPlaces(a), 15));
   const QString deg = DegreeSign();
   DrawCircle(-2, 500, 135, 100, 14, 0, 0, 1.0f);
   DrawCircle(0, 500, 135, 100, 0, 0, 0, 1.0f);
@@ -589,6 +601,7 @@ void CircleAngles::CircleTheoremPage() {
 
   // At a = 0 the chord is the diameter: the triangle, and its angles b and c, do not exist.
   const bool triangle = a != 0;
+  const std::size_t values = DrawLogSize();
   PrintText(20, 50, QStringLiteral("angle a = ") + TypedAngleText(a), 12, 8, Bold);
   if (triangle) {
     PrintText(20, 75, QStringLiteral("angle b = 90") + deg, 9, 8, Bold);
@@ -600,6 +613,7 @@ void CircleAngles::CircleTheoremPage() {
   }
   PrintText(20, 125, QStringLiteral("angle = 'a") + ResultSign(c, SingleText(c)) + SingleText(c) + deg, 3, 8,
             Bold);
+  readValuesApart(values);
   // Each angle's name stands within its arc or beyond it, clear of the circle, the lines and the
   // other names.
   const QPointF left(400, 135), right(600, 135), top(p.x, p.y);
@@ -650,7 +664,7 @@ CircleAngles::AngleRange CircleAngles::drawAngleDisc(const AngleDisc& disc) {
   // The page works the two positions in increasing order. The typed values stay as the labels
   // show them, so that a later entry of either one starts from what the learner typed.
   AngleRange range{std::fmin(StartAngle, EndAngle), std::fmax(StartAngle, EndAngle),
-                   LabelPlacer(QRectF(5, 2, 690, 248))};
+                   LabelPlacer(QRectF(5, 2, 690, 248)), DrawLogSize()};
   const QString startText = QStringLiteral("Start angle ") + SingleText(range.start) + DegreeSign();
   const QString endText = QStringLiteral("End angle ") + SingleText(range.end) + DegreeSign();
   PrintText(20, 50, startText, 4, 8, Bold);
@@ -663,7 +677,10 @@ void CircleAngles::CircumferenceAnglePage() {
   Calcbox->setHeightPx(148);
   constexpr int16_t r = 115;
   AngleRange range = drawAngleDisc({r, 10, 1.05, 5, 25, 130, 10, 50});
-  const double s = range.start, e = range.end, angle = (e - s) / 2;
+  // The angle with every decimal the typed positions give its half: (359.999 - 359.998) / 2 is
+  // 0.0005, not a double a little off it.
+  const int places = std::min(std::max(TypedPlaces(range.start), TypedPlaces(range.end)), 14);
+  const double s = range.start, e = range.end, angle = Round(Round(e - s, places) / 2, places + 1);
   const PagePoint centre{500, 135};
   const PagePoint v = DrawVectorTo(0, centre, r, 0, 12);
   const PagePoint start = DrawVectorTo(0, centre, r, s, 12);
@@ -686,6 +703,7 @@ void CircleAngles::CircumferenceAnglePage() {
                                       ResultSign(angle, SingleText(angle)) + SingleText(angle) + DegreeSign();
   PrintText(20, 115, kind, 1, 8, Bold);
   PrintText(20, 145, angleLine, 1, 8, Bold);
+  readValuesApart(range.valuesFrom);
 
   // The names stand clear of the disc, its lines and the texts (the placer reads them from the
   // page): each position's name beyond its point on the circle, the angle's sign within the angle
@@ -731,6 +749,7 @@ void CircleAngles::SubtendedAnglePage() {
   PrintText(20, 100, size, 12, 8, Bold);
   const QString kind = AngleKindSentence(QStringLiteral("Subtended angle"), angle);
   PrintText(20, 125, kind, 12, 8, Bold);
+  readValuesApart(range.valuesFrom);
   const PagePoint centre{500, 135};
   const PagePoint v = DrawVectorTo(0, centre, r, 0, 11);
   const PagePoint start = VectorTip(centre.x, centre.y, r, s), end = VectorTip(centre.x, centre.y, r, e);

@@ -2,6 +2,7 @@
 // The circle angles window: radius, area, chord, tangent, arcs, segments and sectors of a circle
 // (several on a random circle, arc or sector drawn anew at every redraw) and four circle
 // theorems on typed angles.
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/TopicWindow.h"
@@ -68,6 +69,9 @@ class CircleAngles : public TopicWindow {
     double start;
     double end;
     LabelPlacer names;  // the disc's outline, axes and texts, for the names of what is drawn on it
+    // The draw log's first entry of the values down the left: the page marks them read apart once
+    // it has written its own.
+    std::size_t valuesFrom;
   };
   AngleRange drawAngleDisc(const AngleDisc& disc);
 };

@@ -11,6 +11,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "framework/PictureBox.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
@@ -617,6 +618,8 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   const auto side = [](const char* name, double length, int16_t y) {
     PrintText(520, y, RoundedSideLine(name, length) + QStringLiteral("cm"), 1, 8, Bold);
   };
+  // The values down the right, read as one list: "Side 4." shares its row with the rule on the left.
+  const std::size_t values = OutputBox ? OutputBox->log().size() : 0;
   side("Side 1.", q.drawn1, 240);
   side("Side 2.", q.drawn2, 270);
   side("Side 3.", q.drawn3, 300);
@@ -625,6 +628,7 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   PrintText(520, 80, AngleLine("angle b = ", q.angleB), 2, 8, Bold);
   PrintText(520, 110, RoundedAngleLine("angle c", q.angleC, q.exactC), 12, 8, Bold);
   PrintText(520, 140, RoundedAngleLine("angle d", q.angleD, q.exactD), 9, 8, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, values);
   PrintText(50, 320, WithDegrees(QStringLiteral("4 sided polygon angles added = 360")), 6, 10, Bold);
   // The names keep clear of the sides, the arcs, the guides and the values on the right.
   const std::array<QPointF, 4> corners = {a, q.b, q.c, d};

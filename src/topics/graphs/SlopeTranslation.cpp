@@ -431,15 +431,20 @@ void SlopeTranslation::LineSlopePage() {
   const QString slopeSign = vertical ? QString() : ResultSign(dv / dh, slope);
   const auto gx = [](double u) { return 296 + 12 * u; };
   const auto gy = [](double v) { return GridRow(130.1, v); };
-  // The line first, each point's label on its ground over it: above and right of its point, or
-  // below where the point stands at the grid's top.
+  // The line first, each point's label on its ground over it, its figures as typed: above and right
+  // of its point, or below where the point stands at the grid's top; where that place is taken by
+  // another text or passes the page (a long typed decimal), at the nearest place clear of them.
   DrawLine(0, F(gx(x1)), F(gy(y1)), -1, F(gx(x2)), F(gy(y2)), 12, BoxKind::Line);
-  const auto labelY = [&](double v) { return CInt(gy(v) - 10 < 15 ? gy(v) + 3 : gy(v) - 10); };
-  // A point's label names it on the grid, its figures as the page's values show them (a long typed
-  // decimal would run over the grid's edge): the working writes them as typed.
-  const auto pointLabel = [](double x, double y) { return ValueText(x) + QLatin1Char(',') + ValueText(y); };
-  PrintTextOnGround(CInt(gx(x1) + 5), labelY(y1), pointLabel(x1, y1), 2, 8, Regular);
-  PrintTextOnGround(CInt(gx(x2) + 5), labelY(y2), pointLabel(x2, y2), 1, 8, Regular);
+  LabelPlacer labels(QRectF(0, 0, PageRight(), 340), 2.0, DrawLogSize());
+  const auto pointLabel = [&](double x, double y, const QString& text, int32_t colour) {
+    const QSizeF box = LabelSize(text, 8, Regular);
+    const double top = gy(y) - 10 < 15 ? gy(y) + 3 : gy(y) - 10;
+    const QPointF point(gx(x), gy(y)), centre(gx(x) + 5 + box.width() / 2, top + box.height() / 2);
+    labels.placeOnGround(point, DirectionTo(point, centre), QLineF(point, centre).length(), text, colour, 8,
+                         Regular);
+  };
+  pointLabel(x1, y1, x1Text + QLatin1Char(',') + y1Text, 2);
+  pointLabel(x2, y2, x2Text + QLatin1Char(',') + y2Text, 1);
   if (onePoint)
     PrintText(430, 275, QStringLiteral("No line: one point."), 12, 10, Bold);
   else if (vertical)

@@ -8,6 +8,7 @@
 #include "framework/Degrees.h"
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
@@ -30,6 +31,42 @@ namespace zv {
 using namespace mensuration;
 
 namespace {
+
+// The sign before an area's figure ("784cm²", "999999.98m²", "1.524158 × 10¹⁶cm²"): " = " only
+// where the figure is the area worked exactly from the typed lengths. A double holds fifteen
+// digits: 99999.999² is 9999999800.000001, which it cannot tell from the 9999999800 written.
+QString exactAreaSign(const ExactDecimal& exact, const QString& figure) {
+  const bool metres = figure.endsWith(QStringLiteral("m") + SquaredSign()) &&
+                      !figure.endsWith(QStringLiteral("cm") + SquaredSign());
+  const QString number = figure.left(figure.size() - 3 + (metres ? 1 : 0));
+  const bool same = Derive<ExactDecimal>([&] { return ExactDecimal::Of(Val(number)); }) ==
+                    std::optional<ExactDecimal>(metres ? exact.Shifted(-4) : exact);
+  return same ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
+// AreaText after its sign: from the exact area where there is one (the product of typed lengths),
+// else from the worked value.
+QString areaResult(double area, const std::optional<ExactDecimal>& exact) {
+  if (!exact) return UnitResult(AreaText, area);
+  const QString figure = AreaText(area);
+  return exactAreaSign(*exact, figure) + figure;
+}
+
+// WorkedAreaText after its sign, each sign taken from the exact area.
+QString exactAreaResult(double area, const ExactDecimal& exact) {
+  const QString text = WorkedAreaText(area);
+  for (const QString& between :
+       {QStringLiteral(" = "), QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')}) {
+    const qsizetype at = text.indexOf(between);
+    if (at < 0) continue;
+    const QString first = text.left(at), second = text.mid(at + between.size());
+    return exactAreaSign(exact, first) + first + exactAreaSign(exact, second) + second;
+  }
+  return exactAreaSign(exact, text) + text;
+}
+QString exactAreaResult(double area, const std::optional<ExactDecimal>& exact) {
+  return exact ? exactAreaResult(area, *exact) : ResultSign(area) + WorkedAreaText(area);
+}
 
 void text(std::optional<int16_t> x, std::optional<int16_t> y, const QString& s, int32_t colour, int16_t size,
           int16_t bold) {
@@ -323,8 +360,13 @@ void AreaOccupied::ParallelogramAreaPage() {
   // The height does not depend on the base: an area too large to hold takes only its own lines.
   const std::optional<double> height = Derive([&] { return ParallelogramHeight(ShapeSide, a); });
   const double h = height.value_or(0.0);
+  // At a right angle the height is the slant height itself, and the area the product of the typed
+  // lengths, worked exactly: 99999.999 × 99999.997 is 9999999600.000003, not 9999999600.
+  const std::optional<ExactDecimal> exactArea =
+      height && h == ShapeSide ? std::optional(ExactDecimal::Of(ShapeBase) * ExactDecimal::Of(ShapeSide))
+                               : std::nullopt;
   PrintText(20, 110, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 6, 8, Bold);
-  if (v) PrintText(20, 130, QStringLiteral("Area") + UnitResult(AreaText, v->area), 8, 8, Bold);
+  if (v) PrintText(20, 130, QStringLiteral("Area") + areaResult(v->area, exactArea), 8, 8, Bold);
   if (height) {
     PrintParagraph(20, 180, 20,
                    {QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"),
@@ -361,7 +403,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   if (!v) return;
   CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
                      QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +
-                         ResultSign(v->area) + WorkedAreaText(v->area));
+                         exactAreaResult(v->area, exactArea));
 }
 
 namespace {
@@ -583,7 +625,14 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(100, 10, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 9, 8, Bold);
   PrintText(next(250), 10, QStringLiteral("height = ") + TypedLengthText(ShapeHeight), 6, 8, Bold);
   PrintText(next(370), 10, QStringLiteral("top = ") + TypedLengthText(ShapeTop), 4, 8, Bold);
-  if (area) PrintText(420, 40, QStringLiteral("Area") + UnitResult(AreaText, *area), 8, 8, Bold);
+  // The area exactly, from the lengths as typed, for the signs before its figures; an area past the
+  // largest number a page writes is said in words.
+  const ExactDecimal exactArea = (ExactDecimal::Of(ShapeBase) + ExactDecimal::Of(ShapeTop)) *
+                                 ExactDecimal::Of(0.5) * ExactDecimal::Of(ShapeHeight);
+  PrintText(420, 40,
+            QStringLiteral("Area") +
+                (area ? areaResult(*area, exactArea) : QStringLiteral(": too large to write.")),
+            8, 8, Bold);
 
   const double k = trapeziumScale(ShapeBase, ShapeTop, ShapeHeight, a);
   // Every length 0 (the scale 0): no figure, said in words.
@@ -618,11 +667,12 @@ void AreaOccupied::TrapeziumAreaPage() {
   drawTrapeziumExplanation();
 
   beginCalcPage();
-  if (!area) return;
-  CalcLineWithinPage(10, 25,
-                     QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
-                         TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") +
-                         Times() + TypedValueText(ShapeHeight) + ResultSign(*area) + WorkedAreaText(*area));
+  CalcLineWithinPage(
+      10, 25,
+      QStringLiteral("Area = (") + TypedValueText(ShapeBase) + QStringLiteral(" + ") +
+          TypedValueText(ShapeTop) + QStringLiteral(")") + Times() + QStringLiteral("0.5") + Times() +
+          TypedValueText(ShapeHeight) +
+          (area ? exactAreaResult(*area, exactArea) : QStringLiteral(" is too large to write.")));
 }
 
 // --- Triangle ---
@@ -723,13 +773,19 @@ void AreaOccupied::TriangleAreaPage() {
   const std::optional<TriangleValues> v =
       Derive<TriangleValues>([&] { return Triangle(ShapeBase, ShapeSide, a); });
   if (v) ShapeHeight = v->height;
+  // At a right angle the height is side 1 itself, and the area half the product of the typed
+  // lengths, worked exactly.
+  const std::optional<ExactDecimal> exactArea =
+      v && v->height == ShapeSide
+          ? std::optional(ExactDecimal::Of(ShapeBase) * ExactDecimal::Of(ShapeSide) * ExactDecimal::Of(0.5))
+          : std::nullopt;
   PrintText(30, 40, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 2, 8, Bold);
   PrintText(30, 60, QStringLiteral("side 1. = ") + TypedLengthText(ShapeSide), 1, 8, Bold);
   PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + TypedAngleText(a), 4,
             8, Bold);
   if (v) {
     PrintText(30, 100, QStringLiteral("height") + UnitResult(LengthText, v->height), 5, 8, Bold);
-    PrintText(30, 120, QStringLiteral("Area") + UnitResult(AreaText, v->area), 12, 8, Bold);
+    PrintText(30, 120, QStringLiteral("Area") + areaResult(v->area, exactArea), 12, 8, Bold);
   }
 
   drawTriangleFigure(ShapeBase, ShapeSide, a);
@@ -747,7 +803,7 @@ void AreaOccupied::TriangleAreaPage() {
   const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
                                        TypedValueText(ShapeBase) + Times() + TypedValueText(v->height),
                                        QStringLiteral("2"), false);
-  text(Whole(end + 10), Whole(60), ResultSign(v->area) + WorkedAreaText(v->area), 9, 8, Regular);
+  text(Whole(end + 10), Whole(60), exactAreaResult(v->area, exactArea), 9, 8, Regular);
 }
 
 // --- Annulus and cylinder ---
@@ -968,11 +1024,18 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   // height from its apex to its base.
   PrintText(20, 30, QStringLiteral("base side = ") + TypedLengthText(b), 1, 8, Bold);
   PrintText(20, 50, QStringLiteral("triangle height = ") + TypedLengthText(h), 4, 8, Bold);
+  // The three areas exactly, from the lengths as typed, for the signs before their figures.
+  const ExactDecimal exactSide = ExactDecimal::Of(b);
+  const ExactDecimal exactBase = exactSide * exactSide;
+  const ExactDecimal exactTriangle = exactSide * ExactDecimal::Of(h) * ExactDecimal::Of(0.5);
+  const ExactDecimal exactSurface = exactBase + exactTriangle * ExactDecimal::Whole(4);
+
   if (v) {
-    PrintText(20, 180, QStringLiteral("Area base") + UnitResult(AreaText, v->base), 12, 8, Bold);
-    PrintText(20, 200, QStringLiteral("Area of triangle a, b, c or d") + UnitResult(AreaText, v->triangle), 2,
-              8, Bold);
-    PrintText(20, 220, QStringLiteral("Surface area") + UnitResult(AreaText, v->surface), 5, 8, Bold);
+    PrintText(20, 180, QStringLiteral("Area base") + areaResult(v->base, exactBase), 12, 8, Bold);
+    PrintText(20, 200,
+              QStringLiteral("Area of triangle a, b, c or d") + areaResult(v->triangle, exactTriangle), 2, 8,
+              Bold);
+    PrintText(20, 220, QStringLiteral("Surface area") + areaResult(v->surface, exactSurface), 5, 8, Bold);
   }
 
   drawPyramidNet(b, h);
@@ -991,20 +1054,27 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 15,
                                  QStringLiteral("Area base = ") + TypedValueText(b) + Times() +
-                                     TypedValueText(b) + ResultSign(v->base) + WorkedAreaText(v->base));
+                                     TypedValueText(b) + exactAreaResult(v->base, exactBase));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Area triangle a, b, c or d = (") + TypedValueText(b) +
                              QLatin1Char(' ') + DivideSign() + QStringLiteral(" 2)") + Times() +
-                             TypedValueText(h) + ResultSign(v->triangle) + WorkedAreaText(v->triangle));
-  // The two areas exact (the products of the typed lengths), so that their sum holds as written.
-  const auto exact = [](double area, int places) {
-    return TypedValueText(Round(area, std::min(places, 15)));
+                             TypedValueText(h) + exactAreaResult(v->triangle, exactTriangle));
+  // The two areas with every digit they hold, so that their sum holds as written; one too long for
+  // the row rounded, and the sum then only about them.
+  bool exactTerms = true;
+  const auto term = [&](double area, const ExactDecimal& exact) {
+    const QString digits = ValueText(exact);
+    if (digits.size() <= 20) return digits;
+    exactTerms = false;
+    return ValueText(area);
   };
-  CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                     QStringLiteral("Surface area = ") + exact(v->base, 2 * TypedPlaces(b)) +
-                         QStringLiteral(" + (") + exact(v->triangle, TypedPlaces(b) + 1 + TypedPlaces(h)) +
-                         Times() + QStringLiteral("4)") + ResultSign(v->surface) +
-                         WorkedAreaText(v->surface));
+  const QString baseTerm = term(v->base, exactBase), triangleTerm = term(v->triangle, exactTriangle);
+  CalcLineWithinPage(
+      10, static_cast<int16_t>(y + 25),
+      QStringLiteral("Surface area") +
+          (exactTerms ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
+          baseTerm + QStringLiteral(" + (") + triangleTerm + Times() + QStringLiteral("4)") +
+          exactAreaResult(v->surface, exactSurface));
 }
 
 }  // namespace zv

@@ -8,6 +8,7 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -27,6 +28,20 @@ namespace {
 // base to the power index in double precision; fails past the double range or for 0 to a
 // negative power.
 double Power(double base, int index) { return checkedResult(std::pow(static_cast<double>(base), index)); }
+
+// The sign and text of a power of the typed base to a whole index of 0 or more: the power worked
+// exactly from the base as typed, written to the digits of the double nearest it, and "=" only
+// where those digits are all of it. Worked in doubles, 99999.999 to the 9 was written
+// 9.99999910000003 × 10⁴⁴, where it is 9.9999991000000360 × 10⁴⁴.
+QString ExactPowerText(double base, int index, QString* sign) {
+  const ExactDecimal factor = ExactDecimal::Of(base);
+  ExactDecimal power = ExactDecimal::Whole(1);
+  for (int k = 0; k < index; ++k) power = power * factor;
+  const QString text = SignedText(checkedResult(power.ToDouble()));
+  const bool exact = ExactDecimal::Of(Val(text)) == power;
+  *sign = exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  return text;
+}
 
 // A power that may be missing: the statement using it fails without it.
 double Need(const std::optional<double>& value) {
@@ -340,12 +355,13 @@ void PowersIndices::PowersOfNumberPage() {
       below = std::max<int16_t>(
           0, static_cast<int16_t>(PrintReciprocalExpansion(100, 100, b, n, 2, 150) - onOneLine));
     }
-    if (power && *power != 0) {
-      // "≈" where the denominator's digits round the power (12.345 to the 4th is 23225.46282095...).
-      const QString denominator = SignedText(*power);
-      const QString caption = QStringLiteral("As a simplified fraction.") +
-                              ResultSign(std::pow(static_cast<long double>(BaseNumber), n), denominator),
-                    one = QStringLiteral("1");
+    // "≈" where the denominator's digits round the power (12.345 to the 4th is 23225.46282095...).
+    QString sign;
+    const std::optional<QString> exactDenominator =
+        Derive<QString>([&] { return ExactPowerText(BaseNumber, n, &sign); });
+    if (power && *power != 0 && exactDenominator) {
+      const QString& denominator = *exactDenominator;
+      const QString caption = QStringLiteral("As a simplified fraction.") + sign, one = QStringLiteral("1");
       const auto width = [&](int16_t points) {
         return FractionWidth(points, caption, FlagFalse, one, denominator, Bold);
       };
@@ -364,11 +380,10 @@ void PowersIndices::PowersOfNumberPage() {
   } else {
     // An expansion carried on over several lines has the power below its last.
     const int16_t last = PrintExpansion(100, 100, b, n, 2, 222);
-    if (power)
-      PrintText(100, std::max<int16_t>(130, static_cast<int16_t>(last + 18)),
-                ResultSign(std::pow(static_cast<long double>(BaseNumber), n), SignedText(*power)) +
-                    SignedText(*power),
-                1, 8, Bold);
+    QString sign;
+    if (const auto text = Derive<QString>([&] { return ExactPowerText(BaseNumber, n, &sign); });
+        power && text)
+      PrintText(100, std::max<int16_t>(130, static_cast<int16_t>(last + 18)), sign + *text, 1, 8, Bold);
   }
 
   PrintParagraph(20, 260, 15,
@@ -498,11 +513,14 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
     PrintText(150, 160, QStringLiteral(" = 1"), m.expansionColour, 10, Bold);
   else
     lastLine = PrintExpansion(150, 160, b, sum, m.expansionColour, lastY);
+  QString sign = ResultSign(std::pow(static_cast<long double>(BaseNumber), sum), SignedText(*value));
+  QString text = SignedText(*value);
+  if (showValue && sum > 0)
+    if (const auto exact = Derive<QString>([&] { return ExactPowerText(BaseNumber, sum, &sign); }))
+      text = *exact;
   if (showValue)
-    PrintText(150, std::max<int16_t>(200, static_cast<int16_t>(lastLine + 18)),
-              ResultSign(std::pow(static_cast<long double>(BaseNumber), sum), SignedText(*value)) +
-                  SignedText(*value),
-              m.valueColour, 10, Bold);
+    PrintText(150, std::max<int16_t>(200, static_cast<int16_t>(lastLine + 18)), sign + text, m.valueColour,
+              10, Bold);
   else if (BaseNumber == 0 && sum < 0)
     PrintText(150, 200,
               QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: ") + DivisionByZeroWords() + '.',
@@ -604,16 +622,23 @@ void PowersIndices::IndexNumberProductsPage() {
   // or product that is not whole is written with the digits the next row works with, so that the
   // next row follows from the figures written (6 to the -3 to 7 digits, 0.00462963, made 32768
   // over it 7077887.4, not the 7077888 written).
-  const auto written = [](double value) {
+  // A row opens with "=" only where each figure in it is the value it stands for, and with "≈"
+  // where one rounds it (6 to the -3 written 0.00462962962962963, 123.45 to the 4 written
+  // 232254628.21).
+  QString rowSign[2] = {QStringLiteral(" = "), QStringLiteral(" = ")};
+  const auto written = [&](double value, int row) {
     const double v = checkedWithinSingle(value);
-    return v == std::floor(v) || std::fabs(v) >= 1e7 ? ValueText(v) : PlainText(v);
+    const QString text = v == std::floor(v) || std::fabs(v) >= 1e7 ? ValueText(v) : PlainText(v);
+    const QString sign = ResultSign(v, text);
+    if (sign != QLatin1String(" = ")) rowSign[row] = sign;
+    return text;
   };
   const std::optional<FractionTexts> powers = Derive<FractionTexts>([&] {
-    const auto shown = [&](int k) { return written(Need(p[k])); };
+    const auto shown = [&](int k) { return written(Need(p[k]), 0); };
     return FractionTexts{shown(0) + Times() + shown(1), shown(2) + DividedBy() + shown(3)};
   });
   const std::optional<FractionTexts> products = Derive<FractionTexts>([&] {
-    return FractionTexts{written(Need(p[0]) * Need(p[1])), written(checkedDiv(Need(p[2]), Need(p[3])))};
+    return FractionTexts{written(Need(p[0]) * Need(p[1]), 1), written(checkedDiv(Need(p[2]), Need(p[3])), 1)};
   });
   const std::optional<double> result =
       Derive([&] { return checkedDiv(Need(p[0]) * Need(p[1]), checkedDiv(Need(p[2]), Need(p[3]))); });
@@ -625,9 +650,10 @@ void PowersIndices::IndexNumberProductsPage() {
   // The evaluation starts below n4's row, so that n4's value does not read on into it.
   constexpr int16_t below = EvaluationTop - 100;
   if (powers)
-    PrintFraction(180, 100 + below, 10, QString(), 4, FlagTrue, powers->numerator, powers->denominator, Bold);
+    PrintFraction(180, 100 + below, 10, rowSign[0], 4, FlagFalse, powers->numerator, powers->denominator,
+                  Bold);
   if (products)
-    PrintFraction(180, 145 + below, 10, QString(), 1, FlagTrue, products->numerator, products->denominator,
+    PrintFraction(180, 145 + below, 10, rowSign[1], 1, FlagFalse, products->numerator, products->denominator,
                   Bold);
   if (result) PrintText(180, 190 + below, ResultSign(*result) + ValueText(*result), 8, 10, Bold);
   // Where a 0 stands under a division the figures stop: the page says why in words.

@@ -126,7 +126,7 @@ void drawDeviationMethod() {
   number(42, "2.");
   PrintFraction(15, 42, 8, QString(), 5, 0, QStringLiteral("SUM(X)"), QStringLiteral("N"), Regular);
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    PrintText(*x, 42, QStringLiteral(" =  M"), 5, 8, Regular);
+    PrintText(*x, 42, QStringLiteral(" = M"), 5, 8, Regular);
   explain(42, "Mean.");
   number(70, "3.");
   PrintText(25, 70, QStringLiteral("X - M"), 5, 8, Regular);
@@ -145,48 +145,64 @@ void drawDeviationMethod() {
   PrintText(120, 220, QStringLiteral("Standard Deviation."), 8, 8, Regular);
 }
 
-// The calculations page: the seven steps worked on the random data.
+// The calculations page: the seven steps worked on the random data, read step by step (the
+// steps stand in three columns and two rows, each step's lines together).
 void drawDeviationWorking(const std::vector<double>& data, const DeviationWorking& w) {
-  const auto heading = [](int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 9, 8, Bold); };
+  const auto heading = [](int16_t x, int16_t y, const QString& text) {
+    DrawReadLine([&] { PrintText(x, y, text, 9, 8, Bold); });
+  };
+  const auto line = [](int16_t x, int16_t y, const QString& text) {
+    DrawReadLine([&] { CalcLine(x, y, text); });
+  };
   const auto two = [](double v) { return SingleText(Round(v, 2)); };
-  heading(20, 15, QStringLiteral("1. Total Values"));
+  DrawReadLine([] { PrintText(20, 15, QStringLiteral("1. Total Values"), 9, 8, Bold); }, true);
   for (std::size_t i = 0; i < data.size(); ++i)
-    CalcLine(50, static_cast<int16_t>(12 * (i + 1) + 20), two(data[i]));
-  CalcLine(10, 190, QStringLiteral("Total = ") + two(w.total));
+    line(50, static_cast<int16_t>(12 * (i + 1) + 20), two(data[i]));
+  line(10, 190, QStringLiteral("Total = ") + two(w.total));
   heading(20, 220, QStringLiteral("2. Find mean"));
-  PrintFraction(10, 250, 8, QStringLiteral("Mean"), 9, FlagTrue, two(w.total), QStringLiteral("12"), Regular);
-  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    CalcLine(*x, 250, ResultSign(static_cast<long double>(w.total) / 12, two(w.mean)) + two(w.mean));
+  DrawReadLine([&] {
+    PrintFraction(10, 250, 8, QStringLiteral("Mean"), 9, FlagTrue, two(w.total), QStringLiteral("12"),
+                  Regular);
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      CalcLine(*x, 250, ResultSign(static_cast<long double>(w.total) / 12, two(w.mean)) + two(w.mean));
+  });
   heading(170, 15, QStringLiteral("3. Deviations"));
-  for (std::size_t i = 0; i < data.size(); ++i) {
-    const auto y = static_cast<int16_t>(12 * (i + 1) + 20);
-    const double d = w.deviations[i];
-    CalcLine(150, y, two(data[i]));
-    CalcLine(185, y, QStringLiteral(" - "));
-    CalcLine(205, y, SingleText(w.mean));
-    CalcLine(240, y, QStringLiteral(" = "));
-    PrintTextRight(291, y, (d >= 0 ? QStringLiteral("+") : QString()) + SingleText(d), 9, 8, Regular);
-  }
+  for (std::size_t i = 0; i < data.size(); ++i)
+    DrawReadLine([&] {
+      const auto y = static_cast<int16_t>(12 * (i + 1) + 20);
+      const double d = w.deviations[i];
+      CalcLine(150, y, two(data[i]));
+      CalcLine(185, y, QStringLiteral(" - "));
+      CalcLine(205, y, SingleText(w.mean));
+      CalcLine(240, y, QStringLiteral(" = "));
+      PrintTextRight(291, y, (d >= 0 ? QStringLiteral("+") : QString()) + SingleText(d), 9, 8, Regular);
+    });
   // A deviation of two decimals squared has four: written with them, the column adds up to the
   // total under it (to the total's two decimals); at two, twelve rounded squares could add up to
   // 0.04 more than it.
   const auto four = [](double v) { return SingleText(Round(v, 4)); };
   heading(320, 15, QStringLiteral("4. Deviations") + SquaredSign());
   for (std::size_t i = 0; i < data.size(); ++i)
-    PrintTextRight(370, static_cast<int16_t>(12 * (i + 1) + 20), four(w.squares[i]), 9, 8, Regular);
+    DrawReadLine([&] {
+      PrintTextRight(370, static_cast<int16_t>(12 * (i + 1) + 20), four(w.squares[i]), 9, 8, Regular);
+    });
   heading(320, 190, QStringLiteral("5. Totaled"));
-  CalcLine(320, 210, QStringLiteral("Total = ") + two(w.sumOfSquares));
+  line(320, 210, QStringLiteral("Total = ") + two(w.sumOfSquares));
   heading(200, 213, QStringLiteral("6. Variance"));
   // The variance and its root as worked from the total written over 12: "≈" where the figure
   // written only rounds them.
   const long double variance = static_cast<long double>(Round(w.sumOfSquares, 2)) / 12;
-  PrintFraction(200, 240, 8, QString(), 9, 0, two(w.sumOfSquares), QStringLiteral("12"), Regular);
-  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    CalcLine(*x, 240, ResultSign(variance, two(w.variance)) + two(w.variance));
+  DrawReadLine([&] {
+    PrintFraction(200, 240, 8, QString(), 9, 0, two(w.sumOfSquares), QStringLiteral("12"), Regular);
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      CalcLine(*x, 240, ResultSign(variance, two(w.variance)) + two(w.variance));
+  });
   heading(200, 270, QStringLiteral("7. Standard Deviation"));
-  PrintRootPair(200, 300, 8, QString(), 9, 0, two(w.sumOfSquares), QStringLiteral("12"), Regular);
-  if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-    CalcLine(*x, 300, ResultSign(std::sqrt(variance), two(w.deviation)) + two(w.deviation));
+  DrawReadLine([&] {
+    PrintRootPair(200, 300, 8, QString(), 9, 0, two(w.sumOfSquares), QStringLiteral("12"), Regular);
+    if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
+      CalcLine(*x, 300, ResultSign(std::sqrt(variance), two(w.deviation)) + two(w.deviation));
+  });
 }
 
 // The sales of the first ten shops, and "more ..." when there are more.
@@ -266,10 +282,14 @@ void DataAnalysis::StandardDeviationPage() {
   Randomize();
   std::vector<double> data;
   for (int i = 1; i <= 12; ++i) data.push_back(Round(9 * nextRandom() + 1, 0));
-  PrintText(40, 265, QStringLiteral("Random Data Values."), 8, 8, Regular, LineUnderline);
+  // The values are read in the order they were drawn and are worked in, column by column.
+  DrawReadLine(
+      [] { PrintText(40, 265, QStringLiteral("Random Data Values."), 8, 8, Regular, LineUnderline); }, true);
   for (std::size_t i = 0; i < data.size(); ++i)
-    PrintTextRight(static_cast<int16_t>(40 * (i / 3 + 1)), static_cast<int16_t>(10 * (i % 3 + 1) + 270),
-                   SingleText(Round(data[i], 2)), 8, 8, Regular);
+    DrawReadLine([&] {
+      PrintTextRight(static_cast<int16_t>(40 * (i / 3 + 1)), static_cast<int16_t>(10 * (i % 3 + 1) + 270),
+                     SingleText(Round(data[i], 2)), 8, 8, Regular);
+    });
   drawNormalFormula();
   drawDeviationMethod();
 
@@ -324,8 +344,13 @@ void DataAnalysis::SamplingPage() {
           10, 65, 8, QStringLiteral("P"), 9, FlagTrue,
           tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" \u221A") + ValueText(count),
           TypedValueText(spread->deviation), Regular);
+      // The score is written to two decimals: "=" only where the quotient is that exactly.
       if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
-        CalcLine(*x, 65, ResultSign(*score) + scoreText);
+        CalcLine(*x, 65,
+                 ResultSign(static_cast<long double>(Tolerance) * std::sqrt(static_cast<long double>(count)) /
+                                spread->deviation,
+                            scoreText) +
+                     scoreText);
     } else {
       // Tolerance x √N over a deviation of 0 is no number.
       CalcLine(10, 65,
@@ -398,7 +423,7 @@ void DataAnalysis::EvenDistributionPage() {
   const QString lower = TypedValueText(LowerValue);
   const QString start = QStringLiteral("(") + TypedValueText(UpperValue) +
                         (ShowRounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - ")) + lower +
-                        QStringLiteral(" ) ") + MultiplySign() + QStringLiteral(" ");
+                        QStringLiteral(") ") + MultiplySign() + QStringLiteral(" ");
   // Every row's " = " in one column after the longest sum, and so every result in one column
   // after it: a shorter fraction ("0.5" beside "0.53") leaves its row on the other rows' grid.
   // A rounded-down value is the sum's Int(), the whole number at or below it: "= -12" after the

@@ -16,6 +16,7 @@
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/VectorMarks.h"
@@ -229,7 +230,12 @@ void DataAnalysis::PieChartPage() {
   }
   // The labels on the page, above the slice factor's fraction.
   const LabelPlacer placer(QRectF(-OriginX, 0, PageRight() + OriginX, 250), 2.0, DrawLogSize());
-  for (const auto& [tip, text] : labels) printSliceLabel(placer, tip, text);
+  // Read slice by slice, as the legend lists them, not as they stand round the pie.
+  bool first = true;
+  for (const auto& label : labels) {
+    DrawReadLine([&] { printSliceLabel(placer, label.first, label.second); }, first);
+    first = false;
+  }
   // Each legend line in black beside a box of its slice's colour: the light colours (the
   // seventh slice's light grey) cannot be read as text on the white page.
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -270,7 +276,7 @@ void DataAnalysis::PieChartWorking(const std::vector<int16_t>& values, int32_t t
     rounded = rounded || sign != QStringLiteral(" = ");
     writtenSum += Int(worked + 0.5);
     PrintTextRight(70, row, ValueText(values[i]), 9, 8, Regular);
-    CalcLine(80, row, MultiplySign() + QStringLiteral("   ") + TypedValueText(rowFactor) + sign);
+    CalcLine(80, row, MultiplySign() + QStringLiteral(" ") + TypedValueText(rowFactor) + sign);
     PrintTextRight(185, row, angle, 9, 8, Regular);
   }
   // Rounded angles need not add to the 360° the slices make: said where they are summed.

@@ -13,6 +13,7 @@
 #include "framework/NumberText.h"
 #include "framework/PageDrawing.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/TopicLayout.h"
@@ -175,21 +176,27 @@ void DataAnalysis::drawTreeLevels() {
       {95, "2nd Coin.", 85, 233, {{55, 20}, {135, 20}}, 263, 10, "4"},
       {150, "3rd Coin.", 140, 320, {{35, 10}, {75, 10}, {115, 10}, {155, 10}}, 350, 1, "8"},
   }};
+  // Read level by level: the coin tossed, the chance of each outcome so far, then the branches
+  // top to bottom, each branch's chance then its outcome.
   for (int16_t k = 1; k <= 3 && Stage >= k; ++k) {
     const Level& l = levels[static_cast<std::size_t>(k - 1)];
-    int16_t outcome = 0;
-    TossCoin(100, l.coinY, outcome);
-    PrintText(12, l.labelY, QString::fromLatin1(l.label), 2, 8, Bold);  // clear of the coin
+    DrawReadLine([&] {
+      int16_t outcome = 0;
+      TossCoin(100, l.coinY, outcome);
+      PrintText(12, l.labelY, QString::fromLatin1(l.label), 2, 8, Bold);  // clear of the coin
+    });
+    DrawReadLine([&] {
+      // The bar stays where it is; the 1 stands on it and the count hangs under it, by the
+      // height the figures measure at the zoom in use.
+      SubSupWidth(QStringLiteral("1"), 8, Regular);
+      const double figure = OutputBox ? OutputBox->textHeight() / ScaleY : 13.0;
+      const auto barY = static_cast<int16_t>(l.chanceY + 13);
+      PrintText(l.chanceX, static_cast<int16_t>(std::floor(barY - figure - 1)), QStringLiteral("1"), 8, 8,
+                Regular);
+      DrawLine(0, l.chanceX - 2, barY, 0, 10, 0, 8, BoxKind::Line);
+      PrintText(l.chanceX, static_cast<int16_t>(barY + 2), QString::fromLatin1(l.chance), 8, 8, Regular);
+    });
     for (const auto& [y, spread] : l.forks) DrawTreeBranch(l.forkX, y, spread);
-    // The bar stays where it is; the 1 stands on it and the count hangs under it, by the
-    // height the figures measure at the zoom in use.
-    SubSupWidth(QStringLiteral("1"), 8, Regular);
-    const double figure = OutputBox ? OutputBox->textHeight() / ScaleY : 13.0;
-    const auto barY = static_cast<int16_t>(l.chanceY + 13);
-    PrintText(l.chanceX, static_cast<int16_t>(std::floor(barY - figure - 1)), QStringLiteral("1"), 8, 8,
-              Regular);
-    DrawLine(0, l.chanceX - 2, barY, 0, 10, 0, 8, BoxKind::Line);
-    PrintText(l.chanceX, static_cast<int16_t>(barY + 2), QString::fromLatin1(l.chance), 8, 8, Regular);
   }
 }
 
@@ -268,9 +275,13 @@ void DataAnalysis::MultiplicationLawPage() {
   Calcbox->setHeightPx(148);
   setTriggerCaption(0, QStringLiteral("Throw Dice"));
   setTriggerCaption(1, QStringLiteral("Reset Score"));
+  // The task in words: the value on every die thrown ("of 2, 4's." read as a list).
+  const QString dice = DiceCount == 1
+                           ? QStringLiteral("1 die")
+                           : QStringLiteral("each of ") + SingleText(DiceCount) + QStringLiteral(" dice");
   PrintText(50, 140,
-            QStringLiteral("Calculate the probability of ") + SingleText(DiceCount) + QStringLiteral(", ") +
-                ValueText(DiceValue) + QStringLiteral("'s. or any other single number."),
+            QStringLiteral("Calculate the probability of ") + ValueText(DiceValue) + QStringLiteral(" on ") +
+                dice + QStringLiteral(", or any other single number."),
             4, 8, Bold);
   DrawBox(-10, 50, 480, 80, 10, BoxKind::FilledShadowed);
   DrawBox(-10, 50, 480, 80, 2, BoxKind::Outline);
@@ -379,16 +390,21 @@ void DataAnalysis::DrawTreeBranch(int16_t x, int16_t y, int16_t spread) {
   DrawCircle(-3, x + 75, y - spread, 10, 14, 0, 0, 1);
   DrawCircle(-3, x + 75, y + spread, 10, 14, 0, 0, 1);
   if (OutputBox) OutputBox->setFillStyle(kFillTransparent);
-  PrintTextCentred(static_cast<int16_t>(x + 76), static_cast<int16_t>(y - spread - 7), QStringLiteral("H"), 1,
-                   8, Bold);
-  PrintTextCentred(static_cast<int16_t>(x + 76), static_cast<int16_t>(y + spread - 6), QStringLiteral("T"), 4,
-                   8, Bold);
+  // Each branch is one line read in order: its chance, then its outcome.
   const double third = spread / 3.0;
+  DrawReadLine([&] {
+    if (const auto upper = Derive<int16_t>([&] { return CInt((y - spread) + third); }))
+      PrintText(static_cast<int16_t>(x + 45), *upper, OneHalfSign(), 8, 8, Regular);
+    PrintTextCentred(static_cast<int16_t>(x + 76), static_cast<int16_t>(y - spread - 7), QStringLiteral("H"),
+                     1, 8, Bold);
+  });
   // The lower chance hangs under its branch where the branch leaves the chance's right edge.
-  if (const auto lower = Derive<int16_t>([&] { return CInt(y + spread * 53.0 / 70 + 1); }))
-    PrintText(static_cast<int16_t>(x + 45), *lower, OneHalfSign(), 8, 8, Regular);
-  if (const auto upper = Derive<int16_t>([&] { return CInt((y - spread) + third); }))
-    PrintText(static_cast<int16_t>(x + 45), *upper, OneHalfSign(), 8, 8, Regular);
+  DrawReadLine([&] {
+    if (const auto lower = Derive<int16_t>([&] { return CInt(y + spread * 53.0 / 70 + 1); }))
+      PrintText(static_cast<int16_t>(x + 45), *lower, OneHalfSign(), 8, 8, Regular);
+    PrintTextCentred(static_cast<int16_t>(x + 76), static_cast<int16_t>(y + spread - 6), QStringLiteral("T"),
+                     4, 8, Bold);
+  });
 }
 
 void DataAnalysis::DrawDie(int16_t& x, int16_t y, int16_t face) {

@@ -10,6 +10,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -38,7 +39,8 @@ void DataAnalysis::QuartilesPage() {
   }
   const QString range = QStringLiteral("Random data values. Range ") + SingleText(RangeMin) +
                         QStringLiteral(" to ") + SingleText(RangeMax) + QStringLiteral(".");
-  PrintText(20, 10, range, 9, 8, Bold);
+  // Each table of values is read under its heading, column by column, top to bottom.
+  DrawReadLine([&] { PrintText(20, 10, range, 9, 8, Bold); }, true);
   if (NewQuartileData) {
     Randomize();
     for (QuartileIndex = 0; QuartileIndex < 48; ++QuartileIndex)
@@ -52,7 +54,8 @@ void DataAnalysis::QuartilesPage() {
       if (DataValues[static_cast<std::size_t>(j)] > DataValues[static_cast<std::size_t>(QuartileIndex)])
         std::swap(DataValues[static_cast<std::size_t>(j)],
                   DataValues[static_cast<std::size_t>(QuartileIndex)]);
-  PrintText(360, 200, QStringLiteral("Data sorted into descending order."), 4, 8, Bold);
+  DrawReadLine([] { PrintText(360, 200, QStringLiteral("Data sorted into descending order."), 4, 8, Bold); },
+               true);
   drawQuartileValues(400, 6);
   QuartileIndex = 0;
 
@@ -100,8 +103,10 @@ QString DataAnalysis::quartileText(std::size_t k) const { return NumberText(quar
 
 void DataAnalysis::drawQuartileValues(int16_t firstColumnX, int32_t colour) {
   for (std::size_t i = 0; i < 48; ++i)
-    PrintTextRight(static_cast<int16_t>(firstColumnX + 50 * (i / 16)),
-                   static_cast<int16_t>(30 + 10 * (i % 16)), ValueText(DataValues[i]), colour, 8, Regular);
+    DrawReadLine([&] {
+      PrintTextRight(static_cast<int16_t>(firstColumnX + 50 * (i / 16)),
+                     static_cast<int16_t>(30 + 10 * (i % 16)), ValueText(DataValues[i]), colour, 8, Regular);
+    });
 }
 
 void DataAnalysis::drawQuartileStep() {
@@ -110,8 +115,6 @@ void DataAnalysis::drawQuartileStep() {
                 SingleText(RangeMax) + QStringLiteral("."),
             9, 10, Bold);
   DrawLine(0, 15, 200, 0, 560, 0, 0, BoxKind::Line);
-  PrintText(5, 50, QStringLiteral("Largest value."), 12, 8, Regular);
-  PrintText(492, 50, QStringLiteral("Smallest value."), 12, 8, Regular);
   struct Group {
     const char* label;
     int16_t labelX, firstX;
@@ -121,25 +124,31 @@ void DataAnalysis::drawQuartileStep() {
                                                {"Upper middle quarter.", 178, 165, 304.2f},
                                                {"Lower middle quarter.", 324, 311, 449.8f},
                                                {"Lower quarter.", 481, 455, 595.4f}}};
-  for (std::size_t g = 0; g < 4; ++g)
-    PrintText(groups[g].labelX, 205, QString::fromLatin1(groups[g].label), static_cast<int32_t>(g + 1), 8,
-              Regular);
   // The dividers stop at the axis, clear of the groups' names under it.
   for (const Group& group : groups) DrawLine(4, group.dividerX, 30, 0, 0, 170, 11, BoxKind::Line);
+  // Read from the largest value to the smallest: each group's name, then its values top to bottom.
+  DrawReadLine([] { PrintText(5, 50, QStringLiteral("Largest value."), 12, 8, Regular); }, true);
+  for (std::size_t g = 0; g < 4; ++g) {
+    DrawReadLine([&] {
+      PrintText(groups[g].labelX, 205, QString::fromLatin1(groups[g].label), static_cast<int32_t>(g + 1), 8,
+                Regular);
+    });
+    // The group a staircase of its 12 values with stems down to the axis.
+    for (int k = 0; k < 12; ++k)
+      DrawReadLine([&] {
+        const auto x = static_cast<int16_t>(groups[g].firstX + 10 * k);
+        PrintText(x, static_cast<int16_t>(71 + 10 * k),
+                  ValueText(DataValues[12 * g + static_cast<std::size_t>(k)]), static_cast<int32_t>(g + 1), 8,
+                  Regular);
+        DrawLine(0, x, static_cast<float>(83 + 10 * k), -1, x, 197, 7, BoxKind::Line);
+      });
+  }
+  DrawReadLine([] { PrintText(492, 50, QStringLiteral("Smallest value."), 12, 8, Regular); });
   // The quartiles under the three dividers between the groups, below the groups' names.
   static const std::array<const char*, 3> quartiles = {"Q3 = ", "Q2 = ", "Q1 = "};
   for (std::size_t k = 0; k < 3; ++k)
     PrintTextCentred(static_cast<int16_t>(CInt(groups[k].dividerX)), 222,
                      QString::fromLatin1(quartiles[k]) + quartileText(k + 1), 6, 8, Bold);
-  // Each group a staircase of its 12 values with stems down to the axis.
-  for (std::size_t g = 0; g < 4; ++g)
-    for (int k = 0; k < 12; ++k) {
-      const auto x = static_cast<int16_t>(groups[g].firstX + 10 * k);
-      PrintText(x, static_cast<int16_t>(71 + 10 * k),
-                ValueText(DataValues[12 * g + static_cast<std::size_t>(k)]), static_cast<int32_t>(g + 1), 8,
-                Regular);
-      DrawLine(0, x, static_cast<float>(83 + 10 * k), -1, x, 197, 7, BoxKind::Line);
-    }
 }
 
 // --- Cumulative frequency and box plot ---
@@ -162,8 +171,13 @@ void DataAnalysis::CumulativeFrequencyPage() {
   // keys (98.7654321) gives values up to the whole number it rounds to (99), which the page
   // states, classes and scales its axis to, rather than the typed range that its values pass.
   const int16_t range = std::max(CInt(RangeMax), int16_t{0});
-  PrintText(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + ValueText(range), 9, 8,
-            Regular);
+  // What the values are is read before the box plot of them (its lines follow on from this one).
+  DrawReadLine(
+      [&] {
+        PrintText(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + ValueText(range),
+                  9, 8, Regular);
+      },
+      true);
   std::vector<int16_t> values;
   for (int i = 1; i <= 1000; ++i) values.push_back(CInt(RangeMax * nextRandom()));
   std::sort(values.begin(), values.end());
@@ -222,7 +236,7 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
     const double w = width(words);
     const double from =
         side == Side::Left ? std::min(x - w / 2, medianLeft - 6 - w) : std::max(x - w / 2, medianRight + 6);
-    PrintText(static_cast<int16_t>(std::floor(from)), 303, words, 8, 7, Regular);
+    DrawReadLine([&] { PrintText(static_cast<int16_t>(std::floor(from)), 303, words, 8, 7, Regular); });
   };
   // A quartile's label centred under its side of the box, kept off the median's line and off
   // the end's tick, which reaches down past it: between the two where it fits, else beyond the tick.
@@ -237,16 +251,17 @@ void DataAnalysis::drawBoxPlot(const std::array<int16_t, 5>& values) {
       else
         from = tick - 2 - w >= rightOfMedian ? tick - 2 - w : tick + 2;
     }
-    PrintText(static_cast<int16_t>(std::floor(from)), 293, words, 8, 7, Regular);
+    DrawReadLine([&] { PrintText(static_cast<int16_t>(std::floor(from)), 293, words, 8, 7, Regular); });
   };
-  PrintText(-50, 235, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline);
+  // Its labels are read from the lowest value to the highest, under the plot's name.
+  DrawReadLine([] { PrintText(-50, 235, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline); });
   DrawLine(0, X(1), 270, 0, length(1, 0), 0, 2, BoxKind::Line);
   DrawLine(0, X(0), 260, 0, 0, 40, 8, BoxKind::Line);
   endLabel(X(0), lowest, Side::Left);
   DrawLine(0, X(1), 250, 0, length(1, 3), 40, 2, BoxKind::Outline);
   quartileLabel(X(1), X(0), lower, Side::Left);
   DrawLine(2, MedianX, 300, 0, 0, -55, 8, BoxKind::Line);
-  PrintText(static_cast<int16_t>(std::floor(medianLeft)), 303, median, 8, 7, Regular);
+  DrawReadLine([&] { PrintText(static_cast<int16_t>(std::floor(medianLeft)), 303, median, 8, 7, Regular); });
   DrawLine(0, X(3), 270, 0, length(3, 4), 0, 2, BoxKind::Line);
   quartileLabel(X(3), X(4), upper, Side::Right);
   DrawLine(0, X(4), 260, 0, 0, 40, 8, BoxKind::Line);

@@ -33,8 +33,9 @@ namespace zv {
 
 namespace {
 
-// A value of the tables of data to two decimals, with its sign's place.
-QString roundedText(double v) { return SingleSignedText(Round(v, 2)); }
+// A value of the tables of data to two decimals, a nought before the point of one below 1 ("0.5",
+// "-0.03", not ".5").
+QString roundedText(double v) { return SingleText(Round(v, 2)); }
 
 // A seasonal average, each to the same three decimals: the average of two two-decimal
 // deviations exactly, of three or four to the nearest thousandth. A negative one as "(-x)".
@@ -72,7 +73,7 @@ void drawPairTable(const std::vector<double>& xs, const std::vector<double>& ys,
     PrintText(40, y, QString(QChar(64 + i)), 12, 8, Bold);
     const std::array<double, 7> row = {X, Y, X * X, Y * Y, X * Y, X + Y, (X + Y) * (X + Y)};
     for (std::size_t c = 0; c < 7; ++c)
-      PrintTextRight(columns[c].right, y, SingleSignedText(Round(row[c], 2)), columns[c].colour, 8, Regular);
+      PrintTextRight(columns[c].right, y, roundedText(row[c]), columns[c].colour, 8, Regular);
   }
   int16_t i = static_cast<int16_t>(shown + 1);
   if (count > 10) {
@@ -109,6 +110,8 @@ void drawCorrelationFormula(const QString& rText) {
                 QStringLiteral("Y) = SUM((X + Y)") + squared + QStringLiteral(")"),
             0, 8, Regular);
   OriginX = 65;
+  // The notes are read whole, apart from the formula and the check whose rows they stand beside.
+  const std::size_t notes = OutputBox ? OutputBox->log().size() : 0;
   DrawSigma(385, 223, 6);
   PrintText(390, 220, QStringLiteral("Sum of values"), 6, 8, Regular);
   PrintParagraph(
@@ -117,6 +120,7 @@ void drawCorrelationFormula(const QString& rText) {
        QStringLiteral("r = 1 or -1: an exact linear relationship,"),
        QStringLiteral("r = 0: no linear relationship.")},
       6, 8, Regular);
+  if (OutputBox) MarkReadApart(*OutputBox, notes);
 }
 
 // The calculations page: the formula with the totals of `count` pairs.

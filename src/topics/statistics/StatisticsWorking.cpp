@@ -215,6 +215,7 @@ double EvenWholeValue(double lower, double upper, double r) {
 }
 
 QString SignedWholeText(double value) {
+  if (value == 0) return QStringLiteral("0");  // -0.25 rounds to nought, which has no sign
   return value >= 0 ? QStringLiteral("+") + ValueText(value) : QStringLiteral("-") + ValueText(-value);
 }
 

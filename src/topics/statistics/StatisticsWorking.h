@@ -126,7 +126,7 @@ std::optional<std::array<int16_t, 5>> BoxPlotPositions(const std::array<int16_t,
 // x r rounded down, which reaches both ends.
 double EvenActualValue(double lower, double upper, double r);
 double EvenWholeValue(double lower, double upper, double r);
-// A worked whole result with its sign: "+12", "+0", "-6".
+// A worked whole result with its sign: "+12", "-6"; nought, rounded or exact, takes none: "0".
 QString SignedWholeText(double value);
 
 // The totals of the first n pairs and the product-moment correlation coefficient from them.

@@ -100,10 +100,16 @@ void drawCircuitAxes() {
 
 }  // namespace
 
-void PrintPolarForm(int16_t x, int16_t y, const QString& text, const QString& angleText, int32_t colour,
-                    int16_t bold) {
+void PrintPolarForm(int16_t x, int16_t y, double magnitude, const QString& text, double angle,
+                    const QString& angleText, int32_t colour, int16_t bold, const QString& unit) {
+  const QString equal = QStringLiteral(" = ");
+  const bool exact = UnitResultSign(magnitude, unit, text) == equal &&
+                     UnitResultSign(angle, DegreeSign(), angleText) == equal;
   int16_t width = bold;  // the drawn width comes back
-  PrintText(x, y, QStringLiteral("Polar form = ") + text, colour, 8, width);
+  PrintText(x, y,
+            QStringLiteral("Polar form") +
+                (exact ? equal : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) + text,
+            colour, 8, width);
   const double end = static_cast<double>(x) + width;
   DrawMacro(static_cast<double>(end + 6), y,
             QStringLiteral("c") + IntText(colour) + QStringLiteral(" m-5,15 r20"));
@@ -248,7 +254,7 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
   DrawArgandAxes();
   pageLine(400, 60, QStringLiteral("Polar Amplitude = ") + at, 1);
   pageLine(400, 80, QStringLiteral("Phase Angle = ") + TypedAngleText(angle), 9);
-  PrintPolarForm(400, 100, at, TypedAngleText(angle), 6, Bold);
+  PrintPolarForm(400, 100, amplitude, at, angle, TypedAngleText(angle), 6, Bold);
   if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
   pageLine(280, 240, QStringLiteral("Rectangular form") + formSign + rt + QStringLiteral(" ") + jt, 12);
@@ -289,7 +295,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   DrawLine(2, 400, 116, 0, 175, 0, 8, QString());
   pageLine(400, 120, QStringLiteral("Amplitude") + ResultSign(amplitude, at) + at, 1);
   pageLine(400, 140, QStringLiteral("Phase Angle") + UnitResult(AngleText, angle), 6);
-  PrintPolarForm(400, 160, at, AngleText(angle), 4, Bold);
+  PrintPolarForm(400, 160, amplitude, at, angle, AngleText(angle), 4, Bold);
   if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
   pageLine(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + DegreeSign(), 0);
@@ -320,11 +326,17 @@ void ComplexNumbers::RectangularToPolarFormPage() {
     PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
     // Left of the j axis the quotient's angle is turned by 180 degrees, and the working ends at the
     // phase angle it gives.
+    // Its "=" holds only where the angle written is the sum of the figures before it: -5.729578 ×
+    // 10⁻⁵° + 180° is not 180.00°.
     QString working = UnitResult(AngleText, firstAngle);
-    if (r < 0) working += QLatin1Char(' ') + turn + QStringLiteral(" = ") + angleText;
+    if (r < 0)
+      working +=
+          QLatin1Char(' ') + turn +
+          UnitResultSign(Val(AngleText(firstAngle)) + (j < 0 ? -180.0 : 180.0), DegreeSign(), angleText) +
+          angleText;
     CalcLine(PenXAfter(10), 55, working);
   }
-  PrintPolarForm(10, 90, at, AngleText(angle), 9, Regular);
+  PrintPolarForm(10, 90, amplitude, at, angle, AngleText(angle), 9, Regular);
 }
 
 // --- Addition and subtraction ---
@@ -373,7 +385,7 @@ void ComplexNumbers::drawSumOrDifference(bool subtract) {
     DrawPhasor(200, 140, *scale, a, angle, rt, jt, c3);
   }
   pageLine(400, 160, QStringLiteral("Result = ") + rt + QStringLiteral(" ") + jt, c3);
-  PrintPolarForm(400, 180, at, AngleText(angle), c4, Bold);
+  PrintPolarForm(400, 180, a, at, angle, AngleText(angle), c4, Bold);
   pageLine(-20, 280,
            subtract ? QStringLiteral("Resultant real value = 1st real No - 2nd real No.")
                     : QStringLiteral("Resultant real value = 1st real No. + 2nd real No."),
@@ -388,7 +400,7 @@ void ComplexNumbers::drawSumOrDifference(bool subtract) {
   CalcLine(10, 50,
            QStringLiteral("Resultant imaginary value = ") + j1t + op + j2t + QStringLiteral(" = ") + jt);
   CalcLine(10, 75, QStringLiteral("Rectangular Result = ") + rt + QStringLiteral(" ") + jt);
-  PrintPolarForm(10, 100, at, AngleText(angle), 9, Regular);
+  PrintPolarForm(10, 100, a, at, angle, AngleText(angle), 9, Regular);
 }
 
 // --- Multiplication and division ---
@@ -418,6 +430,8 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
         return checkedDiv(300.0, static_cast<double>(std::fabs(ampA)) + std::fabs(ampB) + std::fabs(m));
       }).value_or(0.0);
   const QString at = typedRealText(ampA), bt = typedRealText(ampB), mt = realText(m);
+  // "≈" before the resultant amplitude where its figure rounds it: 2/3 is not .67.
+  const QString mSign = ResultSign(m, mt);
 
   struct Polar {
     double amplitude, angle;
@@ -432,19 +446,19 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
   DrawArgandAxes();
   pageLine(400, 20, QStringLiteral("Polar Amplitude A = ") + at, a1);
   pageLine(400, 40, QStringLiteral("Phase Angle A = ") + TypedAngleText(angleA), a2);
-  PrintPolarForm(400, 60, at, TypedAngleText(angleA), 6, Bold);
+  PrintPolarForm(400, 60, ampA, at, angleA, TypedAngleText(angleA), 6, Bold);
   pageLine(400, 80, QStringLiteral("Rectangular form ") + pa.realText + pa.jText, a1);
   DrawLine(2, 400, 96, 0, 175, 0, 8, QString());
   DrawPhasor(200, 140, scale, ampA, angleA, pa.realText, pa.jText, a1);
   pageLine(400, 100, QStringLiteral("Polar Amplitude B = ") + bt, b1);
   pageLine(400, 120, QStringLiteral("Phase Angle B = ") + TypedAngleText(angleB), b2);
-  PrintPolarForm(400, 140, bt, TypedAngleText(angleB), 6, Bold);
+  PrintPolarForm(400, 140, ampB, bt, angleB, TypedAngleText(angleB), 6, Bold);
   pageLine(400, 160, QStringLiteral("Rectangular form ") + pb.realText + pb.jText, b1);
   DrawLine(2, 400, 176, 0, 175, 0, 8, QString());
   DrawPhasor(200, 140, scale, ampB, angleB, pb.realText, pb.jText, b1);
-  pageLine(400, 180, QStringLiteral("Resultant Amplitude = ") + mt, m1);
+  pageLine(400, 180, QStringLiteral("Resultant Amplitude") + mSign + mt, m1);
   pageLine(400, 200, QStringLiteral("Resultant Phase") + UnitResult(AngleText, theta), m2);
-  PrintPolarForm(400, 220, mt, AngleText(theta), 6, Bold);
+  PrintPolarForm(400, 220, m, mt, theta, AngleText(theta), 6, Bold);
   pageLine(400, 240, QStringLiteral("Rectangular form ") + pm.realText + pm.jText, m1);
   DrawPhasor(200, 140, scale, m, theta, pm.realText, pm.jText, m1);
   if (divide)
@@ -463,16 +477,15 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
   beginCalcPage();
   if (divide) {
     PrintFraction(10, 25, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue, at, bt, Regular);
-    CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + mt);
+    CalcLine(PenXAfter(10), 25, mSign + mt);
   } else {
-    CalcLine(10, 25,
-             QStringLiteral("Resultant Amplitude = ") + at + Times() + bt + QStringLiteral(" = ") + mt);
+    CalcLine(10, 25, QStringLiteral("Resultant Amplitude = ") + at + Times() + bt + mSign + mt);
   }
   CalcLine(10, 50,
            QStringLiteral("Resultant Phase = ") + typedRealText(angleA) +
                (divide ? QStringLiteral(" - ") : QStringLiteral(" + ")) + typedRealText(angleB) +
                UnitResult(AngleText, theta));
-  PrintPolarForm(10, 75, mt, AngleText(theta), 9, Regular);
+  PrintPolarForm(10, 75, m, mt, theta, AngleText(theta), 9, Regular);
 }
 
 // --- Circuits ---
@@ -528,7 +541,7 @@ void ComplexNumbers::RCSeriesInComplexFormPage() {
 
   drawVoltageTriangle(r, s.reactance);
 
-  PrintPolarForm(200, 270, typedVoltageText(v), AngleText(phase), 3, Bold);
+  PrintPolarForm(200, 270, v, typedVoltageText(v), phase, AngleText(phase), 3, Bold, QStringLiteral("V"));
   drawCircuitAxes();
   if (const std::optional<double> scale = unitScale(s.impedance))
     DrawPhasor(430, 220, *scale, s.impedance, phase, vrText, vcText, 3);
@@ -595,7 +608,7 @@ void ComplexNumbers::CircuitValuesFromComplexNumbersPage() {
   DrawWidthMark(184, 100, 99, 4, typedVoltageText(v) + QStringLiteral(" @ ") + typedFrequencyText(f),
                 FlagTrue, FlagTrue);
   drawCircuitAxes();
-  PrintPolarForm(-20, 130, SingleText(c.impedance), AngleText(c.phase), 3, Bold);
+  PrintPolarForm(-20, 130, c.impedance, SingleText(c.impedance), c.phase, AngleText(c.phase), 3, Bold);
   if (const std::optional<double> scale = unitScale(c.impedance))
     DrawPhasor(430, 220, *scale, c.impedance, c.phase, rt, jt, 8);
   pageLine(-20, 160, QStringLiteral("Resistance R = ") + rt, 9);

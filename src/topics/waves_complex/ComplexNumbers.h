@@ -59,9 +59,11 @@ class ComplexNumbers : public TopicWindow {
   void changeInput(int16_t index, double& part, double value, const QString& message);
 };
 
-// "Polar form = " and the text at (x, y), then an angle sign and the angle's text after it; size 8.
-void PrintPolarForm(int16_t x, int16_t y, const QString& text, const QString& angleText, int32_t colour,
-                    int16_t bold);
+// "Polar form = " and the magnitude's text at (x, y), then an angle sign and the angle's text after
+// it; size 8. "≈" in place of "=" where either text rounds its value (the magnitude worked in
+// `unit`, the angle in degrees).
+void PrintPolarForm(int16_t x, int16_t y, double magnitude, const QString& text, double angle,
+                    const QString& angleText, int32_t colour, int16_t bold, const QString& unit = QString());
 
 // The Argand axes of the single-number and two-number pages, crossing at (200, 140).
 void DrawArgandAxes();

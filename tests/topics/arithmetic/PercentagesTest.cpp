@@ -11,6 +11,7 @@
 #include "framework/InputForm.h"
 #include "framework/InputLimits.h"
 #include "framework/NumberText.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "pagefit/PageFit.h"
@@ -449,6 +450,21 @@ TEST_F(PercentagesTest, MoneyPagesStayExactToThePennyAtTheirLargestValues) {
     // The total appreciation is the end less the start, to the penny.
     if (c.sub == 6) EXPECT_TRUE(page.join(' ').contains("= " + kPound + "390617750039843.65"));
   }
+}
+
+// The copy of the page and of its calculations reads the formula's power at its bracket, as the
+// screen sets it, and the sign after it apart: the power was read on a line of its own above.
+TEST_F(PercentagesTest, TheCopiedFormulaReadsItsPowerAtTheBracket) {
+  Percentages& w = open(5);
+  type(w, 2, "3");
+  const QStringList page = PageLines(w.Picture1->picture()), calc = PageLines(w.Calcbox->picture());
+  EXPECT_TRUE(
+      page.contains("Principal after n years = Principal " + kTimes + " [ 1 + interest/100 ]^(n years)"))
+      << page.join('\n').toStdString();
+  EXPECT_TRUE(calc.contains("Principal after n years  =    1000 " + kTimes + " [  1 + 5.50/100 ]" + kCubed +
+                            " ≈ " + kPound + "1174.24"))
+      << calc.join('\n').toStdString();
+  EXPECT_FALSE(calc.contains("3"));
 }
 
 TEST_F(PercentagesTest, TheInterestColumnStandsClearOfTheLongestPrincipal) {

@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 #include "shell/MathsTreeIndex.h"
 #include "support/TestSigns.h"
+#include "topics/ProbeReading.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/AnglesParallel.h"
 
@@ -104,6 +105,28 @@ TEST_F(AnglesParallelTest, AngleNamesByTheAngle) {
               c.lines.size() == 2);
     // The angle's sector is drawn for every angle but 0.
     EXPECT_EQ(window.Picture1->picture().calls(zv::DrawKind::Pie).empty(), c.angle == 0);
+  }
+}
+
+// Read aloud as the page probe shows the window, the sentence naming the angle and the angle shown
+// are lines of their own: on the row of the disc's "90°" they were read run together ("An 'acute
+// angle' is less than 90° 90° Angle shown is  45°").
+TEST_F(AnglesParallelTest, AngleNamesAreReadAsLinesOfTheirOwn) {
+  const struct {
+    const char* slider;
+    QStringList lines;
+  } cases[] = {
+      {"Slider1=45", {"An 'acute angle' is less than 90" + kDeg, "Angle shown is  45" + kDeg}},
+      {"Slider1=170",
+       {"An 'obtuse angle' is more than 90" + kDeg, "but less than 180" + kDeg,
+        "Angle shown is  170" + kDeg}},
+      {"Slider1=0", {"0" + kDeg + " is no turn at all: a zero angle.", "Angle shown is  0" + kDeg}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slider);
+    const QStringList lines = zv::test::ProbeReading({"--node", "42", "--slide", c.slider});
+    for (const QString& line : c.lines)
+      EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " in " << lines.join('|').toStdString();
   }
 }
 

@@ -16,6 +16,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/ProbeReading.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/CircleAngles.h"
 
@@ -173,6 +174,13 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"angle a =  48" + kDeg, "angle b = 90" + kDeg, "angle c = 42" + kDeg, "angle = 'a = 42" + kDeg},
        {"angle 'a = 90 - 48 = 42" + kDeg}},
       {"CircleTheoremHalfDegree", 9, {{0, "47.5"}}, {"angle a = 47.50" + kDeg, "angle c = 42.5" + kDeg}},
+      // 90 - 89.999 is 0.001 to the typed decimals, after "=" (a double a little off it took "≈").
+      {"CircleTheoremThreeDecimals",
+       9,
+       {{0, "89.999"}},
+       {"angle c = 0.001" + kDeg, "angle = 'a = 0.001" + kDeg},
+       {"angle 'a = 90 - 89.999 = 0.001" + kDeg},
+       {"≈"}},
       // At 0 the chord is the diameter: no triangle, and no angle b of 90 or c of 90 given it.
       {"CircleTheoremNoTriangleAtZero",
        9,
@@ -205,6 +213,13 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"no chord from it, so no circumference angle."},
        {},
        {"angle " + kAngle + " = 180", "straight"}},
+      // (359.999 - 359.998) / 2 is 0.0005, after "=" as on the subtended angle's page.
+      {"CircumferenceOfThreeDecimals",
+       10,
+       {{0, "359.998"}, {1, "359.999"}},
+       {"angle " + kAngle + " = 0.0005" + kDeg},
+       {"359.999 - 359.998", "= 0.0005" + kDeg},
+       {"≈"}},
       {"StartAfterEndIsExchanged",
        10,
        {{0, "300"}},
@@ -492,6 +507,28 @@ TEST_F(CircleAnglesTest, TheSectorCalculationPageIsSizedForBothLines) {
   EXPECT_GE(window.Calcbox->picture().scaleHeight(), 100);
   EXPECT_TRUE(zv::test::InOrder(calcTexts(window), {"Sector Area ="}));
   EXPECT_TRUE(calcTexts(window).first().startsWith("Total Circle Area = \u03C0 " + kTimes));
+}
+
+// Read aloud as the page probe shows the window, the values down the left of the circle theorem
+// pages are lines of their own: read by rows they ran on into the figure's names beside them
+// ("angle a =  48° A b°", "Subtended angle is reflex. 180° ø").
+TEST_F(CircleAnglesTest, TheValuesBesideTheDiscAreReadAsLinesOfTheirOwn) {
+  const struct {
+    const char* node;
+    QStringList lines;
+  } cases[] = {
+      {"110",
+       {"angle a =  48" + kDeg, "angle b = 90" + kDeg, "angle c = 42" + kDeg, "angle = 'a = 42" + kDeg}},
+      {"111", {"Start angle 50" + kDeg, "End angle 285" + kDeg, "Circumference angle is obtuse."}},
+      {"112",
+       {"Start angle 50" + kDeg, "End angle 285" + kDeg, "Subtended angle = 235" + kDeg,
+        "Subtended angle is reflex."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.node);
+    const QStringList lines = zv::test::ProbeReading({"--node", c.node});
+    for (const QString& line : c.lines) EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+  }
 }
 
 TEST_F(CircleAnglesTest, NotesFollowTheSubTopic) {

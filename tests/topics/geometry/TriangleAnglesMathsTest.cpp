@@ -13,6 +13,7 @@
 #include "platform/Charset.h"
 #include "platform/Picture.h"
 #include "support/TestSigns.h"
+#include "topics/ProbeReading.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/TriangleAnglesMaths.h"
 
@@ -160,6 +161,18 @@ TEST_F(TriangleAnglesMathsTest, QuadrilateralsKeepTheirBoundsAndAddUpTo360) {
     click(QStringLiteral("Trigger(0)"));
   }
   EXPECT_TRUE(test::NoNumberFaults(w));
+}
+
+// Read aloud as the page probe shows the window, the quadrilateral's values down the right are one
+// list and its rule a line of its own: "Side 4." shares the rule's row and was read run on into it
+// ("4 sided polygon angles added = 360° Side 4. ≈ 72cm").
+TEST_F(TriangleAnglesMathsTest, TheQuadrilateralsRuleIsReadAsALineOfItsOwn) {
+  for (const char* seed : {"1", "2", "39"}) {
+    SCOPED_TRACE(seed);
+    const QStringList lines = test::ProbeReading({"--node", "59", "--seed", seed});
+    EXPECT_TRUE(lines.contains("4 sided polygon angles added = 360" + kDeg)) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Side 4\\. ≈ \\d+cm$"))).size(), 1);
+  }
 }
 
 // The sides written are the sides drawn, to one scale: the random sides whole numbers drawn at

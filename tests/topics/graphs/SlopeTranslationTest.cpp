@@ -427,6 +427,18 @@ TEST_F(SlopeTranslationTest, ThePointsAndTheSlopeOfTheirLine) {
        {"Vertical distance = 6 to 2.125 = 3.875", "Horizontal distance = 4.875 to 5 = 0.125", "Slope = -",
         "3.875", "0.125", "= -31"},
        {"3.88", "0.13"}},
+      // Each point's label on the grid writes its coordinates as typed ("1.23,(-2.35)" rounded them),
+      // a long one kept on the page clear of the values.
+      {"PointLabelsAsTyped",
+       3,
+       {{0, "1.234"}, {1, "-2.345"}, {2, "3.456"}, {3, "-4.567"}},
+       {"1.234,(-2.345)", "3.456,(-4.567)"},
+       {},
+       {"1.23,", "3.46,"}},
+      {"LongPointLabelsOnThePage",
+       3,
+       {{0, "11.2345678"}, {1, "11.3456789"}, {2, "11.4567891"}, {3, "-11.5678912"}},
+       {"11.2345678,11.3456789", "11.4567891,(-11.5678912)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -435,6 +447,8 @@ TEST_F(SlopeTranslationTest, ThePointsAndTheSlopeOfTheirLine) {
     EXPECT_EQ(zv::test::FitFindings(calc, QRectF(QPointF(0, 0), QSizeF(calc.pixelSize())))
                   .filter(QStringLiteral("the working")),
               QStringList());
+    const zv::Picture& page = zv::WindowRegistry::instance().find<SlopeTranslation>()->Picture1->picture();
+    EXPECT_EQ(zv::test::FitFindings(page, QRectF(QPointF(0, 0), QSizeF(page.pixelSize()))), QStringList());
   }
   // The default point stands at picture (396, 238.53), drawn 40 to the right.
   SlopeTranslation& w = open(2);

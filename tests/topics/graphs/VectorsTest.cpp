@@ -21,6 +21,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/ProbeReading.h"
 #include "topics/TopicTestSupport.h"
 
 namespace {
@@ -351,6 +352,16 @@ TEST_F(VectorsTest, TheLearnerDragsAValueLabelOfNoughtOntoThePage) {
   drag(zero, onPage(zero, 300, 120));
   EXPECT_EQ(zero.mapToGlobal(QPoint(0, 0)),
             w.Picture1->mapToGlobal(w.Picture1->toPixels(QPointF(300, 120)).toPoint()));
+}
+
+// Two near-level vectors have their names one above and one below a side of the parallelogram,
+// which is dotted: read aloud, each name is a line of its own, not the fraction "(O to A.)/(O to
+// B.)" a solid bar between them would make.
+TEST_F(VectorsTest, NamesAboutADottedSideAreNotReadAsAFraction) {
+  const QStringList lines = zv::test::ProbeReading({"--node", "89", "--type", "1=0.1", "--type", "3=-0.2"});
+  EXPECT_TRUE(lines.contains(QStringLiteral("O to A."))) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("O to B.")));
+  EXPECT_TRUE(lines.filter(QStringLiteral("/(O to B.)")).isEmpty());
 }
 
 TEST_F(VectorsTest, ExtremeValuesNeverBreakAPage) { zv::test::CheckExtremeValues<Vectors>(2); }

@@ -146,6 +146,19 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
        5,
        {{0, "28.125"}, {1, "43.5"}},
        "Surface area = 791.015625 + (611.71875 × 4) ≈ 3237.89cm²"},
+      // Worked with π, the total is 125663702373.6806: its figure was written after "=".
+      {"CylinderTotalWithPi", 4, {{0, "99999.999"}, {1, "99999.997"}}, "≈ 125663702373.68cm²"},
+      // (99999.999 + 99999.993) × 0.5 × 99999.997 is 9999999300.000012, past a double's digits.
+      {"TrapeziumPastTheDoublesDigits",
+       1,
+       {{0, "99999.999"}, {1, "99999.997"}, {2, "99999.993"}},
+       "≈ 9999999300cm² ≈ 999999.93m²"},
+      // At a right angle the height is the side typed: 99999.999 × 99999.997 is 9999999600.000003.
+      {"ParallelogramAtARightAngle",
+       0,
+       {{0, "99999.999"}, {1, "99999.997"}, {2, "90"}},
+       "Area = 99999.999 × 99999.997 ≈ 9999999600cm²"},
+      {"TriangleAtARightAngle", 2, {{0, "99999.999"}, {1, "99999.997"}, {2, "90"}}, "≈ 4999999800cm²"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,6 +169,51 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
     EXPECT_EQ(zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())))
                   .filter(QStringLiteral("the working")),
               QStringList());
+  }
+}
+
+// The pyramid net's areas are signed from the areas worked exactly from the typed lengths: a double
+// holds fifteen digits, and 99999.999² (9999999800.000001) was written "= 9999999800cm²", its sum
+// "9999999800 + (49.9999995 × 4) = 10000000000cm²". An area that is exact keeps its "=", at any size.
+TEST_F(AreaOccupiedTest, PyramidNetAreasAreSignedFromTheExactAreas) {
+  struct Case {
+    const char* name;
+    const char *side, *height;
+    std::vector<QString> page, calc;
+  };
+  const Case cases[] = {
+      {"PastTheDoublesDigits",
+       "99999.999",
+       "0.001",
+       {"Area base ≈ 999999.98m²", "Area of triangle a, b, c or d ≈ 50cm²", "Surface area ≈ 1000000m²"},
+       {"Area base = 99999.999 × 99999.999 ≈ 9999999800cm²", "≈ 999999.98m²",
+        "Surface area = 9999999800.000001 + (49.9999995 × 4)", "≈ 10000000000cm² ≈ 1000000m²"}},
+      {"FiveDigitSides",
+       "99999",
+       "99999",
+       {"Area base ≈ 999980m²", "Area of triangle a, b, c or d ≈ 499990m²", "Surface area ≈ 2999940m²"},
+       {"Area base = 99999 × 99999 = 9999800001cm² ≈ 999980m²", "(99999 ÷ 2) × 99999 = 4999900000.50cm²",
+        "≈ 499990m²", "Surface area = 9999800001 + (4999900000.50 × 4)", "= 29999400003cm² ≈ 2999940m²"}},
+      {"ThreeDecimals",
+       "12.345",
+       "6.789",
+       {"Area base ≈ 152.40cm²", "Area of triangle a, b, c or d ≈ 41.91cm²", "Surface area ≈ 320.02cm²"},
+       {"Surface area = 152.399025 + (41.9051025 × 4) ≈ 320.02cm²"}},
+      {"SmallestExact",
+       "0.0001",
+       "0.0003",
+       {"Area base = 1 × 10⁻⁸cm²", "Surface area = 7 × 10⁻⁸cm²"},
+       {"Surface area = 0.00000001 + (0.000000015 × 4) = 7 × 10⁻⁸cm²"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AreaOccupied& window = open(5);
+    type(window, 0, c.side);
+    type(window, 1, c.height);
+    for (const QString& t : c.page) EXPECT_TRUE(HasTextWith(page(window), t)) << t.toStdString();
+    for (const QString& t : c.calc)
+      EXPECT_TRUE(HasTextWith(calc(window), t)) << t.toStdString() << "\n"
+                                                << calc(window).texts().join(" | ").toStdString();
   }
 }
 
@@ -371,8 +429,9 @@ TEST_F(AreaOccupiedTest, LargeValuesShowMetresOnThePageAndCentimetresInTheCalcul
   // text "3E+18" read back (300000000000000m²).
   type(net, 0, QStringLiteral("999999999"));
   type(net, 1, QStringLiteral("999999999"));
-  EXPECT_TRUE(HasTextWith(page(net), QStringLiteral("Surface area = 299999999400000m²")));
-  EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("= 299999999400000m²")));
+  // Its metres, 299999999400000.0003, are rounded.
+  EXPECT_TRUE(HasTextWith(page(net), QStringLiteral("Surface area ≈ 299999999400000m²")));
+  EXPECT_TRUE(HasTextWith(calc(net), QStringLiteral("≈ 299999999400000m²")));
 }
 
 // The cylinder's calculation lines go on a row lower where they would pass the page, the lines
@@ -539,6 +598,7 @@ TEST_F(AreaOccupiedTest, TrapeziumIsDrawnToOneScaleFittedWhole) {
       {"LongTopOnAShortBase", {{0, "10"}, {2, "100"}}},
       {"ObtuseTallOnAShortBase", {{0, "10"}, {1, "100"}, {2, "10"}, {3, "120"}}},
       {"LargestAtTheMostObtuse", {{0, largest}, {1, largest}, {2, largest}, {3, "170"}}},
+      {"SmallestAtTheMostAcute", {{0, "0.001"}, {1, "0.001"}, {2, "0.001"}, {3, "30"}}},
       {"ThreeDecimals", {{0, "12.345"}, {1, "12.345"}, {2, "12.345"}, {3, "12.345"}}},
   };
   for (const Case& c : cases) {
@@ -924,6 +984,18 @@ TEST_F(AreaOccupiedTest, TrapeziumAnglesAreRoundedNotCut) {
     AreaOccupied& w = zv::test::OpenTyped<AreaOccupied>(c);
     EXPECT_TRUE(zv::test::InOrder(zv::test::PageTexts(w), c.page));
   }
+}
+
+// A trapezium whose area passes the largest number a page writes says so on both pages: the area
+// was left out without a word and the calculations page stood empty.
+TEST_F(AreaOccupiedTest, TrapeziumAreaPastTheRangeIsSaidInWords) {
+  const QString largest = QStringLiteral("3.402823 × 10³⁸");
+  zv::test::RunPageCase<AreaOccupied>(
+      {"LargestLengths",
+       1,
+       {{0, largest}, {1, largest}, {2, largest}},
+       {"Area: too large to write."},
+       {"Area = (3.402823 × 10³⁸ + 3.402823 × 10³⁸) × 0.5", "× 3.402823 × 10³⁸ is too large to write."}});
 }
 
 // With every length 0 a figure is a point: the page says in words that there is none to draw

@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
              "5",   "n4",   "= 6",     "(-3)",
              "3",   "4",    "\u00D7",  "5",
              "2",   "8",    "5",       "\u00F7",
-             "6",   "(-3)", "=",       "81" + kSpacedTimes + "25",
+             "6",   "(-3)", "≈",       "81" + kSpacedTimes + "25",
              "=",   "2025", "7077888", "First calculate the value of each base to the power of the index.",
              "n1",  "i1"},
             {},
@@ -442,6 +442,35 @@ TEST_F(PowersIndicesTest, TypedIndicesAreWholeAndHeldWithinNine) {
 // A base is taken with its sign and worked right: (-7) to the 4 is 2401, the cube root of -8 is -2,
 // and an even root of a negative number is said to have no real value (the minus was dropped:
 // -7 worked 7 to the 4, and -8 with the index 3 the cube root of 8).
+// A power is worked exactly from the base as typed and written to fifteen digits that are its own:
+// worked in doubles, 99999.999⁹ (9.99999910000003599... × 10⁴⁴) was written 9.99999910000003 × 10⁴⁴.
+TEST_F(PowersIndicesTest, APowerIsWrittenToItsOwnFifteenDigits) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    const char* base;
+    std::vector<int> indices;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"PowerOfANumber", 0, "99999.999", {9}, "≈  9.99999910000004 × 10⁴⁴"},
+      {"ExactPower", 0, "1.125", {3}, "=  1.423828125"},
+      {"ReciprocalsDenominator", 0, "99999.999", {-9}, "9.99999910000004 × 10⁴⁴"},
+      {"MultiplyingIndices", 2, "99999.999", {3, 3, 3}, "≈  9.99999910000004 × 10⁴⁴"},
+      {"DividingIndices", 3, "99999.999", {9, -1, 1}, "≈  9.99999910000004 × 10⁴⁴"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& window = open(c.subTopic);
+    type(window, 0, c.base);
+    for (std::size_t k = 0; k < c.indices.size(); ++k)
+      type(window, static_cast<int16_t>(k + 1), QString::number(c.indices[k]));
+    EXPECT_TRUE(pageTexts(window).contains(QString::fromUtf8(c.text)))
+        << pageTexts(window).join(" | ").toStdString();
+    EXPECT_TRUE(NoNumberFaults(window));
+  }
+}
+
 TEST_F(PowersIndicesTest, ANegativeBaseIsWorkedWithItsSign) {
   struct Case {
     const char* name;
@@ -576,6 +605,47 @@ TEST_F(PowersIndicesTest, EachStandardFormRowFollowsFromTheFiguresWrittenAbove) 
       EXPECT_NEAR(worked, written, halfLastPlace(shown[products + k]))
           << rows[k].toStdString() << " gives " << shown[products + k].toStdString();
     }
+  }
+}
+
+// Each evaluation row opens with "=" where every figure in it is the value it stands for and with
+// "≈" where one is rounded: the products row wrote "= 14893745087.87" for 1.5⁹ × 9⁹, whose value
+// is 14893745087.865234375.
+TEST_F(PowersIndicesTest, EachStandardFormRowIsEqualOnlyWhereItsFiguresAreExact) {
+  struct Case {
+    const char* name;
+    double n1, n2, n3, n4;
+    int16_t i1, i2, i3, i4;
+    const char *powersSign, *powers, *productsSign, *product, *quotient;
+  };
+  const Case cases[] = {
+      {"Defaults", 3, 5, 8, 6, 4, 2, 5, -3, "≈", "32768 ÷ 0.00462962962962963", "=", "2025", "7077888"},
+      {"WholePowersRoundedQuotient", 3, 5, 8, 6, 9, 9, 9, 9, "=", "134217728 ÷ 10077696", "≈", "38443359375",
+       "13.3182949753594"},
+      {"ProductPastTenMillion", 1.5, 9, 8, 2, 9, 9, 1, 1, "=", "8 ÷ 2", "≈", "14893745087.87", "4"},
+      {"RoundedPowerPastTenMillion", 123.45, 5, 8, 2, 4, 2, 1, 1, "≈", "8 ÷ 2", "≈", "5806365705.24", "4"},
+      {"ExactDecimals", 2.5, 5, 8, 0.5, 2, 2, 1, 1, "=", "8 ÷ 0.5", "=", "156.25", "16"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& window = open(4);
+    window.BaseN1 = c.n1;
+    window.BaseN2 = c.n2;
+    window.BaseN3 = c.n3;
+    window.BaseN4 = c.n4;
+    window.Index1 = c.i1;
+    window.Index2 = c.i2;
+    window.Index3 = c.i3;
+    window.Index4 = c.i4;
+    window.results();
+    const QStringList shown = pageTexts(window);
+    const qsizetype powers = shown.indexOf(QString::fromUtf8(c.powers));
+    ASSERT_GE(powers, 2) << shown.join(" | ").toStdString();
+    EXPECT_EQ(shown[powers - 2], QString::fromUtf8(c.powersSign));
+    EXPECT_EQ(shown.mid(powers + 1, 3),
+              QStringList({QString::fromUtf8(c.productsSign), c.product, c.quotient}))
+        << shown.join(" | ").toStdString();
+    EXPECT_TRUE(NoNumberFaults(window));
   }
 }
 

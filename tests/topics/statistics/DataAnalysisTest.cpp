@@ -278,8 +278,20 @@ TEST_F(DataAnalysisTest, ADiceValuePastSixteenBitsKeepsTheOldValueAndShowsIt) {
   ASSERT_EQ(boxes.calls().size(), 1u);  // told, not kept silently
   EXPECT_EQ(boxes.calls()[0].text,
             "Your input value is out of range and must be less than or equal to 32767");
+  // The task says what is thrown on how many dice (it read "of 2, 4's.").
+  EXPECT_TRUE(InOrder(pageTexts(window),
+                      {"Calculate the probability of 4 on each of 2 dice, or any other single number."}));
+  type(window, 0, "1");
   EXPECT_TRUE(
-      InOrder(pageTexts(window), {"Calculate the probability of 2, 4's. or any other single number."}));
+      InOrder(pageTexts(window), {"Calculate the probability of 4 on 1 die, or any other single number."}));
+  // The longest task, six dice of six, stands on the page.
+  type(window, 0, "6");
+  type(window, 1, "6");
+  EXPECT_TRUE(
+      findText(window, "Calculate the probability of 6 on each of 6 dice, or any other single number."));
+  const zv::Picture& page = window.Picture1->picture();
+  EXPECT_EQ(zv::test::FitFindings(page, QRectF(QPointF(0, 0), QSizeF(page.pixelSize()))).filter("Calculate"),
+            QStringList());
 }
 
 // --- Frequency distribution ---
@@ -457,7 +469,7 @@ TEST_F(DataAnalysisTest, PieChartWritesItsRoundedAnglesAsRounded) {
       SCOPED_TRACE(i);
       const QStringList row = rowTexts(window.Calcbox->picture(), 13 * i + 60, 1.0, 0);
       ASSERT_EQ(row.size(), 3);
-      const double factor = row[1].section(' ', 3, 3).toDouble();  // "x   0.7347 = "
+      const double factor = row[1].section(' ', 1, 1).toDouble();  // "× 0.7347 = "
       const double worked = row[0].toInt() * factor;
       const bool whole = std::fabs(worked - std::round(worked)) < 1e-9;
       EXPECT_EQ(row[1].endsWith(QChar(0x2248)), !whole) << row[1].toStdString();
@@ -544,6 +556,27 @@ TEST_F(DataAnalysisTest, PieSliceLabelsStayOnThePageAndApart) {
 // Each legend line reads on the white page: its value and angle in a colour of strong contrast
 // (as the slice labels are), beside the box in its slice's colour; the light colours of the
 // seventh and tenth slices stay in their boxes.
+// The angles round the pie are read slice by slice, in the legend's order, after the legend and
+// before the working under them (they were read as they stood round the pie, some between the
+// working's lines); each row of the working one blank either side of its sign.
+TEST_F(DataAnalysisTest, ThePiesAnglesAreReadSliceBySliceAfterTheLegend) {
+  static const QRegularExpression legend(QStringLiteral("^\\d+ \u00F8 [=\u2248] (\\d+\u00B0)$"));
+  for (const uint64_t seed : {1, 3}) {
+    SCOPED_TRACE(seed);
+    seedRandom(seed);
+    DataAnalysis& window = open(2);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    ASSERT_GE(lines.size(), 22);
+    QStringList angles;
+    for (const QString& line : lines.mid(1, 10)) angles << legend.match(line).captured(1);
+    EXPECT_EQ(lines.mid(11, 10).join(" | ").toStdString(), angles.join(" | ").toStdString())
+        << lines.join(" | ").toStdString();
+    EXPECT_TRUE(lines[21].startsWith("Total values = ")) << lines.join(" | ").toStdString();
+    for (const QString& line : zv::PageLines(window.Calcbox->picture()))
+      EXPECT_FALSE(line.contains("  ")) << line.toStdString();
+  }
+}
+
 TEST_F(DataAnalysisTest, EveryLegendLineIsReadableBesideItsSlicesColour) {
   const auto luminance = [](const QColor& c) {
     const auto linear = [](double v) {
@@ -637,6 +670,33 @@ TEST_F(DataAnalysisTest, EachLevelsChanceShowsItsBarBetweenItsFigures) {
     EXPECT_EQ(bars, 3);
   }
   zv::Zoom = 0;
+}
+
+// A reader hears the tree level by level: the coin tossed, the chance of each outcome so far,
+// then each branch top to bottom, its chance before its outcome; the outcomes after the tree (its
+// halves and faces were read scrambled across the levels).
+TEST_F(DataAnalysisTest, TheTreeIsReadLevelByLevelEachBranchsChanceThenItsOutcome) {
+  DataAnalysis& window = open(3);
+  const QString half = zv::OneHalfSign();
+  const char* const coins[] = {"1st", "2nd", "3rd"};
+  const QStringList outcomes[] = {{"H", "T"},
+                                  {"H H", "H T", "T H", "T T"},
+                                  {"H H H", "H H T", "H T H", "H T T", "T H H", "T H T", "T T H", "T T T"}};
+  for (int stage : {3, 1, 2}) {
+    SCOPED_TRACE(stage);
+    QStringList expected;
+    for (int level = 1; level <= stage; ++level) {
+      expected << QStringLiteral("%1 Coin. ?").arg(coins[level - 1])
+               << QStringLiteral("1/%1").arg(1 << level);
+      for (int fork = 0; fork < 1 << (level - 1); ++fork) expected << half + " H" << half + " T";
+    }
+    expected << QStringLiteral("Combinations = %1").arg(1 << stage) << outcomes[stage - 1];
+    QStringList lines = zv::PageLines(window.Picture1->picture()).mid(0, expected.size());
+    // The tossed coin's face is a new throw on every redraw.
+    for (QString& line : lines) line.replace(QRegularExpression(" Coin\\. [HT]$"), " Coin. ?");
+    EXPECT_EQ(lines.join(" | ").toStdString(), expected.join(" | ").toStdString());
+    window.Trigger(1).click();
+  }
 }
 
 // --- Addition law and the pointer game ---
@@ -810,6 +870,30 @@ TEST_F(DataAnalysisTest, StandardDeviationWorksTheTwelveNumbersThePageShows) {
   EXPECT_GE(curve, 100);
 }
 
+// The working is read step by step, each step's heading then its lines (the second step was read
+// after the sixth, where it stands on the page), and the random values in the order they are
+// worked in (they were read across the columns they stand in).
+TEST_F(DataAnalysisTest, StandardDeviationIsReadStepByStepItsValuesInTheirOrder) {
+  DataAnalysis& window = open(1);
+  const QStringList calc = zv::PageLines(window.Calcbox->picture());
+  const QStringList values = calc.mid(1, 12);
+  const char* const steps[] = {"1. Total Values",      "2. Find mean", "3. Deviations",
+                               "4. Deviations\u00B2",  "5. Totaled",   "6. Variance",
+                               "7. Standard Deviation"};
+  const qsizetype lines[] = {0, 14, 16, 29, 42, 44, 46};  // where each step's heading is read
+  for (std::size_t k = 0; k < std::size(steps); ++k)
+    EXPECT_EQ(calc.indexOf(steps[k]), lines[k]) << calc.join(" | ").toStdString();
+  EXPECT_TRUE(calc.value(13).startsWith("Total = ")) << calc.join(" | ").toStdString();
+  EXPECT_TRUE(calc.value(15).startsWith("Mean = ")) << calc.join(" | ").toStdString();
+  EXPECT_TRUE(calc.value(17).startsWith(values.first() + " - ")) << calc.join(" | ").toStdString();
+
+  const QStringList page = zv::PageLines(window.Picture1->picture());
+  const qsizetype heading = page.indexOf("Random Data Values.");
+  ASSERT_GE(heading, 0);
+  EXPECT_EQ(page.mid(heading + 1, 12).join(" | ").toStdString(), values.join(" | ").toStdString());
+  EXPECT_TRUE(page.contains("2. SUM(X)/N = M Mean.")) << page.join(" | ").toStdString();
+}
+
 // The squares stand with the four decimals a two-decimal deviation's square holds, so that the
 // column adds up to the total under it, to the total's two decimals: at two decimals twelve squares
 // such as 4.33 and 15.37 added up to 86.96 under a total of 86.92.
@@ -909,6 +993,43 @@ TEST_F(DataAnalysisTest, QuartileStepsAlternateUnderTheButtonAndSwitchTheCalcula
   window.Trigger(0).click();
   EXPECT_EQ(window.Trigger(0).text(), "Arrange values");
   EXPECT_FALSE(zv::CommandAvailable(zv::CommandId::Calculations));
+}
+
+// The values the quartiles come from are read as the columns they stand in, each under its
+// heading, top to bottom: the sorted data from the largest down, each quarter after its name (they
+// were read row by row across the columns, mixing the quarters).
+TEST_F(DataAnalysisTest, TheQuartilesValuesAreReadColumnByColumnUnderTheirHeadings) {
+  DataAnalysis& window = open(6);
+  const auto data = window.DataValues;
+  const auto values = [&](std::size_t from, std::size_t count) {
+    QStringList out;
+    for (std::size_t i = from; i < from + count; ++i) out << QString::number(data[i]);
+    return out;
+  };
+  // The heading and the `count` lines read after it, written on one line.
+  const auto after = [](const QStringList& lines, const QString& heading, qsizetype count) {
+    return lines.mid(lines.indexOf(heading), count + 1).join(" | ").toStdString();
+  };
+  QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_EQ(after(lines, "Data sorted into descending order.", 48),
+            (QStringList{"Data sorted into descending order."} + values(0, 48)).join(" | ").toStdString());
+  // The random values under their heading, all 48 of them, a value to a line.
+  const qsizetype heading = lines.indexOf("Random data values. Range 25 to 480.");
+  QStringList random = lines.mid(heading + 1, 48);
+  std::sort(random.begin(), random.end());
+  QStringList sorted = values(0, 48);
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(random.join(" | ").toStdString(), sorted.join(" | ").toStdString());
+
+  window.Trigger(0).click();
+  lines = zv::PageLines(window.Picture1->picture());
+  QStringList expected = {"Largest value."};
+  const char* const quarters[] = {"Upper quarter.", "Upper middle quarter.", "Lower middle quarter.",
+                                  "Lower quarter."};
+  for (std::size_t g = 0; g < 4; ++g) expected << quarters[g] << values(12 * g, 12);
+  expected << "Smallest value.";
+  EXPECT_EQ(after(lines, "Largest value.", expected.size() - 1), expected.join(" | ").toStdString());
+  EXPECT_EQ(lines.indexOf("Largest value."), 1) << lines.join(" | ").toStdString();
 }
 
 // A maximum below the minimum is held at the minimum and told, the minimum as typed (the page
@@ -1036,6 +1157,28 @@ TEST_F(DataAnalysisTest, TheBoxPlotsQuartilesLieOnTheCumulativePolygon) {
       EXPECT_EQ(shown("Lowest value "), window.ClassLower[1]);
       EXPECT_EQ(shown("Highest value "), window.ClassUpper[static_cast<std::size_t>(classes)]);
     }
+}
+
+// The box plot is read from its lowest value to its highest, after what the values are (its
+// quartiles' labels were read before the median's and the ends' as they stand on two rows), at
+// the default range and at the range's limits.
+TEST_F(DataAnalysisTest, TheBoxPlotIsReadFromTheLowestValueToTheHighest) {
+  DataAnalysis& window = open(7);
+  static const QRegularExpression label(
+      QStringLiteral("^(Lowest value|Lower Quartile|Median|Upper Quartile|Highest value) "));
+  for (const char* range : {"480", "0", "999"}) {
+    SCOPED_TRACE(range);
+    type(window, 0, range);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    const qsizetype from = lines.indexOf("Box Plot diagram");
+    ASSERT_GT(from, 0) << lines.join(" | ").toStdString();
+    EXPECT_TRUE(lines[from - 1].startsWith("Total of 1000 random values between 0 and "))
+        << lines.join(" | ").toStdString();
+    QStringList read;
+    for (const QString& line : lines.mid(from + 1, 5)) read << label.match(line).captured(1);
+    EXPECT_EQ(read.join(" | ").toStdString(),
+              "Lowest value | Lower Quartile | Median | Upper Quartile | Highest value");
+  }
 }
 
 TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndOneClass) {
@@ -1166,7 +1309,9 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
     return zv::ValueText(value).toDouble() == value ? QStringLiteral("= ") : QStringLiteral("\u2248 ");
   };
   EXPECT_TRUE(calcTexts(window).contains(about(spread->deviation) + zv::ValueText(spread->deviation)));
-  EXPECT_TRUE(calcTexts(window).contains(about(*score) + zv::ValueText(*score)));
+  // P is the quotient rounded to two decimals: the sign is the quotient's.
+  EXPECT_TRUE(
+      calcTexts(window).contains(about(0.8 * std::sqrt(24.0) / spread->deviation) + zv::ValueText(*score)));
   EXPECT_TRUE(NoNumberFaults(window));
 
   type(window, 0, "7");
@@ -1213,6 +1358,18 @@ TEST_F(DataAnalysisTest, SamplingWorksPFromTheFiguresItWrites) {
     EXPECT_TRUE(calcTexts(window).contains("0.80 " + kTimes + " \u221A12"))
         << calcTexts(window).join(" | ").toStdString();
     EXPECT_EQ(WorkingFaults(window), QStringList());
+    // The score written to two decimals follows "=" only where the quotient is that exactly (it
+    // wrote "= 1.54" for 1.5405...).
+    const QStringList lines = zv::PageLines(window.Calcbox->picture());
+    static const QRegularExpression pLine(
+        QStringLiteral("^P = \\(0\\.80 \u00D7 \u221A12\\)/([0-9.]+) (=|\u2248) ([0-9.]+)$"));
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [](const QString& l) { return pLine.match(l).hasMatch(); });
+    ASSERT_NE(line, lines.end()) << lines.join(" | ").toStdString();
+    const QRegularExpressionMatch m = pLine.match(*line);
+    const double quotient = 0.8 * std::sqrt(12.0) / m.captured(1).toDouble();
+    const bool exact = std::fabs(quotient - m.captured(3).toDouble()) < 1e-12;
+    EXPECT_EQ(m.captured(2).toStdString(), exact ? "=" : "\u2248") << line->toStdString();
   }
 }
 
@@ -1299,10 +1456,10 @@ TEST_F(DataAnalysisTest, EvenDistributionWorksTheMarkedFormulaAndPlotsTheOther) 
   EXPECT_TRUE(findText(window, "Lower Value = (-25)"));
   const QStringList actual = calcTexts(window);
   // 12.5 rounded to the nearest whole number: about, not equal.
-  EXPECT_TRUE(InOrder(actual, {"(50 - (-25) ) " + kTimes + " 0.5 + (-25)", "≈", "+12"}));
+  EXPECT_TRUE(InOrder(actual, {"(50 - (-25)) " + kTimes + " 0.5 + (-25)", "≈", "+12"}));
   window.Trigger(1).click();
   EXPECT_EQ(window.Trigger(1).text(), "Actual Values");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.5 + (-25))", "=", "+13"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25)) " + kTimes + " 0.5 + (-25))", "=", "+13"}));
   // Twenty dots: formula B in colour 12 beside the first line's marker, formula A in colour 9.
   int blue = 0;
   for (const DrawCall& c : window.Picture1->picture().log())
@@ -1358,14 +1515,14 @@ TEST_F(DataAnalysisTest, EvenDistributionRowsHoldForTheFractionsTheyWrite) {
   window.EvenFractions[1] = 0.4349;
   window.EvenFractions[2] = 0.77;
   type(window, 0, "-25");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.43 + (-25)", "≈", "+7"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25)) " + kTimes + " 0.43 + (-25)", "≈", "+7"}));
   EXPECT_EQ(WorkingFaults(window), QStringList());
   type(window, 0, "1");  // 1 + 49 x 0.77 is 38.73
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - 1 ) " + kTimes + " 0.77 + 1", "≈", "+39"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - 1) " + kTimes + " 0.77 + 1", "≈", "+39"}));
   EXPECT_EQ(WorkingFaults(window), QStringList());
   window.Trigger(1).click();
   type(window, 0, "-25");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.43 + (-25))", "=", "+7"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25)) " + kTimes + " 0.43 + (-25))", "=", "+7"}));
   EXPECT_EQ(WorkingFaults(window), QStringList());
 }
 
@@ -1377,12 +1534,41 @@ TEST_F(DataAnalysisTest, EvenDistributionFractionsStayBelowOne) {
   window.EvenFractions[1] = 0.997;
   window.EvenFractions[2] = 0.29f;  // a single's 0.29 lies a hair below it
   type(window, 0, "-25");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.99 + (-25)", "≈", "+49"}))
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25)) " + kTimes + " 0.99 + (-25)", "≈", "+49"}))
       << calcTexts(window).join(" | ").toStdString();
-  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25) ) " + kTimes + " 0.29 + (-25)", "≈", "-3"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"(50 - (-25)) " + kTimes + " 0.29 + (-25)", "≈", "-3"}));
   window.Trigger(1).click();
-  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25) ) " + kTimes + " 0.99 + (-25))", "=", "+50"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"Int((50 + 1 - (-25)) " + kTimes + " 0.99 + (-25))", "=", "+50"}));
   for (const QString& text : calcTexts(window)) EXPECT_NE(text, "+51");
+  EXPECT_EQ(WorkingFaults(window), QStringList());
+}
+
+// A result of nought has no sign, whether it is rounded from -0.26 or exact: the page wrote
+// "(1 - (-1) ) × 0.37 + (-1) ≈ +0".
+TEST_F(DataAnalysisTest, EvenDistributionWritesANoughtResultWithoutASign) {
+  DataAnalysis& window = open(8);
+  ASSERT_FALSE(window.ShowRounded);
+  window.EvenFractions[1] = 0.37;
+  window.EvenFractions[2] = 0.5;
+  window.EvenFractions[3] = 0.13;
+  type(window, 0, "-1");
+  type(window, 1, "1");
+  const QString sum = "(1 - (-1)) " + kTimes + " %1 + (-1)";
+  EXPECT_TRUE(InOrder(calcTexts(window),
+                      {sum.arg("0.37"), "≈", "0", sum.arg("0.5"), "=", "0", sum.arg("0.13"), "≈", "-1"}))
+      << calcTexts(window).join(" | ").toStdString();
+  window.Trigger(1).click();
+  const QString whole = "Int((1 + 1 - (-1)) " + kTimes + " %1 + (-1))";
+  EXPECT_TRUE(InOrder(calcTexts(window), {whole.arg("0.37"), "=", "0", whole.arg("0.5"), "=", "0",
+                                          whole.arg("0.13"), "=", "-1"}))
+      << calcTexts(window).join(" | ").toStdString();
+  for (const bool rounded : {true, false}) {
+    if (window.ShowRounded != rounded) window.Trigger(1).click();
+    for (const QString& text : calcTexts(window)) {
+      EXPECT_NE(text, "+0");
+      EXPECT_NE(text, "-0");
+    }
+  }
   EXPECT_EQ(WorkingFaults(window), QStringList());
 }
 
@@ -1404,7 +1590,7 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSum
   type(window, 1, "1");
   for (std::size_t i = 1; i <= 20; ++i) window.EvenFractions[i] = 0.37 + 0.031 * static_cast<double>(i);
   for (const Row& row : rows) window.EvenFractions[row.i] = row.r;
-  static const QRegularExpression result(R"(^[+-]\d+$)");
+  static const QRegularExpression result(R"(^([+-]\d+|0)$)");
   for (const bool rounded : {true, false}) {
     SCOPED_TRACE(rounded ? "rounded values" : "actual values");
     window.Trigger(1).click();  // redrawn with the same fractions
@@ -1430,6 +1616,27 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsStandInOneColumnWhateverTheirSum
     for (const Row& row : rows)
       EXPECT_EQ(results[static_cast<int>(15 * row.i + 5)]->text, rounded ? row.rounded : row.actual) << row.r;
     EXPECT_TRUE(zv::test::Fits(calc));
+  }
+}
+
+// The tables of data write a value below 1 with its nought ("0.5", "-0.03"; they wrote ".5",
+// "-.03") and a value after "=" one blank from it (the forecast read "=  1.47").
+TEST_F(DataAnalysisTest, TheTablesOfDataWriteTheNoughtBeforeThePoint) {
+  static const QRegularExpression bare(QStringLiteral("(^|[\\s(=-])\\.[0-9]"));
+  static const QRegularExpression belowOne(QStringLiteral("(^|[^0-9])-?0\\.[0-9]"));
+  for (const int subTopic : {10, 11, 12}) {
+    int small = 0;  // values below 1 written
+    for (const uint64_t seed : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << "sub-topic " << subTopic << ", seed " << seed);
+      seedRandom(seed);
+      DataAnalysis& window = open(subTopic);
+      for (const QString& text : pageTexts(window) + calcTexts(window)) {
+        EXPECT_FALSE(bare.match(text).hasMatch()) << text.toStdString();
+        EXPECT_FALSE(text.contains("=  ")) << text.toStdString();
+        if (belowOne.match(text).hasMatch()) ++small;
+      }
+    }
+    EXPECT_GT(small, 0) << "sub-topic " << subTopic;
   }
 }
 
@@ -1501,6 +1708,31 @@ TEST_F(DataAnalysisTest, CorrelationReadsTheRootOverTheDenominatorAndRoundsWithA
 // The check and the notes say what is true: "SUM(X)²" reads (ΣX)², which with (ΣY)² and 2ΣXY
 // does not make Σ(X + Y)² (225 + 400 + 140 is not 285 here), and r = 0 means no line fits, not
 // that the values are random.
+// The notes beside the formula are read whole, the sum sign with its words, apart from the
+// formula and the check whose rows they stand beside (the check read "Check. r = 0: no linear
+// relationship.", the formula ended "r is the correlation coefficient"), at every zoom.
+TEST_F(DataAnalysisTest, CorrelationsNotesAreReadWholeApartFromTheFormula) {
+  for (const int zoom : {0, 1, 2, 3}) {
+    SCOPED_TRACE(zoom);
+    zv::Zoom = static_cast<float>(zoom);
+    DataAnalysis& window = open(10);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    const QStringList notes = {
+        "\u03A3 Sum of values", "N = No. pairs of observations", "r is the correlation coefficient",
+        "r = 1 or -1: an exact linear relationship,", "r = 0: no linear relationship."};
+    const qsizetype from = lines.indexOf(notes.first());
+    ASSERT_GE(from, 0) << lines.join(" | ").toStdString();
+    EXPECT_EQ(lines.mid(from, notes.size()).join(" | ").toStdString(), notes.join(" | ").toStdString());
+    EXPECT_TRUE(lines.contains("Check.")) << lines.join(" | ").toStdString();
+    const auto formula =
+        std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("r = (("); });
+    ASSERT_NE(formula, lines.end());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("[=\u2248] \\(?-?[0-9.]+\\)?$")).match(*formula).hasMatch())
+        << formula->toStdString();
+  }
+  zv::Zoom = 0;
+}
+
 TEST_F(DataAnalysisTest, CorrelationsCheckAndNotesAreTrue) {
   DataAnalysis& window = open(10);
   for (int i = 1; i <= 24; ++i) {

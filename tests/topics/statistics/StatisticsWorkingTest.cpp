@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(EvenDistribution, EvenValues,
                                            EvenCase{"Quarter", 0.25, "-6", "-6"},
                                            EvenCase{"Nought", 0, "-25", "-25"},
                                            EvenCase{"NearlyOne", 0.99, "+49", "+50"},
-                                           EvenCase{"ThirtyThreePercent", 0.3334, "+0", "+0"}),
+                                           EvenCase{"ThirtyThreePercent", 0.3334, "0", "0"}),
                          zv::test::CaseName());
 
 // --- Correlation ---

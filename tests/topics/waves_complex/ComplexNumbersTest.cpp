@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTextStream>
+#include <cmath>
 
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/ColourNumber.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "platform/Runtime.h"
 #include "shell/TopicGroups.h"
 #include "support/CaseName.h"
 #include "support/PostedEvents.h"
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Real No. = (-2.6)", "Imaginary No. = +j5.4", "Amplitude ≈ 5.99",
                   "Phase Angle ≈ 115.71" + kDeg, "+ 180" + kDeg},
-                 {"≈ 5.99", "≈ -64.29" + kDeg + " + 180" + kDeg + " = 115.71" + kDeg, "Polar form = 5.99"}},
+                 {"≈ 5.99", "≈ -64.29" + kDeg + " + 180" + kDeg + " = 115.71" + kDeg, "Polar form ≈ 5.99"}},
         PageCase{"RectangularFirstQuadrant",
                  1,
                  {{0, "3"}, {1, "4"}},
@@ -159,13 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {},
                  {"1st Rectangular No. = 3.3 -j2.5", "2nd Rectangular No. = (-6.9) +j7.3",
-                  "Result = (-3.6) +j4.8", "Polar form = 6.0", "126.87" + kDeg},
+                  "Result = (-3.6) +j4.8", "Polar form ≈ 6.0", "126.87" + kDeg},
                  {"Resultant real value = 3.3 + (-6.9) = (-3.6)",
                   "Resultant imaginary value = -j2.5 + +j7.3 = +j4.8", "Rectangular Result = (-3.6) +j4.8"}},
         PageCase{"SubtractionDefaults",
                  3,
                  {},
-                 {"Result = 10.2 -j9.8", "Polar form = 14.14", "-43.85" + kDeg},
+                 {"Result = 10.2 -j9.8", "Polar form ≈ 14.14", "-43.85" + kDeg},
                  {"Resultant real value = 3.3 - (-6.9) = 10.2",
                   "Resultant imaginary value = -j2.5 - +j7.3 = -j9.8"}},
         PageCase{"SubtractionToTheJAxis",
@@ -186,19 +188,28 @@ INSTANTIATE_TEST_SUITE_P(
              "Resultant Phase =  295" + kDeg, "Rectangular form 2.54-j5.44"},
             {"Resultant Amplitude = 2" + kSpacedTimes + "3 = 6.0",
              "Resultant Phase = 45 + 250 =  295" + kDeg}},
-        PageCase{
-            "DivisionDefaults",
-            5,
-            {},
-            {"Resultant Amplitude = .67", "Resultant Phase = -205" + kDeg, "Rectangular form (-.6)+j.28"},
-            {"Resultant Phase = 45 - 250 = -205" + kDeg}},
+        PageCase{"DivisionDefaults",
+                 5,
+                 {},
+                 {"Resultant Amplitude ≈ .67", "Resultant Phase = -205" + kDeg, "Polar form ≈ .67",
+                  "Rectangular form (-.6)+j.28"},
+                 // 2 ÷ 3 only rounds to .67: "=" wrote it as equal.
+                 {"≈ .67", "Resultant Phase = 45 - 250 = -205" + kDeg, "Polar form ≈ .67"},
+                 {"= .67"}},
+        // A product the two decimals round, after "≈"; a polar form of exact figures after "=".
+        PageCase{"MultiplicationRounded",
+                 4,
+                 {{0, "1.25"}, {2, "1.25"}},
+                 {"Polar form = 1.25", "Resultant Amplitude ≈ 1.56", "Polar form ≈ 1.56"},
+                 {"Resultant Amplitude = 1.25" + kSpacedTimes + "1.25 ≈ 1.56", "Polar form ≈ 1.56"},
+                 {"= 1.56"}},
         PageCase{
             "NegativeAngleInTheWorking", 4, {{3, "-15"}}, {}, {"Resultant Phase = 45 + (-15) =  30" + kDeg}},
         PageCase{"RCSeriesDefaults",
                  6,
                  {},
                  {"Frequency = 12Hz", "Xc ≈ 37.89R", "Impedance Z ≈ 70.96R", "Phase Angle -32.28" + kDeg,
-                  "Polar form = 100V", "-32.28" + kDeg},
+                  "Polar form ≈ 100V", "-32.28" + kDeg},
                  // The later lines from the reactance, impedance and current as worked: from two
                  // decimals "1.41 × 60 = 84.55" and "tan⁻¹(37.89 / 60) = 32.28°" did not hold.
                  {"37.89403407" + kSquared + " + 60" + kSquared, "37.89403407", ") ≈ -32.28" + kDeg,
@@ -235,13 +246,13 @@ INSTANTIATE_TEST_SUITE_P(
                  6,
                  {{0, "12.345"}, {1, "12.345"}, {2, "12.345"}, {3, "12.345"}},
                  {"V = 12.345V", "12.345R", "12.345" + kMicro + "F", "Frequency = 12.345Hz",
-                  "Polar form = 12.345V"},
+                  "Polar form ≈ 12.345V"},
                  {},
                  {"12.35"}},
         PageCase{"RCSeriesLargestSupply",
                  6,
                  {{0, "99999.999"}, {3, "99999.999"}},
-                 {"V = 99.999999kV", "Frequency = 99.999999kHz", "Polar form = 99.999999kV"},
+                 {"V = 99.999999kV", "Frequency = 99.999999kHz", "Polar form ≈ 99.999999kV"},
                  {},
                  {"V = 100kV", "100kHz"}},
         PageCase{"CircuitValuesTypedSupply",
@@ -293,6 +304,53 @@ TEST_F(ComplexTest, ImpedanceChecksChangeTheValueAndTellTheLearner) {
   EXPECT_TRUE(pageTexts(w).contains("Resistance R = 3"));
 }
 
+// The polar form of a rectangular number, in every quadrant, on each axis and at 0: its angle is
+// the number's own (atan2 of the parts typed), with its sign, and "=" stands before it only where
+// the magnitude and the angle written are exact (5.99 and 115.71° were written after "=").
+TEST_F(ComplexTest, ThePolarFormOfEachQuadrantAndAxisIsTheNumbersOwn) {
+  struct Case {
+    const char* name;
+    const char *real, *imaginary;
+    const char *polar, *angle;
+  };
+  const Case cases[] = {
+      {"First", "3", "4", "Polar form ≈ 5.0", "53.13°"},
+      {"Second", "-2.6", "5.4", "Polar form ≈ 5.99", "115.71°"},
+      {"Third", "-2.6", "-5.4", "Polar form ≈ 5.99", "-115.71°"},
+      {"Fourth", "2.6", "-5.4", "Polar form ≈ 5.99", "-64.29°"},
+      {"PlusJ", "0", "5", "Polar form = 5.0", "90°"},
+      {"MinusJ", "0", "-5", "Polar form = 5.0", "-90°"},
+      {"PlusR", "5", "0", "Polar form = 5.0", "0°"},
+      {"MinusR", "-5", "0", "Polar form = 5.0", "180°"},
+      {"Origin", "0", "0", "Polar form = .0", "0°"},
+      {"NearlyMinusR", "-1000", "0.001", "Polar form ≈ 1000.0", "180.00°"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComplexNumbers& w = open(1);
+    type(w, 0, c.real);
+    type(w, 1, c.imaginary);
+    const double degrees =
+        std::atan2(QString(c.imaginary).toDouble(), QString(c.real).toDouble()) * 180 / std::acos(-1.0);
+    for (const QStringList& texts : {pageTexts(w), calcTexts(w)}) {
+      const qsizetype at = texts.indexOf(QString::fromUtf8(c.polar));
+      ASSERT_GE(at, 0) << texts.join(" | ").toStdString();
+      ASSERT_LT(at + 1, texts.size());
+      EXPECT_EQ(texts[at + 1], QString::fromUtf8(c.angle));
+      EXPECT_NEAR(zv::Val(texts[at + 1]), degrees, 0.005);
+    }
+  }
+  // Left of the j axis the working turns the quotient's angle: "=" where the figures add up.
+  ComplexNumbers& w = open(1);
+  type(w, 0, "-2.6");
+  type(w, 1, "5.4");
+  EXPECT_TRUE(calcTexts(w).contains("≈ -64.29° + 180° = 115.71°")) << calcTexts(w).join(" | ").toStdString();
+  type(w, 0, "-1000");
+  type(w, 1, "0.001");
+  EXPECT_TRUE(calcTexts(w).contains("≈ -5.729578 × 10⁻⁵° + 180° ≈ 180.00°"))
+      << calcTexts(w).join(" | ").toStdString();
+}
+
 TEST_F(ComplexTest, PolarFormSignSitsUnderTheAngle) {
   ComplexNumbers& w = open(6);
   const zv::Picture& pic = w.Picture1->picture();
@@ -300,7 +358,7 @@ TEST_F(ComplexTest, PolarFormSignSitsUnderTheAngle) {
   const DrawCall* angle = nullptr;
   const std::vector<DrawCall>& log = pic.log();
   for (size_t i = 0; i + 1 < log.size(); ++i)
-    if (log[i].kind == DrawKind::Text && log[i].text == "Polar form = 100V") {
+    if (log[i].kind == DrawKind::Text && log[i].text == "Polar form ≈ 100V") {
       polar = &log[i];
       for (size_t k = i + 1; k < log.size(); ++k)
         if (log[k].kind == DrawKind::Text) {
@@ -341,7 +399,7 @@ TEST_F(ComplexTest, ZeroValuesFromCodeDrawWithoutFaults) {
        6,
        &ComplexNumbers::SeriesResistance,
        {"Impedance Z ≈ 37.89R", "Phase Angle  0" + kDeg}},
-      {"NoVoltage", 6, &ComplexNumbers::SupplyVoltage, {"Polar form = 0\u00B5V"}},
+      {"NoVoltage", 6, &ComplexNumbers::SupplyVoltage, {"Polar form ≈ 0\u00B5V"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -410,7 +468,7 @@ TEST_F(ComplexTest, ATypedPartIsWrittenAsTyped) {
        4,
        {{0, "1.125"}, {1, "12.345"}},
        true,
-       {"Resultant Amplitude = 1.125 " + kTimes + " 3 = 3.38",
+       {"Resultant Amplitude = 1.125 " + kTimes + " 3 ≈ 3.38",
         "Resultant Phase = 12.345 + 250 ≈ 262.35" + kDeg}},
   };
   for (const Case& c : cases) {
