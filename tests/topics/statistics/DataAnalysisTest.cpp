@@ -325,6 +325,35 @@ TEST_F(DataAnalysisTest, FrequencyPageShowsAFreshHundredValuesAndTheirAverages) 
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
+// The chart is read as a teacher reads it: its title, the scale's name, the scale from the top
+// down, the values along the base and their name (the scale's name was read on the row of its
+// 10); the table and the mean's formula one blank between their words ("Frequency  (f)",
+// "Mean  =", "x1  \u00D7").
+TEST_F(DataAnalysisTest, TheFrequencyChartIsReadTitleScaleThenBase) {
+  DataAnalysis& window = open(0);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  const QStringList chart = {"Random Data Values 0 - 9",
+                             "Frequency (f)",
+                             "20",
+                             "18",
+                             "16",
+                             "14",
+                             "12",
+                             "10",
+                             "8",
+                             "6",
+                             "4",
+                             "2",
+                             "0",
+                             "0 1 2 3 4 5 6 7 8 9",
+                             "Values (x)"};
+  EXPECT_EQ(lines.mid(0, chart.size()).join(" | ").toStdString(), chart.join(" | ").toStdString());
+  for (const QString& line : lines) EXPECT_FALSE(line.contains("  ")) << line.toStdString();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+    return l.startsWith("Mean = (Sum (x1 \u00D7 f1) + (x2 \u00D7 f2) + ... etc.)/(Sum f1 + f2 + ... etc.)");
+  })) << lines.join(" | ").toStdString();
+}
+
 TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMode) {
   DataAnalysis& window = open(0);
   const QStringList captions = {"Calculate Median", "Calculate Mode", "Calculate Mean", "Calculate Median"};
@@ -1053,8 +1082,9 @@ TEST_F(DataAnalysisTest, AMaximumBelowTheMinimumIsHeldAtItWithAWord) {
 TEST_F(DataAnalysisTest, CumulativeFrequencyListsTheClassesAndEndsOnTheShapedTotal) {
   DataAnalysis& window = open(7);
   const QStringList calc = calcTexts(window);
+  // A class one blank either side of "to" (it read "0  to 48").
   EXPECT_TRUE(InOrder(
-      calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "0  to", "48", "433  to", "480"}));
+      calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "0 to", "48", "433 to", "480"}));
   EXPECT_EQ(window.CumulativeFrequency[10], 1000);
   EXPECT_EQ(calc.last(), "1000");
   EXPECT_TRUE(findText(window, "Total of 1000 random values between 0 and 480"));
@@ -1076,7 +1106,7 @@ TEST_F(DataAnalysisTest, CumulativeClassesHoldEveryValueOnceAndAddUpToTheValuesS
         const QStringList row = rowTexts(window.Calcbox->picture(), 12 * i + 35, 1.0, 2);
         if (row.isEmpty()) break;
         ASSERT_EQ(row.size(), 7) << row.join('|').toStdString();
-        EXPECT_EQ(row[0], QString::number(next) + "  to");
+        EXPECT_EQ(row[0], QString::number(next) + " to");
         const int upper = row[1].toInt();
         EXPECT_GE(upper, next);
         next = upper + 1;
@@ -1187,7 +1217,7 @@ TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndOneClass) {
   for (const QString label :
        {"Lowest value 0", "Lower Quartile 0", "Median 0", "Upper Quartile 0", "Highest value 0"})
     EXPECT_TRUE(findText(window, label));
-  EXPECT_TRUE(InOrder(calcTexts(window), {"0  to", "0", "1000"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"0 to", "0", "1000"}));
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
