@@ -325,33 +325,37 @@ TEST_F(DataAnalysisTest, FrequencyPageShowsAFreshHundredValuesAndTheirAverages) 
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
-// The chart is read as a teacher reads it: its title, the scale's name, the scale from the top
-// down, the values along the base and their name (the scale's name was read on the row of its
-// 10); the table and the mean's formula one blank between their words ("Frequency  (f)",
-// "Mean  =", "x1  \u00D7").
-TEST_F(DataAnalysisTest, TheFrequencyChartIsReadTitleScaleThenBase) {
-  DataAnalysis& window = open(0);
-  const QStringList lines = zv::PageLines(window.Picture1->picture());
-  const QStringList chart = {"Random Data Values 0 - 9",
-                             "Frequency (f)",
-                             "20",
-                             "18",
-                             "16",
-                             "14",
-                             "12",
-                             "10",
-                             "8",
-                             "6",
-                             "4",
-                             "2",
-                             "0",
-                             "0 1 2 3 4 5 6 7 8 9",
-                             "Values (x)"};
-  EXPECT_EQ(lines.mid(0, chart.size()).join(" | ").toStdString(), chart.join(" | ").toStdString());
-  for (const QString& line : lines) EXPECT_FALSE(line.contains("  ")) << line.toStdString();
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
-    return l.startsWith("Mean = (Sum (x1 \u00D7 f1) + (x2 \u00D7 f2) + ... etc.)/(Sum f1 + f2 + ... etc.)");
-  })) << lines.join(" | ").toStdString();
+// A chart drawn on the page is read as a teacher reads it: its title, the scale's name, the scale
+// from the top down, the values along the base and their name (the scale's name was read on the
+// row of one of its figures: "Frequency (f) 10", "n 0"); the frequency page's table and mean
+// formula one blank between their words ("Frequency  (f)", "Mean  =", "x1  \u00D7").
+TEST_F(DataAnalysisTest, AChartOnThePageIsReadTitleScaleThenBase) {
+  QStringList even = {"20 Random Data Values", "n"};
+  for (int v = 50; v >= -50; v -= 5) even << zv::ValueText(v);
+  even << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"
+       << "Values";
+  const struct {
+    const char* name;
+    int subTopic;
+    QStringList chart;
+  } pages[] = {{"frequency",
+                0,
+                {"Random Data Values 0 - 9", "Frequency (f)", "20", "18", "16", "14", "12", "10", "8", "6",
+                 "4", "2", "0", "0 1 2 3 4 5 6 7 8 9", "Values (x)"}},
+               {"even distribution", 8, even}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    DataAnalysis& window = open(page.subTopic);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    const qsizetype from = lines.indexOf(page.chart.first());
+    EXPECT_EQ(lines.mid(from, page.chart.size()).join(" | ").toStdString(),
+              page.chart.join(" | ").toStdString());
+    if (page.subTopic != 0) continue;
+    for (const QString& line : lines) EXPECT_FALSE(line.contains("  ")) << line.toStdString();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+      return l.startsWith("Mean = (Sum (x1 \u00D7 f1) + (x2 \u00D7 f2) + ... etc.)/(Sum f1 + f2 + ... etc.)");
+    })) << lines.join(" | ").toStdString();
+  }
 }
 
 TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMode) {
