@@ -35,6 +35,7 @@
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
+#include "platform/WindowFonts.h"
 #include "platform/WindowRegistry.h"
 
 namespace zv {
@@ -116,13 +117,17 @@ bool ScaleLabelsFit(const std::function<QString(int)>& label, const QString& tit
 // The largest frequency a cell holds (a 16-bit whole number).
 const QString LargestFrequency = QString::number(std::numeric_limits<int16_t>::max());
 
-// The width in twips at which `cell`, in its font and frame, shows `text` whole.
-int WidthShowing(QLabel& cell, const QString& text) {
-  const QString shown = cell.text();
-  cell.setText(text);
-  const int width = pixelsToTwips(cell.sizeHint().width());
-  cell.setText(shown);
-  return width;
+// The width in twips at which `cell`, in its frame and its font at no more than the usual desktop
+// size, shows `text` whole: the layout is designed at that size, and a larger font grows it
+// (FontGrowth.h).
+int WidthShowing(const QLabel& cell, const QString& text) {
+  QLabel probe;
+  probe.setFrameStyle(cell.frameStyle());
+  QFont font = cell.font();
+  if (font.pointSizeF() > UsualDesktopPoints) font.setPointSizeF(UsualDesktopPoints);
+  probe.setFont(font);
+  probe.setText(text);
+  return pixelsToTwips(probe.sizeHint().width());
 }
 
 // A default row's random frequency, 1 to 10.

@@ -394,17 +394,19 @@ void DataAnalysis::EvenDistributionPage() {
                 QStringLiteral(" RND + lower value = n"),
             9, 8, Bold);
   PrintText(0, 303, QStringLiteral("Includes both end points for rounded down values."), 8, 6, Regular);
-  PrintText(380, 20, QStringLiteral("20 Random Data Values"), 12, 8, Bold);
-  PrintText(60, 150, QStringLiteral("n"), 0, 8, Regular);
-  // The sample numbers and their title stand under the chart, clear of its lines and dots.
-  PrintText(420, 258, QStringLiteral("Values"), 0, 8, Regular);
-  for (int16_t k = 1; k <= 21; ++k) {
-    PrintTextRight(100, static_cast<int16_t>(10 * k + 40), ValueText(55 - 5 * k), 0, 6, Regular);
-    DrawLine(0, 100, static_cast<float>(10 * k + 45), 0, 330, 0, 7, BoxKind::Line);
-  }
+  // The chart is read its title, the scale's name, the scale from the top down, then the samples
+  // along the base and their name (the scale's name was read on the row of its 0).
+  DrawReadLine([] { PrintText(380, 20, QStringLiteral("20 Random Data Values"), 12, 8, Bold); }, true);
+  DrawReadLine([] { PrintText(60, 150, QStringLiteral("n"), 0, 8, Regular); });
+  for (int16_t k = 1; k <= 21; ++k)
+    DrawReadLine([&] {
+      PrintTextRight(100, static_cast<int16_t>(10 * k + 40), ValueText(55 - 5 * k), 0, 6, Regular);
+      DrawLine(0, 100, static_cast<float>(10 * k + 45), 0, 330, 0, 7, BoxKind::Line);
+    });
   // Each fraction at the two decimals its row writes, for its dot and its row alike: cut, not
   // rounded, so that it stays below 1 (0.997 rounded is 1, whose value lies past the range).
   const auto fraction = [this](std::size_t i) { return std::floor(EvenFractions[i] * 100 + 1e-6) / 100; };
+  const std::size_t base = OutputBox ? OutputBox->log().size() : 0;
   for (std::size_t i = 1; i <= 20; ++i) {
     const double r = fraction(i);
     const auto x = static_cast<int16_t>(15 * i + 100);
@@ -418,6 +420,9 @@ void DataAnalysis::EvenDistributionPage() {
       DrawDot3(x, *y, 12);
     }
   }
+  if (OutputBox) MarkReadLine(*OutputBox, base);
+  // The sample numbers and their title stand under the chart, clear of its lines and dots.
+  DrawReadLine([] { PrintText(420, 258, QStringLiteral("Values"), 0, 8, Regular); });
 
   beginCalcPage();
   const QString lower = TypedValueText(LowerValue);

@@ -84,22 +84,30 @@ void DataAnalysis::FrequencyDistributionPage() {
   DrawBox(10, 203, 440, 30, 3, BoxKind::Filled);
   DrawBox(10, 203, 440, 30, 11, BoxKind::Outline);
   PrintText(25, 205, QStringLiteral("Values (x)"), 14, 8, Bold);
-  PrintText(25, 220, QStringLiteral("Frequency  (f)"), 10, 8, Bold);
-  PrintText(330, 20, QStringLiteral("Random Data Values 0 - 9"), 12, 8, Bold);
+  PrintText(25, 220, QStringLiteral("Frequency (f)"), 10, 8, Bold);
+  // The chart is read as a teacher reads it: its title, the scale under its name from the top
+  // down, then the values along the base and their name (the scale's name was read on the row of
+  // its 10).
+  DrawReadLine([] { PrintText(330, 20, QStringLiteral("Random Data Values 0 - 9"), 12, 8, Bold); }, true);
   // The scale's title ends clear of its numbers.
-  PrintTextRight(250, 100, QStringLiteral("Frequency (f)"), 0, 8, Regular);
-  PrintText(370, 170, QStringLiteral("Values (x)"), 0, 8, Regular);
-  for (int16_t i = 1; i <= 11; ++i) {
-    PrintTextRight(270, static_cast<int16_t>(10 * i + 40), ValueText(22 - 2 * i), 0, 6, Regular);
-    DrawLine(0, 280, 10 * i + 45, 0, 250, 0, 7, BoxKind::Line);
-  }
+  DrawReadLine([] { PrintTextRight(250, 100, QStringLiteral("Frequency (f)"), 0, 8, Regular); });
+  for (int16_t i = 1; i <= 11; ++i)
+    DrawReadLine([&] {
+      PrintTextRight(270, static_cast<int16_t>(10 * i + 40), ValueText(22 - 2 * i), 0, 6, Regular);
+      DrawLine(0, 280, 10 * i + 45, 0, 250, 0, 7, BoxKind::Line);
+    });
+  DrawReadLine([&] {
+    for (int16_t v = 0; v <= 9; ++v) {
+      PrintText(static_cast<int16_t>(20 * v + 305), 160, ValueText(v), 0, 6, Regular);
+      DrawLine(0, 20 * v + 300, 155, 0, 15, -5.0f * counts[static_cast<std::size_t>(v)], 12, BoxKind::Filled);
+    }
+  });
+  DrawReadLine([] { PrintText(370, 170, QStringLiteral("Values (x)"), 0, 8, Regular); });
+  // The table's columns start clear of its row titles.
   for (int16_t v = 0; v <= 9; ++v) {
-    const int16_t f = counts[static_cast<std::size_t>(v)];
-    PrintText(static_cast<int16_t>(20 * v + 305), 160, ValueText(v), 0, 6, Regular);
-    DrawLine(0, 20 * v + 300, 155, 0, 15, -5.0f * f, 12, BoxKind::Filled);
-    // The table's columns start clear of its row titles.
     PrintTextRight(static_cast<int16_t>(30 * v + 145), 205, ValueText(v), 14, 8, Bold);
-    PrintTextRight(static_cast<int16_t>(30 * v + 145), 220, ValueText(f), 10, 8, Bold);
+    PrintTextRight(static_cast<int16_t>(30 * v + 145), 220, ValueText(counts[static_cast<std::size_t>(v)]),
+                   10, 8, Bold);
   }
   PrintFraction(420, 250, 8, QStringLiteral("Mean"), 0, FlagTrue, ValueText(s.sumXF), ValueText(s.sumF),
                 Regular);
@@ -112,10 +120,10 @@ void DataAnalysis::FrequencyDistributionPage() {
   // Values that share the highest frequency are all modes.
   PrintText(420, 300, QStringLiteral("Mode = ") + ModesText(s.modes), 0, 8, Regular);
   const QString times = QStringLiteral(" ") + MultiplySign();
-  PrintFraction(-20, 250, 8, QStringLiteral("Mean "), 6, FlagTrue,
-                QStringLiteral("Sum (x1 ") + times + QStringLiteral(" f1) + (x2 ") + times +
+  PrintFraction(-20, 250, 8, QStringLiteral("Mean"), 6, FlagTrue,
+                QStringLiteral("Sum (x1") + times + QStringLiteral(" f1) + (x2") + times +
                     QStringLiteral(" f2) + ... etc."),
-                QStringLiteral("Sum  f1 + f2 + ... etc."), Bold);
+                QStringLiteral("Sum f1 + f2 + ... etc."), Bold);
   PrintParagraph(-20, 275, 25,
                  {QStringLiteral("Median = Middle value of a set."),
                   QStringLiteral("Mode = Most frequently occurring number.")},

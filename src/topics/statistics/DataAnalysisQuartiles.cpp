@@ -276,7 +276,7 @@ void DataAnalysis::drawClassTable(std::size_t classCount) {
   for (std::size_t i = 1; i <= classCount; ++i) {
     const auto y = static_cast<int16_t>(12 * i + 35);
     const QString f = ValueText(Frequencies[i]);
-    PrintTextRight(65, y, ValueText(ClassLower[i]) + QStringLiteral("  to "), 1, 8, Regular);
+    PrintTextRight(65, y, ValueText(ClassLower[i]) + QStringLiteral(" to "), 1, 8, Regular);
     PrintTextRight(110, y, ValueText(ClassUpper[i]), 1, 8, Regular);
     PrintTextRight(180, y, f, 9, 8, Regular);
     PrintTextRight(270, y, f + QStringLiteral(" + "), 4, 8, Regular);

@@ -325,6 +325,39 @@ TEST_F(DataAnalysisTest, FrequencyPageShowsAFreshHundredValuesAndTheirAverages) 
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
+// A chart drawn on the page is read as a teacher reads it: its title, the scale's name, the scale
+// from the top down, the values along the base and their name (the scale's name was read on the
+// row of one of its figures: "Frequency (f) 10", "n 0"); the frequency page's table and mean
+// formula one blank between their words ("Frequency  (f)", "Mean  =", "x1  \u00D7").
+TEST_F(DataAnalysisTest, AChartOnThePageIsReadTitleScaleThenBase) {
+  QStringList even = {"20 Random Data Values", "n"};
+  for (int v = 50; v >= -50; v -= 5) even << zv::ValueText(v);
+  even << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"
+       << "Values";
+  const struct {
+    const char* name;
+    int subTopic;
+    QStringList chart;
+  } pages[] = {{"frequency",
+                0,
+                {"Random Data Values 0 - 9", "Frequency (f)", "20", "18", "16", "14", "12", "10", "8", "6",
+                 "4", "2", "0", "0 1 2 3 4 5 6 7 8 9", "Values (x)"}},
+               {"even distribution", 8, even}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    DataAnalysis& window = open(page.subTopic);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    const qsizetype from = lines.indexOf(page.chart.first());
+    EXPECT_EQ(lines.mid(from, page.chart.size()).join(" | ").toStdString(),
+              page.chart.join(" | ").toStdString());
+    if (page.subTopic != 0) continue;
+    for (const QString& line : lines) EXPECT_FALSE(line.contains("  ")) << line.toStdString();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+      return l.startsWith("Mean = (Sum (x1 \u00D7 f1) + (x2 \u00D7 f2) + ... etc.)/(Sum f1 + f2 + ... etc.)");
+    })) << lines.join(" | ").toStdString();
+  }
+}
+
 TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMode) {
   DataAnalysis& window = open(0);
   const QStringList captions = {"Calculate Median", "Calculate Mode", "Calculate Mean", "Calculate Median"};
@@ -1053,8 +1086,9 @@ TEST_F(DataAnalysisTest, AMaximumBelowTheMinimumIsHeldAtItWithAWord) {
 TEST_F(DataAnalysisTest, CumulativeFrequencyListsTheClassesAndEndsOnTheShapedTotal) {
   DataAnalysis& window = open(7);
   const QStringList calc = calcTexts(window);
+  // A class one blank either side of "to" (it read "0  to 48").
   EXPECT_TRUE(InOrder(
-      calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "0  to", "48", "433  to", "480"}));
+      calc, {"Class Interval.", "Frequency.", "Cumulative Frequency.", "0 to", "48", "433 to", "480"}));
   EXPECT_EQ(window.CumulativeFrequency[10], 1000);
   EXPECT_EQ(calc.last(), "1000");
   EXPECT_TRUE(findText(window, "Total of 1000 random values between 0 and 480"));
@@ -1076,7 +1110,7 @@ TEST_F(DataAnalysisTest, CumulativeClassesHoldEveryValueOnceAndAddUpToTheValuesS
         const QStringList row = rowTexts(window.Calcbox->picture(), 12 * i + 35, 1.0, 2);
         if (row.isEmpty()) break;
         ASSERT_EQ(row.size(), 7) << row.join('|').toStdString();
-        EXPECT_EQ(row[0], QString::number(next) + "  to");
+        EXPECT_EQ(row[0], QString::number(next) + " to");
         const int upper = row[1].toInt();
         EXPECT_GE(upper, next);
         next = upper + 1;
@@ -1187,7 +1221,7 @@ TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndOneClass) {
   for (const QString label :
        {"Lowest value 0", "Lower Quartile 0", "Median 0", "Upper Quartile 0", "Highest value 0"})
     EXPECT_TRUE(findText(window, label));
-  EXPECT_TRUE(InOrder(calcTexts(window), {"0  to", "0", "1000"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"0 to", "0", "1000"}));
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
