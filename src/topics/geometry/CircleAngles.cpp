@@ -489,15 +489,16 @@ void CircleAngles::AreaOfASegmentPage() {
   PrintText(20, 215, QStringLiteral("a. Calculate minor sector area."), 3, 8, Bold);
   PrintText(20, 235, QStringLiteral("b. Find area of isosceles triangle."), 4, 8, Bold);
   PrintText(20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."), 6, 8, Bold);
-  PrintFraction(20, 275, 8, QStringLiteral("Sector Area "), 3, FlagTrue, sign, QStringLiteral("360"), Bold);
-  PrintText(PenXAfter(1), 275, x + QStringLiteral(" pi ") + x + QStringLiteral(" r") + sq, 3, 8, Bold);
+  // One blank before the fraction's " = ", and the rule's "×" clear of its "360", as on the sector page.
+  PrintFraction(20, 275, 8, QStringLiteral("Sector Area"), 3, FlagTrue, sign, QStringLiteral("360"), Bold);
+  PrintText(PenXAfter(10), 275, x + QStringLiteral(" pi ") + x + QStringLiteral(" r") + sq, 3, 8, Bold);
   PrintText(20, 300,
             QStringLiteral("Triangle area = Sin(") + sign + QStringLiteral(") ") + x +
                 QStringLiteral(" .5 ") + x + QStringLiteral(" r") + sq,
             4, 8, Bold);
 
   beginCalcPage();
-  PrintFraction(10, 30, 8, QStringLiteral("Sector Area "), 9, FlagTrue, SingleText(angle),
+  PrintFraction(10, 30, 8, QStringLiteral("Sector Area"), 9, FlagTrue, SingleText(angle),
                 QStringLiteral("360"), Regular);
   CalcLineWithinPage(PenXAfter(10), 30,
                      Times() + QStringLiteral("\u03C0") + Times() + PoweredText(SingleText(r)) + sq +

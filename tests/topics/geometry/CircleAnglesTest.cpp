@@ -531,6 +531,19 @@ TEST_F(CircleAnglesTest, TheValuesBesideTheDiscAreReadAsLinesOfTheirOwn) {
   }
 }
 
+// The segment area's sector rule and working have one blank before "=" ("Sector Area  =" had two),
+// and the rule's "× pi × r²" stands clear of the fraction's "360", as on the sector page.
+TEST_F(CircleAnglesTest, TheSegmentsSectorRuleIsSetAsTheSectorPagesIs) {
+  CircleAngles& w = open(7);
+  EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("Sector Area =")));
+  EXPECT_TRUE(calcTexts(w).contains(QStringLiteral("Sector Area =")));
+  const zv::DrawCall* over = zv::test::FindText(w.Picture1->picture(), QStringLiteral("360"));
+  const zv::DrawCall* rest =
+      zv::test::FindText(w.Picture1->picture(), kTimes + " pi " + kTimes + " r" + kSquared);
+  ASSERT_TRUE(over && rest);
+  EXPECT_GE(rest->x - over->x2, 8);
+}
+
 TEST_F(CircleAnglesTest, NotesFollowTheSubTopic) {
   open(8).TheoryButton();
   EXPECT_EQ(zv::TheoryText2,
