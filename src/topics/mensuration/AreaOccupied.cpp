@@ -366,7 +366,11 @@ void AreaOccupied::ParallelogramAreaPage() {
       height && h == ShapeSide ? std::optional(ExactDecimal::Of(ShapeBase) * ExactDecimal::Of(ShapeSide))
                                : std::nullopt;
   PrintText(20, 110, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 6, 8, Bold);
-  if (v) PrintText(20, 130, QStringLiteral("Area") + areaResult(v->area, exactArea), 8, 8, Bold);
+  // An area past the largest number a page writes is said in words.
+  PrintText(
+      20, 130,
+      QStringLiteral("Area") + (v ? areaResult(v->area, exactArea) : QStringLiteral(": too large to write.")),
+      8, 8, Bold);
   if (height) {
     PrintParagraph(20, 180, 20,
                    {QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"),
@@ -400,10 +404,11 @@ void AreaOccupied::ParallelogramAreaPage() {
     y = CalcLineWithinPage(10, y,
                            QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") +
                                Times() + TypedValueText(ShapeSide) + ResultSign(h) + WorkedLengthText(h));
-  if (!v) return;
-  CalcLineWithinPage(10, static_cast<int16_t>(std::max(60, y + 25)),
-                     QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +
-                         exactAreaResult(v->area, exactArea));
+  if (!height) return;
+  CalcLineWithinPage(
+      10, static_cast<int16_t>(std::max(60, y + 25)),
+      QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +
+          (v ? exactAreaResult(v->area, exactArea) : QStringLiteral(" is too large to write.")));
 }
 
 namespace {
@@ -786,6 +791,8 @@ void AreaOccupied::TriangleAreaPage() {
   if (v) {
     PrintText(30, 100, QStringLiteral("height") + UnitResult(LengthText, v->height), 5, 8, Bold);
     PrintText(30, 120, QStringLiteral("Area") + areaResult(v->area, exactArea), 12, 8, Bold);
+  } else {
+    PrintText(30, 120, QStringLiteral("Area: too large to write."), 12, 8, Bold);
   }
 
   drawTriangleFigure(ShapeBase, ShapeSide, a);
@@ -796,7 +803,10 @@ void AreaOccupied::TriangleAreaPage() {
   drawTriangleExplanation();
 
   beginCalcPage();
-  if (!v) return;
+  if (!v) {
+    CalcLine(10, 25, QStringLiteral("Area is too large to write."));
+    return;
+  }
   CalcLine(10, 25,
            QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") + Times() +
                TypedValueText(ShapeSide) + ResultSign(v->height) + WorkedLengthText(v->height));

@@ -494,7 +494,8 @@ TEST_F(AreaOccupiedTest, NotesComeFromTheNotesFile) {
   EXPECT_TRUE(zv::TheoryText4.endsWith(QStringLiteral("can be ignored. ")));  // its trailing blank kept
 }
 
-// A base too large to hold: the area goes, with only its own lines; the base and the height stay.
+// A base too large to hold: the area is said in words, on its own lines; the base and the height
+// stay.
 // The message writes the held base as number texts do, not as 39 digits.
 TEST_F(AreaOccupiedTest, ABaseTooLargeTakesOnlyTheAreaLines) {
   AreaOccupied& window = open(0);
@@ -515,7 +516,8 @@ TEST_F(AreaOccupiedTest, ABaseTooLargeTakesOnlyTheAreaLines) {
     }
   }
   EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("height = Sin(60)")));
-  EXPECT_FALSE(HasTextWith(calc(window), QStringLiteral("Area = ")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Area: too large to write.")));
+  EXPECT_TRUE(HasTextWith(calc(window), QStringLiteral("is too large to write.")));
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
@@ -988,14 +990,29 @@ TEST_F(AreaOccupiedTest, TrapeziumAnglesAreRoundedNotCut) {
 
 // A trapezium whose area passes the largest number a page writes says so on both pages: the area
 // was left out without a word and the calculations page stood empty.
-TEST_F(AreaOccupiedTest, TrapeziumAreaPastTheRangeIsSaidInWords) {
+TEST_F(AreaOccupiedTest, AnAreaPastTheRangeIsSaidInWords) {
   const QString largest = QStringLiteral("3.402823 × 10³⁸");
-  zv::test::RunPageCase<AreaOccupied>(
-      {"LargestLengths",
+  const zv::test::PageCase cases[] = {
+      {"Trapezium",
        1,
        {{0, largest}, {1, largest}, {2, largest}},
        {"Area: too large to write."},
-       {"Area = (3.402823 × 10³⁸ + 3.402823 × 10³⁸) × 0.5", "× 3.402823 × 10³⁸ is too large to write."}});
+       {"Area = (3.402823 × 10³⁸ + 3.402823 × 10³⁸) × 0.5", "× 3.402823 × 10³⁸ is too large to write."}},
+      {"Parallelogram",
+       0,
+       {{0, largest}, {1, largest}},
+       {"Area: too large to write."},
+       {"Area = 3.402823 × 10³⁸ × 2.946931 × 10³⁸ is too large to write."}},
+      {"Triangle",
+       2,
+       {{0, largest}, {1, largest}},
+       {"Area: too large to write."},
+       {"Area is too large to write."}},
+  };
+  for (const zv::test::PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::test::RunPageCase<AreaOccupied>(c);
+  }
 }
 
 // With every length 0 a figure is a point: the page says in words that there is none to draw
