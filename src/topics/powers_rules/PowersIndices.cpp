@@ -406,10 +406,13 @@ void PowersIndices::FractionalIndicesPage() {
   // real value, said in words.
   const int degree = std::abs(static_cast<int>(Index1));
   const bool noRealRoot = BaseNumber < 0 && degree % 2 == 0;
-  const std::optional<double> root = noRealRoot ? std::nullopt : Derive([&] {
-    const double size = std::pow(std::fabs(static_cast<double>(BaseNumber)), checkedDiv(1.0, degree));
-    return checkedResult(BaseNumber < 0 ? -size : size);
-  });
+  std::optional<double> root;
+  if (!noRealRoot) {
+    root = Derive([&] {
+      const double size = std::pow(std::fabs(static_cast<double>(BaseNumber)), checkedDiv(1.0, degree));
+      return checkedResult(BaseNumber < 0 ? -size : size);
+    });
+  }
 
   DrawDivider(60, 12);
   DrawDivider(210, 12);
@@ -420,7 +423,10 @@ void PowersIndices::FractionalIndicesPage() {
   PrintRoot(150, 130, 10, QString(), 4, FlagTrue, b, Bold);
   PrintText(160, 121, k, 4, 8, Bold);
   // Seven digits of a root that does not end there: "≈ 1.626577" for the fourth root of 7.
-  if (root) PrintText(150, 170, ResultSign(*root, SingleText(*root)) + SingleText(*root), 5, 10, Bold);
+  if (root) {
+    const double value = *root;
+    PrintText(150, 170, ResultSign(value, SingleText(value)) + SingleText(value), 5, 10, Bold);
+  }
   if (Index1 == 0)
     PrintText(150, 170,
               QStringLiteral(" = none: the index is 1 ") + DivideSign() + QStringLiteral(" 0, and ") +
