@@ -497,7 +497,7 @@ void Algebra0::OrderOfOperationsPage() {
   setPageCaption(QStringLiteral("Order of Operations."));
   drawWorkedLines(OrderOfOperationsLines(DrawOperationOperands()), 50, 5);
   PrintText(430, 230, QStringLiteral("Parentheses ( ) or Brackets [ ]."), 6, 8, Regular);
-  PrintText(430, 250, QStringLiteral("Exponents  n^2 same as n") + SquaredSign(), 6, 8, Regular);
+  PrintText(430, 250, QStringLiteral("Exponents n^2 same as n") + SquaredSign(), 6, 8, Regular);
   PrintText(430, 270, QStringLiteral("Multiplication and Division from left to right."), 6, 8, Regular);
   PrintText(430, 290, QStringLiteral("Addition and Subtraction from left to right."), 6, 8, Regular);
 }
@@ -522,11 +522,14 @@ void Algebra0::CombiningLikeTermsPage() {
 void Algebra0::SolvingAdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Solving Addition and Subtraction Equations."));
   const QString n1 = TypedValueText(N1), n2 = TypedValueText(N2);
-  const std::optional<double> difference = Derive([&] { return N1 - N2; });
-  const std::optional<double> sum = Derive([&] { return N2 + N1; });
+  // A sum or difference of typed values has no more decimals than the longer of them: rounded to
+  // those, it is written exactly (12.345 - 2.125 is 10.22, -2.125 - 7.5 is -9.625, not "(-9.63)").
+  const int places = std::max(TypedPlaces(N1), TypedPlaces(N2));
+  const std::optional<double> difference = Derive([&] { return Round(N1 - N2, places); });
+  const std::optional<double> sum = Derive([&] { return Round(N2 + N1, places); });
   const QString is = QStringLiteral(" = "), minus = QStringLiteral(" - "), plus = QStringLiteral(" + ");
   const QString addLeft = n1 + minus + n2 + is, subLeft = QStringLiteral("a - ") + n1 + plus + n1 + is;
-  const QString differenceLeft = difference ? ValueText(*difference) + is : QString();
+  const QString differenceLeft = difference ? TypedValueText(*difference) + is : QString();
   // Each row: y, its sides, its colour and its note.
   struct Row {
     int16_t y;
@@ -547,9 +550,9 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   if (difference) {
     rows.push_back(
         {100, differenceLeft, QStringLiteral(" a"), 5, QStringLiteral("Swap variable 'a' to L.H.S.")});
-    rows.push_back({125, QStringLiteral("a = "), ValueText(*difference), 5, QString()});
+    rows.push_back({125, QStringLiteral("a = "), TypedValueText(*difference), 5, QString()});
   }
-  if (sum) rows.push_back({275, QStringLiteral("a = "), ValueText(*sum), 2, QString()});
+  if (sum) rows.push_back({275, QStringLiteral("a = "), TypedValueText(*sum), 2, QString()});
   // The rows in size 10, smaller at most until the widest left side, right side and note fit the
   // page one after the other.
   const auto rowsWidth = [&](int16_t size) {
@@ -636,7 +639,7 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   noteAfter(30, QStringLiteral("Divide each side by ") + n1, note, &under, firstNoteRight);
   fractionEndingAt(column, 60, 2, n1 + QStringLiteral("a"), n1);
   PrintFraction(column + 5, 60, 10, QString(), 2, FlagTrue, n2, n1, Bold);
-  noteAfter(65, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + n1, note,
+  noteAfter(65, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S. and divide R.H.S. by ") + n1, note,
             &under);
   // "≈" before an answer its decimals round (12.345 × 12.345 is 152.399025).
   equationLine(column, 90, QStringLiteral("a"),
@@ -658,8 +661,8 @@ void Algebra0::SolvingMultiplicationDivisionPage() {
   const QString timesRight = is + n2 + x + n1;
   equationLine(column, 225, QString(), timesRight, 9, {}, 0, 9, nullptr,
                FittingSize(timesRight, PageRight() - (column + 5), 10, 7, Bold));
-  noteAfter(230, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1, note,
-            &under);
+  noteAfter(230, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S. and multiply R.H.S. by ") + n1,
+            note, &under);
   equationLine(column, 250, QStringLiteral("a"),
                product ? ResultSign(*product) + ValueText(*product) : QString(), 9, QStringLiteral("Answer."),
                250, note);
@@ -703,7 +706,7 @@ void Algebra0::ComplexEquationsPage() {
         {40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is, rightSide,
          QStringLiteral("Multiply out the brackets."), 43},
         {65, l + xa + QStringLiteral(" + ") + k + is, rightSide,
-         QStringLiteral("Add L.H.S coefficients for a."), 68},
+         QStringLiteral("Add L.H.S. coefficients for a."), 68},
         {90, l + xa + QStringLiteral(" + ") + k + QStringLiteral(" - ") + k + is,
          rightSide + QStringLiteral(" - ") + k,
          QStringLiteral("Subtract ") + k + QStringLiteral(" from each side."), 92},
@@ -728,9 +731,11 @@ void Algebra0::ComplexEquationsPage() {
       fractionEndingAt(layout.column - 20, 200, 6, f + xa, f);
       PrintFraction(layout.column - 10, 200, 10, QString(), 6, FlagTrue, r, f, Bold);
       noteInLines(203, {QStringLiteral("Divide each side by ") + f, QStringLiteral("and cancel L.H.S.")}, 9);
-      equationLine(layout.column, 235, QStringLiteral(" a = "),
-                   e.answer ? SingleSignedText(*e.answer) : QString(), 6,
-                   QStringLiteral("Best answer that will satisfy [a]."), 238);
+      // The quotient with its 0 before the point, "≈" where its decimals only round it (11 ÷ 24).
+      const QString answer = e.answer ? NumberText(*e.answer, 0) : QString();
+      equationLine(layout.column, 235,
+                   QStringLiteral(" a") + (e.answer ? ResultSign(*e.answer, answer) : QStringLiteral(" = ")),
+                   answer, 6, QStringLiteral("Best answer that will satisfy [a]."), 238);
     }
   }
 

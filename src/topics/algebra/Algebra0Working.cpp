@@ -69,7 +69,11 @@ std::vector<WorkedLine> OrderOfOperationsLines(const OperationOperands& r) {
   const QString x = Times();
   // The quotient, what follows from it and the answer with the digits they hold (up to eight
   // decimals), so that each row holds as written: 40 / 7 written 5.71 made "5.71 × 7" give 40.
-  const auto held = [](double v) { return NumberText(v, 0); };
+  // Where eight decimals only begin the value (35 / 6), "..." says that it runs on.
+  const auto held = [](double v) {
+    const QString text = NumberText(v, 0);
+    return ResultSign(v, text) == QStringLiteral(" = ") ? text : text + QStringLiteral("...");
+  };
   const QString power = ValueText(r.r4) + QStringLiteral("^") + ValueText(r.exponent);
   const QString product = ValueText(r.r5) + x + ValueText(s);
   const QString beforeBracket = product + QStringLiteral(" / ") + ValueText(r.r3) + x + ValueText(r.r1);
@@ -78,12 +82,12 @@ std::vector<WorkedLine> OrderOfOperationsLines(const OperationOperands& r) {
       {35,
        {{ValueText(r.r5), 0, 0},
         {QStringLiteral("(") + ValueText(r.r1) + QStringLiteral(" + ") + ValueText(r.r2) +
-             QStringLiteral(") "),
+             QStringLiteral(")"),
          12, 0},
         {QStringLiteral(" / ") + ValueText(r.r3) + x + ValueText(r.r1) + QStringLiteral(" + (") + power +
              QStringLiteral(" + 6) - 7"),
          0, 5}},
-       QStringLiteral("Working Left to right calculate first parenthesis.")},
+       QStringLiteral("Working left to right calculate first parenthesis.")},
       {60,
        {{beforeBracket + QStringLiteral(" + ("), 0, 0}, {power, 12, 1}, {QStringLiteral("+ 6) - 7"), 0, 5}},
        QStringLiteral("Find exponent value within parenthesis.")},
@@ -136,7 +140,7 @@ std::vector<WorkedLine> LikeTermsLines(const LikeTermsOperands& v) {
                QStringLiteral(" - ") + ValueText(v6) + QStringLiteral("a + b - ") + ValueText(v7),
            "Group the terms with the same variables."),
       line(220, 6,
-           QStringLiteral("(") + ValueText(v3) + QStringLiteral("a  - ") + ValueText(v6) +
+           QStringLiteral("(") + ValueText(v3) + QStringLiteral("a - ") + ValueText(v6) +
                QStringLiteral("a) + (") + ValueText(v4) + QStringLiteral("b + 1b) + (") + ValueText(v5) +
                QStringLiteral(" - ") + ValueText(v7) + QStringLiteral(")"),
            "Calculate inside the brackets."),

@@ -44,18 +44,19 @@ std::array<Rule, AlgebraRulesPages::RuleCount> RulesFor(
   const QString x = Times(), sq = SquaredSign();
   const QString ab = ta + x + tb;
   const QString squared = ta + sq;
-  // " = " and the rule's value, or in words why it has none: the fourth root of a negative a is
-  // no real number, and another rule's value past the single range is too large to write.
+  // " = " and the rule's value (" ≈ " where its two decimals round it), or in words why it has
+  // none: the fourth root of a negative a is no real number, and another rule's value past the
+  // single range is too large to write.
   const auto equalsResult = [&](int k) {
-    if (results[k]) return QStringLiteral(" = ") + ValueText(*results[k]);
+    if (results[k]) return ResultSign(*results[k]) + ValueText(*results[k]);
     return k == 9 ? QStringLiteral(": a is negative, and a negative number has no real fourth root.")
                   : QStringLiteral(", too large to write.");
   };
   return {{
       {20, 20, QStringLiteral("a = 1") + x + QStringLiteral("a = 1a"), QStringLiteral(" = 1") + x + ta},
       {20, 40, QStringLiteral("-a = -1") + x + QStringLiteral("a = -1a"), QStringLiteral(" = -1") + x + ta},
-      {20, 65, QStringLiteral("= a") + DividedBy() + QStringLiteral("2 = .5") + x + QStringLiteral("a"),
-       QStringLiteral(" = .5") + x + ta + equalsResult(3)},
+      {20, 65, QStringLiteral("= a") + DividedBy() + QStringLiteral("2 = 0.5") + x + QStringLiteral("a"),
+       QStringLiteral(" = 0.5") + x + ta + equalsResult(3)},
       {20, 90, QStringLiteral("ab = a") + x + QStringLiteral("b"),
        QStringLiteral(" = ") + ab + equalsResult(4)},
       {20, 110,

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "a + 3) = 23 + 3" + kSpacedTimes + "a"},
                       {115, "28" + kSpacedTimes + "a = 11 + 3" + kSpacedTimes + "a"},
                       {165, "25" + kSpacedTimes + "a = 11"},
-                      {235, "a = .44"}}}),
+                      {235, "a = 0.44"}}}),
     test::CaseName());
 
 // --- Simplest of Algebra ---
@@ -370,6 +370,20 @@ TEST_F(Algebra0Test, AZeroCoefficientIsSaidInWordsAndNeverDividedBy) {
   EXPECT_TRUE(pageTexts(c).contains("for TRUE or FALSE as only one value for [a] will satisfy both sides."));
 }
 
+// The complex equation's answer has its 0 before the point, and "≈" where its decimals only
+// round the quotient: 11 ÷ 24 was written "a = .4583333".
+TEST_F(Algebra0Test, TheComplexAnswerIsEqualOnlyWhereItIsExact) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"3", "a = 0.44"}, {"4", "a ≈ 0.45833333"}, {"-4", "a = 0.34375"}, {"53", "a = (-0.44)"}};
+  for (const auto& [n6, answer] : cases) {
+    SCOPED_TRACE(n6);
+    Algebra0& w = open(7);
+    type(w, 5, n6);
+    EXPECT_TRUE(lineAt(w, 235).startsWith(answer)) << lineAt(w, 235).toStdString();
+    EXPECT_TRUE(test::NoNumberFaults(w));
+  }
+}
+
 // Fractions are measured without drawing and drawn to end on their column.
 TEST_F(Algebra0Test, FractionsEndOnTheirColumn) {
   Algebra0& w = open(5);
@@ -472,8 +486,8 @@ TEST_F(Algebra0Test, TheCalculationsCommandAddsTheWorkingUntilNextExample) {
   ASSERT_EQ(shown.size(), 15);
   EXPECT_EQ(shown[0], "= 1" + kSpacedTimes + "1.30");
   EXPECT_EQ(shown[1], "= 1.30");
-  EXPECT_EQ(shown[9], "= 3" + kSpacedTimes + "1.30" + kSpacedTimes + "2.80" + kSpacedTimes + "2.80 = 30.58");
-  EXPECT_EQ(shown[10], "= 1.07");
+  EXPECT_EQ(shown[9], "= 3" + kSpacedTimes + "1.30" + kSpacedTimes + "2.80" + kSpacedTimes + "2.80 ≈ 30.58");
+  EXPECT_EQ(shown[10], "≈ 1.07");
   const DrawCall rule12 = textCall(w, shown[13]);
   EXPECT_EQ(rule12.x, 270);
   EXPECT_EQ(rule12.y, std::nearbyint(275 * 1.28));
@@ -526,6 +540,47 @@ TEST_F(Algebra0Test, ANegativeAHasNoFourthRoot) {
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
+// A rule's value stands after "=" only where its two decimals are the value; where they round it,
+// after "≈" (1.3 to the 4th is 2.8561, not "= 2.86"). Half of a is 0.5 of it, not ".5".
+TEST_F(Algebra0Test, RulesValuesAreEqualOnlyWhereTheyAreExact) {
+  struct Case {
+    const char* name;
+    const char* a;
+    const char* b;
+    QStringList endings;  // of the rules' working, in order
+  };
+  const QString x = kSpacedTimes;
+  const Case cases[] = {
+      {"Defaults",
+       "1.3",
+       "2.8",
+       {"= 0.5" + x + "1.30 = 0.65", "= 1.30" + x + "2.80 = 3.64", "1.30 ≈ 2.86", "1.30 = 1.69",
+        "2.80 ≈ 30.58", "≈ 1.07", "= 2.60", "1.30² = 5.07"}},
+      {"NegativeWithThreeDecimals",
+       "-2.125",
+       "3",
+       {"= 0.5" + x + "(-2.125) ≈ (-1.06)", "(-2.125)" + x + "3 ≈ (-6.38)", "(-2.125) ≈ 20.39",
+        "(-2.125) ≈ 4.52", "(-2.125) ≈ 18.06", "3 ≈ (-57.38)", "= (-4.25)", "(-2.125)² ≈ 13.55"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra0& w = open(2);
+    for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
+    type(w, 0, c.a);
+    type(w, 1, c.b);
+    ToolbarCommand(zv::CommandId::Calculations);
+    const QStringList shown = working(w);
+    int from = 0;
+    for (const QString& ending : c.endings) {
+      const auto at = std::find_if(shown.begin() + from, shown.end(),
+                                   [&](const QString& t) { return t.endsWith(ending); });
+      ASSERT_NE(at, shown.end()) << ending.toStdString() << " in " << shown.join(" | ").toStdString();
+      from = static_cast<int>(at - shown.begin()) + 1;
+    }
+    for (const QString& t : pageTexts(w)) EXPECT_FALSE(t.contains(" .5")) << t.toStdString();
+  }
+}
+
 // The working of values with brackets and three decimals ends on the page (rules 8 and 12 ran
 // past its right edge at -12.345 and -0.001).
 TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
@@ -534,7 +589,7 @@ TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
   type(w, 0, "-12.345");
   type(w, 1, "-0.001");
   ToolbarCommand(zv::CommandId::Calculations);
-  EXPECT_TRUE(working(w).last().endsWith("= 0.062"));
+  EXPECT_TRUE(working(w).last().endsWith("≈ 0.062"));
   for (const DrawCall& t : w.Picture1->picture().calls(DrawKind::Text)) {
     EXPECT_LE(test::TextBox(t).right(), w.Picture1->width()) << t.text.toStdString();
   }
@@ -568,7 +623,7 @@ TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
       {"ThreeSquares", "= " + shown + "² + " + shown + "²"},
       {"ThreeSquaresGoesOn", "+ " + shown + "², too large to write."},
       // Those within the range keep their value.
-      {"Half", "= .5" + x + shown + " = 5 × 10¹⁹"},
+      {"Half", "= 0.5" + x + shown + " = 5 × 10¹⁹"},
       {"FourthRoot", "= 100000"},
   };
   for (const auto& c : cases) {
@@ -678,11 +733,18 @@ INSTANTIATE_TEST_SUITE_P(
                         "Add 12.345 to each side.", "2.125 + 12.345", "14.47"},
                        {},
                        {"12.35", "2.13"}},
+        // A difference or sum of typed values is written exactly: -2.125 - 7.5 is -9.625, not "(-9.63)".
+        test::PageCase{"SolvingAdditionAndSubtractionExactly",
+                       4,
+                       {{0, "-2.125"}, {1, "7.5"}},
+                       {"(-2.125) - 7.50 =", "(-9.625) =", "(-9.625)", "7.50 + (-2.125)", "5.375"},
+                       {},
+                       {"9.63", "5.38"}},
         test::PageCase{"SolvingMultiplicationAndDivision",
                        5,
                        {{0, "12.345"}, {1, "2"}},
                        {"12.345a", "Divide each side by 12.345", "Multiply each side by 12.345",
-                        "Cancel 12.345 L.H.S and multiply R.H.S. by 12.345"},
+                        "Cancel 12.345 L.H.S. and multiply R.H.S. by 12.345"},
                        {},
                        {"12.35"}}),
     test::CaseName());
@@ -709,6 +771,10 @@ TEST_F(Algebra0Test, NotesAreSpelledRight) {
       {"RightCancels", 1, {{4, "7"}, {7, "7"}}, "N5 and N8 cancel above and below the line.", "nad"},
       {"OrderOfOperations", 3, {}, "Parentheses ( ) or Brackets [ ].", "Parenthesis"},
       {"LikeTerms", 6, {}, "negative values are enclosed in brackets.", "valuea"},
+      // The sides' abbreviations end in their full stop, as "R.H.S." beside them does.
+      {"DivideNote", 5, {}, "Cancel 2 L.H.S. and divide R.H.S. by 2", "L.H.S and"},
+      {"ComplexNote", 7, {}, "Add L.H.S. coefficients for a.", "L.H.S coeff"},
+      {"OrderOfOperationsNote", 3, {}, "Working left to right calculate first parenthesis.", "Working Left"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

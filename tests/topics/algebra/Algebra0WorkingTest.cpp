@@ -58,16 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       "4" + kSpacedTimes + "2", "8 + 14", "22 - 7"},
                                      "15"},
                       // A quotient and the rows after it show the digits they are worked with (at most eight
-                      // decimals): written 5.71, 40 / 7 made "5.71 × 7" give 40.
-                      OperationsCase{"FractionalQuotient",
-                                     {1, 1, 3, 1, 1, 1},
-                                     {"(1 + 1)", "1^1", "(1 + 6)", "1" + kSpacedTimes + "2", "2 / 3",
-                                      "0.66666667" + kSpacedTimes + "1", "0.66666667 + 7", "7.66666667 - 7"},
-                                     "0.66666667"},
+                      // decimals): written 5.71, 40 / 7 made "5.71 × 7" give 40. Where the eight only begin
+                      // the value, "..." says it runs on: "0.66666667 × 1" is not 2 / 3.
+                      OperationsCase{
+                          "FractionalQuotient",
+                          {1, 1, 3, 1, 1, 1},
+                          {"(1 + 1)", "1^1", "(1 + 6)", "1" + kSpacedTimes + "2", "2 / 3",
+                           "0.66666667..." + kSpacedTimes + "1", "0.66666667... + 7", "7.66666667... - 7"},
+                          "0.66666667..."},
                       OperationsCase{"RecurringQuotientTimesItsDivisor",
                                      {7, 3, 7, 4, 4, 3},
                                      {"(7 + 3)", "4^3", "(64 + 6)", "4" + kSpacedTimes + "10", "40 / 7",
-                                      "5.71428571" + kSpacedTimes + "7", "40 + 70", "110 - 7"},
+                                      "5.71428571..." + kSpacedTimes + "7", "40 + 70", "110 - 7"},
                                      "103"},
                       OperationsCase{"EndingQuotient",
                                      {1, 6, 8, 2, 1, 2},
@@ -85,7 +87,7 @@ TEST(OrderOfOperationsLines, ShowTheWholeExpressionOnTheFirstLine) {
   const std::vector<WorkedLine> lines = OrderOfOperationsLines({2, 3, 5, 2, 4, 3});
   QString first;
   for (const LinePiece& p : lines.front().pieces) first += p.text;
-  EXPECT_EQ(first, "4(2 + 3)  / 5" + kSpacedTimes + "2 + (2^3 + 6) - 7");
+  EXPECT_EQ(first, "4(2 + 3) / 5" + kSpacedTimes + "2 + (2^3 + 6) - 7");
 }
 
 // The operands of one seed and clock are the same every time, and always in their ranges.
@@ -139,15 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LikeTermsCase{"Example",
                                     {5, 3, 6, 2, 7, 4, 3},
                                     {"5a + 3a - a", "(5 + 3 - 1)a", "7a", "6a + 2b + 7 - 4a + b - 3",
-                                     "(6a  - 4a) + (2b + 1b) + (7 - 3)", "2a + 3b + 4"}},
+                                     "(6a - 4a) + (2b + 1b) + (7 - 3)", "2a + 3b + 4"}},
                       LikeTermsCase{"NegativeInBrackets",
                                     {1, 1, 2, 2, 2, 5, 6},
                                     {"1a + 1a - a", "(1 + 1 - 1)a", "1a", "2a + 2b + 2 - 5a + b - 6",
-                                     "(2a  - 5a) + (2b + 1b) + (2 - 6)", "(-3)a + 3b + (-4)"}},
+                                     "(2a - 5a) + (2b + 1b) + (2 - 6)", "(-3)a + 3b + (-4)"}},
                       LikeTermsCase{"NoTermInA",
                                     {8, 8, 4, 1, 3, 4, 3},
                                     {"8a + 8a - a", "(8 + 8 - 1)a", "15a", "4a + 1b + 3 - 4a + b - 3",
-                                     "(4a  - 4a) + (1b + 1b) + (3 - 3)", "0a + 2b + 0"}}),
+                                     "(4a - 4a) + (1b + 1b) + (3 - 3)", "0a + 2b + 0"}}),
     test::CaseName());
 
 // --- The balance ---

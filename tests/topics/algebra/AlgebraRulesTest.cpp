@@ -70,7 +70,7 @@ TEST_F(AlgebraRulesTest, ANegativeValueIsToldAndTheWorkingShowsOnce) {
   ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_EQ(ShowWorking, FlagFalse);
   EXPECT_EQ(working(w).size(), 14);
-  EXPECT_TRUE(working(w).contains("= 1.57"));
+  EXPECT_TRUE(working(w).contains("≈ 1.57"));  // 6 to the power a quarter is 1.565...
   // The next drawing of any kind shows the rules without it.
   w.Form_Resize();
   EXPECT_TRUE(working(w).isEmpty());
