@@ -108,7 +108,7 @@ void Algebra1Maths::LikeTermsPage() {
   PrintText(std::max<int16_t>(350, PenXAfter(10)), 70, QStringLiteral("and -8a, -5a, -4a, -1a, -2a"), 6, 10,
             Bold);
   PrintText(20, 100, QStringLiteral("Sum each group 30a, -20a"), 2, 10, Bold);
-  PrintText(20, 130, QStringLiteral("Complete addition sum  30a + (-20a) = 10a"), 5, 10, Bold);
+  PrintText(20, 130, QStringLiteral("Complete addition sum 30a + (-20a) = 10a"), 5, 10, Bold);
   PrintIf(20, 160, ValueLine(QStringLiteral("Result when a is '") + ta + QStringLiteral("' = "), total), 3,
           10, Bold);
   DrawDivider(40, 12);
@@ -131,7 +131,7 @@ void Algebra1Maths::LikeTermsPage() {
 
   beginCalcPage();
   CalcLine(10, 20, QStringLiteral("6 + 3 + 4 + 7 + 3 + 2 + 5 = 30"));
-  CalcLine(10, 45, QStringLiteral("(-8) + (-5) + (-4) + (-1) + (-2) = -20"));
+  CalcLine(10, 45, QStringLiteral("(-8) + (-5) + (-4) + (-1) + (-2) = (-20)"));
   CalcLineIf(
       10, 70,
       ValueLine(QStringLiteral("30 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), positive));

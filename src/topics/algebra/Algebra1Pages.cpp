@@ -91,7 +91,7 @@ void Algebra1Pages::FormulaTransformationPage() {
     PrintFraction(PenXAfter(), y, 10, QString(), colour, 0, QStringLiteral("c"), QStringLiteral("b"), Bold);
     PrintText(PenXAfter(10), y, x + QStringLiteral(" b"), colour, 10, Bold);
   }
-  PrintText(275, 60, QStringLiteral("Multiply L.H.S and R.H.S by b."), 0, 8, Regular);
+  PrintText(275, 60, QStringLiteral("Multiply L.H.S. and R.H.S. by b."), 0, 8, Regular);
   PrintText(275, 90, QStringLiteral("Cancel variables b on R.H.S."), 0, 8, Regular);
   PrintText(100, 120, QStringLiteral("a ") + x + QStringLiteral(" b = c"), 5, 10, Bold);
   PrintText(275, 120, QStringLiteral("Rewrite with the subject on the L.H.S."), 0, 8, Regular);
@@ -119,7 +119,7 @@ void Algebra1Pages::FormulaTransformationPage() {
                 QStringLiteral("a"), Bold);
   PrintFraction(PenXAfter(10), 240, 10, QString(), 3, FlagTrue, QStringLiteral("c"), QStringLiteral("a"),
                 Bold);
-  PrintText(275, 240, QStringLiteral("Divide L.H.S and R.H.S by a and cancel."), 0, 8, Regular);
+  PrintText(275, 240, QStringLiteral("Divide L.H.S. and R.H.S. by a and cancel."), 0, 8, Regular);
   PrintFraction(100, 270, 10, QStringLiteral("b"), 4, FlagTrue, QStringLiteral("c"), QStringLiteral("a"),
                 Bold);
   valuesRow(270, {{sideBLine, 4}, {areaLine, 8}, {sideALine, 8}});
@@ -236,10 +236,10 @@ void Algebra1Pages::AdditionPage() {
                       x + QStringLiteral(" b)"),
                   QStringLiteral("(8 ") + x + QStringLiteral(" a) + (1 + 4) ") + x + QStringLiteral(" b"),
                   QStringLiteral("8 ") + x + QStringLiteral(" a + 5 ") + x + QStringLiteral(" b")},
-                 {QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" ) + (1 ") + x +
+                 {QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(") + (1 ") + x +
                       QStringLiteral(" ") + tb + QStringLiteral(") + (4 ") + x + QStringLiteral(" ") + tb +
                       QStringLiteral(")"),
-                  QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" ) + (1 + 4) ") +
+                  QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(") + (1 + 4) ") +
                       x + QStringLiteral(" ") + tb,
                   QStringLiteral(" = 8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" + 5 ") + x +
                       QStringLiteral(" ") + tb}};
@@ -310,8 +310,8 @@ void Algebra1Pages::AdditionSubtractionPage() {
            QStringLiteral(" a)"),
        QStringLiteral("(8 + 3 - 4) ") + x + QStringLiteral(" a"),
        QStringLiteral("7 ") + x + QStringLiteral(" a")},
-      {QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" ) + (3 ") + x +
-           QStringLiteral(" ") + ta + QStringLiteral(" ) - (4 ") + x + QStringLiteral(" ") + ta +
+      {QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + ta + QStringLiteral(") + (3 ") + x +
+           QStringLiteral(" ") + ta + QStringLiteral(") - (4 ") + x + QStringLiteral(" ") + ta +
            QStringLiteral(")"),
        QStringLiteral(" = (8 + 3 - 4) ") + x + QStringLiteral(" ") + ta,
        QStringLiteral("= 7 ") + x + QStringLiteral(" ") + ta}};
@@ -346,7 +346,7 @@ void Algebra1Pages::SubtractionAdditionPage() {
            QStringLiteral(" a)"),
        QStringLiteral("(7 + 4) ") + x + QStringLiteral(" a - 2 ") + x + QStringLiteral(" b"),
        QStringLiteral("11 ") + x + QStringLiteral(" a - 2 ") + x + QStringLiteral(" b")},
-      {QStringLiteral(" = (7 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" ) - (2 ") + x +
+      {QStringLiteral(" = (7 ") + x + QStringLiteral(" ") + ta + QStringLiteral(") - (2 ") + x +
            QStringLiteral(" ") + tb + QStringLiteral(") + (4 ") + x + QStringLiteral(" ") + ta +
            QStringLiteral(")"),
        QStringLiteral("= (7 + 4) ") + x + QStringLiteral(" ") + ta + QStringLiteral(" - 2 ") + x +

@@ -322,7 +322,7 @@ void Algebra2::DivisionPage() {
                          QStringLiteral(" c) / (a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c)"),
                      QStringLiteral("(2 ") + x + QStringLiteral(" (a ") + x + QStringLiteral(" a) ") + x +
                          QStringLiteral(" (b ") + x + QStringLiteral(" b) ") + x +
-                         QStringLiteral(" c)  / (a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c)"),
+                         QStringLiteral(" c) / (a ") + x + QStringLiteral(" b ") + x + QStringLiteral(" c)"),
                      QStringLiteral("2 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b")}});
   PrintFraction(130, 60, 10, QString(), 6, 0,
                 QStringLiteral("2a") + sq + QStringLiteral("b") + sq + QStringLiteral("c"),

@@ -175,7 +175,7 @@ void LinearEquations::LinearEquation1Page() {
   const std::optional<QString> x = SimpleAnswerText(0, N1, Result);
   DrawDivider(40, 5);
   DrawDivider(220, 5);
-  PrintText(140, 55, n1 + QStringLiteral("x  = ") + r, 12, 10, Bold);
+  PrintText(140, 55, n1 + QStringLiteral("x = ") + r, 12, 10, Bold);
   if (N1 == 0) {
     // Nothing can be divided by 0: the page says what 0x = Result means instead.
     PrintParagraph(
@@ -208,7 +208,7 @@ void LinearEquations::drawMoveAcrossPage(const MoveAcrossPage& page) {
   const QString x = SimpleAnswerText(page.subTopic, N1, Result).value_or(QString());
   DrawDivider(40, page.ruleColour);
   DrawDivider(220, page.ruleColour);
-  PrintText(140, 55, QStringLiteral("x") + page.sign + n1 + QStringLiteral("  = ") + r, page.equationColour,
+  PrintText(140, 55, QStringLiteral("x") + page.sign + n1 + QStringLiteral(" = ") + r, page.equationColour,
             10, Bold);
   Note(PenXAfter(10), 55, page.notePrefix + n1 + page.noteSuffix);
   PrintText(140, 90,
@@ -226,14 +226,14 @@ void LinearEquations::LinearEquation2Page() {
   drawMoveAcrossPage({1, QStringLiteral(" + "), QStringLiteral(" - "), 6, 9, 6, 2,
                       QStringLiteral("subtract "), QStringLiteral(" from each side of equals sign."),
                       QStringLiteral("Equation 2. x + n1 = Result"),
-                      QStringLiteral("There is only one unknown variable"), 4,
+                      QStringLiteral("There is only one unknown variable."), 4,
                       QStringLiteral("n1 (a) = 256 : x = ?"), QStringLiteral("x + a = result")});
 }
 
 void LinearEquations::LinearEquation3Page() {
   setPageCaption(QStringLiteral("Simple Linear Equation. x - n1"));
   drawMoveAcrossPage({2, QStringLiteral(" - "), QStringLiteral(" + "), 3, 4, 5, 6, QStringLiteral("add "),
-                      QStringLiteral(" to each side."), QStringLiteral("Equation 3. x  - n1 = Result"),
+                      QStringLiteral(" to each side."), QStringLiteral("Equation 3. x - n1 = Result"),
                       QStringLiteral("x is equal to n1 added to the result."), 2,
                       QStringLiteral("n1 (a) = 7 : x = ?"), QStringLiteral("x - a = result")});
 }
@@ -292,8 +292,8 @@ void LinearEquations::LinearEquation5Page() {
             r1 + QStringLiteral("x + ") + r2 + QStringLiteral(" = ") + r3 + QStringLiteral("x - ") + r4, 1,
             10, Bold);
   const int16_t notes = static_cast<int16_t>(PenXAfter(20) + 10);
-  Note(notes, 45, QStringLiteral("move ") + r3 + QStringLiteral("x to L.H.S, change sign."));
-  Note(notes, 55, QStringLiteral("move ") + r2 + QStringLiteral(" to R.H.S, change sign."));
+  Note(notes, 45, QStringLiteral("move ") + r3 + QStringLiteral("x to L.H.S., change sign."));
+  Note(notes, 55, QStringLiteral("move ") + r2 + QStringLiteral(" to R.H.S., change sign."));
   PrintText(140, 90,
             r1 + QStringLiteral("x - ") + r3 + QStringLiteral("x = (-") + r2 + QStringLiteral(") - ") + r4, 4,
             10, Bold);
@@ -323,7 +323,7 @@ void LinearEquations::LinearEquation6Page() {
   PrintText(410, 265, QStringLiteral("n1 = ") + r1, 4, 8, Bold);
   PrintText(410, 280, QStringLiteral("n2 = ") + r2, 4, 8, Bold);
   PrintText(410, 295, QStringLiteral("n3 = ") + w->n3, 4, 8, Bold);
-  PrintFraction(100, 45, 10, r1 + QStringLiteral("x  - "), 9, 0, QStringLiteral("x"), r2, Bold);
+  PrintFraction(100, 45, 10, r1 + QStringLiteral("x - "), 9, 0, QStringLiteral("x"), r2, Bold);
   PrintText(PenXAfter(10), 45, QStringLiteral(" = ") + w->n3, 9, 10, Bold);
   Note(PenXAfter(10), 50, QStringLiteral("Multiply each side by ") + r2);
   PrintFraction(100, 80, 10, r2 + x + QStringLiteral("(") + r1 + QStringLiteral("x -"), 5, 0,
@@ -339,7 +339,7 @@ void LinearEquations::LinearEquation6Page() {
   // n3 written to two decimals leaves P / (Q - 1) only near the x the numbers were drawn from.
   const long double shownX = static_cast<long double>(ShownNumber(w->p)) / ShownNumber(w->qLessOne);
   PrintText(PenXAfter(5), 190, ResultSign(shownX, PlainText(w->x)) + PlainText(w->x), 12, 10, Bold);
-  PrintText(20, 260, QStringLiteral("Equation 6.   n1x -  (x ") + DivideSign() + QStringLiteral(" n2) = n3"),
+  PrintText(20, 260, QStringLiteral("Equation 6.   n1x - (x ") + DivideSign() + QStringLiteral(" n2) = n3"),
             9, 8, Bold);
   MoveNote(280, 295);
 }

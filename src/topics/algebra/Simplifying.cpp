@@ -186,7 +186,7 @@ void Simplifying::RemovingBrackets3Page() {
                  {QStringLiteral("Following the rules for indices and distributive law."),
                   QStringLiteral("Multiply out the brackets.")},
                  0, 8, Regular);
-  PrintText(250, 240, QStringLiteral("See previous topic 'rules for removing brackets'"), 0, 8, Regular);
+  PrintText(250, 240, QStringLiteral("See previous topic 'rules for removing brackets'."), 0, 8, Regular);
   ExampleHeading(430, 275, QStringLiteral("Example."));
   ExampleLine(430, 295, QStringLiteral("c = 6"));
   ExampleHeading(530, 275, QStringLiteral("Equation Editor."));

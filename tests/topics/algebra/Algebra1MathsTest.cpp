@@ -68,8 +68,11 @@ TEST_F(Algebra1MathsTest, EachSubTopicShowsItsInputsAndDefaults) {
 TEST_F(Algebra1MathsTest, TermsPagesWorkTheirDefaults) {
   Algebra1Maths& like = open(0);
   EXPECT_TRUE(pageTexts(like).contains("Result when a is '9' = 90"));
+  EXPECT_TRUE(pageTexts(like).contains("Complete addition sum 30a + (-20a) = 10a"));
+  // The negative group's sum is bracketed as the rows after it write it.
   EXPECT_TRUE(
-      zv::test::InOrder(calcTexts(like), {t("30 * 9 = 270"), t("(-20) * 9 = (-180)"), "270 + (-180) = 90"}));
+      zv::test::InOrder(calcTexts(like), {"(-8) + (-5) + (-4) + (-1) + (-2) = (-20)", t("30 * 9 = 270"),
+                                          t("(-20) * 9 = (-180)"), "270 + (-180) = 90"}));
 
   Algebra1Maths& unlike = open(1);
   EXPECT_TRUE(
@@ -163,8 +166,7 @@ TEST_F(Algebra1MathsTest, AdditionAndSubtractionPagesEndInTheirResults) {
       {"addition",
        4,
        "= 102",
-       {t(" = (8 * 9 ) + (1 * 6) + (4 * 6)"), t(" = (8 * 9 ) + (1 + 4) * 6"), t(" = 8 * 9 + 5 * 6"),
-        "= 102"}},
+       {t(" = (8 * 9) + (1 * 6) + (4 * 6)"), t(" = (8 * 9) + (1 + 4) * 6"), t(" = 8 * 9 + 5 * 6"), "= 102"}},
       {"subtraction",
        5,
        "= (-12)",
@@ -172,11 +174,11 @@ TEST_F(Algebra1MathsTest, AdditionAndSubtractionPagesEndInTheirResults) {
       {"addition and subtraction",
        6,
        "= 63",
-       {t(" = (8 * 9 ) + (3 * 9 ) - (4 * 9)"), t(" = (8 + 3 - 4) * 9"), t("= 7 * 9"), "= 63"}},
+       {t(" = (8 * 9) + (3 * 9) - (4 * 9)"), t(" = (8 + 3 - 4) * 9"), t("= 7 * 9"), "= 63"}},
       {"subtraction and addition",
        7,
        "= 87",
-       {t(" = (7 * 9 ) - (2 * 6) + (4 * 9)"), t("= (7 + 4) * 9 - 2 * 6"), t("= 11 * 9 - 2 * 6"), "= 87"}},
+       {t(" = (7 * 9) - (2 * 6) + (4 * 9)"), t("= (7 + 4) * 9 - 2 * 6"), t("= 11 * 9 - 2 * 6"), "= 87"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,7 +197,7 @@ TEST_F(Algebra1MathsTest, AdditionAndSubtractionPagesEndInTheirResults) {
   Algebra1Maths& addition = open(4);
   type(addition, 0, "-3");
   EXPECT_TRUE(pageTexts(addition).contains("= 6"));
-  EXPECT_TRUE(calcTexts(addition).contains(t("= (8 * (-3) ) + (1 * 6) + (4 * 6)")));
+  EXPECT_TRUE(calcTexts(addition).contains(t("= (8 * (-3)) + (1 * 6) + (4 * 6)")));
 }
 
 TEST_F(Algebra1MathsTest, AResultBeyondSinglePrecisionIsLeftOut) {
@@ -212,6 +214,9 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageAndItsLimit) {
   Algebra1Maths& w = open(3);
   EXPECT_TRUE(zv::test::InOrder(pageTexts(w),
                                 {QString::fromUtf8("Area c = 54cm\u00B2"), "Side a = 9cm", "Side b = 6cm"}));
+  // The sides' abbreviations end in their full stop.
+  EXPECT_TRUE(zv::test::InOrder(
+      pageTexts(w), {"Multiply L.H.S. and R.H.S. by b.", "Divide L.H.S. and R.H.S. by a and cancel."}));
   EXPECT_EQ(zv::Form<zv::CalcForm>().caption(), w.caption());
   EXPECT_EQ(w.Calcbox->picture().scaleHeight(), 300);
   EXPECT_TRUE(

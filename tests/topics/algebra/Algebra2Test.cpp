@@ -202,3 +202,12 @@ TEST_F(Algebra2Test, DivisionNamesTheCancelledVariablesAsAList) {
   EXPECT_TRUE(pageTexts(w).contains("a, b and c cancelled above and below division line."));
   EXPECT_FALSE(pageTexts(w).join(QLatin1Char('\n')).contains("a,b"));
 }
+
+// The division's editor entries are spaced as typed, one blank either side of each sign.
+TEST_F(Algebra2Test, DivisionEditorEntriesHaveOneBlankBeforeTheSign) {
+  Algebra2& w = open(1);
+  const QString x = QStringLiteral(" \u00D7 ");
+  EXPECT_TRUE(pageTexts(w).contains("(2" + x + "(a" + x + "a)" + x + "(b" + x + "b)" + x + "c) / (a" + x +
+                                    "b" + x + "c)"))
+      << pageTexts(w).join('|').toStdString();
+}

@@ -98,14 +98,37 @@ TEST_F(LinearEquationsTest, TheRulesUnderTheSimpleEquationsReadAsEnglish) {
   };
   const Case cases[] = {
       {"n1x", 0, "x is the only unknown variable.", "x is only"},
+      {"x plus n1", 1, "There is only one unknown variable.", "unknown variable|"},
       {"x over n1", 3, "Same as n1" + kSpacedTimes + "Result.", "Same as n" + kSpacedTimes},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LinearEquations& w = open(c.subTopic);
     EXPECT_TRUE(pageTexts(w).contains(c.rule));
-    EXPECT_FALSE(pageTexts(w).join(QLatin1Char('\n')).contains(c.wrong));
+    EXPECT_FALSE((pageTexts(w).join(QLatin1Char('|')) + '|').contains(c.wrong));
   }
+}
+
+// Each equation is written with one blank either side of its signs ("5x  = 2" had two).
+TEST_F(LinearEquationsTest, EquationsHaveOneBlankBesideEachSign) {
+  const std::pair<int32_t, QStringList> cases[] = {
+      {0, {"5x = 2"}},
+      {1, {"x + 5 = 2"}},
+      {2, {"x - 5 = 2", "Equation 3. x - n1 = Result"}},
+      {5, {"Equation 6.   n1x - (x \u00F7 n2) = n3"}},
+  };
+  for (const auto& [subTopic, texts] : cases) {
+    SCOPED_TRACE(subTopic);
+    LinearEquations& w = open(subTopic);
+    for (const QString& text : texts) EXPECT_TRUE(pageTexts(w).contains(text)) << text.toStdString();
+    for (const QString& text : pageTexts(w))
+      for (const char* doubled : {"  =", "x  -", "-  ("})
+        EXPECT_FALSE(text.contains(doubled)) << text.toStdString();
+  }
+  // The sides' abbreviations end in their full stop.
+  const QString moves = pageTexts(open(4)).join(QLatin1Char('|'));
+  EXPECT_TRUE(moves.contains("x to L.H.S., change sign.")) << moves.toStdString();
+  EXPECT_TRUE(moves.contains(" to R.H.S., change sign."));
 }
 
 // Dividing each side of n1x = Result is a statement of its own, n1x/n1 = Result/n1: a row begun
@@ -121,7 +144,7 @@ TEST_F(LinearEquationsTest, EachSideDividedIsAStatementOfItsOwn) {
 TEST_F(LinearEquationsTest, WorkedLinesFollowTheTypedValuesInBrackets) {
   LinearEquations& w = open(2);
   type(w, 0, "-4");
-  EXPECT_TRUE(pageTexts(w).contains("x - (-4)  = 2"));
+  EXPECT_TRUE(pageTexts(w).contains("x - (-4) = 2"));
   EXPECT_EQ(answerLines(w), QStringList{"x = (-2)"});
   // Every opening restores the defaults.
   w.Proc_1();
