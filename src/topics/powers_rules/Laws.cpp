@@ -219,8 +219,7 @@ void Laws::NonCommutativeLawsPage() {
   setPageCaption(QStringLiteral("Non Commutative Laws."));
   const double a = VariableA, b = VariableB, c = VariableC;
   const std::optional<double> difference1 = Derive([&] { return subtractSingle(subtractSingle(a, b), c); });
-  // Shown after c - b - a, which has the same value.
-  const std::optional<double> difference2 = Derive([&] { return subtractSingle(subtractSingle(c, a), b); });
+  const std::optional<double> difference2 = Derive([&] { return subtractSingle(subtractSingle(c, b), a); });
   const std::optional<double> quotient1 =
       Derive([&] { return checkedDivWithinSingle(checkedDivWithinSingle(a, b), c); });
   const std::optional<double> quotient2 =
@@ -236,7 +235,8 @@ void Laws::NonCommutativeLawsPage() {
   explain(QStringLiteral("Subtraction and Division must only be"),
           QStringLiteral("carried out in the stated order."));
   showValues(4);
-  lawLine(95, QStringLiteral("a - b - c <> c - a - b"), 4);
+  // The law names the order its second worked line takes.
+  lawLine(95, QStringLiteral("a - b - c <> c - b - a"), 4);
   sectionHeading(62, 90, QStringLiteral("Subtraction."), 6);
   workedLine(110, subtracted(ta, tb, tc), 2, difference1, 9);
   workedLine(130, subtracted(tc, tb, ta), 2, difference2, 9);
@@ -290,7 +290,7 @@ void Laws::DistributiveLawsPage() {
     PrintText(PenXAfter(AnswerGap), below, answer, colour, size, Bold);
     return PenXAfter();
   };
-  const int16_t first = line(150, ta + Times() + "(" + tb + " + " + tc + " ) = ",
+  const int16_t first = line(150, ta + Times() + "(" + tb + " + " + tc + ") = ",
                              ta + Times() + tb + " + " + ta + Times() + tc + " = ", 12);
   const int16_t second = line(180, "(" + tb + " + " + tc + ")" + Times() + ta + " = ",
                               tb + Times() + ta + " + " + tc + Times() + ta + " = ", 1);

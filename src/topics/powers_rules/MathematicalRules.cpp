@@ -124,7 +124,7 @@ void MathematicalRules::SignRulesPage() {
   rule(280, "(+a)", "(-b)", "negative");
   rule(295, "(-a)", "(+b)", "negative");
   ExampleHeading(520, 260, QStringLiteral("Example."));
-  ExampleLine(520, 280, QStringLiteral("a = -(55) : b = -(63)"));
+  ExampleLine(520, 280, QStringLiteral("a = (-55) : b = (-63)"));
 }
 
 void MathematicalRules::AdditionIdentityPage() {
@@ -144,7 +144,7 @@ void MathematicalRules::AdditionIdentityPage() {
                   QStringLiteral("when combined with it."), QStringLiteral("Identity = 0")},
                  9, 8, Bold);
   ExampleHeading(420, 260, QStringLiteral("Examples."));
-  ExampleLine(420, 280, QStringLiteral("Numbers = 45.63, 12.96, -(4.5)"));
+  ExampleLine(420, 280, QStringLiteral("Numbers = 45.63, 12.96, (-4.5)"));
 }
 
 void MathematicalRules::MultiplicationIdentityPage() {
@@ -221,7 +221,7 @@ void MathematicalRules::MultiplicativeInversePage() {
                 QStringLiteral("n"), Bold);
   printAnswer(290, QStringLiteral(" = 1"), 2, 8);
   ExampleHeading(420, 260, QStringLiteral("Examples."));
-  ExampleLine(420, 280, QStringLiteral("Numbers = .0025, 16.6, 82"));
+  ExampleLine(420, 280, QStringLiteral("Numbers = 0.0025, 16.6, 82"));
 }
 
 void MathematicalRules::InequalitiesPage() {
@@ -245,7 +245,7 @@ void MathematicalRules::InequalitiesPage() {
   PrintText(20, 285, QStringLiteral("v1 >= v2  v1 greater than or equal to v2."), 2, 8, Bold);
   PrintText(20, 300, QStringLiteral("v1 <= v2  v1 less than or equal to v2."), 5, 8, Bold);
   ExampleHeading(490, 260, QStringLiteral("Example."));
-  ExampleLine(490, 280, QStringLiteral("v1 = -(55) : v2 = -(63)"));
+  ExampleLine(490, 280, QStringLiteral("v1 = (-55) : v2 = (-63)"));
 }
 
 void MathematicalRules::drawNumberLine() {

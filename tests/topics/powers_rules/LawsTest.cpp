@@ -110,7 +110,7 @@ const QString kCommutative[] = {"12 + 3 + 4 =",
 const QString kNonCommutative[] = {
     "12 - 3 - 4 =", "4 - 3 - 12 =", "12" + kSpacedDivide + "3" + kSpacedDivide + "4 =",
     "4" + kSpacedDivide + "3" + kSpacedDivide + "12 ="};
-const QString kDistributive[] = {"12" + kSpacedTimes + "(3 + 4 ) =", "(3 + 4)" + kSpacedTimes + "12 =",
+const QString kDistributive[] = {"12" + kSpacedTimes + "(3 + 4) =", "(3 + 4)" + kSpacedTimes + "12 =",
                                  "12" + kSpacedTimes + "3 + 12" + kSpacedTimes + "4 =",
                                  "3" + kSpacedTimes + "12 + 4" + kSpacedTimes + "12 ="};
 
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
             3,
             "Non Commutative Laws.",
             {"Subtraction and Division must only be", "carried out in the stated order.",
-             "a - b - c <> c - a - b", "Subtraction.", "Division.",
+             "a - b - c <> c - b - a", "Subtraction.", "Division.",
              "a" + kSpacedDivide + "b" + kSpacedDivide + "c <> c" + kSpacedDivide + "b" + kSpacedDivide + "a",
              "<>", "means NOT always equal to.", "a = 9 : b = 23 : c = 16", "a / c / b"},
             hiddenAfter({kNonCommutative[0], kNonCommutative[1], kNonCommutative[2], kNonCommutative[3]}),
@@ -223,7 +223,7 @@ TEST_F(LawsTest, TypedValuesServeEveryPageUntilTheWindowCloses) {
   }
   // The distributive page works with the typed values too.
   ToolbarCommand(zv::CommandId::Calculations);
-  EXPECT_TRUE(pageTexts(w).contains("5" + kSpacedTimes + "(3 + (-1000) ) ="));
+  EXPECT_TRUE(pageTexts(w).contains("5" + kSpacedTimes + "(3 + (-1000)) ="));
   EXPECT_TRUE(pageTexts(w).contains("(-4985)"));
 
   WindowRegistry::instance().unload(&w);
@@ -366,7 +366,7 @@ TEST_F(LawsTest, TheDistributiveWorkingOfLongValuesEndsOnThePage) {
   for (int16_t index : {0, 1, 2}) type(w, index, QStringLiteral("99999999"));
   ToolbarCommand(zv::CommandId::Calculations);
   const QString product = "99999999" + kSpacedTimes + "99999999";
-  EXPECT_TRUE(test::InOrder(pageTexts(w), {"99999999" + kSpacedTimes + "(99999999 + 99999999 )",
+  EXPECT_TRUE(test::InOrder(pageTexts(w), {"99999999" + kSpacedTimes + "(99999999 + 99999999)",
                                            "= " + product + " + " + product + " ≈", "2 × 10¹⁶"}))
       << pageTexts(w).join('|').toStdString();
   EXPECT_TRUE(test::Fits(w.Picture1->picture()));
@@ -375,7 +375,7 @@ TEST_F(LawsTest, TheDistributiveWorkingOfLongValuesEndsOnThePage) {
   type(w, 1, QStringLiteral("3"));
   type(w, 2, QStringLiteral("4"));
   ToolbarCommand(zv::CommandId::Calculations);
-  EXPECT_TRUE(test::InOrder(pageTexts(w), {"12" + kSpacedTimes + "(3 + 4 ) =",
+  EXPECT_TRUE(test::InOrder(pageTexts(w), {"12" + kSpacedTimes + "(3 + 4) =",
                                            "12" + kSpacedTimes + "3 + 12" + kSpacedTimes + "4 =", "84"}));
   EXPECT_TRUE(test::Fits(w.Picture1->picture()));
 }

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Number a = 25", "Number b = (-30)", "25" + kSpacedTimes + "(-30) =", "?",
                    "25" + kSpacedDivide + "(-30) =", "?", "Multiplying          Dividing",
                    "(+a)" + kSpacedTimes + "(+b)   and  (+a)" + kSpacedDivide + "(+b)   result positive",
-                   "Example.", "a = -(55) : b = -(63)"},
+                   "Example.", "a = (-55) : b = (-63)"},
                   {"25" + kSpacedTimes + "(-30) =", "(-750)", "25" + kSpacedDivide + "(-30) ≈", "(-0.83)"}},
         RulesCase{"AdditionIdentity",
                   1,
@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Real Number"},
                   {"86.20"},
                   {"Real number x = 86.20", "86.20 + 0", "= x", "0 + 86.20", "= x",
-                   "An identity leaves any number unchanged", "when combined with it.", "Identity = 0"},
+                   "An identity leaves any number unchanged", "when combined with it.", "Identity = 0",
+                   "Numbers = 45.63, 12.96, (-4.5)"},
                   {"86.20 + 0", "= 86.20", "0 + 86.20", "= 86.20"}},
         RulesCase{"MultiplicationIdentity",
                   2,
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Value n"},
                   {"(-256.35)"},
                   {"Value n = (-256.35)", "(-256.35) \u00D7", "1", "(-256.35)", "= ?",
-                   "The multiplicative inverse of (n) is", "= 1"},
+                   "The multiplicative inverse of (n) is", "= 1", "Numbers = 0.0025, 16.6, 82"},
                   {"= 1", "Reciprocal of n ≈ (-0.004)", "(-256.35)" + kSpacedTimes + "(-0.004) = 1.0254"}},
         RulesCase{"Inequalities",
                   5,
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Value v1 = 25", "Value v2 = (-30)", "25 > (-30) is TRUE", "25 < (-30) is FALSE",
                    "25 >= (-30) is TRUE", "25 <= (-30) is FALSE",
                    "Where one value is greater or less than another value.",
-                   "v1 <= v2  v1 less than or equal to v2.", "v1 = -(55) : v2 = -(63)"},
+                   "v1 <= v2  v1 less than or equal to v2.", "v1 = (-55) : v2 = (-63)"},
                   {"25 <= (-30) is FALSE", "More Negative.", "More Positive.", "Number Line.", "(-100)", "0",
                    "100", "v1 = 25", "v2 = (-30)"}}),
     test::CaseName());
@@ -398,7 +399,7 @@ TEST_F(MathematicalRulesTest, AZeroDivisorShowsNoNumber) {
   EXPECT_TRUE(pageTexts(w).contains("= " + byZero));
   for (const QString& t : pageTexts(w)) EXPECT_FALSE(t.startsWith("Reciprocal")) << t.toStdString();
   EXPECT_FALSE(pageTexts(w).contains("0" + kSpacedTimes + NonFiniteText + " = 1"));
-  EXPECT_TRUE(pageTexts(w).contains("Numbers = .0025, 16.6, 82"));  // the page is drawn to its end
+  EXPECT_TRUE(pageTexts(w).contains("Numbers = 0.0025, 16.6, 82"));  // the page is drawn to its end
 }
 
 TEST_F(MathematicalRulesTest, AProductPastTheSingleRangeShowsNoNumber) {
