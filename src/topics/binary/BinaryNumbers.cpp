@@ -382,9 +382,10 @@ void BinaryNumbers::drawByGroups(bool hex) {
   if (!integerBits) return;
   PrintText(20, 60, QStringLiteral("Integer Binary = ") + *integerBits, 6, 8, Bold);
   const BitGroups integer = GroupBits(*integerBits, group, false);
+  const QString integerGroups = integer.groups.mid(1);  // without the list's leading blank
   PrintText(20, 80,
             (hex ? QStringLiteral("Integer Hex Groups = ") : QStringLiteral("Integer Oct Groups = ")) +
-                integer.groups,
+                integerGroups,
             4, 8, Bold);
   PrintText(
       20, 100,
@@ -398,27 +399,29 @@ void BinaryNumbers::drawByGroups(bool hex) {
     PrintText(50, 230, equivalent + integer.digits, equivalentColour, 10, Bold);
     return;
   }
-  // Three bits for every character of the fraction text, the point included.
+  // Three bits for every character of the fraction text, the point included, to whole groups: a
+  // last group padded with 0s where the bits run on would give a wrong digit (0.1 is 0.19...
+  // in hexadecimal, not 0.18...).
   const QString allBits = DoublingDigits(static_cast<double>(Val(parts.fraction)), 160);
-  const QString bits = allBits.left(3 * parts.fraction.size());
+  const qsizetype kept = (3 * parts.fraction.size() + group - 1) / group * group;
+  const QString bits = allBits.left(kept);
   // A fraction whose bits run on past those worked (.479 does, .5 does not) is only begun by the
   // digits: "..." says so, for the equivalent is not equal to the number.
   const QString runsOn =
       allBits.mid(bits.size()).contains(QLatin1Char('1')) ? QStringLiteral("...") : QString();
   const BitGroups fraction = GroupBits(bits, group, true);
-  const QString fractionGroups = hex ? fraction.groups.mid(1) : fraction.groups;
+  const QString fractionGroups = fraction.groups.mid(1);  // without the list's leading blank
   // The fraction's lines at y 120 to 180, in their colours: the bits, their groups, the groups'
-  // digits and the whole string of groups.
+  // digits and the whole string of groups, each after its binary or octal point.
   // Each line ends in "..." too where the bits run on: its figure only begins the fraction.
   const QString lines[] = {
-      (hex ? QStringLiteral("Fractional Binary = 0.") : QStringLiteral("Fractional Binary = ")) + bits +
-          runsOn,
-      (hex ? QStringLiteral("Fractional Hex Groups = 0.") : QStringLiteral("Fractional Oct Groups = ")) +
+      QStringLiteral("Fractional Binary = 0.") + bits + runsOn,
+      (hex ? QStringLiteral("Fractional Hex Groups = 0.") : QStringLiteral("Fractional Oct Groups = 0.")) +
           fractionGroups + runsOn,
-      (hex ? QStringLiteral("Hexadecimal (fractonal part) = 0.")
+      (hex ? QStringLiteral("Hexadecimal (fractional part) = 0.")
            : QStringLiteral("Octal (fractional part) = 0.")) +
           fraction.digits + runsOn,
-      (hex ? QStringLiteral("Hexadecimal string = ") : QStringLiteral("Octal string = ")) + integer.groups +
+      (hex ? QStringLiteral("Hexadecimal string = ") : QStringLiteral("Octal string = ")) + integerGroups +
           QLatin1Char('.') + fractionGroups + runsOn};
   const int32_t colours[] = {5, 0, hex ? 8 : 2, hex ? 8 : 12};
   // The hexadecimal table's rows run down beside these lines: where the longest would reach the
@@ -676,8 +679,10 @@ void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const Weighe
     PrintText(static_cast<int16_t>(x + 10 + baseWidth + 2), 57, PlainText(n), ink, size, Regular);
     PrintText(static_cast<int16_t>(x + 10), 80, weightText(std::pow(base, n)), ink, size, Regular);
     PrintText(static_cast<int16_t>(x + 10), 120, w.integerDigits.mid(m - c, 1), ink, size, Regular);
-    const QString term =
-        WholeDigits(w.integerTerms[static_cast<std::size_t>(c - 1)]).trimmed() + QStringLiteral(" + ");
+    // A " + " after every term but the sum's last: the units, where no fraction follows.
+    const bool lastTerm = c == 1 && !w.hasPoint;
+    const QString term = WholeDigits(w.integerTerms[static_cast<std::size_t>(c - 1)]).trimmed() +
+                         (lastTerm ? QString() : QStringLiteral(" + "));
     const auto termX = static_cast<int16_t>(x - 8);
     int16_t y = termY(c);
     if (!hex && termX + LabelSize(term, size, Regular).width() > rightTermLeft)
@@ -708,7 +713,8 @@ void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const Weighe
     const QString term = binary  ? signedDigits(value)
                          : octal ? plainDigits(value)
                                  : PlainDigits(value, false);
-    PrintText(static_cast<int16_t>(x - 20), termY(c), term + QStringLiteral(" + "), ink, size, Regular);
+    PrintText(static_cast<int16_t>(x - 20), termY(c), c == q ? term : term + QStringLiteral(" + "), ink, size,
+              Regular);
   }
   decimalLines(hex, w, sums);
 }

@@ -246,13 +246,18 @@ TEST_F(BinaryNumbersTest, DecimalToHexadecimalFractionLinesClearTheTable) {
     const char* string;  // the "Hexadecimal string" line
   };
   const Case cases[] = {
-      {"25.479", "Hexadecimal Equivalent = 19.7A9...", "Hexadecimal string =  0001 1001.0111 1010 1001..."},
+      {"25.479", "Hexadecimal Equivalent = 19.7A9...", "Hexadecimal string = 0001 1001.0111 1010 1001..."},
       {"98.7654321", "Hexadecimal Equivalent = 62.C3F35B...",
-       "Hexadecimal string =  0110 0010.1100 0011 1111 0011 0101 1011..."},
-      {"999.12345678", "Hexadecimal Equivalent = 3E7.1F9ADD0...",
-       "Hexadecimal string =  0011 1110 0111.0001 1111 1001 1010 1101 1101 0000..."},
+       "Hexadecimal string = 0110 0010.1100 0011 1111 0011 0101 1011..."},
+      // The last group is the fraction's own bits where they run on: 0.12345678 is 0.1F9ADD1...,
+      // and a group padded with 0s wrote its last digit 0.
+      {"999.12345678", "Hexadecimal Equivalent = 3E7.1F9ADD1...",
+       "Hexadecimal string = 0011 1110 0111.0001 1111 1001 1010 1101 1101 0001..."},
       {"0.01234568", "Hexadecimal Equivalent = 0.0329162...",
-       "Hexadecimal string =  0000.0000 0011 0010 1001 0001 0110 0010..."},
+       "Hexadecimal string = 0000.0000 0011 0010 1001 0001 0110 0010..."},
+      // 0.1 is 0.1999... in hexadecimal: six bits padded to eight wrote 0.18...
+      {"0.1", "Hexadecimal Equivalent = 0.19...", "Hexadecimal string = 0000.0001 1001..."},
+      {"25.47", "Hexadecimal Equivalent = 19.785...", "Hexadecimal string = 0001 1001.0111 1000 0101..."},
   };
   BinaryNumbers& w = open(6);
   for (const Case& c : cases) {
@@ -281,20 +286,25 @@ TEST_F(BinaryNumbersTest, DecimalToHexadecimalFractionLinesClearTheTable) {
   type(w, 0, "25.479");
   const zv::DrawCall integer = textCall(w, "Integer Binary = 11001");
   for (const QString& line : {QStringLiteral("Fractional Binary = 0.011110101001..."),
-                              QStringLiteral("Hexadecimal string =  0001 1001.0111 1010 1001...")})
+                              QStringLiteral("Hexadecimal string = 0001 1001.0111 1010 1001...")})
     EXPECT_EQ(textCall(w, line).fontSize, integer.fontSize) << line.toStdString();
 }
 
 // A fraction whose bits run on past those written ends each of its lines in "...": the figures
-// only begin it (0.479 in octal is 0.36517...); one that ends there (0.5 is 0.4) does not.
+// only begin it (0.479 in octal is 0.36517...); one that ends there (0.5 is 0.4) does not. Each
+// fraction line has its point, as the hexadecimal page's do ("Fractional Binary = 1" for 0.5).
 TEST_F(BinaryNumbersTest, FractionLinesSayWhereTheirDigitsRunOn) {
   struct Case {
     const char* typed;
     QStringList lines;
   };
   const Case cases[] = {
-      {"25.479", {"Fractional Binary = 011110101001...", "Octal (fractional part) = 0.3651..."}},
-      {"25.5", {"Octal (fractional part) = 0.4", "Octal Equivalent = 31.4"}},
+      {"25.479",
+       {"Fractional Binary = 0.011110101001...", "Fractional Oct Groups = 0.011 110 101 001...",
+        "Octal (fractional part) = 0.3651...", "Octal string = 011 001.011 110 101 001..."}},
+      {"25.5",
+       {"Fractional Binary = 0.1", "Fractional Oct Groups = 0.100", "Octal (fractional part) = 0.4",
+        "Octal Equivalent = 31.4"}},
   };
   BinaryNumbers& w = open(4);
   for (const Case& c : cases) {
@@ -304,6 +314,32 @@ TEST_F(BinaryNumbersTest, FractionLinesSayWhereTheirDigitsRunOn) {
       EXPECT_TRUE(pageTexts(w).filter(line).size() == 1) << pageTexts(w).join('|').toStdString();
   }
   EXPECT_TRUE(pageTexts(w).filter("...").isEmpty());
+  BinaryNumbers& hex = open(6);
+  EXPECT_TRUE(pageTexts(hex).contains("Hexadecimal (fractional part) = 0.7A9..."));
+}
+
+// The weighted terms of the calculation page are a sum: a " +" after each but the last.
+TEST_F(BinaryNumbersTest, TheLastWeightedTermEndsTheSum) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    const char* typed;
+    QString last;
+  };
+  const Case cases[] = {
+      {"BinaryFraction", 3, "1101.101", ".125"},
+      {"BinaryWhole", 3, "1101", "1"},
+      {"HexadecimalFraction", 7, "AA23.16", ".0234375"},
+      {"HexadecimalWhole", 7, "AA23", "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryNumbers& w = open(c.subTopic);
+    type(w, 0, c.typed);
+    const QStringList calc = calcTexts(w);
+    EXPECT_TRUE(calc.contains(c.last)) << calc.join('|').toStdString();
+    EXPECT_FALSE(calc.contains(c.last + " +")) << calc.join('|').toStdString();
+  }
 }
 
 // The integer and fractional results and how each is read stand off the rows of working, which
