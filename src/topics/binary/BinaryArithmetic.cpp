@@ -6,14 +6,17 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
 #include "framework/InputPair.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
+#include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/binary/BinaryStrings.h"
@@ -39,14 +42,21 @@ struct SignedBinary {
   QString runsOn;  // "..." where the fraction's bits run on past the twelve written (.345 does)
 };
 
+// A number text with its 0 before a point that has no digit in front: "-.5" is "-0.5", as typed.
+QString zeroBeforePoint(QString text) {
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  if (point >= 0 && (point == 0 || !text[point - 1].isDigit())) text.insert(point, QLatin1Char('0'));
+  return text;
+}
+
 SignedBinary splitSigned(double value) {
   SignedBinary s;
-  // Every figure typed: the seven of a single wrote 99999.999 as 100000.
-  s.text = SignedText(value);
+  // Every figure typed (the seven of a single wrote 99999.999 as 100000), in plain digits (a value
+  // below 0.0001 is not written in exponent form).
+  s.text = zeroBeforePoint(WithoutExponent(SignedText(value)).trimmed());
   s.negative = value < 0;
   s.signBit = s.negative ? QStringLiteral("1") : QStringLiteral("0");
-  // A value below 0.0001 is written in exponent form; its plain digits are split instead.
-  QString digits = WithoutExponent(s.text);
+  QString digits = s.text;
   if (s.negative) digits.remove(0, 1);
   const qsizetype point = digits.indexOf(QLatin1Char('.'));
   s.hasPoint = point >= 0;
@@ -59,9 +69,10 @@ SignedBinary splitSigned(double value) {
   return s;
 }
 
-// The magnitude as the result rows show it: integer digits, and "." and the fraction digits.
+// The magnitude as the result rows show it: integer digits, and "." and the fraction digits, with
+// "..." where the fraction's bits run on (the row only begins the number).
 QString magnitudeText(const QString& integerDigits, const SignedBinary& s) {
-  return s.hasPoint ? integerDigits + QLatin1Char('.') + s.fractionDigits : integerDigits;
+  return s.hasPoint ? integerDigits + QLatin1Char('.') + s.fractionDigits + s.runsOn : integerDigits;
 }
 
 void drawAdditionRules(int16_t firstY, int16_t step, int32_t colour, bool withThreeOnes) {
@@ -331,7 +342,7 @@ void BinaryArithmetic::TwosComplementNumbersPage() {
   setPageCaption(QStringLiteral("Twos Complement Numbers."));
   drawAdditionRules(32, 12, 0, false);
   QString text = SingleSignedText(SignedInteger);
-  PrintText(50, 20, QStringLiteral("Integer Number = ") + text, 4, 10, Bold);
+  PrintText(50, 20, QStringLiteral("Integer Number = ") + withoutBlanks(text), 4, 10, Bold);
   const bool negative = SignedInteger < 0;
   PrintText(
       170, 290,
@@ -344,30 +355,41 @@ void BinaryArithmetic::TwosComplementNumbersPage() {
   const QString signBit = negative ? QStringLiteral("1") : QStringLiteral("0");
   PrintText(70, 70, QStringLiteral("Binary String ") + digits, 8, 8, Bold);
 
+  // Each row is read as one line, its name then its bits: the names stand far left of the bits,
+  // and were read as a column of their own before the column of bits.
   const auto row = [&](int16_t y, const QString& label, bool showSign, int32_t colour) {
-    PrintText(70, y, label, 0, 8, Bold);
-    if (showSign) PrintText(265, y, signBit, 12, 8, Bold);
-    PrintBits(350, y, digits, colour);
+    DrawReadLine([&] {
+      PrintText(70, y, label, 0, 8, Bold);
+      if (showSign) PrintText(265, y, signBit, 12, 8, Bold);
+      PrintBits(350, y, digits, colour);
+    });
   };
   row(90, QStringLiteral("Sign and Magnitude"), true, 2);
   if (negative) InvertBits(digits);
   row(110, QStringLiteral("1's Complement"), true, 6);
   if (negative) {
     row(130, QStringLiteral("Ignore sign bit"), false, 5);
-    PrintText(70, 150, QStringLiteral("Add 1"), 0, 8, Bold);
-    PrintBits(350, 150, QStringLiteral("1"), 0);
+    DrawReadLine([] {
+      PrintText(70, 150, QStringLiteral("Add 1"), 0, 8, Bold);
+      PrintBits(350, 150, QStringLiteral("1"), 0);
+    });
     DrawLine(0, 350, 170, 0, -80, 0, 0, BoxKind::Line);
     AddBinaryStrings(digits);
-    row(175, QStringLiteral("2's Complement"), false, 8);
-    PrintText(380, 175, QStringLiteral("Sum of above two rows."), 8, 8, Regular);
+    DrawReadLine([&] {
+      PrintText(70, 175, QStringLiteral("2's Complement"), 0, 8, Bold);
+      PrintBits(350, 175, digits, 8);
+      PrintText(380, 175, QStringLiteral("Sum of above two rows."), 8, 8, Regular);
+    });
   } else {
     row(175, QStringLiteral("2's Complement"), false, 8);
   }
   row(195, QStringLiteral("Restore sign bit"), true, 8);
   PrintText(220, 240, QStringLiteral("Sign Bit"), 12, 8, Bold);
-  PrintText(265, 255, signBit, 12, 8, Bold);
-  PrintBits(350, 255, digits, 8);
-  PrintText(80, 255, QStringLiteral("2's Complement Number"), 9, 8, Bold);
+  DrawReadLine([&] {
+    PrintText(265, 255, signBit, 12, 8, Bold);
+    PrintBits(350, 255, digits, 8);
+    PrintText(80, 255, QStringLiteral("2's Complement Number"), 9, 8, Bold);
+  });
 }
 
 // --- BCD ---
@@ -375,6 +397,7 @@ void BinaryArithmetic::TwosComplementNumbersPage() {
 void BinaryArithmetic::DecimalToBcdPage() {
   setPageCaption(QStringLiteral("Decimal to BCD."));
   const auto& table = HexDigitTable();
+  const std::size_t tableFrom = OutputBox ? OutputBox->log().size() : 0;
   PrintText(490, 20, QStringLiteral("Dec"), 9, 8, Regular);
   PrintText(530, 20, QStringLiteral("Binary"), 2, 8, Regular);
   for (int d = 0; d < 16; ++d) {
@@ -385,10 +408,12 @@ void BinaryArithmetic::DecimalToBcdPage() {
   }
   PrintParagraph(450, 210, 15, {QStringLiteral("Decimal 10 - 15 are"), QStringLiteral("redundant states.")},
                  8, 8, Regular);
+  // The table is read whole where it stands, apart from the working whose rows it shares.
+  if (OutputBox) MarkReadApart(*OutputBox, tableFrom);
 
   const QString text = SingleSignedText(BcdNumber);
-  PrintText(30, 30, QStringLiteral("Decimal Number = ") + text, 9, 10, Bold);
   const QString digits = withoutBlanks(text);
+  PrintText(30, 30, QStringLiteral("Decimal Number = ") + digits, 9, 10, Bold);
   const auto n = static_cast<int>(std::min<qsizetype>(digits.size(), 5));
   const std::optional<QString> binary = Derive<QString>([this] { return HalvingDigits(BcdNumber); });
   if (binary) PrintText(30, 50, QStringLiteral("Binary Equivalent = ") + *binary, 2, 8, Bold);
@@ -408,7 +433,7 @@ void BinaryArithmetic::DecimalToBcdPage() {
   for (int k = 1; k <= n; ++k)
     PrintText(static_cast<int16_t>(90 * k - 5), 68, digits.mid(k - 1, 1), 1, 8, Bold);
   PrintText(30, 150, QStringLiteral("Binary for each decimal digit 0 - 9 found from table."), 5, 8, Bold);
-  PrintText(80, 250, QStringLiteral("BCD coded = ") + bcd, 6, 10, Bold);
+  PrintText(80, 250, QStringLiteral("BCD coded = ") + bcd.mid(1), 6, 10, Bold);  // without its leading blank
 }
 
 // --- Addition and subtraction ---
@@ -509,6 +534,16 @@ void BinaryArithmetic::BinarySubtractionPage() {
   int16_t width = Bold;
   PrintText(355, 225, QStringLiteral(" = ") + SingleSignedText(difference), 5, 8, width);
   PrintText(static_cast<int16_t>(355 + width), 228, QStringLiteral("10"), 5, 7, Bold);
+  // Typed smaller first, the numbers were taken the other way round: the page says so, and what
+  // the subtraction typed comes to.
+  if (FirstNumber < SecondNumber) {
+    const QString a = ValueText(FirstNumber), b = ValueText(SecondNumber);
+    PrintText(30, 255,
+              QStringLiteral("The larger number is written first: ") + a + QStringLiteral(" - ") + b +
+                  QStringLiteral(" = -(") + b + QStringLiteral(" - ") + a + QStringLiteral(") = ") +
+                  ValueText(FirstNumber - SecondNumber) + QLatin1Char('.'),
+              5, 8, Regular);
+  }
 }
 
 // --- Floating point ---
@@ -556,7 +591,7 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   const int32_t e = *exponent;
   const QString mtext = withoutBlanks(SingleSignedText(m));
   const QString etext = withoutBlanks(SignedText(e));
-  PrintText(30, 10, QStringLiteral("Mantissa = ") + sign + mtext, 4, 8, Bold);
+  PrintText(30, 10, QStringLiteral("Mantissa = ") + sign + zeroBeforePoint(mtext), 4, 8, Bold);
   PrintText(30, 30, QStringLiteral("Exponent = ") + etext, 1, 8, Bold);
   // Standard form has its mantissa from 1 to below 10: 233.678 x 10^9 is 2.33678 x 10^11.
   double standard = Val(mtext);
@@ -576,7 +611,7 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   // The mantissa's digits with the point moved; where they would run past the page, exponent form.
   const QString ordinaryLabel = QStringLiteral("Ordinary form = ") + sign;
   const std::optional<QString> ordinary = Derive<QString>([&] {
-    const QString digits = OrdinaryFormText(Val(mtext), e).trimmed();
+    const QString digits = zeroBeforePoint(OrdinaryFormText(Val(mtext), e).trimmed());
     if (FitsOnRow(ordinaryLabel + digits, 8, Bold, 30)) return digits;
     return PlainText(checkedResult(Val(mtext) * std::pow(10.0, e)));
   });

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
 #include "platform/Dialogs.h"
@@ -94,8 +95,9 @@ TEST_F(BinaryArithmeticTest, DefaultPagesShowTheWorkedResults) {
   }
   {
     BinaryArithmetic& w = open(3);
+    EXPECT_TRUE(pageTexts(w).contains("Decimal Number = 45679"));
     EXPECT_TRUE(pageTexts(w).contains("Binary Equivalent = 1011001001101111"));
-    EXPECT_TRUE(pageTexts(w).contains("BCD coded =  0100 0101 0110 0111 1001"));
+    EXPECT_TRUE(pageTexts(w).contains("BCD coded = 0100 0101 0110 0111 1001"));
   }
   {
     BinaryArithmetic& w = open(4);
@@ -137,15 +139,31 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
       {"TinyValueSplitFromItsDigits",
        0,
        {"0.000015"},
-       {"Integer part = 0", "Fractional part = 0.000000000000..."}},
+       {"Decimal Value = 0.000015", "Integer part = 0", "Fractional part = 0.000000000000..."}},
+      // A value below 1 is written as typed, its 0 before the point ("-.5" before).
+      {"BelowOneAsTyped", 0, {"-0.5"}, {"Decimal Value = -0.5", "0.1"}},
+      {"OnesComplementBelowOneAsTyped", 1, {"-0.5"}, {"Decimal Number = -0.5", "0.1", "1.0"}},
+      // The rows of a fraction that runs on only begin the number, as its fractional part does.
+      {"EquivalentRunsOn",
+       0,
+       {"-127.999"},
+       {"Fractional part = 0.111111111011...", "1111111.111111111011..."}},
+      {"ComplementRunsOn", 1, {"-127.999"}, {"1111111.111111111011...", "0000000.000000000100..."}},
       // Every figure typed (a single's seven wrote 99999.999 as 100000 and split that).
       {"EightFiguresAsTyped",
        0,
        {"99999.999"},
-       {"Decimal Value =  99999.999", "Integer part = 11000011010011111"}},
-      {"BcdOfTen", 3, {"10"}, {"Binary Equivalent = 1010", "(10's)", "(1's)", "BCD coded =  0001 0000"}},
+       {"Decimal Value = 99999.999", "Integer part = 11000011010011111"}},
+      {"PositiveInteger", 2, {"87"}, {"Integer Number = 87", "(Positive Integer Number)"}},
+      {"BcdOfTen", 3, {"10"}, {"Binary Equivalent = 1010", "(10's)", "(1's)", "BCD coded = 0001 0000"}},
       {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition    251 +  37", "37", "+ 251"}},
       {"SubtractEqual", 5, {"37", "37"}, {"=  0"}},
+      // Typed smaller first, the page works the larger less the smaller and says what was typed.
+      {"SubtractLargerFromSmaller",
+       5,
+       {"5", "200"},
+       {"Decimal Subtraction   200 -  5", "=  195",
+        "The larger number is written first: 5 - 200 = -(200 - 5) = (-195)."}},
       {"NegativeMantissa", 6, {"-233.678", "9"}, {"Mantissa = -233.678", "= -233678000000"}},
       // Standard form has its mantissa from 1 to below 10, whatever mantissa was typed.
       {"StandardFormOfALargeMantissa",
@@ -154,8 +172,9 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
        {"Standard form = 2.33678 " + kTimes + " 10", "11"}},
       {"StandardFormOfASmallMantissa", 6, {"-0.05", "3"}, {"Standard form = -5 " + kTimes + " 10", "1"}},
       // The ordinary form is written in its digits, not in exponent form.
-      {"SmallOrdinaryForm", 6, {"2.5", "-7"}, {"Ordinary form = .00000025"}},
-      {"SmallNegativeOrdinaryForm", 6, {"-1.234567", "-12"}, {"Ordinary form = -.000000000001234567"}},
+      {"SmallOrdinaryForm", 6, {"2.5", "-7"}, {"Ordinary form = 0.00000025"}},
+      {"SmallNegativeOrdinaryForm", 6, {"-1.234567", "-12"}, {"Ordinary form = -0.000000000001234567"}},
+      {"MantissaBelowOne", 6, {"-0.375", "0"}, {"Mantissa = -0.375", "Ordinary form = -0.375", "= -0.375"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -333,6 +352,22 @@ TEST_F(BinaryArithmeticTest, NotesFollowTheSubTopic) {
   EXPECT_TRUE(zv::TheoryText1.startsWith(QStringLiteral("Decimal numbers use \u00B1 signs")));
   open(6).TheoryButton();
   EXPECT_TRUE(zv::TheoryText4.startsWith(QStringLiteral("Follow the process through")));
+}
+
+// Read aloud, each row of the twos complement names itself and then its bits (the names were read
+// as a column before the bits), and the BCD table's rows are not read into the working beside them
+// ("Binary Equivalent = 1011001001101111 1 0001").
+TEST_F(BinaryArithmeticTest, RowsAreReadWithTheirNames) {
+  const QStringList twos = zv::PageLines(open(2).Picture1->picture());
+  EXPECT_TRUE(zv::test::InOrder(
+      twos, {"Sign and Magnitude 1 01010111", "1's Complement 1 10101000", "Ignore sign bit 10101000",
+             "Add 1 1", "2's Complement 10101001 Sum of above two rows.", "Restore sign bit 1 10101001",
+             "2's Complement Number 1 10101001"}))
+      << twos.join('\n').toStdString();
+  const QStringList bcd = zv::PageLines(open(3).Picture1->picture());
+  EXPECT_TRUE(zv::test::InOrder(bcd, {"Binary Equivalent = 1011001001101111"}))
+      << bcd.join('\n').toStdString();
+  EXPECT_TRUE(zv::test::InOrder(bcd, {"0 0000", "1 0001", "2 0010", "3 0011", "9 1001", "15 1111"}));
 }
 
 }  // namespace
