@@ -1,17 +1,20 @@
 #include "topics/algebra/LinearEquations.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numeric>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
+#include "platform/Picture.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -357,6 +360,8 @@ void LinearEquations::LinearEquation7Page() {
   PrintText(410, 240, QStringLiteral("n1 = ") + r1, 5, 8, Bold);
   PrintText(410, 255, QStringLiteral("n2 = ") + r2, 5, 8, Bold);
   PrintText(410, 270, QStringLiteral("n3 = ") + r3, 5, 8, Bold);
+  // The working to its answer, then the check beside it, each read whole.
+  const std::size_t workingFrom = OutputBox ? OutputBox->log().size() : 0;
   PrintFraction(140, 50, 10, QString(), 12, 0, QStringLiteral("x"), r1, Bold);
   PrintFraction(PenXAfter(10), 50, 10, QString(), 12, FlagTrue, r2, r3, Bold);
   PrintFraction(140, 90, 10, QString(), 9, 0, w.multiplier + QStringLiteral("x"), r1, Bold);
@@ -366,13 +371,16 @@ void LinearEquations::LinearEquation7Page() {
   PrintText(145, 130, w.a + QStringLiteral("x = ") + w.b, 2, 10, Bold);
   Note(PenXAfter(10), 132, QStringLiteral("Divide ") + w.b + QStringLiteral(" by ") + w.a);
   PrintText(145, 170, ResultLine(QStringLiteral("x = "), w.x, w.answer), 4, 10, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, workingFrom);
 
+  const std::size_t checkFrom = OutputBox ? OutputBox->log().size() : 0;
   PrintText(430, 125, QStringLiteral("Check."), 1, 8, Regular, LineUnderline);
   PrintFraction(425, 150, 8, QString(), 1, 0, QStringLiteral("x"), r1, Regular);
   PrintFraction(PenXAfter(10), 150, 8, QString(), 1, FlagTrue, r2, r3, Regular);
   PrintFraction(430, 175, 8, QStringLiteral("x"), 1, FlagTrue, ValueText(v.n2) + Times() + ValueText(v.n1),
                 ValueText(v.n3), Regular);
   PrintText(430, 195, ResultSign(w.x, w.answer) + w.answer, 1, 8, Regular);
+  if (OutputBox) MarkReadApart(*OutputBox, checkFrom);
   PrintText(20, 245,
             QStringLiteral("Equation 7.   x ") + DivideSign() + QStringLiteral(" n1 = n2 ") + DivideSign() +
                 QStringLiteral(" n3"),

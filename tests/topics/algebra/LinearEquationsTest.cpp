@@ -131,6 +131,20 @@ TEST_F(LinearEquationsTest, EquationsHaveOneBlankBesideEachSign) {
   EXPECT_TRUE(moves.contains(" to R.H.S., change sign."));
 }
 
+// Read aloud, the seventh equation's working comes whole to its answer, then its check under
+// the heading: "3x = 4 Divide 4 by 3 Check." read the heading into the working's row.
+TEST_F(LinearEquationsTest, TheCheckIsReadAfterTheAnswer) {
+  for (int draw = 0; draw < 3; ++draw) {
+    SCOPED_TRACE(draw);
+    const QStringList lines = zv::PageLines(open(6).Picture1->picture());
+    const auto check = lines.indexOf(QStringLiteral("Check."));
+    ASSERT_GE(check, 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[check - 1].contains(QRegularExpression(QStringLiteral("^x (=|≈) [(0-9]"))))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[check + 1].startsWith(QStringLiteral("x/")));
+  }
+}
+
 // Dividing each side of n1x = Result is a statement of its own, n1x/n1 = Result/n1: a row begun
 // with "=" goes on from the row above it and read Result = n1x/n1.
 TEST_F(LinearEquationsTest, EachSideDividedIsAStatementOfItsOwn) {
