@@ -388,7 +388,7 @@ void Algebra2::MultiplicationDivisionPage() {
        270,
        {QStringLiteral("((3 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b) / (4 ") + x +
         QStringLiteral(" c)) ") + x + QStringLiteral(" ((6 ") + x + QStringLiteral(" a^2 ") + x +
-        QStringLiteral(" c) /(5 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b))")}});
+        QStringLiteral(" c) / (5 ") + x + QStringLiteral(" a ") + x + QStringLiteral(" b))")}});
   const int16_t none = 0;
   FractionRow(100, 50, 10, Bold,
               {{QString(), none, QStringLiteral("3ab"), QStringLiteral("4c"), 4},

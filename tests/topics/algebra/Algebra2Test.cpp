@@ -203,11 +203,15 @@ TEST_F(Algebra2Test, DivisionNamesTheCancelledVariablesAsAList) {
   EXPECT_FALSE(pageTexts(w).join(QLatin1Char('\n')).contains("a,b"));
 }
 
-// The division's editor entries are spaced as typed, one blank either side of each sign.
-TEST_F(Algebra2Test, DivisionEditorEntriesHaveOneBlankBeforeTheSign) {
-  Algebra2& w = open(1);
+// The editor entries are spaced as typed, one blank either side of each sign ("c)  /" and "/(5").
+TEST_F(Algebra2Test, EditorEntriesHaveOneBlankBesideEachSign) {
   const QString x = QStringLiteral(" \u00D7 ");
-  EXPECT_TRUE(pageTexts(w).contains("(2" + x + "(a" + x + "a)" + x + "(b" + x + "b)" + x + "c) / (a" + x +
-                                    "b" + x + "c)"))
-      << pageTexts(w).join('|').toStdString();
+  Algebra2& division = open(1);
+  EXPECT_TRUE(pageTexts(division).contains("(2" + x + "(a" + x + "a)" + x + "(b" + x + "b)" + x + "c) / (a" +
+                                           x + "b" + x + "c)"))
+      << pageTexts(division).join('|').toStdString();
+  Algebra2& both = open(2);
+  EXPECT_TRUE(pageTexts(both).contains("((3" + x + "a" + x + "b) / (4" + x + "c))" + x + "((6" + x + "a^2" +
+                                       x + "c) / (5" + x + "a" + x + "b))"))
+      << pageTexts(both).join('|').toStdString();
 }
