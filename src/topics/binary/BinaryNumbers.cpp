@@ -13,6 +13,7 @@
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -189,23 +190,27 @@ void BinaryNumbers::WorkedExample(int32_t subTopic) {
 void BinaryNumbers::SimpleDecimalToBinaryPage() {
   setPageCaption(QStringLiteral("Simple Decimal To Binary."));
   const QString decimal = TypedValueText(IntegerValue);
-  PrintText(320, 35, QStringLiteral("Decimal Number = ") + decimal, 1, 10, Bold);
+  // Read first, then the divisions that take it apart.
+  DrawReadLine([&] { PrintText(320, 35, QStringLiteral("Decimal Number = ") + decimal, 1, 10, Bold); });
   double n = std::floor(std::fabs(Val(decimal)));
   if (!std::isfinite(n) || n > 1e6) return;
   QString digits;
   int16_t y = 20;
   const auto k = static_cast<int16_t>(std::nearbyint(10 - Zoom / 2.0));
+  // Each division is read as one line, the rows in order, apart from the notes beside them.
   do {
     const double remainder = std::fmod(n, 2.0);
     const QString numerator = PlainText(n);
     const int16_t length =
         std::max(SubSupWidth(numerator, 10, Bold), SubSupWidth(QStringLiteral("2"), 10, Bold));
-    PrintFraction(static_cast<int16_t>(70 - k - length), y, 10, QString(), 12, 0, numerator,
-                  QStringLiteral("2"), Bold);
-    PrintText(90, y, QStringLiteral(" = "), 12, 10, Bold);
     const double quotient = std::floor(n / 2.0);
-    PrintTextRight(145, y, PlainText(quotient), 4, 10, Bold);
-    PrintText(160, y, QStringLiteral(" Remainder ") + SignedText(remainder), 2, 10, Bold);
+    DrawReadLine([&] {
+      PrintFraction(static_cast<int16_t>(70 - k - length), y, 10, QString(), 12, 0, numerator,
+                    QStringLiteral("2"), Bold);
+      PrintText(90, y, QStringLiteral(" = "), 12, 10, Bold);
+      PrintTextRight(145, y, PlainText(quotient), 4, 10, Bold);
+      PrintText(160, y, QStringLiteral(" Remainder ") + SignedText(remainder), 2, 10, Bold);
+    });
     digits.prepend(remainder != 0 ? QLatin1Char('1') : QLatin1Char('0'));
     n = quotient;
     if (n >= 1) {
@@ -312,11 +317,14 @@ void BinaryNumbers::DecimalToBinaryPage() {
     if (i >= steps.size()) break;
     shown = i + 1;
     const DoublingStep& step = steps[i];
-    PrintTextRight(95, y, FormatPattern(step.fraction, places), 2, 8, Bold);
-    PrintText(105, y, Times() + QStringLiteral("2 = "), 12, 8, Bold);
-    PrintText(145, y, FormatPattern(step.doubled, places), 6, 8, Bold);
+    // Each doubling is read as one line with the binary digit it gives.
     int16_t labelWidth = Bold;
-    PrintText(binaryX, y, QStringLiteral("Binary ") + step.digit, 4, 8, labelWidth);
+    DrawReadLine([&] {
+      PrintTextRight(95, y, FormatPattern(step.fraction, places), 2, 8, Bold);
+      PrintText(105, y, Times() + QStringLiteral("2 = "), 12, 8, Bold);
+      PrintText(145, y, FormatPattern(step.doubled, places), 6, 8, Bold);
+      PrintText(binaryX, y, QStringLiteral("Binary ") + step.digit, 4, 8, labelWidth);
+    });
     x1 = endOf(binaryX, labelWidth);
     fractionBits += step.digit;
     if (y >= 260) break;

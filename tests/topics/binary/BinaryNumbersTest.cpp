@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 
 #include "pagefit/PageFit.h"
@@ -316,6 +317,22 @@ TEST_F(BinaryNumbersTest, FractionLinesSayWhereTheirDigitsRunOn) {
   EXPECT_TRUE(pageTexts(w).filter("...").isEmpty());
   BinaryNumbers& hex = open(6);
   EXPECT_TRUE(pageTexts(hex).contains("Hexadecimal (fractional part) = 0.7A9..."));
+}
+
+// Read aloud, each doubling is one line with the binary digit it gives (the digits were read as a
+// column after all the doublings), and the number comes before the divisions that take it apart.
+TEST_F(BinaryNumbersTest, EachRowIsReadWithItsDigit) {
+  const QStringList simple = zv::PageLines(open(0).Picture1->picture());
+  EXPECT_TRUE(
+      zv::test::InOrder(simple, {"Decimal Number = 125", "125/2 = 62 Remainder  1", "62/2 = 31 Remainder  0",
+                                 "1/2 = 0 Remainder  1", "Binary Equivalent = 01111101"}))
+      << simple.join('\n').toStdString();
+  const QStringList fraction = zv::PageLines(open(2).Picture1->picture());
+  EXPECT_TRUE(
+      zv::test::InOrder(fraction, {"Decimal Number = 25.479", "25 \u00F7 2 = 12 Remainder 1",
+                                   "0.479 \u00D7 2 = 0.958 Binary 0", "0.958 \u00D7 2 = 1.916 Binary 1",
+                                   "0.992 \u00D7 2 = 1.984 Binary 1", "Fractional Part = 0.011110101001..."}))
+      << fraction.join('\n').toStdString();
 }
 
 // The weighted terms of the calculation page are a sum: a " +" after each but the last.
