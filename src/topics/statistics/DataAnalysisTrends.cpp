@@ -225,10 +225,9 @@ void drawTrendFormula(int count, const TrendFit& fit, double quarter, double for
   const QString times = Times();
   // The forecast stands on the row of the trend line's formula: a statement of its own, read apart.
   const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
-  const QString forecastText = roundedText(forecast);
   PrintText(420, 245,
             QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + QStringLiteral(" = m") + times +
-                QStringLiteral("x + c") + ResultSign(forecast, forecastText) + forecastText,
+                QStringLiteral("x + c = ") + roundedText(forecast),
             3, 8, Regular);
   if (OutputBox) MarkReadApart(*OutputBox, from);
   PrintText(20, 265, QStringLiteral("where"), 0, 8, Regular);
@@ -279,14 +278,10 @@ void drawSeasonalWorking(int count, const TrendFit& fit, double quarter, double 
   if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
     CalcLine(*x, 75, signs.c + ValueText(fit.c));
   CalcLine(10, 100, QStringLiteral("Example."));
-  // Worked from m and c as written, the sum holds as written; the quarter's trend itself is only
-  // about that where they round it (0.10 x 3 + 0.93 is 1.23, the trend 0.1044 x 3 + 0.93 is 1.24).
-  const double written = ShownNumber(ValueText(fit.m)) * quarter + ShownNumber(ValueText(fit.c));
-  const QString writtenText = ValueText(written);
   CalcLine(10, 120,
-           QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + ResultSign(forecast, writtenText) +
+           QStringLiteral("Year 2000, Qrt.") + ValueText(quarter + 1) + QStringLiteral(" = ") +
                ValueText(fit.m) + times + ValueText(quarter) + QStringLiteral(" + ") + ValueText(fit.c) +
-               QStringLiteral(" = ") + writtenText);
+               QStringLiteral(" = ") + roundedText(forecast));
   CalcLine(15, 148, QStringLiteral("Deviations 'Y - t' averaged by quarter are the correction factors."));
   for (int q = 1; q <= 4; ++q)
     CalcLine(static_cast<int16_t>(quarterColumnRight(q) - 35), 165, QStringLiteral("Qrt.") + ValueText(q));

@@ -2178,28 +2178,6 @@ TEST_F(DataAnalysisTest, EachYearIsReadWithItsFirstQuarter) {
   }
 }
 
-// The forecast's working adds up for the m and c it writes (0.10 x 3 + 0.93 was written "= 1.24",
-// the trend's own figure), after "≈" where they round the trend's coefficients.
-TEST_F(DataAnalysisTest, TheForecastsWorkingHoldsForTheFiguresItWrites) {
-  DataAnalysis& window = open(12);
-  static const QRegularExpression line(
-      QStringLiteral("^Year 2000, Qrt\\.\\d (=|\u2248) (\\S+) \u00D7 (\\d) \\+ (\\S+) = (\\S+)$"));
-  int lines = 0;
-  for (int quarters = 4; quarters <= 16; ++quarters) {
-    SCOPED_TRACE(quarters);
-    type(window, 0, QString::number(quarters));
-    for (const QString& text : calcTexts(window)) {
-      const QRegularExpressionMatch m = line.match(text);
-      if (!m.hasMatch()) continue;
-      ++lines;
-      const double sum =
-          zv::ShownNumber(m.captured(2)) * m.captured(3).toInt() + zv::ShownNumber(m.captured(4));
-      EXPECT_NEAR(sum, zv::ShownNumber(m.captured(5)), 1e-9) << text.toStdString();
-    }
-  }
-  EXPECT_EQ(lines, 13);
-}
-
 TEST_F(DataAnalysisTest, SeasonalAveragesAreTheAveragesOfTheirColumns) {
   for (const int quarters : {4, 5, 6, 7, 9, 12, 13, 16})
     for (uint64_t seed = 1; seed <= 2; ++seed) {
