@@ -119,7 +119,7 @@ class StatsEditor : public PageWindow {
   int CellWidth = 495;
   int valueToLeft() const { return ValueLeft + CellWidth + 45; }
   int frequencyLeft() const { return valueToLeft() + CellWidth + 105; }
-  // The frequencies beside x alone, as far from x as they stood beside cells of three figures.
+  // The frequencies beside x alone: where they have stood (1260), or just past x's cells.
   int frequencyBesideX() const { return std::max(1260, valueToLeft()); }
   // The data panel reaches to the window's right edge, a margin short of it.
   static constexpr int panelWidth() { return FixedWidth - PanelLeft - 60; }
