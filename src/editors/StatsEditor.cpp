@@ -1,5 +1,6 @@
 #include "editors/StatsEditor.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -69,7 +70,9 @@ const UnequalRow UnequalTable[Rows] = {{2, 13, 64},  {14, 15, 23}, {16, 19, 7}, 
                                        {42, 43, 47}, {44, 45, 76}, {46, 49, 42}, {50, 54, 85},
                                        {55, 56, 34}, {57, 61, 43}, {62, 64, 57}, {65, 66, 86}};
 const int CumulativeFrequencies[Rows] = {2, 23, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1};
-const char* const ClassHeader = "Class x1 to x2    Freq.(f)";
+// The grid's headers: what stands over its first columns, then "Freq.(f)" over the frequencies.
+const char* const ClassHeader = "Class x1 to x2";
+const char* const FrequencyHeader = "Freq.(f)";
 const QString Frequency = QStringLiteral("Frequency");
 // The histograms' width as they work it: whole-number classes 16-20 run from 15.5 to 20.5.
 const char* const ClassWidthText = "Width of class interval (x2 - x1 + 1)";
@@ -128,6 +131,19 @@ int WidthShowing(const QLabel& cell, const QString& text) {
   probe.setFont(font);
   probe.setText(text);
   return pixelsToTwips(probe.sizeHint().width());
+}
+
+// The header `label` shows: `first` and, blanks after it, FrequencyHeader starting where the
+// frequencies' column does (`column` twips from the label's left edge), as the label's font at no
+// more than the usual desktop size sets them: the layout is designed at that size.
+QString GridHeader(const QLabel& label, const QString& first, int column) {
+  QFont font = label.font();
+  if (font.pointSizeF() > UsualDesktopPoints) font.setPointSizeF(UsualDesktopPoints);
+  const QFontMetrics metrics(font);
+  const int at = twipsToPixels(column) - label.contentsMargins().left();
+  QString text = first + QLatin1Char(' ');
+  while (metrics.horizontalAdvance(text + QLatin1Char(' ')) <= at) text += QLatin1Char(' ');
+  return text + QLatin1String(FrequencyHeader);
 }
 
 // A default row's random frequency, 1 to 10.
@@ -295,27 +311,25 @@ void StatsEditor::buildControls() {
   placeTwips(Label9, 120, 120, 11400, 8820);
   Label9->hide();
 
-  // The data panel is as wide as its widest header; the row numbers take two digits, the
-  // frequencies the largest a frequency can be (32767), whole.
+  // The data panel is as wide as its widest header; the row numbers take two digits, and every
+  // cell, x, x1 and x2 as the frequencies, the largest number a cell holds (32767), whole.
   SSPanel1 = new QFrame(this);
   SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  placeTwips(SSPanel1, 11820, 480, 2355, 7095);
   Label2 = new QLabel(SSPanel1);
-  placeTwips(Label2, 120, 240, 2175, 255);
-  int freqWidth = 0;
+  placeTwips(Label2, 120, 240, panelWidth() - 180, 255);
   for (int i = 0; i < Rows; ++i) {
     const int top = 600 + 360 * i;
     auto* number = new QLabel(QString::number(i), SSPanel1);
     placeTwips(number, 120, top, 270, 255);
     Nlabel.add(number);
     CaptionLabel* cells[3];
-    const int lefts[] = {420, 960, 1560};
     for (int c = 0; c < 3; ++c) {
       auto* cell = new CaptionLabel(SSPanel1);
       cell->setFrameStyle(QFrame::Box | QFrame::Plain);
       WhiteGround(*cell);
-      if (c == 2 && freqWidth == 0) freqWidth = std::max(495, WidthShowing(*cell, LargestFrequency));
-      placeTwips(cell, lefts[c], top, c == 2 ? freqWidth : 495, 255);
+      if (i == 0 && c == 0) CellWidth = std::max(CellWidth, WidthShowing(*cell, LargestFrequency));
+      const int lefts[] = {ValueLeft, valueToLeft(), frequencyLeft()};
+      placeTwips(cell, lefts[c], top, CellWidth, 255);
       cell->setProperty("statsColumn", c);
       cell->setProperty("statsRow", i);
       cell->installEventFilter(this);
@@ -328,6 +342,7 @@ void StatsEditor::buildControls() {
     connect(cells[1], &CaptionLabel::captionChanged, this, [this, i] { Values_Change(1, i); });
     connect(cells[2], &CaptionLabel::captionChanged, this, [this, i] { Freq_Change(i); });
   }
+  placeTwips(SSPanel1, PanelLeft, 480, panelWidth(), 7095);
   // The number of rows the table and the chart hold.
   Label1 = new QLabel(QStringLiteral("No. Rows"), SSPanel1);
   placeTwips(Label1, 120, 6600, 1020, 315);
@@ -338,7 +353,7 @@ void StatsEditor::buildControls() {
   SSPanel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SSPanel2->setWordWrap(true);
   SSPanel2->setAlignment(Qt::AlignCenter);
-  placeTwips(SSPanel2, 11820, 7680, 2355, 2415);
+  placeTwips(SSPanel2, PanelLeft, 7680, panelWidth(), 2415);
 
   Nlabel.setName(QStringLiteral("Nlabel"));
   Values.setName(QStringLiteral("Values"));
@@ -433,6 +448,7 @@ void StatsEditor::Combo1_Click(int item) {
   SubTopic[Slot] = item;
   Label9->hide();
   SetupChartType();
+  growWithFont();  // the chart's header and default cells
 }
 
 void StatsEditor::Combo2_Click() {
@@ -485,6 +501,7 @@ void StatsEditor::Values_Change(int column, int index) {
   Label9->hide();
   if (ChartType == 1 || ChartType == 3 || ChartType == 5) FillClassIntervals();
   DrawChart();
+  growWithFont();  // a longer value widens its cell at a larger font
 }
 
 void StatsEditor::Freq_Change(int index) {
@@ -497,6 +514,7 @@ void StatsEditor::Freq_Change(int index) {
   if (typed && StoreInputValueOrKeep(frequency, *typed)) RowFrequency[index] = frequency;
   ShowInLabel(Freq(index), PlainText(RowFrequency[index]));
   DrawChart();
+  growWithFont();  // a longer frequency widens its cell at a larger font
 }
 
 void StatsEditor::SetupChartType() {
@@ -508,12 +526,13 @@ void StatsEditor::SetupChartType() {
   LayoutRows();
   LoadDefaultData();
   Combo2->setEnabled(true);
+  const int headerLeft = 120;
   if (ChartType == 0)
-    Label2->setText(QStringLiteral("Data(x)       Freq.(f)"));
+    Label2->setText(GridHeader(*Label2, QStringLiteral("Data(x)"), frequencyBesideX() - headerLeft));
   else if (ChartType == 2 || ChartType == 6)
-    Label2->setText(QStringLiteral("Labels          Freq.(f)"));
+    Label2->setText(GridHeader(*Label2, QStringLiteral("Labels"), frequencyLeft() - headerLeft));
   else
-    Label2->setText(QString::fromLatin1(ClassHeader));
+    Label2->setText(GridHeader(*Label2, QString::fromLatin1(ClassHeader), frequencyLeft() - headerLeft));
   if (ChartType == 5) {
     CalcAvailable = FlagTrue;
     Combo2->setEnabled(false);
@@ -543,27 +562,31 @@ void StatsEditor::LayoutRows() {
       Values1(i).setEnabled(true);
     }
   }
-  const auto moveFreq = [this](int i, int left) { Freq(i).move(twipsToPixels(left), Freq(i).y()); };
-  for (int i = 0; i < Rows; ++i) {
-    if (ChartType == 0) {
-      moveFreq(i, 1260);
-      Values(i).setEnabled(false);
-    } else if (ChartType == 2 || ChartType == 6) {
-      Values1(i).hide();
-      Values(i).resize(twipsToPixels(1010), Values(i).height());
-      moveFreq(i, 1560);
-    } else {
-      // The labels' wide cells of the bar and pie charts would cover the x2 column.
-      Values(i).resize(twipsToPixels(495), Values(i).height());
-      // Equal classes fill in from row 0's x2 alone: its x1 stays 1 whatever chart came before,
-      // as the notes say.
-      if (ChartType == 1 || ChartType == 3 || ChartType == 5) {
+  // The cells move in the layout's own terms, the window grown over them again at a larger font.
+  layOutAgain([this] {
+    const auto moveFreq = [this](int i, int left) { Freq(i).move(twipsToPixels(left), Freq(i).y()); };
+    for (int i = 0; i < Rows; ++i) {
+      if (ChartType == 0) {
+        moveFreq(i, frequencyBesideX());
         Values(i).setEnabled(false);
-        Values1(i).setEnabled(i == 0);
+      } else if (ChartType == 2 || ChartType == 6) {
+        Values1(i).hide();
+        // A label's cell reaches to the frequencies as the cell of x2 would.
+        Values(i).resize(twipsToPixels(frequencyLeft() - LabelGap - ValueLeft), Values(i).height());
+        moveFreq(i, frequencyLeft());
+      } else {
+        // The labels' wide cells of the bar and pie charts would cover the x2 column.
+        Values(i).resize(twipsToPixels(CellWidth), Values(i).height());
+        // Equal classes fill in from row 0's x2 alone: its x1 stays 1 whatever chart came before,
+        // as the notes say.
+        if (ChartType == 1 || ChartType == 3 || ChartType == 5) {
+          Values(i).setEnabled(false);
+          Values1(i).setEnabled(i == 0);
+        }
+        moveFreq(i, frequencyLeft());
       }
-      moveFreq(i, 1560);
     }
-  }
+  });
 }
 
 void StatsEditor::LoadDefaultData() {

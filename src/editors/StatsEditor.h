@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRectF>
 #include <QToolBar>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,8 +31,9 @@ class StatsEditor : public PageWindow {
   StatsEditor();
   ~StatsEditor() override;
 
-  // The fixed inside size, in twips.
-  static constexpr int FixedWidth = 14235;
+  // The fixed inside size, in twips: wide enough for the data panel's three columns of cells that
+  // show five figures whole at the usual desktop font.
+  static constexpr int FixedWidth = 14910;
   static constexpr int FixedHeight = 10665;
 
   void Form_Load() override;
@@ -108,6 +110,19 @@ class StatsEditor : public PageWindow {
   void DrawPieChart();
   void drawPieKey(const std::vector<int>& rows, const std::vector<QRectF>& taken);
   int16_t labelSize() const { return LastRow < 11 ? 8 : 6; }
+
+  // The grid as laid out in twips (at the usual desktop font; a larger font grows it, FontGrowth.h):
+  // the data panel's left edge, the x (or x1, or label) column's left edge and the gap between a
+  // label's cell and the frequencies. Every cell is CellWidth wide, as wide as shows the largest
+  // number a cell holds (32767) whole, and the columns follow from it.
+  static constexpr int PanelLeft = 11820, ValueLeft = 420, LabelGap = 130;
+  int CellWidth = 495;
+  int valueToLeft() const { return ValueLeft + CellWidth + 45; }
+  int frequencyLeft() const { return valueToLeft() + CellWidth + 105; }
+  // The frequencies beside x alone: where they have stood (1260), or just past x's cells.
+  int frequencyBesideX() const { return std::max(1260, valueToLeft()); }
+  // The data panel reaches to the window's right edge, a margin short of it.
+  static constexpr int panelWidth() { return FixedWidth - PanelLeft - 60; }
 };
 
 }  // namespace zv

@@ -219,6 +219,18 @@ void FontGrowth::fit() {
   showWithin(content);
 }
 
+void FontGrowth::layOutAgain(const std::function<void()>& place) {
+  if (laidOut_.empty()) {
+    place();
+    return;
+  }
+  growLayout(1);
+  place();
+  for (LaidOut& laid : laidOut_)
+    if (laid.control) laid.design = laid.control->geometry();
+  fit();
+}
+
 void FontGrowth::growLayout(double factor) {
   for (LaidOut& laid : laidOut_) {
     if (!laid.control) continue;

@@ -36,6 +36,11 @@ class FontGrowth : public QObject {
   // controls are placed). Called whenever its texts have been set.
   void fit();
 
+  // Runs `place`, which moves or resizes controls in the layout's own terms (twips as laid out, at
+  // the usual desktop font), with every control at its place as laid out; takes what it placed as
+  // the layout, and fits the window to it again.
+  void layOutAgain(const std::function<void()>& place);
+
  protected:
   // The wheel scrolls a window grown past the screen, and a control reached by the keyboard
   // is scrolled into view; shown where the room differs from the room it was fitted to, the

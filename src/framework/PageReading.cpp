@@ -306,9 +306,10 @@ void joinBracketPowers(const std::vector<DrawCall>& log, std::vector<Item>& item
 // A summation sign a page draws in strokes: six lines, each from the end of the one before, a
 // level top drawn leftwards, down to a point on the right and back to the left, a level foot
 // drawn rightwards. Read as "\u03A3" where it stands, in the run or the line marked with its strokes
-// (`apartOf`, `lineOf` by place in the log).
+// (`apartOf`, `lineOf` by place in the log); strokes within a piece (`pieceOf`) are read in its text.
 void addSummationSigns(const std::vector<DrawCall>& log, const std::vector<int>& apartOf,
-                       const std::vector<int>& lineOf, std::vector<Item>& items) {
+                       const std::vector<int>& lineOf, const std::vector<int>& pieceOf,
+                       std::vector<Item>& items) {
   const auto level = [](const DrawCall& c) { return std::fabs(c.py2 - c.py) <= 0.5; };
   for (std::size_t k = 0; k + 6 <= log.size(); ++k) {
     const DrawCall* s[6];
@@ -318,7 +319,8 @@ void addSummationSigns(const std::vector<DrawCall>& log, const std::vector<int>&
       chained = s[j]->kind == DrawKind::Line && (j == 0 || (std::fabs(s[j]->px - s[j - 1]->px2) <= 0.5 &&
                                                             std::fabs(s[j]->py - s[j - 1]->py2) <= 0.5));
     }
-    if (!chained || !level(*s[1]) || !level(*s[4]) || s[1]->px2 >= s[1]->px || s[4]->px2 <= s[4]->px)
+    if (!chained || pieceOf[k] >= 0 || !level(*s[1]) || !level(*s[4]) || s[1]->px2 >= s[1]->px ||
+        s[4]->px2 <= s[4]->px)
       continue;
     if (s[2]->px2 <= s[2]->px || s[2]->py2 <= s[2]->py || s[3]->px2 >= s[3]->px || s[3]->py2 <= s[3]->py)
       continue;
@@ -415,7 +417,7 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   joinBracketPowers(log, out);
   joinRootIndices(out);
   joinShiftedParts(out);
-  addSummationSigns(log, apartOf, lineOf, out);
+  addSummationSigns(log, apartOf, lineOf, pieceOf, out);
   return out;
 }
 

@@ -26,6 +26,13 @@ void PageWindow::growWithFont() {
   growth_->fit();
 }
 
+void PageWindow::layOutAgain(const std::function<void()>& place) {
+  if (growth_)
+    growth_->layOutAgain(place);
+  else
+    place();
+}
+
 bool PageWindow::redraw(PageFrame frame, const std::function<void()>& draw, RedrawZoom zoom) {
   return redrawPage(Picture1->picture(), frame, draw, zoom);
 }

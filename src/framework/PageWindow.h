@@ -56,6 +56,9 @@ class PageWindow : public FormWindow {
   // as its texts need (FontGrowth.h), the page shown magnified, its drawing unchanged. Called
   // once the controls are placed and their texts set.
   void growWithFont();
+  // Runs `place`, which moves or resizes controls as laid out (placeTwips, a move in twips), and
+  // keeps the window grown with the font over the new layout (FontGrowth::layOutAgain).
+  void layOutAgain(const std::function<void()>& place);
 
   // Redraws Picture1: `draw` runs with OutputBox on it in `frame`; afterwards OutputBox is
   // Picture1, OriginX 0 and ScaleY frame.scaleY (redrawPage). Clearing the page is the

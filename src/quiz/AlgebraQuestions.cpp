@@ -33,9 +33,10 @@ void PrintWorkedLines(std::initializer_list<WorkedLine> lines) {
     if (!line.text.isEmpty()) PrintText(10, line.y, line.text, 15, 8, Regular);
 }
 
-// " = " and the answer's text, or nothing when the answer could not be worked.
+// " = " (or " ≈ " where the text rounds the answer) and the answer's text, or nothing when the
+// answer could not be worked.
 QString equalsAnswer(const std::optional<double>& answer, const QString& text) {
-  return answer ? QStringLiteral(" = ") + text : QString();
+  return answer ? ResultSign(*answer, text) + text : QString();
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void AlgebraAdditionQuestion(QuestionBuilder& q) {
                  x + QStringLiteral(" ") + b.text},
        {150, QStringLiteral(" = 8 ") + x + QStringLiteral(" ") + a.text + QStringLiteral(" + 5 ") + x +
                  QStringLiteral(" ") + b.text}});
-  if (answer) PrintWorkedLines({{170, QStringLiteral(" = ") + ValueText(*answer)}});
+  if (answer) PrintWorkedLines({{170, ResultSign(*answer) + ValueText(*answer)}});
 }
 
 void AlgebraSubtractionQuestion(QuestionBuilder& q) {
@@ -133,7 +134,7 @@ void AlgebraSubtractionQuestion(QuestionBuilder& q) {
                  QStringLiteral(" ") + b.text},
        {135, QStringLiteral("= 11 ") + x + QStringLiteral(" ") + a.text + QStringLiteral(" - 2 ") + x +
                  QStringLiteral(" ") + b.text}});
-  if (answer) PrintWorkedLines({{155, QStringLiteral(" = ") + ValueText(*answer)}});
+  if (answer) PrintWorkedLines({{155, ResultSign(*answer) + ValueText(*answer)}});
 
   q.onPage();
   q.answerChoices(DecimalKey, answer, Result);
@@ -182,8 +183,10 @@ void AlgebraMultiplicationQuestion(QuestionBuilder& q) {
       FractionAt(AfterPen(10), line.y, 8, Times(), 15, false, line.numerator2, line.denominator2);
   }
   // The last line keeps two decimals, while the answers drop ".00" from a whole number.
-  if (answer)
-    TextAt(AfterPen(10), 160, QStringLiteral("= ") + FormatPattern(*answer, QStringLiteral("0.00")), 15);
+  if (answer) {
+    const QString text = FormatPattern(*answer, QStringLiteral("0.00"));
+    TextAt(AfterPen(10), 160, ResultSign(*answer, text).mid(1) + text, 15);
+  }
 
   q.onPage();
   q.answerChoices(DecimalKey, answer, Result);
@@ -278,7 +281,9 @@ void LinearEquationQuestion(QuestionBuilder& q) {
               8, Regular);
     if (solved) {
       FractionAt(10, 120, 8, QStringLiteral("x"), 15, true, feb, ValueText(ab - 1));
-      TextAt(AfterPen(5), 120, QStringLiteral(" = ") + xText, 15);
+      // The e written rounds the formula's value, so the x worked from it is only near the x
+      // the question was made from (140.04/35 is 4.0011): "≈" unless it is that x exactly.
+      TextAt(AfterPen(5), 120, ResultSign(*solved, xText) + xText, 15);
     }
   }
 

@@ -39,7 +39,9 @@ QString choiceText(const QString& key, double v) {
   if (!writable(v)) return {};
   if (key == AngleKey || key == PhaseKey) return AngleText(v);
   if (key == DecimalKey) return ValueText(v);
-  if (key == NoneRoundKey) return SingleSignedText(v);
+  // With its nought before the point and no blank before it ("0.6818182", not " .6818182"), as the
+  // working writes the value.
+  if (key == NoneRoundKey) return SingleText(v);
   if (key == IntegerKey) return ValueText(Int(v));
   if (key == PercentageKey) return ValueText(v) + QStringLiteral("%");
   if (key == CurrencyKey) return PoundSign() + ValueText(v);
@@ -76,8 +78,9 @@ std::array<QString, 4> inTheAnswersUnit(const QString& key, const std::array<dou
 
 // The four texts written alike: where some show decimals, a whole one among them is written
 // with as many zero decimals ("2801.00" beside "4201.50"), so that its form does not give it
-// away. Only zeros are added: every text keeps its worth. Texts in exponent form are left.
-void writeAlike(std::array<QString, 4>& texts) {
+// away; a text's first number only (a mantissa before its "× 10ⁿ"), to at most `most` places.
+// Only zeros are added: every text keeps its worth. Texts in exponent form are left.
+void writeAlike(std::array<QString, 4>& texts, int most = std::numeric_limits<int>::max()) {
   static const QRegularExpression number(QStringLiteral("(\\d+)(\\.(\\d+))?"));
   int places = 0;
   for (const QString& text : texts) {
@@ -85,10 +88,11 @@ void writeAlike(std::array<QString, 4>& texts) {
     const QRegularExpressionMatch m = number.match(text);
     if (m.hasMatch()) places = std::max(places, static_cast<int>(m.capturedLength(3)));
   }
+  places = std::min(places, most);
   if (places == 0) return;
   for (QString& text : texts) {
     const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch() || m.capturedLength(3) == places) continue;
+    if (!m.hasMatch() || m.capturedLength(3) >= places) continue;
     const QString zeros(places - static_cast<int>(m.capturedLength(3)), QLatin1Char('0'));
     text.insert(m.capturedEnd(0), (m.capturedLength(2) == 0 ? QStringLiteral(".") : QString()) + zeros);
   }
@@ -161,6 +165,9 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
     if (key == DecimalKey || key == PercentageKey || key == CurrencyKey || key == LengthKey ||
         key == AreaKey || key == VolumeKey || key == AngleKey || key == PhaseKey)
       writeAlike(texts);
+    // A whole mantissa among others with decimals takes one zero decimal: "9.0 × 10¹²" beside
+    // "6.75 × 10¹²", as standard form writes a mantissa with no more than it needs.
+    if (key == StandardFormKey) writeAlike(texts, 1);
   }
   for (std::size_t k = 0; k < 4; ++k) {
     const auto button = static_cast<std::size_t>(std::clamp(positions[k], 0, 3));

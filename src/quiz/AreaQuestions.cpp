@@ -91,7 +91,7 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (area)
-    WorkedLine(25, QStringLiteral("Area = ") + ValueText(b) + Times() + ValueText(h) + QStringLiteral(" = "),
+    WorkedLine(25, QStringLiteral("Area = ") + ValueText(b) + Times() + ValueText(h), *area,
                WorkedAreaText(*area));
 }
 
@@ -138,15 +138,19 @@ void TriangleAreaQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (!height || !area) return;
+  const QString heightText = LengthText(*height);
   PrintText(10, 25,
             QStringLiteral("height = Sin(") + ValueText(angle.value) + QStringLiteral(")") + Times() +
-                ValueText(s) + QStringLiteral(" = ") + LengthText(*height),
+                ValueText(s) + UnitResultSign(*height, QStringLiteral("cm"), heightText) + heightText,
             15, 8, Regular);
+  // The height to eight decimals, the digits the area is worked from: "≈" where they round it,
+  // and where the answer's figure rounds the area.
+  const QString heightDigits = NumberText(*height, FlagFalse);
   const std::optional<double> end =
-      // The height to eight decimals, the digits the area is worked from.
-      FractionAt(10, 60, 8, QStringLiteral("Area"), 15, true,
-                 ValueText(b) + Times() + NumberText(*height, FlagFalse), QStringLiteral("2"));
-  if (end) TextAt(*end + 10, 60, QStringLiteral(" = ") + answer, 15);
+      FractionAt(10, 60, 8, QStringLiteral("Area") + ResultSign(*height, heightDigits), 15, false,
+                 ValueText(b) + Times() + heightDigits, QStringLiteral("2"));
+  if (end)
+    TextAt(*end + 10, 60, UnitResultSign(*area, QStringLiteral("cm") + SquaredSign(), answer) + answer, 15);
 }
 
 void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {

@@ -50,11 +50,9 @@ std::optional<double> ShowDecimalEquivalent(double num, double den) {
     }
   }
   // The digits the answers are written with (0.46875, not 0.47), so that the working ends on the
-  // answer offered; a leading point takes its 0.
-  QString digits = SingleSignedText(*q).trimmed();
-  if (digits.startsWith(QLatin1Char('.'))) digits.prepend(QLatin1Char('0'));
-  if (digits.startsWith(QLatin1String("-."))) digits.insert(1, QLatin1Char('0'));
-  PrintText(10, 125, QStringLiteral("Decimal equivalent = ") + digits, 15, 8, Regular);
+  // answer offered.
+  const QString digits = SingleText(*q);
+  PrintText(10, 125, QStringLiteral("Decimal equivalent") + ResultSign(*q, digits) + digits, 15, 8, Regular);
   return q;
 }
 

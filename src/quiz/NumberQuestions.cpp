@@ -66,7 +66,7 @@ void SquareRootQuestion(QuestionBuilder& q) {
   // root is rounded (4.44 x 4.44 is 19.71, not 19.67).
   if (root) {
     const QString rootText = NumberText(*root, FlagFalse);
-    TextAt(AfterPen(10), 25, QStringLiteral("= ") + rootText, 15);
+    TextAt(AfterPen(10), 25, ResultSign(*root, rootText).mid(1) + rootText, 15);
     const double square = Val(rootText) * Val(rootText), number = Val(x.text);
     const QString equals =
         std::fabs(square - number) <= 1e-12 * std::fabs(number) ? QStringLiteral("=") : AboutEqualSign();

@@ -61,7 +61,7 @@ void LengthPercentageQuestion(QuestionBuilder& q) {
   const std::optional<double> calcEnd = FractionAt(10, 30, 8, QStringLiteral("Expressed as a fraction "), 15,
                                                    true, ValueText(l1.value), ValueText(l2.value));
   if (calcEnd) TextAt(*calcEnd + 10, 30, Times() + QStringLiteral("100"), 15);
-  PrintText(10, 55, QStringLiteral(" = ") + answer, 15, 8, Regular);
+  PrintText(10, 55, UnitResultSign(*percentage, QStringLiteral("%"), answer) + answer, 15, 8, Regular);
 }
 
 void PercentageChangeQuestion(QuestionBuilder& q) {
@@ -92,7 +92,7 @@ void PercentageChangeQuestion(QuestionBuilder& q) {
   if (fractionEnd) TextAt(*fractionEnd + 10, 30, Times() + length.text, 15);
   if (newLength) {
     const QString dText = ValueText(*increase) + QStringLiteral("cm");
-    if (fractionEnd) TextAt(AfterPen(10), 30, QStringLiteral(" = ") + dText, 15);
+    if (fractionEnd) TextAt(AfterPen(10), 30, ResultSign(*increase) + dText, 15);
     const QString inCm = ValueText(*newLength) + QStringLiteral("cm");
     PrintText(10, 70,
               QStringLiteral("New length = ") + length.text + QStringLiteral(" + ") + dText +
@@ -157,7 +157,8 @@ void CompoundInterestQuestion(QuestionBuilder& q) {
     TextAt(*end + 10, 15, years.text, 15);
     CloseBracket(*end - 70, 40, 80);
   }
-  PrintText(10, 70, QStringLiteral(" = ") + answer, 15, 8, Regular);
+  // The figure in pounds and pence: "≈" where it rounds the value worked.
+  PrintText(10, 70, ResultSign(*final, QString(answer).remove(PoundSign())) + answer, 15, 8, Regular);
 }
 
 namespace {
@@ -229,12 +230,16 @@ void ProportionalPartsQuestion(QuestionBuilder& q) {
     int16_t y;
     const char* prefix;
     const QString& parts;
+    double share;
     const QString& shareText;
-  } lines[] = {{30, "a.)", a.text, saText}, {60, "b.)", b.text, sbText}, {90, "c.)", c.text, scText}};
+  } lines[] = {
+      {30, "a.)", a.text, *sa, saText}, {60, "b.)", b.text, *sb, sbText}, {90, "c.)", c.text, *sc, scText}};
   for (const auto& line : lines) {
     const std::optional<double> end = FractionAt(10, line.y, 8, QString::fromLatin1(line.prefix), 15, false,
                                                  ValueText(quantity.value), totalText);
-    if (end) TextAt(*end + 10, line.y, Times() + line.parts + QStringLiteral(" = ") + line.shareText, 15);
+    if (end)
+      TextAt(*end + 10, line.y,
+             Times() + line.parts + ResultSign(line.share, line.shareText) + line.shareText, 15);
   }
   const QString shares = saText + QStringLiteral(" + ") + sbText + QStringLiteral(" + ") + scText;
   // Shares rounded to two decimals can add to a hundredth more or less than the quantity (250 in

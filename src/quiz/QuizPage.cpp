@@ -44,9 +44,9 @@ qsizetype SecondUnitCut(const QString& worked) {
   return worked.indexOf(sign);
 }
 
-void WorkedLine(int16_t y, const QString& working, const QString& worked) {
+void WorkedLine(int16_t y, const QString& working, double value, const QString& worked) {
   const qsizetype cut = SecondUnitCut(worked);
-  PrintText(10, y, working + worked.left(cut), 15, 8, Regular);
+  PrintText(10, y, working + ResultSign(value) + worked.left(cut), 15, 8, Regular);
   if (cut >= 0) PrintText(10, static_cast<int16_t>(y + 15), worked.mid(cut + 1), 15, 8, Regular);
 }
 

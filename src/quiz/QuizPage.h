@@ -59,10 +59,11 @@ int16_t TextAt(std::optional<double> x, std::optional<double> y, const QString& 
 // at the blank before the sign, "=" or, where the larger unit's figure rounds it, "≈"; -1 for none.
 qsizetype SecondUnitCut(const QString& worked);
 
-// A solution's working line at (10, y) whose result was worked in centimetres (WorkedLengthText,
-// WorkedAreaText): the row ends with the figure in cm, and the figure in the answer's larger unit,
-// where it has one, follows on the next row, so the line stays within the solution's box.
-void WorkedLine(int16_t y, const QString& working, const QString& worked);
+// A solution's working line at (10, y) whose result `value` was worked in centimetres and written
+// `worked` (WorkedLengthText, WorkedAreaText): the working, " = " or, where the figure in cm only
+// rounds the value, " ≈ ", and the figure in cm; the figure in the answer's larger unit, where it
+// has one, follows on the next row, so the line stays within the solution's box.
+void WorkedLine(int16_t y, const QString& working, double value, const QString& worked);
 
 // A fraction (PrintFraction) at whole units; returns where it ends (the pen's x), or nothing when
 // it was left out.

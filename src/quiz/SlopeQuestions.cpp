@@ -59,7 +59,7 @@ void SectorAreaQuestion(QuestionBuilder& q) {
     const qsizetype cut = SecondUnitCut(worked);
     TextAt(AfterPen(10), 30,
            Times() + QStringLiteral("\u03C0") + Times() + PoweredText(ValueText(r)) + SquaredSign() +
-               QStringLiteral(" = ") + worked.left(cut),
+               ResultSign(*area) + worked.left(cut),
            15);
     if (cut >= 0) PrintText(10, 60, worked.mid(cut + 1), 15, 8, Regular);
   }
@@ -106,7 +106,7 @@ void GradientQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   FractionAt(10, 25, 8, QStringLiteral("Gradient"), 15, true, ValueText(bc), ValueText(ab));
-  if (gradient) TextAt(AfterPen(10), 25, QStringLiteral("= ") + gradientText, 15);
+  if (gradient) TextAt(AfterPen(10), 25, ResultSign(*gradient, gradientText).mid(1) + gradientText, 15);
 }
 
 }  // namespace zv::quiz

@@ -19,7 +19,8 @@ namespace zv::quiz {
 void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   const Operand diameter = q.operand(LengthKey, 50);
   const double d = diameter.value, r = d / 2;
-  const QString dText = LengthText(d), rText = LengthText(r);
+  // The radius with every decimal half the diameter has (19.185cm), as the working squares it.
+  const QString dText = LengthText(d), rText = TypedLengthText(r);
 
   PrintText(20, 40, QStringLiteral("Sphere diameter = ") + dText, 13, 8, Regular);
   PrintText(20, 70, QStringLiteral("Sphere radius = ") + rText, 14, 8, Regular);
@@ -53,8 +54,8 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   if (area)
     WorkedLine(25,
                QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
-                   PoweredText(TypedValueText(r)) + SquaredSign() + QStringLiteral(" = "),
-               WorkedAreaText(*area));
+                   PoweredText(TypedValueText(r)) + SquaredSign(),
+               *area, WorkedAreaText(*area));
 }
 
 void CylinderVolumeQuestion(QuestionBuilder& q) {
@@ -97,14 +98,13 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
   if (!volume) return;
   // Worked in cm², as the radius is written; an end of 10000cm² on goes on in m² below.
   const QString endArea = WorkedAreaText(*end);
-  WorkedLine(25,
-             QStringLiteral("End Area = \u03C0") + Times() + PoweredText(ValueText(r)) + SquaredSign() +
-                 QStringLiteral(" = "),
-             endArea);
+  WorkedLine(25, QStringLiteral("End Area = \u03C0") + Times() + PoweredText(ValueText(r)) + SquaredSign(),
+             *end, endArea);
   PrintText(10, endArea.contains(QLatin1String(" = ")) ? 60 : 50,
             // From π and the values, not the end area's two decimals, so that the line holds as written.
             QStringLiteral("Volume = \u03C0") + Times() + PoweredText(ValueText(r)) + SquaredSign() +
-                Times() + ValueText(l) + QStringLiteral(" = ") + answer,
+                Times() + ValueText(l) + UnitResultSign(*volume, QStringLiteral("cm") + CubedSign(), answer) +
+                answer,
             15, 8, Regular);
 }
 
@@ -168,7 +168,7 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
            // The base area exact, the square of the base as written, so that the line holds.
            MultiplySign() + QStringLiteral(" ") +
                TypedValueText(Round(*baseArea, std::min(2 * TypedPlaces(b), 15))) + Times() + ValueText(h) +
-               QStringLiteral(" = ") + answer,
+               UnitResultSign(*volume, QStringLiteral("cm") + CubedSign(), answer) + answer,
            15);
 }
 

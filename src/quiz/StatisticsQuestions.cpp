@@ -9,6 +9,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Charset.h"
 #include "platform/Picture.h"
@@ -41,6 +42,7 @@ struct DeviationStep {
   int16_t barY;     // the mean's bar over the last "A" of the mean or the formula; 0: none
   int16_t wordX;
   const char* word;
+  QString spoken;  // the formula written on one line, as it is read: its sign and bar are strokes
 };
 
 // The mean's bar at y over the last "A" of the latest text showing `shown`, where the picture drew
@@ -64,6 +66,7 @@ void DrawMeanBar(const QString& shown, int16_t y) {
 
 void DrawDeviationStep(int number, const DeviationStep& step) {
   PrintText(5, step.y, QString::number(number) + QStringLiteral("."), 15, 8, Bold);
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   if (step.sigma && step.sigmaFirst) DrawMacro(step.sigmaX, step.sigmaY, SigmaMacro);
   switch (step.form) {
     case DeviationStep::Form::Text:
@@ -81,6 +84,7 @@ void DrawDeviationStep(int number, const DeviationStep& step) {
   if (!step.mean.isEmpty()) TextAt(AfterPen(10), step.y, step.mean, 13, 10);
   if (step.barY != 0) DrawMeanBar(step.mean.isEmpty() ? step.formula : step.mean, step.barY);
   if (step.sigma && !step.sigmaFirst) DrawMacro(step.sigmaX, step.sigmaY, SigmaMacro);
+  if (OutputBox) MarkPiece(*OutputBox, from, step.spoken);
   PrintText(step.wordX, step.y, QString::fromLatin1(step.word), 8, 8, Regular);
 }
 
@@ -89,18 +93,64 @@ void DrawDeviationSteps() {
   using Form = DeviationStep::Form;
   const QString squared = QStringLiteral("(A - A) ") + SquaredSign();
   const QString sumOfSquares = QStringLiteral(" .  ") + squared;
+  // The mean read as A with its bar, the sum as its sign, where the page draws them as strokes
+  // (read as texts, the steps ran "(. A)/N = A" and "A - A").
+  const QString mean = QStringLiteral("\u0100"), sigma = QStringLiteral("\u03A3");
+  const QString deviation = QStringLiteral("(A - ") + mean + QStringLiteral(")") + SquaredSign();
+  const QString variance = QStringLiteral("(") + sigma + deviation + QStringLiteral(")/N");
   const DeviationStep steps[] = {
-      {12, Form::Text, 35, 12, QStringLiteral("A"), {}, true, 30, 15, true, 0, 60, "Sum values."},
+      {12,
+       Form::Text,
+       35,
+       12,
+       QStringLiteral("A"),
+       {},
+       true,
+       30,
+       15,
+       true,
+       0,
+       60,
+       "Sum values.",
+       sigma + QStringLiteral("A")},
       {37, Form::Fraction, 19, 37, QStringLiteral(". A"), QStringLiteral(" =  A"), true, 30, 33, false, 37,
-       95, "Mean."},
-      {60, Form::Text, 22, 60, QStringLiteral("A - A"), {}, false, 0, 0, false, 60, 72, "Deviations."},
-      {80, Form::Text, 22, 80, squared, {}, false, 0, 0, false, 80, 92, "Squared."},
-      {105, Form::Text, 32, 105, squared, {}, true, 30, 110, true, 105, 102, "Total."},
-      {135, Form::Fraction, 15, 135, sumOfSquares, {}, true, 29, 131, false, 128, 107, "Variance."},
-      {170, Form::Root, 20, 170, sumOfSquares, {}, true, 40, 166, false, 163, 130, "Standard Deviation."},
+       95, "Mean.", QStringLiteral("(") + sigma + QStringLiteral("A)/N = ") + mean},
+      {60,
+       Form::Text,
+       22,
+       60,
+       QStringLiteral("A - A"),
+       {},
+       false,
+       0,
+       0,
+       false,
+       60,
+       72,
+       "Deviations.",
+       QStringLiteral("A - ") + mean},
+      {80, Form::Text, 22, 80, squared, {}, false, 0, 0, false, 80, 92, "Squared.", deviation},
+      {105, Form::Text, 32, 105, squared, {}, true, 30, 110, true, 105, 102, "Total.", sigma + deviation},
+      {135, Form::Fraction, 15, 135, sumOfSquares, {}, true, 29, 131, false, 128, 107, "Variance.", variance},
+      {170,
+       Form::Root,
+       20,
+       170,
+       sumOfSquares,
+       {},
+       true,
+       40,
+       166,
+       false,
+       163,
+       130,
+       "Standard Deviation.",
+       QStringLiteral("\u221A(") + variance + QStringLiteral(")")},
   };
+  // The steps are read in order, one to a line, whatever stands beside them.
   int number = 0;
-  for (const DeviationStep& step : steps) DrawDeviationStep(++number, step);
+  for (const DeviationStep& step : steps)
+    DrawReadLine([&] { DrawDeviationStep(++number, step); }, number == 0);
 }
 
 }  // namespace
@@ -146,7 +196,8 @@ void StandardDeviationQuestion(QuestionBuilder& q) {
     // root of 34.07 / 12 is 1.68, of 34.0749 / 12 the 1.69 answered.
     PrintRootPair(10, 50, 8, QString(), 15, FlagFalse, FormatPattern(*total, QStringLiteral("#0.00##")),
                   ValueText(ValueCount), Regular);
-    TextAt(AfterPen(10), 50, QStringLiteral(" = ") + FormatPattern(*deviation, QStringLiteral("#0.00")), 15);
+    const QString deviationText = FormatPattern(*deviation, QStringLiteral("#0.00"));
+    TextAt(AfterPen(10), 50, ResultSign(*deviation, deviationText) + deviationText, 15);
   }
   q.answerChoices(DecimalKey, deviation, QStringLiteral("Standard Deviation"));
 }

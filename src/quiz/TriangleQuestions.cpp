@@ -57,7 +57,9 @@ void PythagoreanTheoremQuestion(QuestionBuilder& q) {
             h2Text + QStringLiteral(" = ") + NumberText(*a2, FlagFalse) + QStringLiteral(" + ") +
                 NumberText(*o2, FlagFalse),
             15, 8, Regular);
-  PrintRoot(10, 75, 8, ValueText(*h), 15, FlagTrue, h2Text, Regular);
+  // The root of the sum written, then the hypotenuse: "≈" where its two decimals round the root.
+  PrintRoot(10, 75, 8, QString(), 15, FlagFalse, h2Text, Regular);
+  TextAt(AfterPen(10), 75, ResultSign(*h).mid(1) + ValueText(*h), 15);
 }
 
 void AngleUsingSineQuestion(QuestionBuilder& q) {
@@ -96,13 +98,13 @@ void AngleUsingSineQuestion(QuestionBuilder& q) {
   // The sine to eight decimals, the digits the angle is worked from: Sin^-1 of a sine cut to 0.54
   // is 32.68 degrees, not the 32.34 of 0.535.
   const QString sineText = NumberText(*sine, FlagFalse);
-  if (sineEnd) TextAt(*sineEnd + 10, 25, QStringLiteral(" = ") + sineText, 15);
+  if (sineEnd) TextAt(*sineEnd + 10, 25, ResultSign(*sine, sineText) + sineText, 15);
   PrintText(10, 50, QStringLiteral("From trigonometric tables or using calculator."), 15, 8, Regular);
   PrintSubSup(10, 75,
               QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = Sinsup(-1)(") + sineText +
                   QStringLiteral(")"),
               15, 8, Regular);
-  if (angle) TextAt(AfterPen(10), 75, QStringLiteral(" = ") + answer, 15);
+  if (angle) TextAt(AfterPen(10), 75, UnitResultSign(*angle, DegreeSign(), answer) + answer, 15);
 }
 
 void AdjacentUsingCosQuestion(QuestionBuilder& q) {
@@ -128,10 +130,9 @@ void AdjacentUsingCosQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (a)
-    WorkedLine(25,
-               QStringLiteral("Cos (") + ValueText(angle.value) + QStringLiteral(")") + Times() +
-                   ValueText(h) + QStringLiteral(" = "),
-               WorkedLengthText(*a));
+    WorkedLine(
+        25, QStringLiteral("Cos (") + ValueText(angle.value) + QStringLiteral(")") + Times() + ValueText(h),
+        *a, WorkedLengthText(*a));
 }
 
 }  // namespace zv::quiz

@@ -80,11 +80,12 @@ void SineCurveQuestion(QuestionBuilder& q) {
             QStringLiteral(" = Sin(") + ValueText(theta) + QStringLiteral(")") + Times() + ValueText(a), 15,
             8, Regular);
   // The sine to eight decimals: at two, 0.71 x 25 would be 17.75, not the 17.68 below.
-  PrintText(10, 50,
-            QStringLiteral(" = ") + NumberText(std::sin(Radians(theta)), FlagFalse) + Times() + ValueText(a),
-            15, 8, Regular);
+  // "≈" where those digits round the sine, and where the figure written rounds the value.
+  const double sine = std::sin(Radians(theta));
+  const QString sineText = NumberText(sine, FlagFalse);
+  PrintText(10, 50, ResultSign(sine, sineText) + sineText + Times() + ValueText(a), 15, 8, Regular);
   // In the amplitude's unit, then in the answers' where that is larger.
-  PrintText(10, 75, QStringLiteral(" = ") + WorkedLengthText(v), 15, 8, Regular);
+  PrintText(10, 75, ResultSign(v) + WorkedLengthText(v), 15, 8, Regular);
 }
 
 void DegreesToRadiansQuestion(QuestionBuilder& q) {
@@ -122,7 +123,7 @@ void DegreesToRadiansQuestion(QuestionBuilder& q) {
   q.onCalc();
   FractionAt(10, 25, 8, QStringLiteral("Radians "), 15, true,
              ValueText(theta) + Times() + QStringLiteral("\u03C0"), QStringLiteral("180"));
-  TextAt(AfterPen(10), 25, QStringLiteral("= ") + answer, 15);
+  TextAt(AfterPen(10), 25, ResultSign(radians, answer).mid(1) + answer, 15);
 }
 
 }  // namespace zv::quiz

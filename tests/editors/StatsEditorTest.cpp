@@ -1,7 +1,9 @@
 // The statistics editor driven as the learner drives it: chart types and row counts, cells typed
 // through the input window, the notes, and each chart read back from the page's draw log.
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "editors/EditorLayout.h"
@@ -97,13 +99,14 @@ TEST_F(StatsEditorTest, OpensOnTheFrequencyPolygonWithThirteenRows) {
   EXPECT_EQ(controlText("Label1"), "No. Rows");
   EXPECT_EQ(w.Combo2->currentText(), "13");
   EXPECT_EQ(zv::SubTopic[126], 0);
-  EXPECT_EQ(w.widthTwips(), 14235);
+  EXPECT_EQ(w.widthTwips(), 14910);
   EXPECT_EQ(w.heightTwips(), 10665);
   EXPECT_TRUE(shown("Freq(12)"));
   EXPECT_FALSE(shown("Freq(13)"));
   EXPECT_FALSE(shown("Values1(0)"));
   EXPECT_FALSE(!w.Label9->isHidden());
-  EXPECT_EQ(controlText("Label2"), "Data(x)       Freq.(f)");
+  // Blanks set "Freq.(f)" over its column (EveryCellShowsFiveFiguresWholeAtTheUsualAndALargerFont).
+  EXPECT_TRUE(QRegularExpression("^Data\\(x\\) +Freq\\.\\(f\\)$").match(controlText("Label2")).hasMatch());
   for (int i = 0; i < 16; ++i) {
     const int f = controlText(QStringLiteral("Freq(%1)").arg(i)).toInt();
     EXPECT_TRUE(f >= 1 && f <= 10) << i;
@@ -173,6 +176,64 @@ TEST_F(StatsEditorTest, TheLargestFrequencyShowsWholeInItsCellAndTheTable) {
     // The column stands as one: every frequency cell as wide as the others.
     EXPECT_EQ(w.findChild<QWidget*>("Freq(0)")->geometry().width(), cell.width());
     EXPECT_EQ(w.findChild<QWidget*>("Freq(0)")->x(), cell.x());
+  }
+}
+
+// Every cell, x, x1 and x2 as the frequencies, shows the largest number a cell holds whole, at the
+// usual desktop font and at 16 pt, typed into a chart's cells; every chart type's cells stand
+// within the data panel, clear of one another. x, x1 and x2 were narrower ("3276" for 32767); at
+// 16 pt the frequencies were moved onto x2 by a chart's layout, and a typed cell kept its width
+// until the window was opened again. The header's "Freq.(f)" stands over the frequencies.
+TEST_F(StatsEditorTest, EveryCellShowsFiveFiguresWholeAtTheUsualAndALargerFont) {
+  // The desktop's font put back however the test ends.
+  const struct Kept {
+    QFont font = QApplication::font();
+    ~Kept() { QApplication::setFont(font); }
+  } usual;
+  for (const double points : {0.0, 16.0}) {
+    SCOPED_TRACE(points);
+    QFont font = usual.font;
+    if (points > 0) font.setPointSizeF(points);
+    QApplication::setFont(font);
+    QCoreApplication::processEvents();
+    StatsEditor& w = show();
+    for (int type = 0; type < 7; ++type) {
+      SCOPED_TRACE(type);
+      choose("Combo1", type);
+      QCoreApplication::processEvents();
+      // The header's "Freq.(f)" starts over the frequencies, within a blank of their left edge.
+      const QString header = w.Label2->text();
+      const QFontMetrics metrics = w.Label2->fontMetrics();
+      const int headerAt = w.Label2->x() + w.Label2->contentsMargins().left() +
+                           metrics.horizontalAdvance(header.left(header.indexOf("Freq.(f)")));
+      EXPECT_NEAR(headerAt, w.findChild<QWidget*>("Freq(0)")->x(), 1.5 * metrics.horizontalAdvance(' ') + 1)
+          << header.toStdString();
+      for (int row = 0; row <= w.LastRow; ++row) {
+        std::vector<const QWidget*> cells;
+        for (const char* column : {"Values", "Values1", "Freq"})
+          if (const auto* cell = w.findChild<QWidget*>(QStringLiteral("%1(%2)").arg(column).arg(row));
+              cell && !cell->isHidden())
+            cells.push_back(cell);
+        for (const QWidget* cell : cells) {
+          EXPECT_TRUE(QRect(QPoint(), w.SSPanel1->size()).contains(cell->geometry())) << row;
+          for (const QWidget* other : cells)
+            EXPECT_TRUE(cell == other || !cell->geometry().intersects(other->geometry())) << row;
+        }
+      }
+    }
+    // The unequal histogram takes x1, x2 and f in every row.
+    choose("Combo1", 4);
+    for (const char* name : {"Values1(3)", "Values(3)", "Freq(3)"}) {
+      SCOPED_TRACE(name);
+      typeInto(name, "32767");
+      QCoreApplication::processEvents();
+      ASSERT_EQ(controlText(name), "32767");
+      const zv::TextRoom room = zv::TextRoomOf(*w.findChild<QWidget*>(name));
+      EXPECT_TRUE(room.fits()) << room.needed.width() << " needed, " << room.room.width() << " had";
+    }
+    // At 16 pt the window may pass the screen, and scrolls to its panel.
+    if (points == 0) EXPECT_TRUE(w.rect().contains(w.SSPanel1->geometry()));
+    zv::WindowRegistry::instance().unload<StatsEditor>();
   }
 }
 

@@ -69,10 +69,16 @@ TEST_F(AnswerChoicesTest, TextsByKey) {
       {"Area", AreaKey, 8000, {"8000cm²", "8800cm²", "10000cm²", "12000cm²"}},
       {"AreaInSquareMetres", AreaKey, 11026, {"1.10m²", "1.21m²", "1.38m²", "1.65m²"}},
       {"StandardForm", StandardFormKey, 2.5e11, {"2.5 × 10¹¹", "2.75 × 10¹¹", "3.125 × 10¹¹", "3.75 × 10¹¹"}},
+      // A whole mantissa among decimal ones takes a zero decimal ("9 × 10¹²" alone stood out).
+      {"StandardFormWholeAmongDecimals",
+       StandardFormKey,
+       9e12,
+       {"9.0 × 10¹²", "9.9 × 10¹²", "1.125 × 10¹³", "1.35 × 10¹³"}},
       {"Volume", VolumeKey, 3333.3333, {"3333.33cm³", "3666.67cm³", "4166.67cm³", "5000.00cm³"}},
       {"Angle", AngleKey, 30, {" 30.00°", " 33.00°", "37.50°", " 45.00°"}},
       {"Phase", PhaseKey, 30.5, {"30.50°", "33.55°", "38.13°", "45.75°"}},
-      {"NoneRound", NoneRoundKey, 1.0 / 3, {" .3333333", " .3666667", " .4166667", " .5"}},
+      // With the nought before the point, as the working writes it (" .3333333" before).
+      {"NoneRound", NoneRoundKey, 1.0 / 3, {"0.3333333", "0.3666667", "0.4166667", "0.5"}},
       {"Unknown", QStringLiteral("Colour."), 5, {"", "", "", ""}},
   };
   for (const Case& c : cases) {

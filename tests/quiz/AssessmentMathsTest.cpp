@@ -221,7 +221,7 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
     QString answer;
     QString calcLine;
   } cases[] = {{257, {25, 35}, "43.01cm", "1850 = 1225 + 625"},
-               {259, {140, 22.5}, "1.29m", "Cos (22.50) × 140 = 129.34cm"},
+               {259, {140, 22.5}, "1.29m", "Cos (22.50) × 140 ≈ 129.34cm"},
                {262, {25, 20}, "5654.87cm²", "Total surface = 2π × 20 × 25 + 2π × 20²"},
                {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"},
                {276, {5, 5, 5, 5, 5, 5, 5, 5}, "2.5 × 10¹¹", "= 2.5 × 10¹¹"},
@@ -237,6 +237,25 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
     EXPECT_EQ(quiz->SSOption1(buttonGraded(*quiz, 0)).text(), c.answer);
     EXPECT_TRUE(calcTexts(*quiz).contains(c.calcLine));
   }
+}
+
+// The standard deviation's steps are read with their sum's sign and the mean's bar, which the page
+// draws as strokes: they read "2. (. A)/N = A Mean." and "3. A - A Deviations.", a "Σ" apart.
+TEST_F(AssessmentMathsTest, TheDeviationStepsAreReadWithTheSumAndTheMeanTheyDraw) {
+  AssessmentMaths* quiz = clickNode(283);
+  ASSERT_NE(quiz, nullptr);
+  const QStringList lines = zv::PageLines(quiz->Picture1->picture());
+  const QStringList steps = {"1. \u03A3A Sum values.",
+                             "2. (\u03A3A)/N = \u0100 Mean.",
+                             "3. A - \u0100 Deviations.",
+                             "4. (A - \u0100)\u00B2 Squared.",
+                             "5. \u03A3(A - \u0100)\u00B2 Total.",
+                             "6. (\u03A3(A - \u0100)\u00B2)/N Variance.",
+                             "7. \u221A((\u03A3(A - \u0100)\u00B2)/N) Standard Deviation."};
+  const qsizetype from = lines.indexOf(steps.first());
+  ASSERT_GE(from, 0) << lines.join(" | ").toStdString();
+  EXPECT_EQ(lines.mid(from, steps.size()).join(" | ").toStdString(), steps.join(" | ").toStdString());
+  EXPECT_FALSE(lines.contains("\u03A3"));
 }
 
 // The standard deviation's steps: each mean's bar stands over the last "A" of its text, where the

@@ -73,9 +73,13 @@ TEST_F(LaterGeneratorsTest, StandardFormAnswersAreExactAndAllInStandardForm) {
     const char* name;
     std::vector<double> operands;
     const char* answer;
-  } cases[] = {{"Largest", {7, 7, 7, 7, 2, 2, 7, 7}, "1.715 × 10²¹"},  // 7 × 7 × 7 ÷ 2 × 10^19
-               {"Smallest", {2, 2, 2, 2, 7, 7, 2, 2}, "1 × 10⁻¹"},     // a divisor 7 is taken as 8
-               {"FiveSignificantFigures", {7, 3, 7, 3, 8, 3, 7, 3}, "4.2875 × 10⁷"}};
+  } cases[] = {
+      {"Largest",
+       {7, 7, 7, 7, 2, 2, 7, 7},
+       "1.715 × 10²¹"},  // 7 × 7 × 7 ÷ 2 × 10^19
+                         // A divisor 7 is taken as 8; the whole mantissa takes a decimal as the others have.
+      {"Smallest", {2, 2, 2, 2, 7, 7, 2, 2}, "1.0 × 10⁻¹"},
+      {"FiveSignificantFigures", {7, 3, 7, 3, 8, 3, 7, 3}, "4.2875 × 10⁷"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const zv::quiz::BuiltQuestion& built = build(21, c.operands);

@@ -285,22 +285,19 @@ TEST_F(ReadingTheWorkingTest, ALineIsReadWholeAndColumnsOneAfterTheOther) {
   }
 }
 
-// A table's row is read as its row: a mark standing between two cells (the moving average's
-// window sum) reads with the columns' headings, never as a false sum; a summation sign drawn in
-// strokes reads as one.
+// A table's row is read as its row: the mark standing between two cells (the moving average's
+// window sum, "=" before the first sum) is read with its label after the table, never as a false
+// sum; a summation sign drawn in strokes reads as one.
 TEST_F(ReadingTheWorkingTest, ATablesRowsReadAsRows) {
   open(MovingAverageNode, {});
   QStringList lines = copied();
-  const QRegularExpression labelled(
-      QStringLiteral("^Week \\d+, Data [\\d.]+, Sum = [\\d.]+, Moving average [\\d.]+$"));
   const QRegularExpression falseSum(QStringLiteral("^\\d+ [\\d.]+ = [\\d.]+"));
-  EXPECT_EQ(lines.filter(labelled).size(), 1) << lines.join('|').toStdString();
   EXPECT_TRUE(lines.filter(falseSum).isEmpty()) << lines.join('|').toStdString();
-  // The weeks are read with their data, not as a block of their own.
-  const qsizetype heading = lines.indexOf(QRegularExpression(QStringLiteral("Week Data Sum Moving.*")));
+  // The weeks are read with their data, under the headings, not as a block of their own.
+  const qsizetype heading = lines.indexOf("Week Data Sum Moving average");
   ASSERT_GE(heading, 0) << lines.join('|').toStdString();
-  EXPECT_EQ(lines.value(heading + 1), "average");
-  EXPECT_TRUE(lines.value(heading + 2).startsWith("1 ")) << lines.value(heading + 2).toStdString();
+  EXPECT_TRUE(lines.value(heading + 1).startsWith("1 ")) << lines.value(heading + 1).toStdString();
+  EXPECT_EQ(lines.value(heading + 21), "5 weeks") << lines.join('|').toStdString();
 
   open(CorrelationNode, {});
   lines = copied();

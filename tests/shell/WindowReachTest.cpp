@@ -544,7 +544,7 @@ TEST_P(WindowReachTest, AFixedWindowKeepsItsWholeInside) {
     const char* name;
     int width, height;  // twips
   } fixed[] = {{"AssessmentMaths", 11400, 6195}, {"EquationEditor", 9000, 5280},
-               {"GraphEditor", 14235, 11025},    {"StatsEditor", 14235, 10665},
+               {"GraphEditor", 14235, 11025},    {"StatsEditor", 14910, 10665},
                {"AlgebraEditor", 13155, 8520},   {"Programming", 14235, 9705}};
   for (const auto& window : fixed) {
     SCOPED_TRACE(window.name);

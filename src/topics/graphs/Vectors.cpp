@@ -287,7 +287,8 @@ void Vectors::BearingsPage() {
     const QString text = PlainText(step);
     return (step < 0 ? QStringLiteral("(") + text + QStringLiteral(")") : text) + SquaredSign();
   };
-  PrintRoot(10, 155, 8, QStringLiteral("C to A is "), 9, FlagTrue,
+  // The sum is the vector from A to C, named as the steps above it are (AB, BC).
+  PrintRoot(10, 155, 8, QStringLiteral("AC"), 9, FlagTrue,
             squared(acx) + QStringLiteral(" + ") + squared(acy), Regular);
   CalcLine(PenXAfter(10), 155, StepLengthResult(acx, acy));
   CalcLine(10, 185,

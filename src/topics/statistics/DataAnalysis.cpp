@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/CalcForm.h"
+#include "framework/InputPair.h"
 #include "framework/NumberText.h"
 #include "framework/Plotform.h"
 #include "framework/SubTopicTable.h"
@@ -197,6 +198,10 @@ void DataAnalysis::TakeInput(int32_t subTopic, int16_t index, double value) {
   } else if (subTopic == QuartilesTopic) {
     ValuesArranged = false;
     NewQuartileData = true;
+  } else if (subTopic == SamplingTopic) {
+    // The label writes the tolerance as the working does ("0.30" for a typed 0.3): one value, one text.
+    if (const InputRow* input = SubTopics().input(subTopic, index))
+      ShowInLabel(InputLabel(index), input->labelText(*this));
   }
 }
 

@@ -248,9 +248,11 @@ void drawSamplingFormula(const QString& tolerance, double shops, const std::opti
                          const QString& percent) {
   PrintText(10, 170, QStringLiteral("No shops sampled = ") + ValueText(shops), 4, 8, Regular);
   PrintText(10, 185, QStringLiteral("tolerance = ") + tolerance + QStringLiteral(" item(s)"), 6, 8, Regular);
+  // The mean of 24 whole sales is a 24th: "≈" where its two decimals round it.
   PrintText(10, 200,
-            QStringLiteral("average sales = ") + (spread ? ValueText(spread->mean) : QString()) +
-                QStringLiteral(" ") + PlusMinusSign() + Trim(tolerance),
+            QStringLiteral("average sales") + (spread ? ResultSign(spread->mean) : QStringLiteral(" = ")) +
+                (spread ? ValueText(spread->mean) : QString()) + QStringLiteral(" ") + PlusMinusSign() +
+                Trim(tolerance),
             2, 8, Regular);
   // The sum's sign is a letter of the radicand, so that the formula reads and copies whole.
   PrintRootPair(415, 285, 10, QString(), 12, 0,
@@ -333,8 +335,10 @@ void DataAnalysis::SamplingPage() {
 
   beginCalcPage();
   if (spread) {
-    PrintRootPair(10, 30, 8, QStringLiteral("Standard Deviation"), 9, FlagTrue,
-                  ValueText(spread->sumOfSquares), ValueText(count), Regular);
+    // The sum of squares of deviations from a mean in 24ths: "≈" where its two decimals round it.
+    const QString squares = ValueText(spread->sumOfSquares);
+    PrintRootPair(10, 30, 8, QStringLiteral("Standard Deviation") + ResultSign(spread->sumOfSquares), 9,
+                  FlagFalse, squares, ValueText(count), Regular);
     if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
       CalcLine(*x, 30, ResultSign(spread->deviation) + ValueText(spread->deviation));
     // P is worked from √N itself and the deviation with every digit it holds: the two decimals

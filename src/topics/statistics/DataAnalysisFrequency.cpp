@@ -109,25 +109,34 @@ void DataAnalysis::FrequencyDistributionPage() {
     PrintTextRight(static_cast<int16_t>(30 * v + 145), 220, ValueText(counts[static_cast<std::size_t>(v)]),
                    10, 8, Bold);
   }
-  PrintFraction(420, 250, 8, QStringLiteral("Mean"), 0, FlagTrue, ValueText(s.sumXF), ValueText(s.sumF),
-                Regular);
-  PrintText(PenXAfter(10), 250, QStringLiteral(" = ") + SingleText(s.mean), 0, 8, Regular);
+  // Each average is read as its definition, then its value: the two stand on one row, and read
+  // as one line they ran the formula into "Mean = 434/100".
+  const QString times = QStringLiteral(" ") + MultiplySign();
+  DrawReadLine(
+      [&] {
+        PrintFraction(-20, 250, 8, QStringLiteral("Mean"), 6, FlagTrue,
+                      QStringLiteral("Sum (x1") + times + QStringLiteral(" f1) + (x2") + times +
+                          QStringLiteral(" f2) + ... etc."),
+                      QStringLiteral("Sum f1 + f2 + ... etc."), Bold);
+      },
+      true);
+  DrawReadLine([&] {
+    PrintFraction(420, 250, 8, QStringLiteral("Mean"), 0, FlagTrue, ValueText(s.sumXF), ValueText(s.sumF),
+                  Regular);
+    PrintText(PenXAfter(10), 250, QStringLiteral(" = ") + SingleText(s.mean), 0, 8, Regular);
+  });
+  DrawReadLine([] { PrintText(-20, 275, QStringLiteral("Median = Middle value of a set."), 6, 8, Bold); });
   // The median is the middle of the hundred sorted values, as the page defines it (it wrote the
   // estimate from the mean and the mode, which the working gives only as an estimate).
   std::sort(DataValues.begin() + 1, DataValues.begin() + 101);
-  PrintText(420, 275, QStringLiteral("Median = ") + PlainText((DataValues[50] + DataValues[51]) / 2.0), 0, 8,
-            Regular);
+  DrawReadLine([&] {
+    PrintText(420, 275, QStringLiteral("Median = ") + PlainText((DataValues[50] + DataValues[51]) / 2.0), 0,
+              8, Regular);
+  });
+  DrawReadLine(
+      [] { PrintText(-20, 300, QStringLiteral("Mode = Most frequently occurring number."), 6, 8, Bold); });
   // Values that share the highest frequency are all modes.
-  PrintText(420, 300, QStringLiteral("Mode = ") + ModesText(s.modes), 0, 8, Regular);
-  const QString times = QStringLiteral(" ") + MultiplySign();
-  PrintFraction(-20, 250, 8, QStringLiteral("Mean"), 6, FlagTrue,
-                QStringLiteral("Sum (x1") + times + QStringLiteral(" f1) + (x2") + times +
-                    QStringLiteral(" f2) + ... etc."),
-                QStringLiteral("Sum f1 + f2 + ... etc."), Bold);
-  PrintParagraph(-20, 275, 25,
-                 {QStringLiteral("Median = Middle value of a set."),
-                  QStringLiteral("Mode = Most frequently occurring number.")},
-                 6, 8, Bold);
+  DrawReadLine([&] { PrintText(420, 300, QStringLiteral("Mode = ") + ModesText(s.modes), 0, 8, Regular); });
 
   beginCalcPage();
   if (Stage == 1) drawMeanWorking(s.sumX, s.sumF, s.sumXF, s.mean);

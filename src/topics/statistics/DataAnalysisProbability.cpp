@@ -152,13 +152,14 @@ void DataAnalysis::ProbabilityTreePage() {
   PrintFraction(PenXAfter(10), 295, 8, QString(), 4, FlagTrue, QStringLiteral("1"), QStringLiteral("8"),
                 Bold);
 
+  // The chances as decimals with their nought before the point, as the page writes them.
   beginCalcPage();
-  CalcLine(10, 25, QStringLiteral("One Head, with three coins = .125 + .125 + .125 = .375"));
+  CalcLine(10, 25, QStringLiteral("One Head, with three coins = 0.125 + 0.125 + 0.125 = 0.375"));
   // Exactly two heads of three: H H T, H T H and T H H, an eighth each.
-  CalcLine(10, 50, QStringLiteral("Two Heads, with three coins = .125 + .125 + .125 = .375"));
+  CalcLine(10, 50, QStringLiteral("Two Heads, with three coins = 0.125 + 0.125 + 0.125 = 0.375"));
   CalcLine(10, 75,
-           QStringLiteral("Three Heads, with three coins = .5 ") + MultiplySign() + QStringLiteral(" .5 ") +
-               MultiplySign() + QStringLiteral(" .5 = .125"));
+           QStringLiteral("Three Heads, with three coins = 0.5 ") + MultiplySign() + QStringLiteral(" 0.5 ") +
+               MultiplySign() + QStringLiteral(" 0.5 = 0.125"));
 }
 
 void DataAnalysis::drawTreeLevels() {

@@ -157,15 +157,22 @@ void DataAnalysis::CumulativeFrequencyPage() {
   Calcbox->setHeightPx(200);
   setTriggerCaption(0, QStringLiteral("New Values"));
   // A grey grid of further random values behind the page; the columns the polygon's panel
-  // stands over are left out (its panel and shadow span x 90 to 393 here).
+  // stands over are left out (its panel and shadow span x 90 to 393 here). Drawn, and read, after
+  // the page's own texts: read where it stands, it came before them.
   constexpr int16_t panelLeft = 90, panelRight = 393, widestValue = 25;
+  const auto gridOrigin = OriginX;  // the polygon moves the origin
+  std::vector<int16_t> gridColumns;
+  std::vector<std::vector<QString>> grid;  // by column, top to bottom
   for (int16_t x = -20; x <= 540; x = static_cast<int16_t>(x + 40)) {
     const bool underPanel = x >= panelLeft && x - widestValue <= panelRight;
+    std::vector<QString> column;
     for (LoopIndex = 10; LoopIndex <= 200; LoopIndex = static_cast<int16_t>(LoopIndex + 10)) {
       Randomize();
-      const QString value = ValueText(CInt(RangeMax * nextRandom()));
-      if (!underPanel) PrintTextRight(x, LoopIndex, value, 8, 8, Regular);
+      column.push_back(ValueText(CInt(RangeMax * nextRandom())));
     }
+    if (underPanel) continue;
+    gridColumns.push_back(x);
+    grid.push_back(std::move(column));
   }
   // The values are whole numbers, RangeMax x r rounded: a range typed with a fraction past the
   // keys (98.7654321) gives values up to the whole number it rounds to (99), which the page
@@ -204,6 +211,14 @@ void DataAnalysis::CumulativeFrequencyPage() {
   // polygon reaches a quarter, a half and three quarters of the values.
   drawBoxPlot(BoxPlotOfClasses(classes, shaped));
   drawCumulativePolygon(classes, range);
+  const auto polygonOrigin = OriginX;
+  OriginX = gridOrigin;
+  for (std::size_t row = 0; !grid.empty() && row < grid.front().size(); ++row)
+    DrawReadLine([&] {
+      for (std::size_t c = 0; c < grid.size(); ++c)
+        PrintTextRight(gridColumns[c], static_cast<int16_t>(10 * row + 10), grid[c][row], 8, 8, Regular);
+    });
+  OriginX = polygonOrigin;
   drawClassTable(shaped.size());
 }
 
@@ -293,26 +308,32 @@ void DataAnalysis::drawCumulativePolygon(const ClassBounds& classes, int16_t ran
   DrawLine(0, 125, 5, 0, 300, 210, static_cast<int32_t>(0x8000000F), BoxKind::Filled);
   DrawLine(0, 200, 195, -1, 400, 195, 0, BoxKind::Line);
   DrawLine(0, 200, 195, -1, 200, 25, 0, BoxKind::Line);
-  PrintText(137, 10, QStringLiteral("Cumulative Frequency Polygon."), 4, 8, Regular);
-  PrintText(250, 200, QStringLiteral("Statistical Values"), 1, 8, Regular);
-  // The axis title stands left of the axis, within the panel.
-  PrintText(127, 100, QStringLiteral("Cumulative"), 2, 8, Regular);
-  PrintText(127, 115, QStringLiteral("Frequency."), 2, 8, Regular);
-  PrintText(202, 197, QStringLiteral("0"), 1, 8, Regular);
-  PrintText(380, 197, ValueText(range), 1, 8, Regular);
-  PrintText(188, 193, QStringLiteral("0"), 2, 8, Regular);
+  // Read as a teacher reads a chart: its title, the upright scale's name and its labels from
+  // the top down, then the base's labels and their name.
+  constexpr float axisTop = 40;
   const std::size_t count = classes.upper.size();
   const int16_t total = count == 0 ? 0 : CumulativeFrequency[count];
+  DrawReadLine([] { PrintText(137, 10, QStringLiteral("Cumulative Frequency Polygon."), 4, 8, Regular); });
+  // The axis title stands left of the axis, within the panel.
+  DrawReadLine([] { PrintText(127, 100, QStringLiteral("Cumulative"), 2, 8, Regular); });
+  DrawReadLine([] { PrintText(127, 115, QStringLiteral("Frequency."), 2, 8, Regular); });
+  if (total != 0)
+    DrawReadLine(
+        [&] { PrintTextRight(197, static_cast<int16_t>(axisTop - 5), ValueText(total), 2, 8, Regular); });
+  DrawReadLine([] { PrintText(188, 193, QStringLiteral("0"), 2, 8, Regular); });
+  DrawReadLine([&] {
+    PrintText(202, 197, QStringLiteral("0"), 1, 8, Regular);
+    PrintText(380, 197, ValueText(range), 1, 8, Regular);
+  });
+  DrawReadLine([] { PrintText(250, 200, QStringLiteral("Statistical Values"), 1, 8, Regular); });
   if (total == 0) return;
   // Each class's cumulative frequency stands over its upper bound on the axis of values, the
   // last (the total the axis is labelled with) at the axis's top.
-  constexpr float axisTop = 40;
   const double vy = (195 - axisTop) / total;
   const auto pointX = [&](std::size_t j) {
     return static_cast<float>(range == 0 ? 200 : 200 + 200.0 * classes.upper[j - 1] / range);
   };
   const auto height = [&](std::size_t j) { return static_cast<float>(195 - CumulativeFrequency[j] * vy); };
-  PrintTextRight(197, static_cast<int16_t>(axisTop - 5), ValueText(total), 2, 8, Regular);
   DrawLine(0, 200, 195, -1, pointX(1), height(1), 13, BoxKind::Line);
   for (std::size_t j = 2; j <= count; ++j) DrawLine(-3, 0, 0, 0, pointX(j), height(j), 12, BoxKind::Line);
   for (std::size_t j = 1; j <= count; ++j) DrawDot3(CInt(pointX(j)), CInt(height(j)), 12);

@@ -153,11 +153,14 @@ void drawCorrelationWorking(double count, const CorrelationSums& sums, const QSt
   CalcLineWithinPage(10, 105,
                      QStringLiteral("SUM((X + Y)") + squared + QStringLiteral(") = ") + total(sums.sumX2) +
                          QStringLiteral(" + ") + total(sums.sumY2) + QStringLiteral(" + (2") + times +
-                         total(sums.sumXY) + QStringLiteral(") = ") + ValueText(sums.sumXplusY2));
+                         total(sums.sumXY) + QStringLiteral(") = ") + total(sums.sumXplusY2));
 }
 
-// The quarterly table's headings and, for each quarter, its year, data, X, X x Y and X squared.
-void drawQuarterTable(const std::vector<double>& quarterly) {
+// The quarterly table: its headings, then for each quarter its year (at the year's first), data,
+// X, X x Y and X squared, with its trend and deviation where a trend was fitted, then the totals.
+// Read row by row, each year with its first quarter (read by where they stand, the years fell
+// after the rows).
+void drawQuarterTable(const std::vector<double>& quarterly, const std::optional<TrendFit>& fit) {
   struct Column {
     QString heading;
     int16_t headingX;
@@ -172,33 +175,36 @@ void drawQuarterTable(const std::vector<double>& quarterly) {
        {QStringLiteral("X") + SquaredSign(), 416, 2},
        {QStringLiteral("Trend 't'"), 494, 3},
        {QStringLiteral("Deviations 'Y - t'"), 559, 6}}};
-  for (const Column& c : columns) PrintText(c.headingX, 5, c.heading, c.colour, 8, Bold);
+  DrawReadLine(
+      [&] {
+        for (const Column& c : columns) PrintText(c.headingX, 5, c.heading, c.colour, 8, Bold);
+      },
+      true);
   const int count = static_cast<int>(quarterly.size());
   for (int i = 0; i < count; ++i) {
-    const auto y = static_cast<int16_t>(12 * i + 22);
-    const double Y = quarterly[static_cast<std::size_t>(i)];
-    if (i % 4 == 0) PrintText(26, y, QStringLiteral("200") + ValueText(i / 4), 9, 8, Regular);
-    PrintText(97, y, ValueText(i % 4 + 1), 1, 8, Regular);
-    PrintTextRight(175, y, roundedText(Y), 12, 8, Regular);
-    PrintTextRight(260, y, ValueText(i), 5, 8, Regular);
-    PrintTextRight(364, y, roundedText(i * Y), 4, 8, Regular);
-    PrintTextRight(429, y, ValueText(i * i), 2, 8, Regular);
+    DrawReadLine([&] {
+      const auto y = static_cast<int16_t>(12 * i + 22);
+      const double Y = quarterly[static_cast<std::size_t>(i)];
+      if (i % 4 == 0) PrintText(26, y, QStringLiteral("200") + ValueText(i / 4), 9, 8, Regular);
+      PrintText(97, y, ValueText(i % 4 + 1), 1, 8, Regular);
+      PrintTextRight(175, y, roundedText(Y), 12, 8, Regular);
+      PrintTextRight(260, y, ValueText(i), 5, 8, Regular);
+      PrintTextRight(364, y, roundedText(i * Y), 4, 8, Regular);
+      PrintTextRight(429, y, ValueText(i * i), 2, 8, Regular);
+      if (!fit) return;
+      PrintTextRight(533, y, roundedText(fit->trend[static_cast<std::size_t>(i)]), 3, 8, Regular);
+      PrintTextRight(637, y, roundedText(fit->deviations[static_cast<std::size_t>(i)]), 6, 8, Regular);
+    });
   }
-}
-
-// The totals under the table of `count` quarters and, for each quarter, its trend and deviation.
-void drawTrendColumns(int count, const TrendFit& fit) {
-  const auto totalsY = static_cast<int16_t>(12 * count + 32);
-  PrintTextRight(175, totalsY, roundedText(fit.sumY), 12, 8, Regular);
-  PrintTextRight(260, totalsY, ValueText(fit.sumX), 5, 8, Regular);
-  PrintTextRight(364, totalsY, roundedText(fit.sumXY), 4, 8, Regular);
-  PrintTextRight(429, totalsY, ValueText(fit.sumX2), 2, 8, Regular);
-  DrawSigma(91, static_cast<int16_t>(12 * count + 34), 0);
-  for (int i = 0; i < count; ++i) {
-    const auto y = static_cast<int16_t>(12 * i + 22);
-    PrintTextRight(533, y, roundedText(fit.trend[static_cast<std::size_t>(i)]), 3, 8, Regular);
-    PrintTextRight(637, y, roundedText(fit.deviations[static_cast<std::size_t>(i)]), 6, 8, Regular);
-  }
+  if (!fit) return;
+  DrawReadLine([&] {
+    const auto totalsY = static_cast<int16_t>(12 * count + 32);
+    PrintTextRight(175, totalsY, roundedText(fit->sumY), 12, 8, Regular);
+    PrintTextRight(260, totalsY, ValueText(fit->sumX), 5, 8, Regular);
+    PrintTextRight(364, totalsY, roundedText(fit->sumXY), 4, 8, Regular);
+    PrintTextRight(429, totalsY, ValueText(fit->sumX2), 2, 8, Regular);
+    DrawSigma(91, static_cast<int16_t>(12 * count + 34), 0);
+  });
 }
 
 // The signs before m and c: m as worked from the totals written, c from them and m as written;
@@ -369,25 +375,36 @@ struct MovingTable {
   int averageRow(int windowEnd) const { return windowEnd - points / 2; }
 };
 
+// The table read a column at a time, under its headings, a week to a line: its data, the sum of
+// the window it ends and the average of the window centred on it (read where they stand, the two
+// columns ran row by row into each other and into the example beside them).
 void drawMovingRows(const MovingTable& t, const std::vector<double>& weekly, const MovingWindows& windows) {
   for (int k = 0; k < t.columns; ++k) {
     const auto dx = static_cast<int16_t>(MovingTable::columnWidth * k);
-    PrintText(dx + 50, 5, QStringLiteral("Week"), 9, 8, Bold);
-    PrintText(dx + 115, 5, QStringLiteral("Data"), 1, 8, Bold);
-    PrintText(dx + 180, 5, QStringLiteral("Sum"), 12, 8, Bold);
-    PrintText(dx + 237, 5, QStringLiteral("Moving"), 2, 8, Bold);
-    PrintText(dx + 237, 17, QStringLiteral("average"), 2, 8, Bold);
-  }
-  for (int w = 1; w <= t.weeks; ++w) {
-    const int16_t dx = t.offsetAt(w), y = t.yAt(w);
-    PrintTextRight(dx + 70, y, ValueText(w), 9, 8, Regular);
-    PrintTextRight(dx + 140, y, roundedText(weekly[static_cast<std::size_t>(w)]), 1, 8, Regular);
-  }
-  for (int w = t.points; w <= t.weeks; ++w) {
-    const double total = windows.sums[static_cast<std::size_t>(w)];
-    const int centre = t.averageRow(w);
-    PrintTextRight(t.offsetAt(w) + 205, t.yAt(w), roundedText(total), 12, 8, Regular);
-    PrintTextRight(t.offsetAt(centre) + 270, t.yAt(centre), roundedText(total / t.points), 2, 8, Regular);
+    DrawReadLine(
+        [&] {
+          PrintText(dx + 50, 5, QStringLiteral("Week"), 9, 8, Bold);
+          PrintText(dx + 115, 5, QStringLiteral("Data"), 1, 8, Bold);
+          PrintText(dx + 180, 5, QStringLiteral("Sum"), 12, 8, Bold);
+          PrintText(dx + 237, 5, QStringLiteral("Moving"), 2, 8, Bold);
+          PrintText(dx + 237, 17, QStringLiteral("average"), 2, 8, Bold);
+        },
+        k == 0);
+    for (int w = 1; w <= t.weeks; ++w) {
+      if (t.columnOf(w) != k) continue;
+      DrawReadLine([&] {
+        const int16_t x = t.offsetAt(w), y = t.yAt(w);
+        PrintTextRight(x + 70, y, ValueText(w), 9, 8, Regular);
+        PrintTextRight(x + 140, y, roundedText(weekly[static_cast<std::size_t>(w)]), 1, 8, Regular);
+        if (w >= t.points)
+          PrintTextRight(x + 205, y, roundedText(windows.sums[static_cast<std::size_t>(w)]), 12, 8, Regular);
+        // The window whose average stands on this week's row ends points / 2 weeks later.
+        const int end = w + t.points / 2;
+        if (end >= t.points && end <= t.weeks && t.averageRow(end) == w)
+          PrintTextRight(x + 270, y, roundedText(windows.sums[static_cast<std::size_t>(end)] / t.points), 2,
+                         8, Regular);
+      });
+    }
   }
 }
 
@@ -397,6 +414,7 @@ void drawFirstWindowMarks(const MovingTable& t, const MovingWindows& windows) {
   const int16_t top = CInt(t.step + 21);
   const QString windowLabel = ValueText(t.points) + QStringLiteral(" weeks");
   const int16_t firstSumX = t.offsetAt(t.points) + 160, firstSumY = t.yAt(t.points);
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   if (t.columnOf(t.points) == 0) {
     DrawBracketLabels(220, 34, CInt((firstSumY - 2 - 34 - 20) / 2.0), 2, QString(), QString(), QString(),
                       Regular);
@@ -416,6 +434,12 @@ void drawFirstWindowMarks(const MovingTable& t, const MovingWindows& windows) {
       roundedText(windows.sums[static_cast<std::size_t>(std::min(t.points, t.weeks))]), 8, Regular);
   PrintTextRight(static_cast<int16_t>(t.offsetAt(t.points) + 205 - sumWidth - 3),
                  static_cast<int16_t>(firstSumY - 3), QStringLiteral("="), 12, 8, Bold);
+  // The mark's label and its sign read as the label, by themselves after the table (read where
+  // they stand, they fell between two of its rows, the sign as a sum of the row's data).
+  if (OutputBox) {
+    MarkPiece(*OutputBox, from, windowLabel);
+    MarkReadApart(*OutputBox, from);
+  }
 }
 
 // A value of a series, 0 for a week before the first (the window before the first has no sum).
@@ -540,10 +564,9 @@ void DataAnalysis::SeasonalityPage() {
   // The running sequence, not re-seeded: quarter q of each year lies between 0 and q.
   std::vector<double> quarterly;
   for (int i = 0; i < count; ++i) quarterly.push_back(Round(nextRandom() * (i % 4 + 1), 2));
-  drawQuarterTable(quarterly);
   const std::optional<TrendFit> fit = FitTrend(quarterly);
+  drawQuarterTable(quarterly, fit);
   if (!fit) return;
-  drawTrendColumns(count, *fit);
   PrintText(220, 245, QStringLiteral("Trend line 't' = mx + c"), 3, 8, Regular);
   Randomize();
   double quarter = 0;

@@ -425,7 +425,9 @@ TEST_F(QuizProbeTest, TwelveDrawnValuesTheirStepsAndTheWorkedDeviation) {
   const ProbeRun marked = probe(node + QStringList{"--click", buttonGraded(run, 0), "--page", "calc"});
   ASSERT_EQ(marked.code, 0) << marked.err.toStdString();
   EXPECT_EQ(control(marked, "Label2"), "Correct.");
-  EXPECT_EQ(only(marked.lines, "text").filter("\t= " + control(marked, buttonGraded(marked, 0))).size(), 1);
+  // The root of 51.7566 / 12 is 2.0768...: its two decimals after "≈".
+  EXPECT_EQ(only(marked.lines, "text").filter("\t\u2248 " + control(marked, buttonGraded(marked, 0))).size(),
+            1);
 
   // Chosen values stand for the drawn ones: six 4s and six 6s deviate by 1.
   const ProbeRun chosen = probe({"--operands", "4,4,4,4,4,4,6,6,6,6,6,6", "--node", "283", "--page", "calc"});

@@ -108,11 +108,12 @@ TEST_F(VectorsTest, TheBearingsAddTheStepsAsColumnVectors) {
     QStringList page, calc;
   };
   const Case cases[] = {
+      // The sum of A to B and B to C is A to C, named as the steps are ("C to A is  =" before).
       {"Defaults",
        {},
        {"A  x = -80 , y = -70", "B  x = +100 , y = +55", "C  x = -170 , y = -20"},
        {"Start A.  x = (-80):  y = (-70)", "AB ≈ 219 miles", "BC ≈ 280 miles", "+180", "+125", "+", "-270",
-        "-75", "=", "-90", "+50", "C to A is  =", "(-90)" + kSquared + " + 50" + kSquared, "≈ 103 miles",
+        "-75", "=", "-90", "+50", "AC =", "(-90)" + kSquared + " + 50" + kSquared, "≈ 103 miles",
         "Note. AX to BX = 180 : BX to CX = -270", "also. AY to BY = 125 : BY to CY = -75"}},
       {"AOnB",
        {{0, "100"}, {1, "55"}},

@@ -241,7 +241,8 @@ TEST_F(DataAnalysisTest, TypedValuesAreHeldToTheirRanges) {
       // was taken, "Upper Value = (-30)" under "Lower Value = (-25)").
       {"UpperValueHeldAtLower", 8, 1, "-30", "(-25)", true, greater + "(-25)"},
       {"LowerValueUpToUpper", 8, 0, "50", "50", false},
-      {"ToleranceRaisedToPointThree", 9, 1, "0.1", "0.3", true, greater + "0.3"},
+      // The label writes the tolerance held as the working does.
+      {"ToleranceRaisedToPointThree", 9, 1, "0.1", "0.30", true, greater + "0.3"},
       {"ToleranceLoweredToOne", 9, 1, "3", "1", true, restricted + "1"},
       {"TooFewValuesRaisedToFive", 10, 0, "2", "5", true, greater + "5"},
       {"WeeksRaisedToPointsAndTen", 11, 0, "12", "15", true, greater + "15"},
@@ -358,6 +359,23 @@ TEST_F(DataAnalysisTest, AChartOnThePageIsReadTitleScaleThenBase) {
   }
 }
 
+// Each average is read as its definition, then its value: they stand on one row, and were read
+// as one line ("... etc.) Mean = 434/100 = 4.34").
+TEST_F(DataAnalysisTest, TheAveragesAreReadEachDefinitionThenItsValue) {
+  DataAnalysis& window = open(0);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  const qsizetype from =
+      lines.indexOf("Mean = (Sum (x1 \u00D7 f1) + (x2 \u00D7 f2) + ... etc.)/(Sum f1 + f2 + ... etc.)");
+  ASSERT_GE(from, 0) << lines.join(" | ").toStdString();
+  ASSERT_LE(from + 6, lines.size());
+  const QStringList expected = {"^Mean = \\d+/100 = [\\d.]+$", "^Median = Middle value of a set\\.$",
+                                "^Median = [\\d.]+$", "^Mode = Most frequently occurring number\\.$",
+                                "^Mode = [\\d ,and]+$"};
+  for (qsizetype k = 0; k < expected.size(); ++k)
+    EXPECT_TRUE(QRegularExpression(expected[k]).match(lines[from + 1 + k]).hasMatch())
+        << lines[from + 1 + k].toStdString();
+}
+
 TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMode) {
   DataAnalysis& window = open(0);
   const QStringList captions = {"Calculate Median", "Calculate Mode", "Calculate Mean", "Calculate Median"};
@@ -379,7 +397,7 @@ TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMod
   // The page states the same median, the middle value it defines (it wrote the estimate from the
   // mean and the mode, (2 x mean + mode) / 3, beside "Median = Middle value of a set.").
   EXPECT_TRUE(InOrder(pageTexts(window),
-                      {"Median = " + zv::PlainText((a + b) / 2.0), "Median = Middle value of a set."}));
+                      {"Median = Middle value of a set.", "Median = " + zv::PlainText((a + b) / 2.0)}));
 }
 
 // The mean's table is read row by row down to its totals: the last row over the totals' rules was
@@ -642,12 +660,13 @@ TEST_F(DataAnalysisTest, EveryLegendLineIsReadableBesideItsSlicesColour) {
 // --- Probability tree ---
 
 // Exactly two heads of three coins is H H T, H T H or T H H, 3/8 (it read ".25 + .25 = .5"), and
-// 0.5, 0.25 and 0.125 are the chances of heads in a row, not of one, two or three heads.
+// 0.5, 0.25 and 0.125 are the chances of heads in a row, not of one, two or three heads; each
+// chance is written with its nought before the point, as the page writes them (".125" before).
 TEST_F(DataAnalysisTest, TheTreesChancesAreTrueForTheHeadsTheyName) {
   DataAnalysis& window = open(3);
   const QStringList calc = calcTexts(window);
-  EXPECT_TRUE(InOrder(calc, {"One Head, with three coins = .125 + .125 + .125 = .375",
-                             "Two Heads, with three coins = .125 + .125 + .125 = .375"}));
+  EXPECT_TRUE(InOrder(calc, {"One Head, with three coins = 0.125 + 0.125 + 0.125 = 0.375",
+                             "Two Heads, with three coins = 0.125 + 0.125 + 0.125 = 0.375"}));
   EXPECT_TRUE(zv::test::NoTextContains(calc, {".25 + .25"}));
   EXPECT_TRUE(findText(window, "heads in a row is 0.5, 0.25 and 0.125."));
 }
@@ -673,9 +692,9 @@ TEST_F(DataAnalysisTest, TreeButtonStepsThroughOneTwoAndThreeCoins) {
       if (c.fillColour == zv::ColourFromNumber(14) && c.fillStyle == zv::kFillSolid) ++coins;
     EXPECT_EQ(coins, s.coins);
   }
-  EXPECT_EQ(calcTexts(window).value(0), "One Head, with three coins = .125 + .125 + .125 = .375");
+  EXPECT_EQ(calcTexts(window).value(0), "One Head, with three coins = 0.125 + 0.125 + 0.125 = 0.375");
   EXPECT_EQ(calcTexts(window).value(2),
-            "Three Heads, with three coins = .5 " + kTimes + " .5 " + kTimes + " .5 = .125");
+            "Three Heads, with three coins = 0.5 " + kTimes + " 0.5 " + kTimes + " 0.5 = 0.125");
 }
 
 TEST_F(DataAnalysisTest, EachLevelsChanceShowsItsBarBetweenItsFigures) {
@@ -1215,6 +1234,25 @@ TEST_F(DataAnalysisTest, TheBoxPlotIsReadFromTheLowestValueToTheHighest) {
   }
 }
 
+// The grey grid of further random values behind the cumulative page is read after the page's own
+// texts, a row at a time (read where it stands, it came first), at the default range and its ends.
+TEST_F(DataAnalysisTest, TheCumulativePageReadsItsBackgroundGridLast) {
+  DataAnalysis& window = open(7);
+  static const QRegularExpression gridRow(QStringLiteral("^\\d+( \\d+){6}$"));
+  for (const char* range : {"480", "0", "999"}) {
+    SCOPED_TRACE(range);
+    type(window, 0, range);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    ASSERT_GT(lines.size(), 20);
+    EXPECT_TRUE(lines.first().startsWith("Total of 1000 random values between 0 and "))
+        << lines.join(" | ").toStdString();
+    EXPECT_LT(lines.indexOf("Cumulative Frequency Polygon."), lines.size() - 20);
+    for (qsizetype k = 0; k < lines.size(); ++k)
+      EXPECT_EQ(gridRow.match(lines[k]).hasMatch(), k >= lines.size() - 20)
+          << k << " " << lines[k].toStdString();
+  }
+}
+
 TEST_F(DataAnalysisTest, ARangeOfNoughtDrawsABoxPlotOfNoughtsAndOneClass) {
   DataAnalysis& window = open(7);
   type(window, 0, "0");
@@ -1356,6 +1394,31 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
 
 // The normal table is read at the P the page writes: at 1.54 the page worked the row of 1.5
 // ("2 × 0.4332 × 100 = 86.64"), where the area at 1.54 is 0.4382 (87.64 %).
+// The tolerance's label writes the value as the working does ("0.3" in the label beside
+// "tolerance = 0.30 item(s)" before).
+TEST_F(DataAnalysisTest, SamplingWritesTheToleranceOneWayInItsLabelAndItsWorking) {
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {{"0.3", "0.30"}, {"0.45", "0.45"}, {"0.375", "0.375"}, {"1", "1"}};
+  DataAnalysis& window = open(9);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type(window, 1, c.typed);
+    EXPECT_EQ(window.InputLabel(1).caption(), c.written);
+    EXPECT_TRUE(findText(window, QStringLiteral("tolerance = %1 item(s)").arg(c.written)));
+    // The mean of the 24 shops' sales after "≈" where its two decimals round it (it took "=").
+    std::vector<double> sales;
+    for (int k = 1; k <= 24; ++k) sales.push_back(window.Sales[static_cast<std::size_t>(k)]);
+    const auto spread = zv::SpreadOf(sales);
+    ASSERT_TRUE(spread);
+    const QString mean = zv::ValueText(spread->mean);
+    const QString sign = mean.toDouble() == spread->mean ? QStringLiteral("= ") : QStringLiteral("\u2248 ");
+    EXPECT_TRUE(findText(window, "average sales " + sign + mean + " " + zv::PlusMinusSign() + c.written))
+        << pageTexts(window).join(" | ").toStdString();
+  }
+}
+
 TEST_F(DataAnalysisTest, SamplingReadsTheTableAtThePWritten) {
   int between = 0;  // scores that lie between two tenths
   for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
@@ -1719,6 +1782,15 @@ TEST_F(DataAnalysisTest, CorrelationWorksFromTheTotalsItWrites) {
                                          " 417.6125) = 4590.45"))
       << calcTexts(window).join(" | ").toStdString();
   EXPECT_EQ(WorkingFaults(window), QStringList());
+  // A total of squares has four decimals, all written: "= 862.53" was written for 862.5336.
+  for (int i = 1; i <= 24; ++i) {
+    window.ValuesX[static_cast<std::size_t>(i)] = i + 0.13;
+    window.ValuesY[static_cast<std::size_t>(i)] = 2 * i + 0.21;
+  }
+  type(window, 0, "6");
+  EXPECT_TRUE(calcTexts(window).contains("SUM((X + Y)²) = 96.5614 + 381.9046 + (2 " + kTimes +
+                                         " 192.0338) = 862.5336"))
+      << calcTexts(window).join(" | ").toStdString();
 }
 
 // The coefficient's root stands over the denominator alone, and so it is read: "a/√(b)", the
@@ -1811,6 +1883,22 @@ TEST_F(DataAnalysisTest, ScatterPointsStandOnTheAxesScales) {
 }
 
 // --- Moving average and seasonality: the chart window ---
+
+// The mark over the first window of weeks ("5 weeks") is read after the table, not between two
+// of its rows, with the table in one column and in two.
+TEST_F(DataAnalysisTest, TheMovingAveragesMarkIsReadAfterItsTable) {
+  DataAnalysis& window = open(11);
+  for (const auto& [weeks, points] : {std::pair{"20", "5"}, std::pair{"50", "12"}}) {
+    SCOPED_TRACE(weeks);
+    type(window, 1, points);
+    type(window, 0, weeks);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    const qsizetype mark = lines.indexOf(QStringLiteral("%1 weeks").arg(points));
+    ASSERT_GT(mark, 0) << lines.join(" | ").toStdString();
+    for (const QString& line : lines.mid(mark + 1))
+      EXPECT_FALSE(line.front().isDigit() || line.startsWith("Week ")) << lines.join(" | ").toStdString();
+  }
+}
 
 TEST_F(DataAnalysisTest, MovingAverageFillsTheChartWindowWithWeeksAndAverages) {
   DataAnalysis& window = open(11);
@@ -2070,6 +2158,26 @@ TEST_F(DataAnalysisTest, SeasonalityChartsDeviationsAndTrendByQuarterOfTheYear) 
 
 // Each quarter's average on the calculations page is the average of the deviations written
 // in its column, all four to three decimals, whether or not the last year is whole.
+// The quarterly table is read row by row, each year on the row of its first quarter (the years
+// were read after the rows), under the headings and over the totals.
+TEST_F(DataAnalysisTest, EachYearIsReadWithItsFirstQuarter) {
+  DataAnalysis& window = open(12);
+  for (const int quarters : {4, 12, 16}) {
+    SCOPED_TRACE(quarters);
+    type(window, 0, QString::number(quarters));
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    ASSERT_GT(lines.size(), quarters + 1);
+    EXPECT_TRUE(lines[0].startsWith("Year Qtr. Data 'Y' Quarters 'X'")) << lines.join(" | ").toStdString();
+    for (int q = 0; q < quarters; ++q) {
+      const QString start = (q % 4 == 0 ? QStringLiteral("200%1 ").arg(q / 4) : QString()) +
+                            QStringLiteral("%1 ").arg(q % 4 + 1);
+      EXPECT_TRUE(lines[q + 1].startsWith(start)) << q << " " << lines[q + 1].toStdString();
+    }
+    EXPECT_TRUE(lines[quarters + 1].startsWith(QStringLiteral("\u03A3 ")))
+        << lines[quarters + 1].toStdString();
+  }
+}
+
 TEST_F(DataAnalysisTest, SeasonalAveragesAreTheAveragesOfTheirColumns) {
   for (const int quarters : {4, 5, 6, 7, 9, 12, 13, 16})
     for (uint64_t seed = 1; seed <= 2; ++seed) {
