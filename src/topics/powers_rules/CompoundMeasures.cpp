@@ -5,6 +5,7 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -45,6 +46,19 @@ QString QuotientText(const std::optional<double>& value, double divisor, bool wo
   if (divisor != 0) return QString();
   return worked ? QStringLiteral(": ") + DivisionByZeroWords() + '.'
                 : QStringLiteral(": none, ") + ShortDivisionByZeroWords() + '.';
+}
+
+// A product of typed values with more significant digits than a double holds: every figure written
+// from the double only rounds it (99999.999 × 99999.999 is 9999999800.000001, not 9999999800).
+bool pastADoublesDigits(double a, double b) {
+  const std::optional<ExactDecimal> product =
+      Derive<ExactDecimal>([&] { return ExactDecimal::Of(a) * ExactDecimal::Of(b); });
+  if (!product) return false;
+  QString digits = product->Digits();
+  digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+  while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+  while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+  return digits.size() > 15;
 }
 
 }  // namespace
@@ -184,6 +198,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
 CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
   const double d = DensityForMass, v = VolumeForMass;
   const std::optional<double> m = Derive([&] { return static_cast<double>(d) * v; });
+  const QString about = QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  const bool rounded = pastADoublesDigits(d, v);
   return {QStringLiteral("Mass."),
           QStringLiteral("Mass = Density ") + MultiplySign() + QStringLiteral(" Volume"),
           4,
@@ -201,9 +217,11 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           QString(),
           IfKnown(m,
-                  [](double x) {
+                  [&](double x) {
+                    QString weight;
+                    WeightText(x, weight);
                     return QStringLiteral("M = D") + Times() + QStringLiteral("V") +
-                           UnitResult(WeightText, x);
+                           (rounded ? about + weight : UnitResult(WeightText, x));
                   }),
           QStringLiteral("Density a = 32.3 : Volume b = 12.6"),
           QStringLiteral("a") + Times() + QStringLiteral("b"),
@@ -212,8 +230,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           QString(),
           IfKnown(m, [&](double x) {
-            return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) + ResultSign(x) +
-                   ValueText(x) + ThenInUnit(WeightText, x, ValueText(x));
+            return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) +
+                   (rounded ? about : ResultSign(x)) + ValueText(x) + ThenInUnit(WeightText, x, ValueText(x));
           })};
 }
 

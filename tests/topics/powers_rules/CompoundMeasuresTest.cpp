@@ -103,6 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"M = D" + kSpacedTimes + "V \u2248 1.23kg"},
                  {"M = 98.76" + kSpacedTimes + "12.50 = 1234.50 \u2248 1.23kg"},
                  {}},
+        // A product past a double's fifteen digits is only rounded by the figure worked in one:
+        // 99999.999 x 99999.999 is 9999999800.000001 (it wrote "= 9999999800").
+        PageCase{"MassPastADoublesDigits",
+                 1,
+                 {{0, "99999.999"}, {1, "99999.999"}},
+                 {"M = D" + kSpacedTimes + "V \u2248 9999999.80kg"},
+                 {"M = 99999.999" + kSpacedTimes + "99999.999 \u2248 9999999800 = 9999999.80kg"},
+                 {}},
         // A rounded result stands after "\u2248", an exact one after "=" (it wrote "= 0.84 = 0.84cm\u00B3"
         // for 19.55 over 23.36).
         PageCase{"VolumeDefaults",
@@ -136,6 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "T =", "\u2248 10.18hours", kSpeedRule},
                  {"T =", "560", "55", "\u2248 10.18 = 10.18hours"},
                  {"1 minute = 60 seconds"}},
+        // One hour is "1hour", not "1hours"; two are "2hours".
+        PageCase{"TimeOfOneHour",
+                 5,
+                 {{0, "55"}},
+                 {"Distance = 55miles", "T =", "= 1hour"},
+                 {"T =", "55", "55", "= 1 = 1hour"},
+                 {"1hours"}},
+        PageCase{"TimeOfTwoHours", 5, {{0, "110"}}, {"= 2hours"}, {"= 2 = 2hours"}, {}},
         PageCase{"MassInKilograms", 0, {{0, "1500"}}, {"Mass = 1.50kg", "\u2248 42.86g/cm" + kCubed}, {}, {}},
         // A divisor of 0: the result after the formula and on the calculation page is said in
         // words (it was left blank).
