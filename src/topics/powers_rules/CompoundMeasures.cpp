@@ -61,6 +61,13 @@ bool pastADoublesDigits(double a, double b) {
   return digits.size() > 15;
 }
 
+// A typed time in seconds as its unit text writes it, after " = ", or " ≈ " where the minutes or
+// hours round it (12560 s is 3.4888... hours, written 3.49hours).
+QString typedTimeResult(double seconds) {
+  const QString text = TypedUnitText(TimeText, seconds);
+  return UnitResultSign(seconds, QStringLiteral("s"), text) + text;
+}
+
 }  // namespace
 
 // One member's page. The result is a fraction (letter = over / under, then " = " and the unit
@@ -286,7 +293,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           1,
           QStringLiteral("Distance = ") + TypedUnitText(MilesText, dist),
           4,
-          QStringLiteral("Time = ") + TypedUnitText(TimeText, t),
+          QStringLiteral("Time") + typedTimeResult(t),
           2,
           1,
           QStringLiteral("S"),
@@ -320,7 +327,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           0,
           QStringLiteral("S = ") + TypedUnitText(SpeedText, s),
           1,
-          QStringLiteral("T = ") + TypedUnitText(TimeText, t),
+          QStringLiteral("T") + typedTimeResult(t),
           2,
           4,
           QString(),

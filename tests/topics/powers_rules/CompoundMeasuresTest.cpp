@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"SpeedDefaults",
                  3,
                  {},
-                 {"Speed = Distance \u00F7 Time", "Distance = 125miles", "Time = 3.49hours",
+                 // 12560 seconds are 3.4888... hours: the time is written after "\u2248".
+                 {"Speed = Distance \u00F7 Time", "Distance = 125miles", "Time \u2248 3.49hours",
                   "S =", "\u2248 35.83mph", "1 minute = 60 seconds", "1 hour = 3600 seconds.",
                   "Average speed =", "Total distance travelled", "Time taken", kSpeedRule},
                  // The hours as the division the speed is worked from: 125 over 3.49 is 35.82.
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DistanceDefaults",
                  4,
                  {},
-                 {"Distance = Speed \u00D7 Time", "S = 65mph", "T = 41.67mins",
+                 {"Distance = Speed \u00D7 Time", "S = 65mph", "T \u2248 41.67mins",
                   "D = S" + kSpacedTimes + "T \u2248 45.14miles", "a" + kSpacedTimes + "(b / 3600)",
                   "1 minute = 60 seconds", kSpeedRule},
                  {"D = 65" + kSpacedTimes + "(2500 / 3600) \u2248 45.14 = 45.14miles"},
@@ -152,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"T =", "55", "55", "= 1 = 1hour"},
                  {"1hours"}},
         PageCase{"TimeOfTwoHours", 5, {{0, "110"}}, {"= 2hours"}, {"= 2 = 2hours"}, {}},
+        // A time the unit text writes exactly keeps "=": 7200 seconds are 2 hours, 12.345 seconds as typed.
+        PageCase{"SpeedInWholeHours", 3, {{1, "7200"}}, {"Time = 2hours"}, {}, {}},
+        PageCase{"SpeedInTypedSeconds", 3, {{1, "12.345"}}, {"Time = 12.345s"}, {}, {}},
         PageCase{"MassInKilograms", 0, {{0, "1500"}}, {"Mass = 1.50kg", "\u2248 42.86g/cm" + kCubed}, {}, {}},
         // A divisor of 0: the result after the formula and on the calculation page is said in
         // words (it was left blank).
