@@ -18,6 +18,19 @@ namespace {
 
 QString micro(const char* unit) { return Chr1252(181) + QLatin1String(unit); }
 QString squared(const char* unit) { return QLatin1String(unit) + Chr1252(178); }
+
+// The units that are plural nouns, as a count of exactly 1 takes them ("1hour", not "1hours").
+QString singularOf(const QString& unit) {
+  if (unit == QStringLiteral("hours")) return QStringLiteral("hour");
+  if (unit == QStringLiteral("mins")) return QStringLiteral("min");
+  if (unit == QStringLiteral("miles")) return QStringLiteral("mile");
+  return unit;
+}
+
+// A number and its unit, the unit's singular after exactly 1.
+QString withUnit(const QString& prefix, const QString& number, const QString& unit) {
+  return prefix + number + CountNoun(number, singularOf(unit), unit);
+}
 QString cubed(const char* unit) { return QLatin1String(unit) + Chr1252(179); }
 
 // What a scaled text does with a negative value.
@@ -102,12 +115,12 @@ void writeScaled(const ScaledUnit& u, double value, QString& text) {
     // below states the value as exactly, in a width the page has.
     const std::optional<double> shown = scaledAsTyped(m, scale, factor);
     if (shown && TypedPlaces(*shown) <= 15) {
-      text = prefix + TypedValueText(*shown) + unit;
+      text = withUnit(prefix, TypedValueText(*shown), unit);
       return;
     }
   }
   const double shown = factor != 1.0 ? scaled(m, scale, factor) : m;
-  text = prefix + ValueText(shown) + unit;
+  text = withUnit(prefix, ValueText(shown), unit);
 }
 
 // The common metric bands below the base unit: milli below 1, micro below 0.001.
@@ -297,9 +310,9 @@ const std::vector<const ScaledUnit*>& everyUnit() {
 // How much of `unit` one of the value the unit's writer takes makes: 0.01 for "m" of a length in
 // centimetres, 1e6 for "µF" of farads; none where the unit is not one of `u`'s.
 std::optional<long double> perValue(const ScaledUnit& u, const QString& unit) {
-  if (unit == u.baseUnit) return u.baseFactor;
+  if (unit == u.baseUnit || unit == singularOf(u.baseUnit)) return u.baseFactor;
   for (const Band& band : u.bands)
-    if (band.unit == unit)
+    if (band.unit == unit || singularOf(band.unit) == unit)
       return band.scale == Scale::Times ? static_cast<long double>(band.factor) : 1.0L / band.factor;
   return std::nullopt;
 }
@@ -484,6 +497,10 @@ QString UnitResultSign(void (*write)(double, QString&), double value) {
     return ResultSign(size * *per, text.left(text.size() - unit.size()));
   }
   return ResultSign(value, text.left(text.size() - unit.size()));
+}
+
+QString CountNoun(const QString& count, const QString& singular, const QString& plural) {
+  return count.trimmed() == QStringLiteral("1") ? singular : plural;
 }
 
 QString UnitResult(void (*write)(double, QString&), double value) {

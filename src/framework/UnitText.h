@@ -99,4 +99,8 @@ QString UnitResultSign(void (*write)(double, QString&), double value);
 // That sign and the text: " ≈ 62.99m" for 6299.3cm, " = 12.50m" for 1250cm.
 QString UnitResult(void (*write)(double, QString&), double value);
 
+// The noun after a count as written: its singular after exactly 1 ("1 part", "1 year", and the
+// unit texts' "1hour", "1min", "1mile"), else its plural ("0 parts", "1.50 years").
+QString CountNoun(const QString& count, const QString& singular, const QString& plural);
+
 }  // namespace zv

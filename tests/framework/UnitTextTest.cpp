@@ -120,9 +120,11 @@ TEST(ScaledUnitText, BandsAndBoundaries) {
       {"Time", TimeText, 1, "1000ms"},
       {"Time", TimeText, 0.001, "1ms"},
       {"Time", TimeText, 1.5, "1.50s"},
-      {"Time", TimeText, 60, "1mins"},
+      // A count of exactly 1 takes the unit's singular.
+      {"Time", TimeText, 60, "1min"},
       {"Time", TimeText, 90, "1.50mins"},
-      {"Time", TimeText, 3600, "1hours"},
+      {"Time", TimeText, 3600, "1hour"},
+      {"Time", TimeText, 7200, "2hours"},
       {"Time", TimeText, 12560, "3.49hours"},
       {"Time", TimeText, 2500, "41.67mins"},
       {"Weight", WeightText, 999, "999g"},

@@ -32,7 +32,10 @@ MoneyTable YearByYear(double start, double rate, int years, bool subtract) {
       const ExactDecimal change = Pence(worked);
       table.years.back().change = change;
       table.years.back().rounded = change != worked;
-      table.closing = MoneyWithinSingle(subtract ? opening - change : opening + change);
+      // The year's amount is money too: to the penny, where a start typed with a third decimal
+      // would carry it into every row; a value never falls below nothing.
+      const ExactDecimal closing = Pence(subtract ? opening - change : opening + change);
+      table.closing = closing.Sign() < 0 ? ExactDecimal() : closing;
     }
     table.change = MoneyWithinSingle(table.closing - first);
   });

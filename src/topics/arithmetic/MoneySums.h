@@ -40,9 +40,9 @@ struct MoneyTable {
 
 // `years` years from `start` at `rate` percent a year, in pence as a statement's rows are: each
 // year's change is rounded to the penny and added to (or taken from) the year's amount as
-// written, and the next year starts from that sum, so that every row is the sum of the row and
-// the change before it. A year whose amounts leave the single range ends the table, so that no
-// row shows a stale value.
+// written, and the next year starts from that sum, rounded to the penny where the start was typed
+// with a third decimal (£12.345 + £0.84 is £13.19), never below 0. A year whose amounts leave the
+// single range ends the table, so that no row shows a stale value.
 MoneyTable YearByYear(double start, double rate, int years, bool subtract);
 
 // The tax of the two bands: each band taxes only the part of the taxable income (the income

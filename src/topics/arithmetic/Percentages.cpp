@@ -198,6 +198,26 @@ void Percentages::PercentageToDecimalPage() {
   ExampleColumn(455, 230, {QStringLiteral("Percentage (y) = 25")}, 275, {QStringLiteral("% = y / 100")});
 }
 
+namespace {
+
+// The ratio's row, going on from the division above it, and what it means: "≈" and "about" where
+// the figure rounds the quotient (12.56 ÷ 13 × 100 is 96.6153...); the sentence 50 after the figure,
+// or under it where a long figure would take it past the page.
+void printRatioRow(double ratio) {
+  const QString ratioText = ValueText(ratio), sign = ResultSign(ratio);
+  const bool rounded = sign.trimmed() != QStringLiteral("=");
+  const int width = PrintTextWidth(150, 150, sign.mid(1) + ratioText + QStringLiteral("%"), 2, 10, Bold);
+  const QString means = QStringLiteral("Means measure 1. is ") +
+                        (rounded ? QStringLiteral("about ") : QString()) + ratioText +
+                        QStringLiteral("% of measure 2.");
+  if (FitsOnRow(means, 8, Regular, 150 + width + 50))
+    PrintTextWidth(150 + width + 50, 150, means, 2, 8, Regular);
+  else
+    PrintTextWidth(150, 166, means, 2, 8, Regular);
+}
+
+}  // namespace
+
 void Percentages::MeasurementPercentagePage() {
   setPageCaption(QStringLiteral("Measurement 1 as a Percentage of Measurement 2"));
   const double m1 = Measure1, m2 = Measure2;
@@ -225,11 +245,7 @@ void Percentages::MeasurementPercentagePage() {
                      QStringLiteral(")") + timesPercent,
                  12, 10, Bold);
   if (ratio) {
-    const QString ratioText = ValueText(*ratio);
-    const int width = PrintTextWidth(150, 150, ratioText + QStringLiteral("%"), 2, 10, Bold);
-    PrintTextWidth(150 + width + 50, 150,
-                   QStringLiteral("Means measure 1. is ") + ratioText + QStringLiteral("% of measure 2."), 2,
-                   8, Regular);
+    printRatioRow(*ratio);
   } else if (m2 == 0) {
     PrintTextWidth(150, 150,
                    QStringLiteral("None: ") + DivisionByZeroWords(QStringLiteral("measurement 2")) + '.', 2,
@@ -492,7 +508,8 @@ void Percentages::CompoundInterestPage() {
   MoneyHeader(250, "w3 c6 r640",
               {QStringLiteral("Principal. = ") + PoundSign() + TypedValueText(p),
                QStringLiteral("Interest. = ") + TypedValueText(r) + QStringLiteral("%"),
-               QStringLiteral("Period = ") + TypedValueText(n) + QStringLiteral(" years")},
+               QStringLiteral("Period = ") + TypedValueText(n) +
+                   CountNoun(TypedValueText(n), QStringLiteral(" year"), QStringLiteral(" years"))},
               {5, 12, 2}, 40);
   printInterestYears(table, formula, n);
 
@@ -558,7 +575,9 @@ void printValueYears(const MoneyTable& table, double p, int16_t n, const QString
   const QString sum =
       QStringLiteral("Total ") + word + QStringLiteral(" = ") +
       (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
-  const QString result = QStringLiteral(" = ") + PoundSign() + ValueText(total);
+  // Money in pence: a start typed with a third decimal leaves one in the difference (£12.345 -
+  // £8.69), which the total rounds, "≈" then.
+  const QString result = PenceSign(total) + PoundSign() + ValueText(total.Rounded(2));
   // A result that would run past the page goes on the next line, its "=" under the first.
   const bool wraps = !FitsOnRow(sum + result, 8, Regular, 30, RightEdge());
   // The years' rows 20 apart, closer where so many of them would bring the total's second line onto
@@ -621,7 +640,8 @@ void Percentages::drawValueChange(bool appreciation) {
   MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
               {QStringLiteral("Initial cost. = ") + PoundSign() + TypedValueText(p),
                word + QStringLiteral(". = ") + TypedValueText(r) + QStringLiteral("%"),
-               QStringLiteral("Period = ") + TypedValueText(Years) + QStringLiteral(" years")},
+               QStringLiteral("Period = ") + TypedValueText(Years) +
+                   CountNoun(TypedValueText(Years), QStringLiteral(" year"), QStringLiteral(" years"))},
               appreciation ? std::array<int32_t, 3>{1, 2, 4} : std::array<int32_t, 3>{5, 4, 1}, 30);
   printValueYears(table, p, n, word, appreciation);
   printValueChangeExample(word, appreciation);

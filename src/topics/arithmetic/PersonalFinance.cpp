@@ -94,6 +94,24 @@ int16_t SumThenResult(int16_t y, const QString& sum, const QString& result) {
   return CalcLineWithinPage(10, y, sum + result);
 }
 
+// The wages page's hours and rates, each pair in the colour of its line of pay.
+void printHoursAndRates(double basicHours, double hourlyRate, const QString& stdHours, double stdRate,
+                        const QString& highHours, double highRate) {
+  const QString x = MultiplySign();
+  PrintParagraph(50, 130, 20,
+                 {QStringLiteral("No. hours in a basic working week = ") + TypedValueText(basicHours),
+                  QStringLiteral("Normal hourly rate = ") + TypedMoneyText(hourlyRate)},
+                 12, 8, Bold);
+  PrintParagraph(50, 170, 20,
+                 {QStringLiteral("No. hours overtime @ standard overtime rate = ") + stdHours,
+                  QStringLiteral("Standard overtime rate = ") + x + TypedValueText(stdRate)},
+                 2, 8, Bold);
+  PrintParagraph(50, 210, 20,
+                 {QStringLiteral("No. hours overtime @ higher overtime rate = ") + highHours,
+                  QStringLiteral("Higher overtime rate = ") + x + TypedValueText(highRate)},
+                 5, 8, Bold);
+}
+
 // The calculation box at its base height, or taller where the lines reach `lastRow`.
 void CalcboxReaching(PictureBox& box, int16_t height, int16_t lastRow) {
   box.setHeightPx(std::max<int>(height, lastRow + 30));
@@ -208,8 +226,12 @@ void PersonalFinance::WorkedExample(int32_t subTopic) {
 struct PersonalFinance::WageSums {
   Amount grossMonthly, netMonthly, normalWage, stdPay, highPay, totalWage;
   QString stdHours, highHours;  // the overtime hours as the page shows them
-  // The signs before the amounts the penny may round: gross monthly, normal wage, the two overtimes.
-  QString grossSign, normalSign, stdSign, highSign;
+  // The signs before the amounts the penny may round: gross monthly, normal wage, the two overtimes,
+  // net monthly.
+  QString grossSign, normalSign, stdSign, highSign, netSign;
+  // The gross monthly income as the net's working takes it: the amount where the penny leaves it
+  // exact, else the division it is worked from ("17500 ÷ 12").
+  QString grossOperand;
 };
 
 // The wages page's calculations page.
@@ -223,10 +245,10 @@ void PersonalFinance::drawWagesCalcPage(const WageSums& s) {
     lastRow = ResultAfterFraction(25, QString(), s.grossSign + MoneyText(*s.grossMonthly));
   }
   if (s.grossMonthly && s.netMonthly)
-    lastRow = CalcLineWithinPage(10, static_cast<int16_t>(lastRow + 25),
-                                 QStringLiteral("Nett monthly income = ") + ValueText(*s.grossMonthly) +
-                                     QStringLiteral(" - ") + TypedValueText(Deductions) +
-                                     QStringLiteral(" = ") + MoneyText(*s.netMonthly));
+    lastRow =
+        CalcLineWithinPage(10, static_cast<int16_t>(lastRow + 25),
+                           QStringLiteral("Nett monthly income = ") + s.grossOperand + QStringLiteral(" - ") +
+                               TypedValueText(Deductions) + s.netSign + MoneyText(*s.netMonthly));
   const auto ruleY = std::max<int16_t>(80, static_cast<int16_t>(lastRow + 20));
   DrawLine(0, 10, ruleY, 0, 400, 0, 9, QString());
   // The weekly lines, 25 apart; one carried on over further rows moves the lines after it down.
@@ -256,12 +278,15 @@ void PersonalFinance::WagesPage() {
   Calcbox->setHeightPx(234);
 
   // Pay is in pence, as a payslip's: each line worked exactly (the month to twenty places), then
-  // paid to the penny, "≈" where that rounds it; net income and total from the lines as written.
+  // paid to the penny, "≈" where that rounds it; the total from the lines as written. The net
+  // income is worked from the exact month, not the rounded one (99999.999 ÷ 12 - 99999.999 is
+  // -91666.66575), and paid to the penny too.
   const Amount grossWorked =
       Derive<ExactDecimal>([&] { return Typed(Salary).DividedBy(ExactDecimal::Whole(12), 20); });
   const Amount grossMonthly = InPence(grossWorked);
-  const Amount netMonthly = DeriveFrom<ExactDecimal>(
-      [&] { return MoneyWithinSingle(*grossMonthly - Typed(Deductions)); }, grossMonthly);
+  const Amount netWorked = DeriveFrom<ExactDecimal>(
+      [&] { return MoneyWithinSingle(*grossWorked - Typed(Deductions)); }, grossWorked);
+  const Amount netMonthly = InPence(netWorked);
   const Amount normalWorked = Derive<ExactDecimal>([&] { return Typed(BasicHours) * Typed(HourlyRate); });
   const Amount normalWage = InPence(normalWorked);
   // Overtime is paid on the hours as typed, as the basic hours are (7.126 was shown and paid as 7.13).
@@ -283,23 +308,12 @@ void PersonalFinance::WagesPage() {
     PrintAmountLine(PenXAfter(10), 50, PenceSign(grossWorked) + MoneyText(*grossMonthly), 9, 8, Bold);
   }
   if (netMonthly)
-    PrintAmountLine(
-        50, 80,
-        QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") + MoneyText(*netMonthly),
-        9, 8, Bold);
+    PrintAmountLine(50, 80,
+                    QStringLiteral("Net monthly income = Gross monthly Income - deductions") +
+                        PenceSign(netWorked) + MoneyText(*netMonthly),
+                    9, 8, Bold);
   DrawDivider(110, 6);
-  PrintParagraph(50, 130, 20,
-                 {QStringLiteral("No. hours in a basic working week = ") + TypedValueText(BasicHours),
-                  QStringLiteral("Normal hourly rate = ") + TypedMoneyText(HourlyRate)},
-                 12, 8, Bold);
-  PrintParagraph(50, 170, 20,
-                 {QStringLiteral("No. hours overtime @ standard overtime rate = ") + stdHours,
-                  QStringLiteral("Standard overtime rate = ") + x + TypedValueText(StdOvertimeRate)},
-                 2, 8, Bold);
-  PrintParagraph(50, 210, 20,
-                 {QStringLiteral("No. hours overtime @ higher overtime rate = ") + highHours,
-                  QStringLiteral("Higher overtime rate = ") + x + TypedValueText(HighOvertimeRate)},
-                 5, 8, Bold);
+  printHoursAndRates(BasicHours, HourlyRate, stdHours, StdOvertimeRate, highHours, HighOvertimeRate);
   // The lines of pay end at 580; long amounts set all three a size smaller, to start on the page.
   const QString normalLine = QStringLiteral("Normal weekly wage = basic Hours ") + x +
                              QStringLiteral(" normal hourly rate") + PenceSign(normalWorked) +
@@ -329,19 +343,24 @@ void PersonalFinance::WagesPage() {
 
   drawWagesCalcPage({grossMonthly, netMonthly, normalWage, stdPay, highPay, totalWage, stdHours, highHours,
                      PenceSign(grossWorked), PenceSign(normalWorked), PenceSign(stdWorked),
-                     PenceSign(highWorked)});
+                     PenceSign(highWorked), PenceSign(netWorked),
+                     grossMonthly && *grossMonthly == *grossWorked
+                         ? ValueText(*grossMonthly)
+                         : TypedValueText(Salary) + DividedBy() + QStringLiteral("12")});
 }
 
 void PersonalFinance::VatPage() {
   setPageCaption(QStringLiteral("VAT (Value Added Tax)."));
   Calcbox->setHeightPx(100);
 
-  // The VAT is charged in pence; the total is the cost and the VAT as written.
+  // The VAT is charged in pence; the total is the cost and the VAT as written, in pence too where
+  // a cost typed with a third decimal gives it one (12.345 + 0.84 ≈ £13.19).
   const Amount vatWorked =
       Derive<ExactDecimal>([&] { return Typed(ProductCost).Shifted(-2) * Typed(VatRate); });
   const Amount vat = InPence(vatWorked);
-  const Amount total =
+  const Amount totalWorked =
       DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(Typed(ProductCost) + *vat); }, vat);
+  const Amount total = InPence(totalWorked);
   VatAmount = vat ? vat->ToDouble() : 0.0;
   TotalCost = total ? total->ToDouble() : 0.0;
   const QString x = MultiplySign();
@@ -359,8 +378,9 @@ void PersonalFinance::VatPage() {
     PrintAmountLine(212, 220, QStringLiteral("VAT") + PenceSign(vatWorked) + MoneyText(*vat), 9, 8, Bold);
   if (total)
     PrintAmountLine(50, 260,
-                    QStringLiteral("Total cost = Cost of product or service + VAT = ") + MoneyText(*total), 2,
-                    8, Bold);
+                    QStringLiteral("Total cost = Cost of product or service + VAT") + PenceSign(totalWorked) +
+                        MoneyText(*total),
+                    2, 8, Bold);
   DrawDivider(330, 11);
 
   beginCalcPage();
@@ -374,7 +394,7 @@ void PersonalFinance::VatPage() {
   if (total)
     lastRow = CalcLineWithinPage(10, std::max<int16_t>(60, static_cast<int16_t>(lastRow + 35)),
                                  QStringLiteral("Total cost = ") + TypedValueText(ProductCost) +
-                                     QStringLiteral(" + ") + ValueText(*vat) + QStringLiteral(" = ") +
+                                     QStringLiteral(" + ") + ValueText(*vat) + PenceSign(totalWorked) +
                                      MoneyText(*total));
   CalcboxReaching(*Calcbox, 100, lastRow);
 }
@@ -383,7 +403,8 @@ void PersonalFinance::HirePurchasePage() {
   setPageCaption(QStringLiteral("Hire Purchase and Credit."));
   Calcbox->setHeightPx(167);
 
-  // The deposit and the repayments are paid in pence; the credit price is their sum as written.
+  // The deposit and the repayments are paid in pence; the credit price is their sum as written; the
+  // saving is in pence too where a cash price typed with a third decimal gives it one.
   const Amount depositWorked =
       Derive<ExactDecimal>([&] { return Typed(CashPrice).Shifted(-2) * Typed(DepositPercent); });
   const Amount deposit = InPence(depositWorked);
@@ -392,8 +413,9 @@ void PersonalFinance::HirePurchasePage() {
   const Amount repaymentTotal = InPence(repaymentsWorked);
   const Amount creditPrice = DeriveFrom<ExactDecimal>(
       [&] { return MoneyWithinSingle(*deposit + *repaymentTotal); }, deposit, repaymentTotal);
-  const Amount saving = DeriveFrom<ExactDecimal>(
+  const Amount savingWorked = DeriveFrom<ExactDecimal>(
       [&] { return MoneyWithinSingle(*creditPrice - Typed(CashPrice)); }, creditPrice);
+  const Amount saving = InPence(savingWorked);
   const QString x = MultiplySign();
 
   DrawDivider(25, 14);
@@ -422,10 +444,10 @@ void PersonalFinance::HirePurchasePage() {
         50, 280, QStringLiteral("Credit price = deposit + total of repayments = ") + MoneyText(*creditPrice),
         12, 10, Bold);
   if (saving)
-    PrintAmountLine(
-        50, 320,
-        QStringLiteral("Saving for cash payment = credit price - cash price = ") + MoneyText(*saving), 1, 10,
-        Bold);
+    PrintAmountLine(50, 320,
+                    QStringLiteral("Saving for cash payment = credit price - cash price") +
+                        PenceSign(savingWorked) + MoneyText(*saving),
+                    1, 10, Bold);
   DrawDivider(360, 14);
 
   beginCalcPage();
@@ -453,9 +475,7 @@ void PersonalFinance::HirePurchasePage() {
   if (saving) {
     const QString sum = QStringLiteral("Saving for cash payment = ") + ValueText(*creditPrice) +
                         QStringLiteral(" - ") + TypedValueText(CashPrice);
-    const QString result = QStringLiteral(" = ") + MoneyText(*saving);
-    const int16_t y = next(100);
-    lastRow = SumThenResult(y, sum, result);
+    lastRow = SumThenResult(next(100), sum, PenceSign(savingWorked) + MoneyText(*saving));
   }
   CalcboxReaching(*Calcbox, 167, lastRow);
 }
@@ -466,12 +486,14 @@ void PersonalFinance::SimpleInterestPage() {
 
   // The years as the page shows them; a negative number of years reads back as negative.
   const QString years = ValueText(Years);
-  // The interest is paid in pence; the end value is the principal and the interest as written.
+  // The interest is paid in pence; the end value is the principal and the interest as written, in
+  // pence too where a principal typed with a third decimal gives it one.
   const Amount interestWorked = Derive<ExactDecimal>(
       [&] { return Typed(ShownNumber(years)) * Typed(Principal) * Typed(Rate).Shifted(-2); });
   const Amount interest = InPence(interestWorked);
-  const Amount endValue =
+  const Amount endWorked =
       DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*interest + Typed(Principal)); }, interest);
+  const Amount endValue = InPence(endWorked);
   const QString x = MultiplySign();
 
   DrawDivider(25, 13);
@@ -490,7 +512,8 @@ void PersonalFinance::SimpleInterestPage() {
   if (endValue)
     PrintAmountLine(100, 240,
                     QStringLiteral("End of year ") + years +
-                        QStringLiteral(". = principal + simple interest = ") + MoneyText(*endValue),
+                        QStringLiteral(". = principal + simple interest") + PenceSign(endWorked) +
+                        MoneyText(*endValue),
                     5, 10, Bold);
   DrawDivider(295, 13);
 
@@ -506,7 +529,7 @@ void PersonalFinance::SimpleInterestPage() {
     lastRow = CalcLineWithinPage(10, std::max<int16_t>(60, static_cast<int16_t>(lastRow + 35)),
                                  QStringLiteral("End of year ") + years + QStringLiteral(". = ") +
                                      TypedValueText(Principal) + QStringLiteral(" + ") +
-                                     ValueText(*interest) + QStringLiteral(" = ") + MoneyText(*endValue));
+                                     ValueText(*interest) + PenceSign(endWorked) + MoneyText(*endValue));
   CalcboxReaching(*Calcbox, 100, lastRow);
 }
 
@@ -564,8 +587,8 @@ struct PersonalFinance::TaxSums {
   Amount annual, taxableIncome;
   std::optional<TaxBands> bands;
   Amount lowerTax, higherTax, totalTax;
-  QString lowRate, highRate;                  // the two rates as the page shows them
-  QString annualSign, lowerSign, higherSign;  // before the amounts the penny may round
+  QString lowRate, highRate;                               // the two rates as the page shows them
+  QString annualSign, lowerSign, higherSign, taxableSign;  // before the amounts the penny may round
 };
 
 // The income tax page's calculations page.
@@ -593,8 +616,8 @@ void PersonalFinance::drawIncomeTaxCalcPage(const TaxSums& s) {
   } else if (s.taxableIncome) {
     lastRow = CalcLineWithinPage(10, taxableY,
                                  QStringLiteral("Taxable income = ") + ValueText(*s.annual) +
-                                     QStringLiteral(" -  ") + TypedValueText(Allowances) +
-                                     QStringLiteral(" = ") + MoneyText(*s.taxableIncome));
+                                     QStringLiteral(" -  ") + TypedValueText(Allowances) + s.taxableSign +
+                                     MoneyText(*s.taxableIncome));
   }
   // Each band's numerator is the amount it taxes; the higher band's is its formula where the
   // taxable income reaches beyond the band. A band's line too long for the page has its tax on
@@ -637,12 +660,14 @@ void PersonalFinance::IncomeTaxPage() {
   setPageCaption(QStringLiteral("Income Tax."));
   Calcbox->setHeightPx(200);
 
-  // The annual income is in pence; the taxable income is it less the allowances as typed.
+  // The annual income is in pence; the taxable income is it less the allowances as typed, in pence
+  // too where allowances typed with a third decimal give it one; the bands tax it as written.
   const Amount annualWorked = Derive<ExactDecimal>([&] { return Typed(Income) * ExactDecimal::Whole(12); });
   const Amount annual = InPence(annualWorked);
   AnnualIncome = annual ? annual->ToDouble() : 0.0;
-  const Amount taxableIncome =
+  const Amount taxableWorked =
       DeriveFrom<ExactDecimal>([&] { return MoneyWithinSingle(*annual - Typed(Allowances)); }, annual);
+  const Amount taxableIncome = InPence(taxableWorked);
   // The allowances come off the income once; each band then taxes only the part of the taxable
   // income that falls in it, so that every pound of it is taxed once and no tax is negative.
   std::optional<TaxBands> bands;
@@ -679,8 +704,8 @@ void PersonalFinance::IncomeTaxPage() {
                     taxableIncome->Sign() < 0
                         ? QStringLiteral("Taxable income = ") + MoneyText(0.0) +
                               QStringLiteral(": the annual income is within the personal allowance.")
-                        : QStringLiteral("Taxable income = annual income - personal allowance = ") +
-                              MoneyText(*taxableIncome),
+                        : QStringLiteral("Taxable income = annual income - personal allowance") +
+                              PenceSign(taxableWorked) + MoneyText(*taxableIncome),
                     1, 8, Bold);
   if (lowerTax) {
     // The whole band is taxed once the taxable income reaches it, else the taxable income.
@@ -708,7 +733,8 @@ void PersonalFinance::IncomeTaxPage() {
   DrawDivider(360, 7);
 
   drawIncomeTaxCalcPage({annual, taxableIncome, bands, lowerTax, higherTax, totalTax, lowRate, highRate,
-                         PenceSign(annualWorked), PenceSign(lowerWorked), PenceSign(higherWorked)});
+                         PenceSign(annualWorked), PenceSign(lowerWorked), PenceSign(higherWorked),
+                         PenceSign(taxableWorked)});
 }
 
 }  // namespace zv

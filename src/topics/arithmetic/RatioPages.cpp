@@ -17,6 +17,7 @@
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
 #include "platform/Charset.h"
 #include "platform/Picture.h"
@@ -26,6 +27,11 @@
 namespace zv {
 
 namespace {
+
+// A count of parts with its noun: "1 part", "12 parts".
+QString partsText(const QString& count) {
+  return count + CountNoun(count, QStringLiteral(" part"), QStringLiteral(" parts"));
+}
 
 // The bar of the ratio page: 620 units long whatever the sum, centred on 350, divided into
 // the three parts.
@@ -153,15 +159,15 @@ void drawRatioBar(const RatioBar& r, double sum, const QString& ta, const QStrin
   DrawBox(r.left, 100, r.segA, 30, 12, BoxKind::FilledShadowed);
   DrawBox(r.left + r.segA, 100, r.segB, 30, 13, BoxKind::FilledShadowed);
   DrawBox(r.left + r.segA + r.segB, 100, r.segC, 30, 2, BoxKind::FilledShadowed);
-  DrawWidthMark(r.left, 147, 310, 0, SingleSignedText(sum) + QStringLiteral(" parts"), FlagTrue, FlagTrue);
+  DrawWidthMark(r.left, 147, 310, 0, partsText(SingleSignedText(sum)), FlagTrue, FlagTrue);
   // A part's mark holds its label in its gap; too short for it, the middle part has it below and
   // the outer parts above, so that two short neighbours' labels never meet.
   const auto partMark = [](double left, int16_t half, int32_t colour, const QString& label, MarkAside aside) {
     DrawWidthMark(static_cast<float>(left), 80, half, colour, MarkLabel{label, aside}, FlagTrue, FlagTrue);
   };
-  partMark(r.left, r.halfA, 12, ta + QStringLiteral(" parts"), MarkAside::Above);
-  partMark(r.left + r.segA, r.halfB, 13, tb + QStringLiteral(" parts"), MarkAside::Below);
-  partMark(r.left + r.segA + r.segB, r.halfC, 2, tc + QStringLiteral(" parts"), MarkAside::Above);
+  partMark(r.left, r.halfA, 12, partsText(ta), MarkAside::Above);
+  partMark(r.left + r.segA, r.halfB, 13, partsText(tb), MarkAside::Below);
+  partMark(r.left + r.segA + r.segB, r.halfC, 2, partsText(tc), MarkAside::Above);
 }
 
 // "Ratio a : b : c" right of the parts' lines, however long their values; with no room there
@@ -205,9 +211,7 @@ void RatioPages::RatioPage(double a, double b, double c) {
   PrintText(40, 180, QStringLiteral("Part a. = ") + ta, 12, 10, Bold);
   PrintText(40, 200, QStringLiteral("Part b. = ") + tb, 13, 10, Bold);
   PrintText(40, 220, QStringLiteral("Part c. = ") + tc, 2, 10, Bold);
-  if (sum)
-    PrintText(250, 15, QStringLiteral("a + b + c = ") + ValueText(*sum) + QStringLiteral(" parts"), 8, 10,
-              Bold);
+  if (sum) PrintText(250, 15, QStringLiteral("a + b + c = ") + partsText(ValueText(*sum)), 8, 10, Bold);
   if (bar) drawRatioBar(*bar, *sum, ta, tb, tc);
   printRatio(ta, tb, tc);
   printPartsOfTheWholeRule();
@@ -309,16 +313,14 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
       static_cast<int16_t>(std::min<double>(layout_.divisionExampleX, PageRight() - widest));
 
   // The values shrink together to end before the bars (a value in standard form is wide).
-  const QStringList values = {QStringLiteral("Quantity. = ") + tq,
-                              QStringLiteral("a. = ") + ta + QStringLiteral(" parts"),
-                              QStringLiteral("b. = ") + tb + QStringLiteral(" parts"),
-                              QStringLiteral("c. = ") + tc + QStringLiteral(" parts")};
+  const QStringList values = {QStringLiteral("Quantity. = ") + tq, QStringLiteral("a. = ") + partsText(ta),
+                              QStringLiteral("b. = ") + partsText(tb),
+                              QStringLiteral("c. = ") + partsText(tc)};
   const int16_t valueSize = FittingSize(values, BarsLeft - BarsGap - 30, 10, 7, Bold);
   const int32_t valueColours[] = {9, 12, 2, 5};
   for (int16_t i = 0; i < 4; ++i)
     PrintText(30, static_cast<int16_t>(25 + 20 * i), values[i], valueColours[i], valueSize, Bold);
-  drawShareBars({ta + QStringLiteral(" parts"), tb + QStringLiteral(" parts"), tc + QStringLiteral(" parts")},
-                shares, heightScale, exampleX - 10);
+  drawShareBars({partsText(ta), partsText(tb), partsText(tc)}, shares, heightScale, exampleX - 10);
   PrintParagraph(20, 240, 20,
                  {QStringLiteral("To divide a quantity into given ratios."),
                   QStringLiteral("Total number of parts = a + b + c")},

@@ -5,6 +5,7 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -45,6 +46,26 @@ QString QuotientText(const std::optional<double>& value, double divisor, bool wo
   if (divisor != 0) return QString();
   return worked ? QStringLiteral(": ") + DivisionByZeroWords() + '.'
                 : QStringLiteral(": none, ") + ShortDivisionByZeroWords() + '.';
+}
+
+// A product of typed values with more significant digits than a double holds: every figure written
+// from the double only rounds it (99999.999 × 99999.999 is 9999999800.000001, not 9999999800).
+bool pastADoublesDigits(double a, double b) {
+  const std::optional<ExactDecimal> product =
+      Derive<ExactDecimal>([&] { return ExactDecimal::Of(a) * ExactDecimal::Of(b); });
+  if (!product) return false;
+  QString digits = product->Digits();
+  digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+  while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+  while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+  return digits.size() > 15;
+}
+
+// A typed time in seconds as its unit text writes it, after " = ", or " ≈ " where the minutes or
+// hours round it (12560 s is 3.4888... hours, written 3.49hours).
+QString typedTimeResult(double seconds) {
+  const QString text = TypedUnitText(TimeText, seconds);
+  return UnitResultSign(seconds, QStringLiteral("s"), text) + text;
 }
 
 }  // namespace
@@ -184,6 +205,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
 CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
   const double d = DensityForMass, v = VolumeForMass;
   const std::optional<double> m = Derive([&] { return static_cast<double>(d) * v; });
+  const QString about = QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  const bool rounded = pastADoublesDigits(d, v);
   return {QStringLiteral("Mass."),
           QStringLiteral("Mass = Density ") + MultiplySign() + QStringLiteral(" Volume"),
           4,
@@ -201,9 +224,11 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           QString(),
           IfKnown(m,
-                  [](double x) {
+                  [&](double x) {
+                    QString weight;
+                    WeightText(x, weight);
                     return QStringLiteral("M = D") + Times() + QStringLiteral("V") +
-                           UnitResult(WeightText, x);
+                           (rounded ? about + weight : UnitResult(WeightText, x));
                   }),
           QStringLiteral("Density a = 32.3 : Volume b = 12.6"),
           QStringLiteral("a") + Times() + QStringLiteral("b"),
@@ -212,8 +237,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           QString(),
           IfKnown(m, [&](double x) {
-            return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) + ResultSign(x) +
-                   ValueText(x) + ThenInUnit(WeightText, x, ValueText(x));
+            return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) +
+                   (rounded ? about : ResultSign(x)) + ValueText(x) + ThenInUnit(WeightText, x, ValueText(x));
           })};
 }
 
@@ -268,7 +293,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           1,
           QStringLiteral("Distance = ") + TypedUnitText(MilesText, dist),
           4,
-          QStringLiteral("Time = ") + TypedUnitText(TimeText, t),
+          QStringLiteral("Time") + typedTimeResult(t),
           2,
           1,
           QStringLiteral("S"),
@@ -302,7 +327,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           0,
           QStringLiteral("S = ") + TypedUnitText(SpeedText, s),
           1,
-          QStringLiteral("T = ") + TypedUnitText(TimeText, t),
+          QStringLiteral("T") + typedTimeResult(t),
           2,
           4,
           QString(),

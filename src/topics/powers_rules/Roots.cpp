@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <QRegularExpression>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -49,6 +51,16 @@ QString CheckedRootText(double root, const QString& number, int degree = 2) {
     if (std::fabs(std::pow(shown, static_cast<long double>(degree)) - target) <= halfUnit) return text;
   }
   return candidates.back();
+}
+
+// The product under the calculation's root and the sign before it: as the double writes it where
+// that is exact (1 × 10²⁷), else its digits where they are few enough for the row
+// (999999970000000.299999999), else the double's standard form after "≈".
+std::pair<QString, QString> productFigure(const ExactDecimal& product) {
+  const double shown = product.ToDouble();
+  if (ExactDecimal::Of(shown) == product) return {QStringLiteral(" = "), TypedValueText(shown)};
+  if (product.Digits().size() <= 30) return {QStringLiteral(" = "), ValueText(product)};
+  return {QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' '), TypedValueText(shown)};
 }
 
 }  // namespace
@@ -134,11 +146,12 @@ void Roots::SquareRootOfProductPage() {
   Calcbox->setHeightPx(148);
   const QString fa = TypedValueText(FactorA), fb = TypedValueText(FactorB), fc = TypedValueText(FactorC);
   const QString product = fa + Times() + fb + Times() + fc;
-  // The product and its root in double precision; the product is written with every decimal its
-  // factors give it, so that the root stands for the figure written under it.
-  const std::optional<double> p = Derive([&] {
-    const int places = std::min(TypedPlaces(FactorA) + TypedPlaces(FactorB) + TypedPlaces(FactorC), 15);
-    return Round(static_cast<double>(FactorA) * FactorB * FactorC, places);
+  // The product worked exactly from the typed factors and written with every decimal they give it
+  // (99999.999 cubed is 999999970000000.299999999, past a double's digits), so that the root stands
+  // for the figure written under it; its root in double precision.
+  const std::optional<ExactDecimal> p = Derive<ExactDecimal>([&] {
+    checkedResult(static_cast<double>(FactorA) * FactorB * FactorC);
+    return ExactDecimal::Of(FactorA) * ExactDecimal::Of(FactorB) * ExactDecimal::Of(FactorC);
   });
   const std::optional<double> r =
       Derive([&] { return std::sqrt(checkedResult(static_cast<double>(FactorA) * FactorB * FactorC)); });
@@ -183,14 +196,25 @@ void Roots::SquareRootOfProductPage() {
 
   beginCalcPage();
   PrintRoot(10, 25, 8, QString(), 9, 0, product, Regular);
-  if (p) PrintRoot(PenXAfter(5), 25, 8, QString(), 9, FlagTrue, TypedValueText(*p), Regular);
+  // The row the product's root stands on: this one, or where it would pass the page, the next.
+  int16_t row = 25;
+  if (p) {
+    const auto [sign, figure] = productFigure(*p);
+    auto x = PenXAfter(5);
+    if (!FitsOnRow(sign + QStringLiteral("  ") + figure + QStringLiteral("  "), 8, Regular, x)) {
+      x = 10;
+      row = 55;
+    }
+    const bool exact = sign == QStringLiteral(" = ");
+    PrintRoot(x, row, 8, exact ? QString() : sign, 9, exact ? FlagTrue : FlagFalse, figure, Regular);
+  }
   if (r) {
     // A long product leaves its root no room on the row: it goes on below.
     const QString root = ResultSign(*r) + ValueText(*r);
     if (FitsOnRow(root, 8, Regular, PenXAfter(10)))
-      CalcLine(PenXAfter(10), 25, root);
+      CalcLine(PenXAfter(10), row, root);
     else
-      CalcLine(10, 55, root);
+      CalcLine(10, static_cast<int16_t>(row + 30), root);
   }
 }
 
@@ -209,7 +233,12 @@ void Roots::CubeRootsPage() {
     const QString fr = CheckedRootText(*r, fN, 3), product = fr + Times() + fr + Times() + fr;
     // A product of long roots in smaller steps, to end within the page.
     const int16_t size = FittingSize(product, PageRight() - 335, 10, 6, Bold);
-    PrintRoot(300, 160, size, QString(), 6, FlagTrue, product, Bold);
+    // "≈" where the root's figure cubed only rounds to the number (2.31116187 cubed is
+    // 12.3449999...), "=" where it gives it back (3 × 3 × 3).
+    const long double shown = Val(fr);
+    const QString sign = ResultSign(shown * shown * shown, fN);
+    const bool exact = sign == QStringLiteral(" = ");
+    PrintRoot(300, 160, size, exact ? QString() : sign, 6, exact ? FlagTrue : FlagFalse, product, Bold);
     // The index over the root's tick, which a smaller root sets lower.
     PrintText(311, static_cast<int16_t>(162 - size), QStringLiteral("3"), 6, 8, Bold);
   }

@@ -476,6 +476,8 @@ inline void checkExactCases(const std::vector<ExactCase>& cases, std::mt19937& r
         const qsizetype from = before.lastIndexOf(c.after);
         answerText = before.mid(from < 0 ? 0 : from + c.after.size());
       }
+      // Prose says a rounded figure is "about" it ("is about 96.62% of").
+      if (answerText.startsWith(QStringLiteral("about "))) answerText = answerText.mid(6);
       std::optional<Shown> shown = shownNumber(answerText);
       ASSERT_TRUE(shown) << answer.toStdString();
       if (!c.units.empty()) {

@@ -16,7 +16,9 @@ Q magnitude(const Q& q) { return q < Q::whole(0) ? -q : q; }
 
 // A time worked in seconds, as the pages write it.
 const std::vector<std::pair<QString, Q>> kTimeUnits = {{QStringLiteral("hours"), Q::whole(3600)},
+                                                       {QStringLiteral("hour"), Q::whole(3600)},
                                                        {QStringLiteral("mins"), Q::whole(60)},
+                                                       {QStringLiteral("min"), Q::whole(60)},
                                                        {QStringLiteral("s"), Q::whole(1)},
                                                        {QStringLiteral("ms"), Q::of(1, 1000)},
                                                        {QStringLiteral("\u00B5s"), Q::of(1, 1000000)}};

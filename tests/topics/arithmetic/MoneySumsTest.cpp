@@ -82,53 +82,57 @@ TEST_P(YearByYearTest, AddsEachYearsChangeInPence) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneySums, YearByYearTest,
-                         ::testing::Values(
-                             // 1055 x 5.5% = 58.025 is paid as 58.03, and 1113.03 x 5.5% = 61.21665 as 61.22.
-                             YearCase{"CompoundInterest",
-                                      1000,
-                                      5.5,
-                                      3,
-                                      false,
-                                      {1000, 1055, 1113.03},
-                                      {55, 58.03, 61.22},
-                                      1174.25,
-                                      true},
-                             YearCase{"Appreciation",
-                                      1250,
-                                      12.5,
-                                      4,
-                                      false,
-                                      {1250, 1406.25, 1582.03, 1779.78},
-                                      {156.25, 175.78, 197.75, 222.47},
-                                      2002.25,
-                                      true},
-                             YearCase{"Depreciation", 1000, 10, 2, true, {1000, 900}, {100, 90}, 810, true},
-                             YearCase{"NoYears", 250, 5, 0, false, {}, {}, 250, true},
-                             // A start typed with three decimals keeps them in every row.
-                             YearCase{"TypedStartDecimals",
-                                      1000.125,
-                                      17.125,
-                                      3,
-                                      false,
-                                      {1000.125, 1171.395, 1371.995},
-                                      {171.27, 200.6, 234.95},
-                                      1606.945,
-                                      true},
-                             // The last pennies go: the value is 0, not a double's residue.
-                             YearCase{"DepreciatedToNothing",
-                                      1000,
-                                      91.05,
-                                      7,
-                                      true,
-                                      {1000, 89.5, 8.01, 0.72, 0.06, 0.01, 0},
-                                      {910.5, 81.49, 7.29, 0.66, 0.05, 0.01, 0},
-                                      0,
-                                      true},
-                             // The second year's amount passes the single range: the table ends there.
-                             YearCase{
-                                 "EndsPastTheSingleRange", 1e38, 300, 3, false, {1e38}, {3e38}, 1e38, false}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    MoneySums, YearByYearTest,
+    ::testing::Values(
+        // 1055 x 5.5% = 58.025 is paid as 58.03, and 1113.03 x 5.5% = 61.21665 as 61.22.
+        YearCase{"CompoundInterest",
+                 1000,
+                 5.5,
+                 3,
+                 false,
+                 {1000, 1055, 1113.03},
+                 {55, 58.03, 61.22},
+                 1174.25,
+                 true},
+        YearCase{"Appreciation",
+                 1250,
+                 12.5,
+                 4,
+                 false,
+                 {1250, 1406.25, 1582.03, 1779.78},
+                 {156.25, 175.78, 197.75, 222.47},
+                 2002.25,
+                 true},
+        YearCase{"Depreciation", 1000, 10, 2, true, {1000, 900}, {100, 90}, 810, true},
+        YearCase{"NoYears", 250, 5, 0, false, {}, {}, 250, true},
+        // A start typed with three decimals is money from its first year
+        // on: 1000.125 + 171.27 is paid as 1171.40, not carried as 1171.395.
+        YearCase{"TypedStartDecimals",
+                 1000.125,
+                 17.125,
+                 3,
+                 false,
+                 {1000.125, 1171.4, 1372},
+                 {171.27, 200.6, 234.96},
+                 1606.96,
+                 true},
+        // All of 99999.999 is 100000.00 in pence: the value left is nothing,
+        // not £-0.001.
+        YearCase{"TypedStartDepreciatedWhole", 99999.999, 100, 2, true, {99999.999, 0}, {100000, 0}, 0, true},
+        // The last pennies go: the value is 0, not a double's residue.
+        YearCase{"DepreciatedToNothing",
+                 1000,
+                 91.05,
+                 7,
+                 true,
+                 {1000, 89.5, 8.01, 0.72, 0.06, 0.01, 0},
+                 {910.5, 81.49, 7.29, 0.66, 0.05, 0.01, 0},
+                 0,
+                 true},
+        // The second year's amount passes the single range: the table ends there.
+        YearCase{"EndsPastTheSingleRange", 1e38, 300, 3, false, {1e38}, {3e38}, 1e38, false}),
+    test::CaseName());
 
 // Past a double's digits every row stays exact to the penny: 999999999.99 at 399.999% for 8 years
 // ends at 390618750039843.64, which a double's working misses by pennies.

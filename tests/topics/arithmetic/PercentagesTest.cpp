@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -222,8 +223,9 @@ TEST_F(PercentagesTest, PercentageToDecimalDividesByAHundred) {
 TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisionsByZero) {
   Percentages& w = open(2);
   QStringList texts = pageTexts(w);
-  EXPECT_TRUE(texts.contains("96.62%"));
-  EXPECT_TRUE(texts.contains("Means measure 1. is 96.62% of measure 2."));
+  // 12.56 ÷ 13 × 100 is 96.6153...: the figure rounds it, and says so; 10 ÷ 8 × 100 is 125.
+  EXPECT_TRUE(texts.contains("≈ 96.62%"));
+  EXPECT_TRUE(texts.contains("Means measure 1. is about 96.62% of measure 2."));
   EXPECT_TRUE(texts.contains("Difference = 13 - 12.56 = 0.44"));
   EXPECT_TRUE(texts.contains(kTimes + " 100% ≈ 3.50%"));  // 0.44 ÷ 12.56
   EXPECT_TRUE(texts.contains("To find % increase, subtract the first"));
@@ -265,7 +267,11 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
   type(w, 0, "155");
   type(w, 1, "55");
   texts = pageTexts(w);
-  EXPECT_TRUE(texts.contains("Means measure 1. is 281.82% of measure 2."));
+  EXPECT_TRUE(texts.contains("Means measure 1. is about 281.82% of measure 2."));
+  type(w, 0, "10");
+  type(w, 1, "8");
+  EXPECT_TRUE(pageTexts(w).contains("= 125%"));
+  EXPECT_TRUE(pageTexts(w).contains("Means measure 1. is 125% of measure 2."));
   EXPECT_TRUE(zv::test::InOrder(
       texts, {"Make numerator (R1) measurement 1.", "Denominator (R2) measurement 2 and multiply by 100.",
               "(a / b) " + kTimes + " 100"}));
@@ -397,6 +403,9 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   ASSERT_NE(closing, nullptr);
   EXPECT_NEAR(closing->y, 65 * 1.28, 0.5);
   EXPECT_FALSE(pageTexts(w).join(' ').contains("The formula below")) << "the two agree at 0 years";
+  EXPECT_TRUE(pageTexts(w).contains("Period = 0 years"));
+  type(w, 2, "1");
+  EXPECT_TRUE(pageTexts(w).contains("Period = 1 year"));  // not "1 years"
   // Eight years: the rows close up to 18 apart, so that the line under the closing one stays above
   // the rule at y 250: the last row at y 186, the closing line at y 209, the note at y 226.
   type(w, 2, "8");
@@ -542,9 +551,18 @@ long long millionths(const QString& text) {
   return whole * 1000000 + decimals.leftJustified(6, '0').toLongLong();
 }
 
-// Money is worked in pence: each year starts from the row before and its change as written, and
-// the total is the sum of the changes written. Appreciation 1250 at 12.5% once wrote 1779.79 after
-// 1582.03 + 197.75, and a total of 752.26 for changes that add to 752.25.
+// An amount in millionths of a pound paid to the penny, a half away from zero.
+long long toPence(long long millionths) {
+  const long long pennies = (std::llabs(millionths) + 5000) / 10000 * 10000;
+  return millionths < 0 ? -pennies : pennies;
+}
+
+// Money is worked in pence: each year starts from the row before and its change as written (paid
+// to the penny where a start typed with a third decimal gives the sum one), and the total is the
+// difference of the two amounts its line writes, the sum of the changes written where the start is
+// in pence. Appreciation 1250 at 12.5% once wrote 1779.79 after 1582.03 + 197.75, and a total of
+// 752.26 for changes that add to 752.25; a start of £1000.125 carried its third decimal into
+// every row ("£1171.395").
 TEST_F(PercentagesTest, EveryYearStartsFromTheRowBeforeAsWritten) {
   struct Case {
     const char* name;
@@ -559,9 +577,12 @@ TEST_F(PercentagesTest, EveryYearStartsFromTheRowBeforeAsWritten) {
        "Value year. 4.          " + kPound + "1779.78", " = " + kPound + "752.25"},
       {"Depreciation", 7, "1250", "12.5", "4", "Depreciation. = 12.50%",
        "Value year. 4.          " + kPound + "837.40", " = " + kPound + "517.28"},
-      // A typed rate and start keep every decimal they were typed with.
+      // A typed rate keeps every decimal it was typed with; the amounts after a start of three
+      // decimals are in pence, and so is the total (1606.96 - 1000.125 is 606.835).
       {"TypedDecimals", 6, "1000.125", "17.125", "3", "Appreciation. = 17.125%",
-       "Value year. 2.          " + kPound + "1171.395", ""},
+       "Value year. 2.          " + kPound + "1171.40", " ≈ " + kPound + "606.84"},
+      {"DepreciationTypedDecimals", 7, "12.345", "6.789", "5", "Depreciation. = 6.789%",
+       "Value year. 2.          " + kPound + "11.51", " ≈ " + kPound + "3.66"},
       {"CompoundTypedRate", 5, "999.99", "4.125", "3", "Interest. = 4.125%",
        "Principal year. 2.  " + kPound + "1041.24", ""},
   };
@@ -589,8 +610,9 @@ TEST_F(PercentagesTest, EveryYearStartsFromTheRowBeforeAsWritten) {
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), millionths(kPound + c.start));
     for (std::size_t k = 1; k < rows.size(); ++k)
-      EXPECT_EQ(rows[k], rows[k - 1] + (down ? -changes[k - 1] : changes[k - 1])) << k;
-    const long long last = rows.back() + (down ? -changes.back() : changes.back());
+      EXPECT_EQ(rows[k], toPence(rows[k - 1] + (down ? -changes[k - 1] : changes[k - 1]))) << k;
+    const long long last = toPence(rows.back() + (down ? -changes.back() : changes.back()));
+    const bool startInPence = toPence(rows.front()) == rows.front();
     long long sum = 0;
     for (const long long change : changes) sum += change;
     if (c.subTopic == 5) {
@@ -600,7 +622,9 @@ TEST_F(PercentagesTest, EveryYearStartsFromTheRowBeforeAsWritten) {
       ASSERT_FALSE(totalLine.isEmpty());
       const QString end = totalLine.section(kPound, down ? 2 : 1, down ? 2 : 1).section(' ', 0, 0);
       EXPECT_EQ(millionths(kPound + end), last) << totalLine.toStdString();
-      EXPECT_EQ(millionths(totalLine), sum) << totalLine.toStdString();
+      EXPECT_EQ(millionths(totalLine), toPence(down ? rows.front() - last : last - rows.front()))
+          << totalLine.toStdString();
+      if (startInPence) EXPECT_EQ(millionths(totalLine), sum) << totalLine.toStdString();
       if (!c.total.isEmpty()) {
         EXPECT_TRUE(totalLine.endsWith(c.total)) << totalLine.toStdString();
       }
@@ -656,6 +680,14 @@ TEST_F(PercentagesTest, AValueDepreciatedToNothingIsZero) {
                                     "1000 - Value end of year  7.  " + kPound + "0 = " + kPound + "1000"));
   EXPECT_EQ(calcTexts(d).last(), "≈ " + kPound + "0");  // 1000 × 0.0895⁷ is 0.0000000459...
   EXPECT_TRUE(test::NoTextContains(pageTexts(d) + calcTexts(d), {"E-"}));
+
+  // All of 99999.999 is 100000.00 in pence: what is left is nothing, not "£(-0.001)".
+  type(d, 0, "99999.999");
+  type(d, 1, "100");
+  type(d, 2, "2");
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "0"))
+      << pageTexts(d).join('\n').toStdString();
+  EXPECT_TRUE(test::NoTextContains(pageTexts(d), {"(-"}));
 }
 
 // The principal and the rate of the money pages each have one limit, whatever the other holds,

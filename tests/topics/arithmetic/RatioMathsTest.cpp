@@ -220,6 +220,15 @@ TEST_F(RatioMathsTest, RatioPageWithTypedValues) {
        "30 parts",
        {"25", "30", "+", "0", "30", "+", "5", "30", "= 1"},
        3},
+      // One part is "1 part", not "1 parts".
+      {"1",
+       "0",
+       "0",
+       "a + b + c = 1 part",
+       "Ratio  1 : 0 : 0",
+       "1 part",
+       {"1", "1", "+", "0", "1", "+", "0", "1", "= 1"},
+       3},
   };
   RatioMaths& w = open(0);
   for (const Case& c : cases) {
@@ -385,6 +394,10 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
     type(w, 3, c.c);
     EXPECT_EQ(calcTexts(w), c.calc);
   }
+  // A share of one part: "1 part", beside the bar and in the values.
+  EXPECT_TRUE(pageTexts(w).contains("a. = 1 part")) << pageTexts(w).join('\n').toStdString();
+  EXPECT_TRUE(pageTexts(w).contains("1 part"));
+  EXPECT_FALSE(pageTexts(w).join('\n').contains("1 parts"));
   // Doubling the quantity changes the shares but not the bars.
   const auto before = colouredBoxes(w);
   type(w, 0, "200");
@@ -443,12 +456,14 @@ TEST_F(RatioMathsTest, ProportionalDivisionLabelsStandOnTheirBarsOrInTheirColour
     const auto bars = colouredBoxes(w);
     for (std::size_t i = 0; i < 3; ++i) {
       SCOPED_TRACE(i);
-      const QString label = QString::fromLatin1(c.typed[i + 1]) + " parts";
+      // "1 part", any other count "parts".
+      const auto partsLabel = [](const char* t) {
+        return QString::fromLatin1(t) + (QString::fromLatin1(t) == "1" ? " part" : " parts");
+      };
+      const QString label = partsLabel(c.typed[i + 1]);
       // Equal parts give equal labels: the i-th bar's is the next of them.
-      const auto nth =
-          static_cast<int>(std::count_if(c.typed.begin() + 1, c.typed.begin() + 1 + i, [&](const char* t) {
-            return label == QString::fromLatin1(t) + " parts";
-          }));
+      const auto nth = static_cast<int>(std::count_if(c.typed.begin() + 1, c.typed.begin() + 1 + i,
+                                                      [&](const char* t) { return label == partsLabel(t); }));
       const zv::DrawCall* found = findText(w, label, nth);
       ASSERT_NE(found, nullptr);
       const zv::DrawCall& call = *found;

@@ -103,6 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"M = D" + kSpacedTimes + "V \u2248 1.23kg"},
                  {"M = 98.76" + kSpacedTimes + "12.50 = 1234.50 \u2248 1.23kg"},
                  {}},
+        // A product past a double's fifteen digits is only rounded by the figure worked in one:
+        // 99999.999 x 99999.999 is 9999999800.000001 (it wrote "= 9999999800").
+        PageCase{"MassPastADoublesDigits",
+                 1,
+                 {{0, "99999.999"}, {1, "99999.999"}},
+                 {"M = D" + kSpacedTimes + "V \u2248 9999999.80kg"},
+                 {"M = 99999.999" + kSpacedTimes + "99999.999 \u2248 9999999800 = 9999999.80kg"},
+                 {}},
         // A rounded result stands after "\u2248", an exact one after "=" (it wrote "= 0.84 = 0.84cm\u00B3"
         // for 19.55 over 23.36).
         PageCase{"VolumeDefaults",
@@ -115,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"SpeedDefaults",
                  3,
                  {},
-                 {"Speed = Distance \u00F7 Time", "Distance = 125miles", "Time = 3.49hours",
+                 // 12560 seconds are 3.4888... hours: the time is written after "\u2248".
+                 {"Speed = Distance \u00F7 Time", "Distance = 125miles", "Time \u2248 3.49hours",
                   "S =", "\u2248 35.83mph", "1 minute = 60 seconds", "1 hour = 3600 seconds.",
                   "Average speed =", "Total distance travelled", "Time taken", kSpeedRule},
                  // The hours as the division the speed is worked from: 125 over 3.49 is 35.82.
@@ -124,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DistanceDefaults",
                  4,
                  {},
-                 {"Distance = Speed \u00D7 Time", "S = 65mph", "T = 41.67mins",
+                 {"Distance = Speed \u00D7 Time", "S = 65mph", "T \u2248 41.67mins",
                   "D = S" + kSpacedTimes + "T \u2248 45.14miles", "a" + kSpacedTimes + "(b / 3600)",
                   "1 minute = 60 seconds", kSpeedRule},
                  {"D = 65" + kSpacedTimes + "(2500 / 3600) \u2248 45.14 = 45.14miles"},
@@ -136,6 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "T =", "\u2248 10.18hours", kSpeedRule},
                  {"T =", "560", "55", "\u2248 10.18 = 10.18hours"},
                  {"1 minute = 60 seconds"}},
+        // One hour is "1hour", not "1hours"; two are "2hours".
+        PageCase{"TimeOfOneHour",
+                 5,
+                 {{0, "55"}},
+                 {"Distance = 55miles", "T =", "= 1hour"},
+                 {"T =", "55", "55", "= 1 = 1hour"},
+                 {"1hours"}},
+        PageCase{"TimeOfTwoHours", 5, {{0, "110"}}, {"= 2hours"}, {"= 2 = 2hours"}, {}},
+        // A time the unit text writes exactly keeps "=": 7200 seconds are 2 hours, 12.345 seconds as typed.
+        PageCase{"SpeedInWholeHours", 3, {{1, "7200"}}, {"Time = 2hours"}, {}, {}},
+        PageCase{"SpeedInTypedSeconds", 3, {{1, "12.345"}}, {"Time = 12.345s"}, {}, {}},
         PageCase{"MassInKilograms", 0, {{0, "1500"}}, {"Mass = 1.50kg", "\u2248 42.86g/cm" + kCubed}, {}, {}},
         // A divisor of 0: the result after the formula and on the calculation page is said in
         // words (it was left blank).

@@ -144,6 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "0.15"}, {1, "0.15"}, {2, "0.15"}},
                  {},
                  {"0.15" + kSpacedTimes + "0.15" + kSpacedTimes + "0.15", "=", "0.003375", "\u2248 0.058"}},
+        // The product under the root with every decimal the factors give it: a double's working
+        // wrote 999999970000000 for 999999970000000.299999999.
+        PageCase{"ProductPastADoublesDigits",
+                 1,
+                 {{0, "99999.999"}, {1, "99999.999"}, {2, "99999.999"}},
+                 {},
+                 {"=", "999999970000000.299999999", "\u2248 31622776.13"}},
         PageCase{"CubeDefaults",
                  2,
                  {},
@@ -151,15 +158,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "1.36440899" + kSpacedTimes + "1.36440899" + kSpacedTimes + "1.36440899", "3", "1.36cm",
                   "Side ≈ 1.36cm", "Example.", "64", "3", "4 \u00D7 4 \u00D7 4", "= 4", "64 ^(1 / 3)"},
                  {}},
-        // The number as typed; the root with the digits whose cube is that number.
+        // The number as typed; the root with the digits whose cube rounds to that number, "≈" before
+        // their product (2.31116187 cubed is 12.3449999...), "=" where the cube is the number.
         PageCase{"CubeOfThreeDecimals",
                  2,
                  {{0, "12.345"}},
-                 {"Cube number = 12.345cm" + kCubed, "12.345",
+                 {"Cube number = 12.345cm" + kCubed, "12.345", "\u2248",
                   "2.31116187" + kSpacedTimes + "2.31116187" + kSpacedTimes + "2.31116187"},
                  {}},
-        PageCase{
-            "CubeOf27", 2, {{0, "27"}}, {"3" + kSpacedTimes + "3" + kSpacedTimes + "3", "Side = 3cm"}, {}},
+        PageCase{"CubeOf27",
+                 2,
+                 {{0, "27"}},
+                 {"27", "=", "3" + kSpacedTimes + "3" + kSpacedTimes + "3", "Side = 3cm"},
+                 {},
+                 {"\u2248"}},
         PageCase{"CubeOf1000", 2, {{0, "1000"}}, {"Cube number = 1000cm" + kCubed, "Side = 10cm"}, {}},
         PageCase{
             "CubeOfAMillion", 2, {{0, "1000000"}}, {"Cube number = 1000000cm" + kCubed, "Side = 1m"}, {}}),
