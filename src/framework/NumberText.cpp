@@ -41,8 +41,15 @@ QString ValueText(double value) {
   const double v = std::fabs(value);
   if (pastFifteenDigits(v)) return negative ? inBrackets(SingleText(v)) : SingleText(v);
 
-  QString t = FormatPattern(v, QStringLiteral("0.00"));
+  // Two decimals where the double's fifteen significant digits reach them: with fourteen whole
+  // digits one, with fifteen none, since a further digit is only the double's noise (√10²⁷ is
+  // 31622776601683.793…, which two decimals of the double wrote "…683.80").
+  const QString pattern = v >= 1e14   ? QStringLiteral("0")
+                          : v >= 1e13 ? QStringLiteral("0.0")
+                                      : QStringLiteral("0.00");
+  QString t = FormatPattern(v, pattern);
   if (t.endsWith(QLatin1String(".00"))) t.chop(3);
+  if (pattern.size() == 3 && t.endsWith(QLatin1String(".0"))) t.chop(2);
   if (Val(t) < 0.1) {
     // Small values: three decimals, halves to even; the plain text drops trailing zeros.
     const double rounded = Round(v, 3);

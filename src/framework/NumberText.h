@@ -26,12 +26,13 @@ QString DivisionByZeroWords(const QString& divisor = QString());
 QString ShortDivisionByZeroWords();
 
 // The number text of the pages and input labels, for a computed result or a value: two
-// decimals; a whole number without decimals ("2", "100"); below about 0.095 at most three
-// decimals, a half to even ("0.094", "0.062", "0.002" for 0.0015); where those leave nothing
-// (below 0.0005, and 0.0005 itself) the value's text at 7 significant digits ("0.0005",
-// "1E-09"); a value past fifteen whole digits at 7 significant digits in exponent form ("1E+15",
-// "3.402823E+38"), since more digits than the double's fifteen would only be padding; a negative
-// value as "(-x)".
+// decimals, one with fourteen whole digits and none with fifteen (the double's fifteen
+// significant digits end there); a whole number without decimals ("2", "100"); below about 0.095
+// at most three decimals, a half to even ("0.094", "0.062", "0.002" for 0.0015); where those
+// leave nothing (below 0.0005, and 0.0005 itself) the value's text at 7 significant digits
+// ("0.0005", "1 × 10⁻⁹"); a value past fifteen whole digits at 7 significant digits in standard
+// form ("1 × 10¹⁵", "3.402823 × 10³⁸"), since more digits than the double's fifteen would only be
+// padding; a negative value as "(-x)".
 QString ValueText(double value);
 // A value the learner typed, written as typed wherever it is an operand: ValueText where that
 // shows it exactly ("17.50", "4", "(-2.5)"), else with every decimal it holds, its shortest

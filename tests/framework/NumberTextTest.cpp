@@ -125,6 +125,24 @@ TEST(NumberTexts, PastFifteenWholeDigitsInExponentForm) {
   }
 }
 
+// A double holds fifteen significant digits: a value of fourteen whole digits is written with one
+// decimal and one of fifteen with none, not with two decimals of which the last is noise.
+TEST(ValueText, DecimalsOnlyWhereFifteenDigitsReach) {
+  const struct {
+    double value;
+    const char* expected;
+  } cases[] = {
+      {1234567890123.456, "1234567890123.46"},  // thirteen whole digits: two decimals
+      {std::sqrt(1e27), "31622776601683.8"},    // 31622776601683.793...
+      {-12345678901234.56, "(-12345678901234.6)"}, {12345678901234.0, "12345678901234"},
+      {123456789012345.67, "123456789012346"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(u8(ValueText(c.value)), c.expected);
+  }
+}
+
 TEST(ValueText, DoubleRoundsItsOwnDigits) {
   // Half of a shown 57.87 is 28.935: held as a single it would read 28.93.
   EXPECT_EQ(u8(ValueText(57.87 / 2)), "28.94");

@@ -151,6 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "99999.999"}, {1, "99999.999"}, {2, "99999.999"}},
                  {},
                  {"=", "999999970000000.299999999", "\u2248 31622776.13"}},
+        // The root of 10²⁷ is 31622776601683.793...: a double holds fifteen of its digits, so the
+        // page writes one decimal, not two of which the last is the double's noise ("...683.80").
+        PageCase{"ProductOfFourteenWholeDigits",
+                 1,
+                 {{0, "1000000000"}, {1, "1000000000"}, {2, "1000000000"}},
+                 {"\u2248 31622776601683.8"},
+                 {"1 × 10²⁷", "\u2248 31622776601683.8"}},
         PageCase{"CubeDefaults",
                  2,
                  {},
