@@ -59,7 +59,7 @@ void DistributiveLawQuestion(QuestionBuilder& q) {
   q.onCalc();
   const QString answerText = q.answerChoices(DecimalKey, answer, DecimalKey);
   PrintWorkedLines(
-      {{30, fa + Times() + QStringLiteral("(") + fb + QStringLiteral(" + ") + fc + QStringLiteral(" )")},
+      {{30, fa + Times() + QStringLiteral("(") + fb + QStringLiteral(" + ") + fc + QStringLiteral(")")},
        {50, QStringLiteral(" = ") + fa + Times() + fb + QStringLiteral(" + ") + fa + Times() + fc},
        {70, equalsAnswer(answer, answerText)},
        {100, QStringLiteral("(") + fb + QStringLiteral(" + ") + fc + QStringLiteral(")") + Times() + fa},
@@ -99,10 +99,10 @@ void AlgebraAdditionQuestion(QuestionBuilder& q) {
                 QStringLiteral(" b)")},
        {45, QStringLiteral("= (8 ") + x + QStringLiteral(" a) + (1 + 4)b")},
        {65, QStringLiteral("= 8a + 5b")},
-       {110, QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + a.text + QStringLiteral(" ) + (1 ") + x +
+       {110, QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + a.text + QStringLiteral(") + (1 ") + x +
                  QStringLiteral(" ") + b.text + QStringLiteral(") + (4 ") + x + QStringLiteral(" ") + b.text +
                  QStringLiteral(")")},
-       {130, QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + a.text + QStringLiteral(" ) + (1 + 4) ") +
+       {130, QStringLiteral(" = (8 ") + x + QStringLiteral(" ") + a.text + QStringLiteral(") + (1 + 4) ") +
                  x + QStringLiteral(" ") + b.text},
        {150, QStringLiteral(" = 8 ") + x + QStringLiteral(" ") + a.text + QStringLiteral(" + 5 ") + x +
                  QStringLiteral(" ") + b.text}});
@@ -127,7 +127,7 @@ void AlgebraSubtractionQuestion(QuestionBuilder& q) {
                 QStringLiteral(" a)")},
        {45, QStringLiteral("= (7 + 4)a - 2b")},
        {65, QStringLiteral("= 11a - 2b")},
-       {95, QStringLiteral(" = (7 ") + x + QStringLiteral(" ") + a.text + QStringLiteral(" ) - (2 ") + x +
+       {95, QStringLiteral(" = (7 ") + x + QStringLiteral(" ") + a.text + QStringLiteral(") - (2 ") + x +
                 QStringLiteral(" ") + b.text + QStringLiteral(") + (4 ") + x + QStringLiteral(" ") + a.text +
                 QStringLiteral(")")},
        {115, QStringLiteral("= (7 + 4) ") + x + QStringLiteral(" ") + a.text + QStringLiteral(" - 2 ") + x +

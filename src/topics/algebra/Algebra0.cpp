@@ -587,9 +587,11 @@ void Algebra0::SolvingAdditionSubtractionPage() {
                  9, 8, Regular);
 
   DrawDivider(185, 2);
-  PrintText(500, 190, QStringLiteral("Subtraction"), 2, 10, Bold, LineUnderline);
+  // The heading is read with its rows, and the values beside the last rows after them: standing in
+  // a column with the heading, they were read between it and its rows.
+  DrawReadLine([] { PrintText(500, 190, QStringLiteral("Subtraction"), 2, 10, Bold, LineUnderline); });
   for (const Row& row : rows)
-    if (row.y > 185) rowAt(row);
+    if (row.y > 185) DrawReadLine([&] { rowAt(row); });
 }
 
 void Algebra0::SolvingMultiplicationDivisionPage() {

@@ -59,20 +59,24 @@ WeighedNumber WeighNumber(const QString& number, int base) {
 }
 
 QString PlainDigits(double value, bool single) {
-  return single ? SingleSignedDigits(value) : SignedDigits(value);
+  QString text = (single ? SingleSignedDigits(value) : SignedDigits(value)).trimmed();
+  // The signed text leaves out the 0 before the point of a magnitude below 1.
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  if (point == 0 || (point == 1 && text[0] == QLatin1Char('-'))) text.insert(point, QLatin1Char('0'));
+  return text;
 }
 
 QString WholeDigits(double value) {
   if (!wholeWithinLimit(value)) return PlainDigits(value, false);
-  return SignedText(static_cast<long long>(value));
+  return PlainText(static_cast<long long>(value));
 }
 
 WeighedSums SumTexts(const WeighedNumber& number, int base) {
   WeighedSums t;
-  t.integer =
-      number.exactIntegerSum ? SignedText(*number.exactIntegerSum) : SingleSignedText(number.integerSum);
+  t.integer = number.exactIntegerSum ? PlainText(*number.exactIntegerSum) : SingleText(number.integerSum);
   t.fraction = PlainDigits(number.fractionSum, base == 2);
-  t.joined = number.fractionSum == 0 ? QString() : t.fraction.trimmed();
+  // After the integer sum the fraction's digits complete it ("13" and ".625"): no 0 before the point.
+  t.joined = number.fractionSum == 0 ? QString() : t.fraction.mid(t.fraction.indexOf(QLatin1Char('.')));
   return t;
 }
 

@@ -31,19 +31,20 @@ struct WeighedNumber {
 };
 WeighedNumber WeighNumber(const QString& number, int base);
 
-// A value's signed text in plain digits (SignedDigits), at 7 significant digits
-// (SingleSignedDigits) where `single` is set.
+// A value in plain digits (SignedDigits) without a blank before it and with the 0 before the point
+// of a magnitude below 1 ("0.625", "-0.5"), at 7 significant digits (SingleSignedDigits) where
+// `single` is set.
 QString PlainDigits(double value, bool single);
 
 // A place's whole weight or term with every digit ("648518346341351424" for 9 x 16^14), as the
-// signed text writes a whole number; a value that is not whole, or past 2^62, as PlainDigits.
+// plain text writes a whole number; a value that is not whole, or past 2^62, as PlainDigits.
 QString WholeDigits(double value);
 
 // The sums as the place-weight pages write them.
 struct WeighedSums {
   QString integer;   // the integer part's sum, every digit kept where it is whole
-  QString fraction;  // the fraction part's sum, with its blank or sign
-  QString joined;    // the fraction part as it follows the integer sum; empty for 0
+  QString fraction;  // the fraction part's sum in plain digits ("0.625")
+  QString joined;    // the fraction part as it follows the integer sum (".625"); empty for 0
 };
 // Base 2 writes its fraction sum at 7 significant digits.
 WeighedSums SumTexts(const WeighedNumber& number, int base);

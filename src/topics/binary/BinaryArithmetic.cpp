@@ -92,7 +92,7 @@ struct Operands {
 };
 
 Operands largerFirst(double first, double second) {
-  Operands o{first, second, SingleSignedText(first), SingleSignedText(second)};
+  Operands o{first, second, SingleText(first), SingleText(second)};
   if (o.lower > o.upper) {
     std::swap(o.upper, o.lower);
     std::swap(o.upperText, o.lowerText);
@@ -450,7 +450,7 @@ void BinaryArithmetic::BinaryAdditionPage() {
   DrawLine(0, 500, 180, 0, -sumWidth, 0, 0, BoxKind::Line);
 
   const Operands o = largerFirst(FirstNumber, SecondNumber);
-  PrintText(50, 30, QStringLiteral("Decimal Addition   ") + o.upperText + QStringLiteral(" + ") + o.lowerText,
+  PrintText(50, 30, QStringLiteral("Decimal Addition ") + o.upperText + QStringLiteral(" + ") + o.lowerText,
             0, 8, Bold);
   const auto digitsOf = [](double value) {
     const QString digits = HalvingDigits(value);
@@ -493,11 +493,11 @@ void BinaryArithmetic::BinarySubtractionPage() {
   const double difference = o.upper - o.lower;
   PrintText(450, 135, QStringLiteral("Decimal Check"), 0, 8, Bold);
   PrintTextRight(500, 150, o.upperText, 0, 8, Bold);
-  PrintTextRight(500, 165, QStringLiteral("-") + o.lowerText, 0, 8, Bold);
+  PrintTextRight(500, 165, QStringLiteral("- ") + o.lowerText, 0, 8, Bold);
   DrawLine(0, 500, 180, 0, -40, 0, 0, BoxKind::Line);
-  PrintTextRight(500, 185, SingleSignedText(difference), 0, 8, Bold);
+  PrintTextRight(500, 185, SingleText(difference), 0, 8, Bold);
   PrintText(50, 30,
-            QStringLiteral("Decimal Subtraction  ") + o.upperText + QStringLiteral(" - ") + o.lowerText, 0, 8,
+            QStringLiteral("Decimal Subtraction ") + o.upperText + QStringLiteral(" - ") + o.lowerText, 0, 8,
             Bold);
 
   const std::optional<QString> upperDigits = Derive<QString>([&] { return HalvingDigits(o.upper); });
@@ -519,20 +519,15 @@ void BinaryArithmetic::BinarySubtractionPage() {
   PrintBits(300, 175, result, 9);
   PrintBits(291, 190, carries, 4);
   PrintText(10, 115, QStringLiteral("Add"), 0, 8, Bold);
-  PrintText(
-      30, 135,
-      QStringLiteral("Binary.  ") + QStringLiteral(" (") + SingleSignedText(o.upper) + QStringLiteral(")"), 6,
-      8, Bold);
-  PrintText(30, 150,
-            QStringLiteral("2's Complement.   ") + QStringLiteral(" (") + SingleSignedText(o.lower) +
-                QStringLiteral(")"),
-            2, 8, Bold);
+  PrintText(30, 135, QStringLiteral("Binary. (") + SingleText(o.upper) + QStringLiteral(")"), 6, 8, Bold);
+  PrintText(30, 150, QStringLiteral("2's Complement. (") + SingleText(o.lower) + QStringLiteral(")"), 2, 8,
+            Bold);
   PrintText(30, 175, QStringLiteral("Addition Result."), 9, 8, Bold);
   PrintText(30, 190, QStringLiteral("Carry digits."), 4, 8, Bold);
   PrintText(30, 225, QStringLiteral("Discard carry bit."), 5, 8, Bold);
   PrintBits(300, 225, result.mid(1), 5);
   int16_t width = Bold;
-  PrintText(355, 225, QStringLiteral(" = ") + SingleSignedText(difference), 5, 8, width);
+  PrintText(355, 225, QStringLiteral(" = ") + SingleText(difference), 5, 8, width);
   PrintText(static_cast<int16_t>(355 + width), 228, QStringLiteral("10"), 5, 7, Bold);
   // Typed smaller first, the numbers were taken the other way round: the page says so, and what
   // the subtraction typed comes to.

@@ -209,7 +209,7 @@ void BinaryNumbers::SimpleDecimalToBinaryPage() {
                     QStringLiteral("2"), Bold);
       PrintText(90, y, QStringLiteral(" = "), 12, 10, Bold);
       PrintTextRight(145, y, PlainText(quotient), 4, 10, Bold);
-      PrintText(160, y, QStringLiteral(" Remainder ") + SignedText(remainder), 2, 10, Bold);
+      PrintText(160, y, QStringLiteral(" Remainder ") + PlainText(remainder), 2, 10, Bold);
     });
     digits.prepend(remainder != 0 ? QLatin1Char('1') : QLatin1Char('0'));
     n = quotient;
@@ -244,18 +244,18 @@ void BinaryNumbers::SimpleBinaryToDecimalPage() {
     const auto term = static_cast<int32_t>(Val(d)) * weight;
     PrintText(50, y, d, 9, 10, Bold);
     PrintText(100, y, d + QLatin1Char(' ') + MultiplySign(), 0, 10, Bold);
-    PrintTextRight(190, y, SignedText(weight) + QStringLiteral("   = "), 0, 10, Bold);
-    PrintTextRight(220, y, SignedText(term), 12, 10, Bold);
+    PrintTextRight(190, y, PlainText(weight) + QStringLiteral("   = "), 0, 10, Bold);
+    PrintTextRight(220, y, PlainText(term), 12, 10, Bold);
     // The sum's terms joined by "+", the last followed by the sum itself.
     int16_t width = Bold;
     const bool last = i + 1 == places;
-    PrintText(x, 280, SignedText(term) + (last ? QString() : QStringLiteral(" + ")), 12, 10, width);
+    PrintText(x, 280, PlainText(term) + (last ? QString() : QStringLiteral(" + ")), 12, 10, width);
     x = static_cast<int16_t>(x + width + (last ? 6 : 5));
     sum += term;
   }
   PrintParagraph(10, 15, 221, {QStringLiteral("LSB"), QStringLiteral("MSB")}, 1, 8, Bold);
-  PrintText(x, 280, QStringLiteral("= ") + SignedText(sum), 12, 10, Bold);
-  PrintText(200, 300, QStringLiteral("Decimal Equivalent = ") + SignedText(sum), 1, 10, Bold);
+  PrintText(x, 280, QStringLiteral("= ") + PlainText(sum), 12, 10, Bold);
+  PrintText(200, 300, QStringLiteral("Decimal Equivalent = ") + PlainText(sum), 1, 10, Bold);
 }
 
 // --- Decimal to binary with a fraction ---
@@ -609,15 +609,11 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
 
 namespace {
 
-QString trimmedDigits(double value) { return PlainDigits(value, false).trimmed(); }
-QString signedDigits(double value) { return PlainDigits(value, false); }
-QString plainDigits(double value) { return WithoutExponent(PlainText(value)); }
-
 // A place's weight as the calculation page writes it: with every digit, as exactly as the terms it
-// makes, so that the terms written add to the sum written (8 to the -3 is .001953125, not .002).
+// makes, so that the terms written add to the sum written (8 to the -3 is 0.001953125, not 0.002).
 QString weightText(double weight) {
-  if (weight >= 1) return WholeDigits(weight).trimmed();
-  return trimmedDigits(weight);
+  if (weight >= 1) return WholeDigits(weight);
+  return PlainDigits(weight, false);
 }
 
 // The calculation page's sums, colour 9, size 8: "Integer part = ".
@@ -661,7 +657,7 @@ bool BinaryNumbers::placeColumnsFit(const PlaceWeights& style, const WeighedNumb
 void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const WeighedNumber& w,
                                          const WeighedSums& sums) {
   const int base = style.base;
-  const bool binary = base == 2, octal = base == 8, hex = base == 16;
+  const bool hex = base == 16;
   const auto m = static_cast<int>(w.integerDigits.size());
   const auto q = static_cast<int>(w.fractionDigits.size());
   constexpr int32_t ink = 9;
@@ -689,7 +685,7 @@ void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const Weighe
     PrintText(static_cast<int16_t>(x + 10), 120, w.integerDigits.mid(m - c, 1), ink, size, Regular);
     // A " + " after every term but the sum's last: the units, where no fraction follows.
     const bool lastTerm = c == 1 && !w.hasPoint;
-    const QString term = WholeDigits(w.integerTerms[static_cast<std::size_t>(c - 1)]).trimmed() +
+    const QString term = WholeDigits(w.integerTerms[static_cast<std::size_t>(c - 1)]) +
                          (lastTerm ? QString() : QStringLiteral(" + "));
     const auto termX = static_cast<int16_t>(x - 8);
     int16_t y = termY(c);
@@ -717,10 +713,7 @@ void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const Weighe
     const QChar digit = w.fractionDigits[c - 1];
     PrintText(x, 120, QString(digit), ink, size, Regular);
     // Every digit of the term, as of its weight.
-    const double value = w.fractionTerms[static_cast<std::size_t>(c - 1)];
-    const QString term = binary  ? signedDigits(value)
-                         : octal ? plainDigits(value)
-                                 : PlainDigits(value, false);
+    const QString term = PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false);
     PrintText(static_cast<int16_t>(x - 20), termY(c), c == q ? term : term + QStringLiteral(" + "), ink, size,
               Regular);
   }
@@ -741,10 +734,10 @@ void BinaryNumbers::drawWeightingRows(const PlaceWeights& style, const WeighedNu
   std::vector<Row> rows;
   for (int n = m - 1; n >= 0; --n)
     rows.push_back({PlainText(n), weightText(std::pow(style.base, n)), w.integerDigits.mid(m - 1 - n, 1),
-                    WholeDigits(w.integerTerms[static_cast<std::size_t>(n)]).trimmed()});
+                    WholeDigits(w.integerTerms[static_cast<std::size_t>(n)])});
   for (int c = 1; c <= q; ++c)
     rows.push_back({PlainText(-c), weightText(std::pow(style.base, -c)), w.fractionDigits.mid(c - 1, 1),
-                    PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false).trimmed()});
+                    PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false)});
   for (std::size_t i = 0; i + 1 < rows.size(); ++i) rows[i].term += QStringLiteral(" +");
   const QString headings[] = {QStringLiteral("n"), baseText, QStringLiteral("Weighting"),
                               QStringLiteral("Input"),

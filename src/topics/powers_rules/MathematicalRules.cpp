@@ -30,6 +30,27 @@ void printAnswer(int16_t y, const QString& text, int32_t colour, int16_t size = 
   PrintText(PenXAfter(AnswerGap), y, text, colour, size, Bold);
 }
 
+// A reciprocal as the page writes it, at 7 significant digits: in plain digits from 10⁻⁹ to below
+// 10¹⁵, else in standard form; a negative one in brackets. `written` gets the value written.
+QString reciprocalText(double reciprocal, double& written) {
+  const double magnitude = std::fabs(reciprocal);
+  const int power = static_cast<int>(std::floor(std::log10(magnitude)));
+  if (magnitude >= 1e-9 && magnitude < 1e15) {
+    written = Round(reciprocal, std::clamp(6 - power, 0, 15));
+    return TypedValueText(written);
+  }
+  written = Round(reciprocal / std::pow(10.0, power), 6) * std::pow(10.0, power);
+  const QString text = SignificantText(written, 7);
+  return reciprocal < 0 ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+// A figure in standard form in brackets where it is a factor or divisor: "(3.402823 × 10³⁸)".
+QString factorText(const QString& figure) {
+  return figure.contains(MultiplySign()) && !figure.startsWith(QLatin1Char('('))
+             ? QLatin1Char('(') + figure + QLatin1Char(')')
+             : figure;
+}
+
 }  // namespace
 
 QStringList InequalityStatements(double v1, double v2) {
@@ -199,19 +220,23 @@ void MathematicalRules::MultiplicativeInversePage() {
   DrawDivider(60, 3);
   DrawDivider(200, 3);
   PrintText(350, 10, QStringLiteral("Value n = ") + n, 5, 10, Bold);
-  PrintFraction(150, 90, 10, n + Times(), 12, FlagFalse, QStringLiteral("1"), n, Bold);
+  PrintFraction(150, 90, 10, factorText(n) + Times(), 12, FlagFalse, QStringLiteral("1"), n, Bold);
   printAnswer(90, QStringLiteral(" = ") + answer, 9);
   if (AnswersShown() && reciprocal) {
-    const QString r = ValueText(*reciprocal);
-    // n times the reciprocal as written: 1 where the reciprocal is exact, else what its shown digits
-    // give (7 x 0.14 = 0.98).
-    const double shown = ShownNumber(r);
-    const QString product =
-        TypedValueText(Round(RealN * shown, std::min(TypedPlaces(RealN) + TypedPlaces(shown), 15)));
+    // The reciprocal is 1 ÷ n, written to enough digits that n times it is 1 where it is exact and
+    // within a millionth of 1 where it is rounded ("≈" then on both lines).
+    double written = 0;
+    const QString r = reciprocalText(*reciprocal, written);
+    const bool exact = Round(RealN * written, std::min(TypedPlaces(RealN) + TypedPlaces(written), 15)) == 1;
+    const QString sign =
+        exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
     PrintParagraph(20, 150, 20,
-                   {ResultLine(QStringLiteral("Reciprocal of n = "), *reciprocal, r),
-                    n + Times() + r + QStringLiteral(" = ") + product},
+                   {QStringLiteral("Reciprocal of n = 1") + DividedBy() + factorText(n) + sign + r,
+                    factorText(n) + Times() + factorText(r) + sign + QStringLiteral("1")},
                    6, 8, Bold);
+  } else if (AnswersShown() && RealN == 0) {
+    PrintText(20, 150, QStringLiteral("0 has no reciprocal: ") + DivisionByZeroWords() + QLatin1Char('.'), 6,
+              8, Bold);
   }
   PrintParagraph(
       20, 250, 15,

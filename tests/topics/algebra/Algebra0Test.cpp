@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editors/AlgebraEditor.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
@@ -524,6 +525,38 @@ TEST_F(Algebra0Test, TheValuesStandOffTheRulesRows) {
     w.Trigger(0).click();
     ToolbarCommand(zv::CommandId::Calculations);
     EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+  }
+}
+
+// Read aloud, the subtraction heading leads straight into its rows, and the values beside the last
+// rows come after them (they were read between the heading and its first row).
+TEST_F(Algebra0Test, TheSubtractionRowsAreReadUnderTheirHeading) {
+  const QString largest = QString(40, QLatin1Char('9'));
+  const struct {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QString lastRow, n1;
+  } cases[] = {
+      {"Defaults", {}, "a = 15", "N1 = 5"},
+      {"Decimals", {{0, "12.345"}, {1, "2.125"}}, "a = 14.47", "N1 = 12.345"},
+      // Long values move the rows right and the values lower.
+      {"BothLargest",
+       {{0, largest}, {1, largest}},
+       "a = 3.402823 × 10³⁸ + 3.402823 × 10³⁸ Add R.H.S.",
+       "N1 = 3.402823 × 10³⁸"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra0& w = open(4);
+    {
+      MessageBoxRecorder heldAtTheLargest;
+      for (const auto& [input, value] : c.typed) type(w, input, value);
+    }
+    const QStringList lines = PageLines(w.Picture1->picture());
+    const qsizetype heading = lines.indexOf("Subtraction");
+    ASSERT_GE(heading, 0) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.value(heading + 1).startsWith("a - ")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(test::InOrder(lines.mid(heading), {c.lastRow, c.n1})) << lines.join('\n').toStdString();
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/Runtime.h"
@@ -51,13 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {0.5, 0, 0.125},
                   13,
                   0.625,
-                  " 13",
-                  " .625",
+                  "13",
+                  "0.625",
                   ".625"},
-        WeighCase{"BinaryWhole", "11", 2, "11", "", {1, 2}, {}, 3, 0, " 3", " 0", ""},
-        WeighCase{"BinaryPointFirst", ".1", 2, "0", "1", {0}, {0.5}, 0, 0.5, " 0", " .5", ".5"},
+        WeighCase{"BinaryWhole", "11", 2, "11", "", {1, 2}, {}, 3, 0, "3", "0", ""},
+        WeighCase{"BinaryPointFirst", ".1", 2, "0", "1", {0}, {0.5}, 0, 0.5, "0", "0.5", ".5"},
         // A digit that base 2 does not hold is worth nothing after the point.
-        WeighCase{"BinaryStrayDigit", "1.2", 2, "1", "2", {1}, {0}, 1, 0, " 1", " 0", ""},
+        WeighCase{"BinaryStrayDigit", "1.2", 2, "1", "2", {1}, {0}, 1, 0, "1", "0", ""},
         WeighCase{"Octal",
                   "127.52",
                   8,
@@ -67,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {0.625, 0.03125},
                   87,
                   0.65625,
-                  " 87",
-                  " .65625",
+                  "87",
+                  "0.65625",
                   ".65625"},
-        WeighCase{"OctalEightIsNoDigitAfterThePoint", "1.8", 8, "1", "8", {1}, {0}, 1, 0, " 1", " 0", ""},
+        WeighCase{"OctalEightIsNoDigitAfterThePoint", "1.8", 8, "1", "8", {1}, {0}, 1, 0, "1", "0", ""},
         // Base 16 weighs three digits after the point at most.
         WeighCase{"Hexadecimal",
                   "AA23.1600",
@@ -81,27 +82,36 @@ INSTANTIATE_TEST_SUITE_P(
                   {0.0625, 0.0234375, 0},
                   43555,
                   0.0859375,
-                  " 43555",
-                  " .0859375",
+                  "43555",
+                  "0.0859375",
                   ".0859375"},
         WeighCase{
-            "HexadecimalLetters", "F.F", 16, "F", "F", {15}, {0.9375}, 15, 0.9375, " 15", " .9375", ".9375"}),
+            "HexadecimalLetters", "F.F", 16, "F", "F", {15}, {0.9375}, 15, 0.9375, "15", "0.9375", ".9375"}),
     zv::test::CaseName());
 
 TEST(BaseDigits, FifteenHexadecimalDigitsKeepEveryDigit) {
   // 9FFFFFFFFFFFFFF is 9 x 16^14 + 16^14 - 1: past a double's 53 bits, within 64.
   const zv::WeighedNumber w = zv::WeighNumber(QStringLiteral("9FFFFFFFFFFFFFF"), 16);
   ASSERT_EQ(w.integerTerms.size(), 15u);
-  EXPECT_EQ(zv::WholeDigits(w.integerTerms.back()), " 648518346341351424");
-  EXPECT_EQ(zv::WholeDigits(w.integerTerms[13]), " 67553994410557440");   // F x 16^13
-  EXPECT_EQ(zv::WholeDigits(72057594037927936.0), " 72057594037927936");  // 16^14
+  EXPECT_EQ(zv::WholeDigits(w.integerTerms.back()), "648518346341351424");
+  EXPECT_EQ(zv::WholeDigits(w.integerTerms[13]), "67553994410557440");   // F x 16^13
+  EXPECT_EQ(zv::WholeDigits(72057594037927936.0), "72057594037927936");  // 16^14
   ASSERT_TRUE(w.exactIntegerSum.has_value());
   EXPECT_EQ(*w.exactIntegerSum, 0x9FFFFFFFFFFFFFFLL);
-  EXPECT_EQ(zv::SumTexts(w, 16).integer, " 720575940379279359");
+  EXPECT_EQ(zv::SumTexts(w, 16).integer, "720575940379279359");
   // Octal digits past 64 bits are added as doubles, at 7 digits.
   const zv::WeighedNumber huge = zv::WeighNumber(QString(30, QLatin1Char('7')), 8);
   EXPECT_FALSE(huge.exactIntegerSum.has_value());
-  EXPECT_EQ(zv::SumTexts(huge, 8).integer, zv::SingleSignedText(huge.integerSum));
+  EXPECT_EQ(zv::SumTexts(huge, 8).integer, zv::SingleText(huge.integerSum));
+}
+
+// A weight or term standing alone has no blank before it and its 0 before the point.
+TEST(BaseDigits, PlainDigitsHaveTheirZeroBeforeThePoint) {
+  EXPECT_EQ(zv::PlainDigits(0.5, false), "0.5");
+  EXPECT_EQ(zv::PlainDigits(-0.25, false), "-0.25");
+  EXPECT_EQ(zv::PlainDigits(std::ldexp(1.0, -14), false), "0.00006103515625");  // no exponent form
+  EXPECT_EQ(zv::PlainDigits(1.0 / 3, true), "0.3333333");
+  EXPECT_EQ(zv::PlainDigits(40960, false), "40960");
 }
 
 TEST(BaseDigits, DigitValues) {

@@ -109,7 +109,10 @@ TEST_F(BinaryArithmeticTest, DefaultPagesShowTheWorkedResults) {
     EXPECT_EQ(digitsOnRow(w, 150, 200, 300), "11011011");
     EXPECT_EQ(digitsOnRow(w, 175, 200, 300), "111010110");
     EXPECT_EQ(digitsOnRow(w, 225, 200, 300), "11010110");
-    EXPECT_TRUE(pageTexts(w).contains("=  214"));
+    // One blank between the words and figures of each line.
+    for (const char* text :
+         {"= 214", "Decimal Subtraction 251 - 37", "Binary. (251)", "2's Complement. (37)"})
+      EXPECT_TRUE(pageTexts(w).contains(text)) << text;
     // The carry under the third column from the right is clear and drawn as nothing.
     EXPECT_EQ(digitsOnRow(w, 190, 200, 300), "1111111");
   }
@@ -156,13 +159,13 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
        {"Decimal Value = 99999.999", "Integer part = 11000011010011111"}},
       {"PositiveInteger", 2, {"87"}, {"Integer Number = 87", "(Positive Integer Number)"}},
       {"BcdOfTen", 3, {"10"}, {"Binary Equivalent = 1010", "(10's)", "(1's)", "BCD coded = 0001 0000"}},
-      {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition    251 +  37", "37", "+ 251"}},
-      {"SubtractEqual", 5, {"37", "37"}, {"=  0"}},
+      {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition 251 + 37", "37", "+ 251"}},
+      {"SubtractEqual", 5, {"37", "37"}, {"= 0"}},
       // Typed smaller first, the page works the larger less the smaller and says what was typed.
       {"SubtractLargerFromSmaller",
        5,
        {"5", "200"},
-       {"Decimal Subtraction   200 -  5", "=  195",
+       {"Decimal Subtraction 200 - 5", "= 195",
         "The larger number is written first: 5 - 200 = -(200 - 5) = (-195)."}},
       {"NegativeMantissa", 6, {"-233.678", "9"}, {"Mantissa = -233.678", "= -233678000000"}},
       // Standard form has its mantissa from 1 to below 10, whatever mantissa was typed.
@@ -305,7 +308,7 @@ TEST_F(BinaryArithmeticTest, DecimalOperandsAreWorkedAsTheirWholeNumbers) {
        "98.7654321",
        "99",
        "99",
-       {"Decimal Subtraction   99 -  99", "Binary.   ( 99)", "2's Complement.    ( 99)", "=  0"},
+       {"Decimal Subtraction 99 - 99", "Binary. (99)", "2's Complement. (99)", "= 0"},
        225,
        "00000000"},
       {"SubtractionHalfToEven",
@@ -314,7 +317,7 @@ TEST_F(BinaryArithmeticTest, DecimalOperandsAreWorkedAsTheirWholeNumbers) {
        "12.5",
        "200",
        "12",
-       {"Decimal Subtraction   200 -  12", "=  188"},
+       {"Decimal Subtraction 200 - 12", "= 188"},
        225,
        "10111100"},
       {"AdditionChecksTheWholeNumbers", 4, "98.7654321", "12.5", "99", "12", {"+ 12", "111"}, 170, "1101111"},

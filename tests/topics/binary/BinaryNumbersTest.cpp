@@ -67,18 +67,29 @@ TEST_F(BinaryNumbersTest, DefaultPagesShowTheWorkedResults) {
   };
   const Case cases[] = {
       {"DecimalToByte", 0, {"Binary Equivalent = 01111101"}, {}},
-      {"ByteToDecimal", 1, {"=  219", "Decimal Equivalent =  219"}, {}},
+      {"ByteToDecimal", 1, {"= 219", "Decimal Equivalent = 219"}, {}},
       // 0.479's bits (as typed, not the 0.48 it rounds to) run on past the twelve the page has room
       // for; the hexadecimal page converts the same number (7A9 is 0111 1010 1001).
       {"DecimalToBinary",
        2,
        {"Decimal Number = 25.479", "Binary Equivalent = 11001", ".011110101001..."},
        {}},
-      {"BinaryToDecimal", 3, {"Decimal Equivalent =  13", ".625"}, {"Decimal =  13.625"}},
+      // A fraction's sum completes the whole number's line ("13" and ".625" read "13.625"); each
+      // figure standing alone has its 0 before the point.
+      {"BinaryToDecimal",
+       3,
+       {"Decimal Equivalent = 13", ".625", "Added = 13", "Added = 0.625", "0.5", "0.125"},
+       {"Decimal = 13.625", "Fractional part = 0.625", "0.5 +", "0.125"}},
       {"DecimalToOctal", 4, {"Octal Equivalent = 31.3651..."}, {}},
-      {"OctalToDecimal", 5, {"Decimal Equivalent =  87", ".658203125"}, {"Decimal =  87.658203125"}},
+      {"OctalToDecimal",
+       5,
+       {"Decimal Equivalent = 87", ".658203125", "Added = 87", "Added = 0.658203125", "0.03125"},
+       {"Decimal = 87.658203125", "0.015625", "0.001953125"}},
       {"DecimalToHexadecimal", 6, {"Hexadecimal Equivalent = 19.7A9..."}, {}},
-      {"HexadecimalToDecimal", 7, {"43555", ".0859375", "2560", "40960"}, {"Decimal =  43555.0859375"}},
+      {"HexadecimalToDecimal",
+       7,
+       {"43555", ".0859375", "2560", "40960", "Added = 43555", "Added = 0.0859375", "0.0625"},
+       {"Decimal = 43555.0859375", "0.00390625"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,6 +97,8 @@ TEST_F(BinaryNumbersTest, DefaultPagesShowTheWorkedResults) {
     for (const QString& s : c.page) EXPECT_TRUE(pageTexts(w).contains(s)) << s.toStdString();
     for (const QString& s : c.calcPage) EXPECT_TRUE(calcTexts(w).contains(s)) << s.toStdString();
     EXPECT_TRUE(NoNumberFaults(w));
+    // One blank after "=" and before a figure.
+    EXPECT_TRUE(NoTextContains(pageTexts(w) + calcTexts(w), {"=  ", "  1", "  0"}));
   }
 }
 
@@ -98,15 +111,15 @@ TEST_F(BinaryNumbersTest, TypedValuesReworkThePage) {
   };
   const Case cases[] = {
       {"Zero", 0, "0", {"Binary Equivalent = 00000000"}},
-      {"ShortByte", 1, "101", {"Binary Number = 00000101", "Decimal Equivalent =  5"}},
+      {"ShortByte", 1, "101", {"Binary Number = 00000101", "Decimal Equivalent = 5"}},
       {"HalfOnly", 2, "0.5", {"Binary Equivalent = 0", ".1"}},
       {"WholeNumberNoPoint", 4, "25", {"Octal Equivalent = 31"}},
       {"HalfInHex", 6, "0.5", {"Hexadecimal Equivalent = 0.8"}},
       // The equivalent of a fraction whose bits run on is only begun by its digits.
       {"EighthInOctalEnds", 4, "2.125", {"Octal Equivalent = 2.1"}},
       {"TenthInOctalRunsOn", 4, "2.1", {"Octal Equivalent = 2.06..."}},
-      {"SevenDigitsTaken", 3, "1111.111", {"Binary Number = 1111.111", "Added =  .875"}},
-      {"TinyBinaryFromDigits", 3, ".00001", {"Binary Number = .00001", "Added =  .03125"}},
+      {"SevenDigitsTaken", 3, "1111.111", {"Binary Number = 1111.111", "Added = 0.875"}},
+      {"TinyBinaryFromDigits", 3, ".00001", {"Binary Number = .00001", "Added = 0.03125"}},
       {"OctalBelowOne", 5, ".5", {"Octal Number = .5", ".625"}},
       {"LowerCaseLetterCountsZero", 7, "A.1", {"10", ".0625"}},
   };
@@ -138,7 +151,7 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     type(w, 0, "111111111");
     EXPECT_EQ(w.ByteDigits, "11111111");
     EXPECT_EQ(boxes.calls().size(), 1u);
-    EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent =  255"));
+    EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent = 255"));
   }
   {
     BinaryNumbers& w = open(3);
@@ -146,7 +159,7 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     type(w, 0, "11111111");
     EXPECT_EQ(w.MixedBinaryValue, 1111111.0);
     EXPECT_EQ(boxes.calls().size(), 1u);
-    EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent =  127"));
+    EXPECT_TRUE(pageTexts(w).contains("Decimal Equivalent = 127"));
   }
   {
     // Eight digits: worked as seven, binary 11111.111 gave 31.75 (it is 31.875) and octal
@@ -212,15 +225,15 @@ TEST_F(BinaryNumbersTest, LimitsAndCuts) {
     type(w, 0, "12345.6");
     EXPECT_EQ(w.HexNumber, "12345.6");
     EXPECT_EQ(w.InputLabel(0).caption(), "12345.6h");
-    EXPECT_EQ(decimalLine(), "Decimal =  74565.375");
+    EXPECT_EQ(decimalLine(), "Decimal = 74565.375");
     EXPECT_TRUE(boxes.calls().empty());
     struct Cut {
       const char* typed;
       const char* kept;
       const char* decimal;
     };
-    for (const Cut& c : {Cut{"1.23456789ABCDE", "1.234", "Decimal =  1.1376953125"},
-                         Cut{"1234567.89ABCDEF", "1234567.89A", "Decimal =  19088743.53759765625"}}) {
+    for (const Cut& c : {Cut{"1.23456789ABCDE", "1.234", "Decimal = 1.1376953125"},
+                         Cut{"1234567.89ABCDEF", "1234567.89A", "Decimal = 19088743.53759765625"}}) {
       SCOPED_TRACE(c.typed);
       zv::MessageBoxRecorder cut;
       type(w, 0, c.typed);
@@ -324,8 +337,8 @@ TEST_F(BinaryNumbersTest, FractionLinesSayWhereTheirDigitsRunOn) {
 TEST_F(BinaryNumbersTest, EachRowIsReadWithItsDigit) {
   const QStringList simple = zv::PageLines(open(0).Picture1->picture());
   EXPECT_TRUE(
-      zv::test::InOrder(simple, {"Decimal Number = 125", "125/2 = 62 Remainder  1", "62/2 = 31 Remainder  0",
-                                 "1/2 = 0 Remainder  1", "Binary Equivalent = 01111101"}))
+      zv::test::InOrder(simple, {"Decimal Number = 125", "125/2 = 62 Remainder 1", "62/2 = 31 Remainder 0",
+                                 "1/2 = 0 Remainder 1", "Binary Equivalent = 01111101"}))
       << simple.join('\n').toStdString();
   const QStringList fraction = zv::PageLines(open(2).Picture1->picture());
   EXPECT_TRUE(
@@ -344,9 +357,9 @@ TEST_F(BinaryNumbersTest, TheLastWeightedTermEndsTheSum) {
     QString last;
   };
   const Case cases[] = {
-      {"BinaryFraction", 3, "1101.101", ".125"},
+      {"BinaryFraction", 3, "1101.101", "0.125"},
       {"BinaryWhole", 3, "1101", "1"},
-      {"HexadecimalFraction", 7, "AA23.16", ".0234375"},
+      {"HexadecimalFraction", 7, "AA23.16", "0.0234375"},
       {"HexadecimalWhole", 7, "AA23", "3"},
   };
   for (const Case& c : cases) {
@@ -461,6 +474,6 @@ TEST_F(BinaryNumbersTest, EveryHexadecimalLengthFitsWithExactWeights) {
   EXPECT_TRUE(pageTexts(w).contains("720575940379279359"));
   EXPECT_TRUE(calcTexts(w).contains("72057594037927936"));  // 16^14
   EXPECT_TRUE(calcTexts(w).contains("648518346341351424 +"));
-  EXPECT_TRUE(calcTexts(w).contains("Decimal =  720575940379279359"));
+  EXPECT_TRUE(calcTexts(w).contains("Decimal = 720575940379279359"));
   EXPECT_TRUE(NoTextContains(pageTexts(w) + calcTexts(w), {"E+"}));
 }

@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"(-256.35)"},
                   {"Value n = (-256.35)", "(-256.35) \u00D7", "1", "(-256.35)", "= ?",
                    "The multiplicative inverse of (n) is", "= 1", "Numbers = 0.0025, 16.6, 82"},
-                  {"= 1", "Reciprocal of n ≈ (-0.004)", "(-256.35)" + kSpacedTimes + "(-0.004) = 1.0254"}},
+                  {"= 1", "Reciprocal of n = 1 ÷ (-256.35) ≈ (-0.003900917)",
+                   "(-256.35)" + kSpacedTimes + "(-0.003900917) ≈ 1"}},
         RulesCase{"Inequalities",
                   5,
                   "Inequalities.",
@@ -229,6 +230,37 @@ TEST_F(MathematicalRulesTest, ValuesAreSharedBetweenSubTopicsAndKeptWhileTheWind
   type(w, 0, QStringLiteral("7.25"));
   open(3);
   EXPECT_TRUE(pageTexts(w).contains("Value x = 7.25"));
+}
+
+// A value times its reciprocal is 1: the reciprocal is written to seven figures, so that the product
+// of the figures written is 1 where the reciprocal is exact and within a millionth of 1 where it is
+// rounded ((-256.35) × (-0.004) wrote 1.0254).
+TEST_F(MathematicalRulesTest, NTimesItsReciprocalIsOne) {
+  struct Case {
+    const char* typed;
+    QString reciprocal, product;
+  };
+  const Case cases[] = {
+      {"4", "Reciprocal of n = 1 ÷ 4 = 0.25", "4" + kSpacedTimes + "0.25 = 1"},
+      {"3", "Reciprocal of n = 1 ÷ 3 ≈ 0.3333333", "3" + kSpacedTimes + "0.3333333 ≈ 1"},
+      {"12.345", "Reciprocal of n = 1 ÷ 12.345 ≈ 0.08100446", "12.345" + kSpacedTimes + "0.08100446 ≈ 1"},
+      {"0.0025", "Reciprocal of n = 1 ÷ 0.0025 = 400", "0.0025" + kSpacedTimes + "400 = 1"},
+      {"-0.125", "Reciprocal of n = 1 ÷ (-0.125) = (-8)", "(-0.125)" + kSpacedTimes + "(-8) = 1"},
+      // The largest value and its reciprocal in standard form, each in brackets as a factor.
+      {"-340282300000000000000000000000000000000",
+       "Reciprocal of n = 1 ÷ (-3.402823 × 10³⁸) ≈ (-2.938736 × 10⁻³⁹)",
+       "(-3.402823 × 10³⁸)" + kSpacedTimes + "(-2.938736 × 10⁻³⁹) ≈ 1"},
+      {"100000000000000000000", "Reciprocal of n = 1 ÷ (1 × 10²⁰) = 1 × 10⁻²⁰",
+       "(1 × 10²⁰)" + kSpacedTimes + "(1 × 10⁻²⁰) = 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    MathematicalRules& w = open(4);
+    type(w, 0, QString::fromLatin1(c.typed));
+    ToolbarCommand(zv::CommandId::Calculations);
+    EXPECT_TRUE(test::InOrder(pageTexts(w), {c.reciprocal, c.product}))
+        << pageTexts(w).join('|').toStdString();
+  }
 }
 
 // A value of three decimals and its inverse both as typed: 12.345 + (-12.35) is not 0.
@@ -398,6 +430,7 @@ TEST_F(MathematicalRulesTest, AZeroDivisorShowsNoNumber) {
   ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(pageTexts(w).contains("= " + byZero));
   for (const QString& t : pageTexts(w)) EXPECT_FALSE(t.startsWith("Reciprocal")) << t.toStdString();
+  EXPECT_TRUE(pageTexts(w).contains("0 has no reciprocal: a division by 0 has no value."));
   EXPECT_FALSE(pageTexts(w).contains("0" + kSpacedTimes + NonFiniteText + " = 1"));
   EXPECT_TRUE(pageTexts(w).contains("Numbers = 0.0025, 16.6, 82"));  // the page is drawn to its end
 }
