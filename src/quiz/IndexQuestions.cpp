@@ -92,12 +92,16 @@ void StandardFormQuestion(QuestionBuilder& q) {
                   n4.mantissa.text + DividedBy() + n3.mantissa.text + QStringLiteral(")") + Times() +
                   QStringLiteral("10sup(") + indexSum + QStringLiteral(")"),
               15, 8, Regular);
-  PrintSubSup(10, 50,
-              QStringLiteral("= ") + PlainText(mantissas) + Times() + QStringLiteral("10sup(") +
-                  PlainText(power) + QStringLiteral(")"),
-              15, 8, Regular);
   const QString answerText = q.answerChoices(StandardFormKey, answer, QStringLiteral("Result"));
-  if (answer) PrintText(10, 70, QStringLiteral("= ") + answerText, 15, 8, Regular);
+  // A product of mantissas already from 1 to 10 is the result itself: it is written once, as the
+  // answer choice writes it.
+  const bool standardAlready = std::fabs(mantissas) >= 1 && std::fabs(mantissas) < 10;
+  if (!standardAlready || !answer)
+    PrintSubSup(10, 50,
+                QStringLiteral("= ") + PlainText(mantissas) + Times() + QStringLiteral("10sup(") +
+                    PlainText(power) + QStringLiteral(")"),
+                15, 8, Regular);
+  if (answer) PrintText(10, standardAlready ? 50 : 70, QStringLiteral("= ") + answerText, 15, 8, Regular);
 
   q.onPage();
   const auto given = [](const PowerTerm& term) {

@@ -6,6 +6,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "framework/UnitText.h"
 #include "platform/Charset.h"
@@ -164,15 +165,17 @@ void CompoundInterestQuestion(QuestionBuilder& q) {
 namespace {
 
 // A = Quantity / Total parts × A, and the same for B and C, along one line: the gaps are narrow
-// enough for the three to end within the picture.
+// enough for the three to end within the picture. Each formula is read as a sentence of its own.
 void printSharesRule() {
   std::optional<double> x = 6;
   for (const char* part : {"A", "B", "C"}) {
     const QString name = QString::fromLatin1(part);
-    const std::optional<double> end =
-        FractionAt(x, 185, 8, name, 15, true, QStringLiteral("Quantity"), QStringLiteral("Total parts"));
+    std::optional<double> end;
+    DrawReadLine([&] {
+      end = FractionAt(x, 185, 8, name, 15, true, QStringLiteral("Quantity"), QStringLiteral("Total parts"));
+      if (end) TextAt(*end + 4, 185, Times() + name, 15);
+    });
     if (!end) break;
-    TextAt(*end + 2, 185, Times() + name, 15);
     x = AfterPen(6);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
@@ -107,13 +108,16 @@ void DrawRightTriangle(double opposite, double adjacent, int32_t colour) {
   DrawLine(0, x0, y0, 0, ax, 0, 2, QString());
   DrawLine(0, x0 + ax, y0, 0, 0, -oy, 12, QString());
   DrawLine(0, PenX(), PenY() / ScaleY, -1, x0, y0, 11, QString());
-  TextAt(x0 + ax + 5, y0 - oy / 2, QStringLiteral("opposite"), 12);
-  TextAt(ax / 2 + x0, 155, QStringLiteral("adjacent"), 10);
-  TextAboveSlope(x0, y0, x0 + ax, y0 - oy, QStringLiteral("hypotenuse"), 11);
+  // The labels are read together, the sides then the angle, before the formulas below them.
+  DrawReadLine([&] { TextAt(x0 + ax + 5, y0 - oy / 2, QStringLiteral("opposite"), 12); }, true);
+  DrawReadLine([&] { TextAt(ax / 2 + x0, 155, QStringLiteral("adjacent"), 10); });
+  DrawReadLine([&] { TextAboveSlope(x0, y0, x0 + ax, y0 - oy, QStringLiteral("hypotenuse"), 11); });
   if (!theta) return;
   // The angle's mark stands within the angle, clear of its sides and arc; an angle too narrow
   // for it has it just left of the corner.
-  PrintCornerLabel({x0, y0}, 0, *theta, AngleLetter(), colour, {*theta != 0 ? ax / 3 : 0, ax, 180.0});
+  DrawReadLine([&] {
+    PrintCornerLabel({x0, y0}, 0, *theta, AngleLetter(), colour, {*theta != 0 ? ax / 3 : 0, ax, 180.0});
+  });
   if (*theta != 0)
     DrawCircle(0, x0, y0, static_cast<float>(ax / 3), colour, ArcAngle(1), ArcAngle(*theta + 2), 0.0f);
 }

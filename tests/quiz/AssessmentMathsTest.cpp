@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -236,6 +237,56 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
     EXPECT_TRUE(captions(*quiz).contains(c.answer));
     EXPECT_EQ(quiz->SSOption1(buttonGraded(*quiz, 0)).text(), c.answer);
     EXPECT_TRUE(calcTexts(*quiz).contains(c.calcLine));
+  }
+}
+
+// Standard form's working writes its result once, as the answer choice writes it: where the
+// mantissas' product already lies from 1 to 10 it wrote "= 9 × 10¹²" and then "= 9.0 × 10¹²".
+TEST_F(AssessmentMathsTest, StandardFormWorkingWritesItsResultOnce) {
+  const struct {
+    const char* name;
+    std::vector<double> operands;
+    QString answer;
+    int results;  // the working's lines that start with "="
+  } cases[] = {{"AlreadyInStandardForm", {3, 4, 3, 4, 2, 2, 2, 6}, "9.0 \u00D7 10\u00B9\u00B2", 2},
+               {"One", {2, 4, 2, 4, 7, 2, 2, 6}, "1.0 \u00D7 10\u00B9\u00B2", 2},
+               {"PastTen", {5, 5, 5, 5, 5, 5, 5, 5}, "2.5 \u00D7 10\u00B9\u00B9", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::quiz::ChooseOperands(c.operands);
+    AssessmentMaths* quiz = clickNode(276);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(quiz->SSOption1(buttonGraded(*quiz, 0)).text(), c.answer);
+    const QStringList results = zv::PageLines(quiz->Calcbox->picture()).filter(QRegularExpression("^= "));
+    EXPECT_EQ(results.size(), c.results) << results.join(" | ").toStdString();
+    ASSERT_FALSE(results.isEmpty());
+    EXPECT_EQ(results.last(), "= " + c.answer);
+  }
+}
+
+// Formulas are read as a teacher speaks them: the three shares one after another (they ran on as
+// one line), and the triangle's side labels together before the sine's formulas (its "adjacent"
+// was read between them).
+TEST_F(AssessmentMathsTest, FormulasAreReadEachOnItsOwn) {
+  const struct {
+    int node;
+    std::vector<double> operands;
+    QStringList lines;  // read one after another
+  } cases[] = {
+      {269,
+       {500, 5, 8, 4},
+       {"A = Quantity/(Total parts) \u00D7 A", "B = Quantity/(Total parts) \u00D7 B",
+        "C = Quantity/(Total parts) \u00D7 C"}},
+      {258, {25, 50}, {"opposite", "adjacent", "hypotenuse", "\u00F8", "Sin \u00F8 = opposite/hypotenuse"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.node);
+    zv::quiz::ChooseOperands(c.operands);
+    AssessmentMaths* quiz = clickNode(c.node);
+    ASSERT_NE(quiz, nullptr);
+    const QStringList lines = zv::PageLines(quiz->Picture1->picture());
+    const qsizetype from = lines.indexOf(c.lines.first());
+    ASSERT_GE(from, 0) << lines.join(" | ").toStdString();
+    EXPECT_EQ(lines.mid(from, c.lines.size()).join(" | ").toStdString(), c.lines.join(" | ").toStdString());
   }
 }
 

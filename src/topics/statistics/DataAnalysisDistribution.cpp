@@ -320,8 +320,11 @@ void DataAnalysis::SamplingPage() {
   // Equal sales have no spread and so no score: the page then finds no table row, as for a
   // score past the table, rather than reading a score of 0 as no chance at all.
   const std::optional<SpreadOfValues> spread = SpreadOf(sales);
+  // P is worked from the deviation as the working writes it (two decimals), so that its line
+  // holds for the figures it writes and the table is read at that P.
+  const QString deviationText = spread ? ValueText(spread->deviation) : QString();
   const std::optional<double> score =
-      spread ? StandardScore(Tolerance, count, spread->deviation) : std::optional<double>();
+      spread ? StandardScore(Tolerance, count, ShownNumber(deviationText)) : std::optional<double>();
   const TailLookup tail = score ? LookUpTail(*score) : TailLookup{};
   const QString scoreText = score ? ValueText(*score) : QString();
   const QString percent = score ? ValueText(tail.percent) + QStringLiteral("%")
@@ -341,18 +344,21 @@ void DataAnalysis::SamplingPage() {
                   FlagFalse, squares, ValueText(count), Regular);
     if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
       CalcLine(*x, 30, ResultSign(spread->deviation) + ValueText(spread->deviation));
-    // P is worked from √N itself and the deviation with every digit it holds: the two decimals
-    // written above would not give P.
+    // P over the deviation written above: "P ≈" where that figure only rounds the deviation.
     if (score) {
+      const bool deviationRounded = ResultSign(spread->deviation).contains(AboutEqualSign());
       PrintFraction(
-          10, 65, 8, QStringLiteral("P"), 9, FlagTrue,
+          10, 65, 8,
+          deviationRounded ? QStringLiteral("P ") + AboutEqualSign() + QStringLiteral(" ")
+                           : QStringLiteral("P"),
+          9, deviationRounded ? FlagFalse : FlagTrue,
           tolerance + QStringLiteral(" ") + MultiplySign() + QStringLiteral(" \u221A") + ValueText(count),
-          TypedValueText(spread->deviation), Regular);
+          deviationText, Regular);
       // The score is written to two decimals: "=" only where the quotient is that exactly.
       if (const auto x = Derive<int16_t>([] { return PenXAfter(10); }))
         CalcLine(*x, 65,
                  ResultSign(static_cast<long double>(Tolerance) * std::sqrt(static_cast<long double>(count)) /
-                                spread->deviation,
+                                ShownNumber(deviationText),
                             scoreText) +
                      scoreText);
     } else {

@@ -1370,7 +1370,9 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
   for (int k = 1; k <= 24; ++k) sales.push_back(window.Sales[static_cast<std::size_t>(k)]);
   const auto spread = zv::SpreadOf(sales);
   ASSERT_TRUE(spread);
-  const auto score = zv::StandardScore(0.8, 24, spread->deviation);
+  // P is worked from the deviation's two decimals, the figure its working divides by.
+  const double deviationWritten = std::round(spread->deviation * 100) / 100;
+  const auto score = zv::StandardScore(0.8, 24, deviationWritten);
   ASSERT_TRUE(score);
   const zv::TailLookup tail = zv::LookUpTail(*score);
   const QString percent = tail.row ? zv::ValueText(tail.percent) + "%" : QString();
@@ -1383,7 +1385,7 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
   EXPECT_TRUE(calcTexts(window).contains(about(spread->deviation) + zv::ValueText(spread->deviation)));
   // P is the quotient rounded to two decimals: the sign is the quotient's.
   EXPECT_TRUE(
-      calcTexts(window).contains(about(0.8 * std::sqrt(24.0) / spread->deviation) + zv::ValueText(*score)));
+      calcTexts(window).contains(about(0.8 * std::sqrt(24.0) / deviationWritten) + zv::ValueText(*score)));
   EXPECT_TRUE(NoNumberFaults(window));
 
   type(window, 0, "7");
@@ -1427,7 +1429,8 @@ TEST_F(DataAnalysisTest, SamplingReadsTheTableAtThePWritten) {
     DataAnalysis& window = open(9);
     type(window, 0, "12");
     const QStringList calc = calcTexts(window);
-    const auto scoreAt = std::find(calc.begin(), calc.end(), "P =");
+    const auto scoreAt =
+        std::find_if(calc.begin(), calc.end(), [](const QString& t) { return t.startsWith("P "); });
     ASSERT_NE(scoreAt, calc.end());
     const QString scoreText = calc[static_cast<int>(scoreAt - calc.begin()) + 3];
     ASSERT_TRUE(scoreText.startsWith("= ") || scoreText.startsWith("\u2248 ")) << scoreText.toStdString();
@@ -1444,8 +1447,9 @@ TEST_F(DataAnalysisTest, SamplingReadsTheTableAtThePWritten) {
   EXPECT_GT(between, 0);
 }
 
-// P is worked from √N itself and the deviation with all its digits: from √12 written 3.46 and the
-// deviation's two decimals, its line did not hold for the figures it wrote.
+// P is worked from √N itself and the deviation's two decimals as the line above writes them: from
+// √12 written 3.46 its line did not hold for the figures it wrote, and the deviation was divided
+// by with 16 decimals ("(0.80 × √24)/2.791044706835696").
 TEST_F(DataAnalysisTest, SamplingWorksPFromTheFiguresItWrites) {
   for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
     SCOPED_TRACE(seed);
@@ -1459,14 +1463,23 @@ TEST_F(DataAnalysisTest, SamplingWorksPFromTheFiguresItWrites) {
     // wrote "= 1.54" for 1.5405...).
     const QStringList lines = zv::PageLines(window.Calcbox->picture());
     static const QRegularExpression pLine(
-        QStringLiteral("^P = \\(0\\.80 \u00D7 \u221A12\\)/([0-9.]+) (=|\u2248) ([0-9.]+)$"));
+        QStringLiteral("^P (=|\u2248) \\(0\\.80 \u00D7 \u221A12\\)/([0-9.]+) (=|\u2248) ([0-9.]+)$"));
     const auto line =
         std::find_if(lines.begin(), lines.end(), [](const QString& l) { return pLine.match(l).hasMatch(); });
     ASSERT_NE(line, lines.end()) << lines.join(" | ").toStdString();
     const QRegularExpressionMatch m = pLine.match(*line);
-    const double quotient = 0.8 * std::sqrt(12.0) / m.captured(1).toDouble();
-    const bool exact = std::fabs(quotient - m.captured(3).toDouble()) < 1e-12;
-    EXPECT_EQ(m.captured(2).toStdString(), exact ? "=" : "\u2248") << line->toStdString();
+    // The denominator is the deviation the line above writes, and P takes "≈" where that rounds.
+    std::vector<double> sales;
+    for (int k = 1; k <= 12; ++k) sales.push_back(window.Sales[static_cast<std::size_t>(k)]);
+    const auto spread = zv::SpreadOf(sales);
+    ASSERT_TRUE(spread);
+    EXPECT_EQ(m.captured(2), zv::ValueText(spread->deviation)) << line->toStdString();
+    const bool deviationExact = m.captured(2).toDouble() == spread->deviation;
+    EXPECT_EQ(m.captured(1).toStdString(), deviationExact ? "=" : "\u2248") << line->toStdString();
+    const double quotient = 0.8 * std::sqrt(12.0) / m.captured(2).toDouble();
+    const bool exact = std::fabs(quotient - m.captured(4).toDouble()) < 1e-12;
+    EXPECT_EQ(m.captured(3).toStdString(), exact ? "=" : "\u2248") << line->toStdString();
+    EXPECT_EQ(zv::ValueText(quotient), m.captured(4)) << line->toStdString();
   }
 }
 
@@ -1503,7 +1516,7 @@ TEST_F(DataAnalysisTest, EqualSalesFindNoTableRowRatherThanNoChance) {
   EXPECT_TRUE(calc.contains("P cannot be worked: every shop sold the same, so the deviation is 0."))
       << calc.join(" | ").toStdString();
   EXPECT_TRUE(calc.contains("Probability of sample same as population. = none found: P cannot be worked"));
-  EXPECT_FALSE(calc.contains("P ="));
+  EXPECT_FALSE(calc.contains("P =") || calc.contains("P \u2248"));
   for (const QString& text : calc) EXPECT_FALSE(text.startsWith("Using table data")) << text.toStdString();
   // The whole area under the curve is blue.
   for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Line))
@@ -1520,7 +1533,8 @@ TEST_F(DataAnalysisTest, SamplingShadesTheAreaWithinPDeviations) {
     seedRandom(seed);
     DataAnalysis& window = open(9);
     const QStringList calc = calcTexts(window);
-    const auto scoreAt = std::find(calc.begin(), calc.end(), "P =");
+    const auto scoreAt =
+        std::find_if(calc.begin(), calc.end(), [](const QString& t) { return t.startsWith("P "); });
     ASSERT_NE(scoreAt, calc.end());
     const double p = calc[static_cast<int>(scoreAt - calc.begin()) + 3].mid(2).toDouble();
     ASSERT_GT(p, 0);
