@@ -519,17 +519,31 @@ void Algebra0::CombiningLikeTermsPage() {
 
 // --- Solving equations ---
 
+namespace {
+
+// A sum or difference of typed values has no more decimals than the longer of them: rounded to
+// those, it is written exactly (12.345 - 2.125 is 10.22, -2.125 - 7.5 is -9.625, not "(-9.63)").
+// Past fifteen whole digits there is no decimal to round, and a rounding to the double's fifteen
+// digits would carry the largest single past the range.
+double typedSumExactly(double value, int places) {
+  return std::fabs(value) < 1e15 ? Round(value, places) : value;
+}
+
+}  // namespace
+
 void Algebra0::SolvingAdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Solving Addition and Subtraction Equations."));
   const QString n1 = TypedValueText(N1), n2 = TypedValueText(N2);
-  // A sum or difference of typed values has no more decimals than the longer of them: rounded to
-  // those, it is written exactly (12.345 - 2.125 is 10.22, -2.125 - 7.5 is -9.625, not "(-9.63)").
   const int places = std::max(TypedPlaces(N1), TypedPlaces(N2));
-  const std::optional<double> difference = Derive([&] { return Round(N1 - N2, places); });
-  const std::optional<double> sum = Derive([&] { return Round(N2 + N1, places); });
+  const std::optional<double> difference = Derive([&] { return typedSumExactly(N1 - N2, places); });
+  const std::optional<double> sum = Derive([&] { return typedSumExactly(N2 + N1, places); });
   const QString is = QStringLiteral(" = "), minus = QStringLiteral(" - "), plus = QStringLiteral(" + ");
   const QString addLeft = n1 + minus + n2 + is, subLeft = QStringLiteral("a - ") + n1 + plus + n1 + is;
-  const QString differenceLeft = difference ? TypedValueText(*difference) + is : QString();
+  // "≈" where the figure written only rounds the value (its seven digits past fifteen).
+  const QString differenceText = difference ? TypedValueText(*difference) : QString();
+  const QString sumText = sum ? TypedValueText(*sum) : QString();
+  const QString differenceSign = difference ? ResultSign(*difference, differenceText) : is;
+  const QString differenceLeft = differenceText + differenceSign;
   // Each row: y, its sides, its colour and its note.
   struct Row {
     int16_t y;
@@ -550,9 +564,9 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   if (difference) {
     rows.push_back(
         {100, differenceLeft, QStringLiteral(" a"), 5, QStringLiteral("Swap variable 'a' to L.H.S.")});
-    rows.push_back({125, QStringLiteral("a = "), TypedValueText(*difference), 5, QString()});
+    rows.push_back({125, QStringLiteral("a") + differenceSign, differenceText, 5, QString()});
   }
-  if (sum) rows.push_back({275, QStringLiteral("a = "), TypedValueText(*sum), 2, QString()});
+  if (sum) rows.push_back({275, QStringLiteral("a") + ResultSign(*sum, sumText), sumText, 2, QString()});
   // The rows in size 10, smaller at most until the widest left side, right side and note fit the
   // page one after the other.
   const auto rowsWidth = [&](int16_t size) {

@@ -773,6 +773,15 @@ INSTANTIATE_TEST_SUITE_P(
                        {"(-2.125) - 7.50 =", "(-9.625) =", "(-9.625)", "7.50 + (-2.125)", "5.375"},
                        {},
                        {"9.63", "5.38"}},
+        // At the largest single the difference and the sum are still worked (a rounding to fifteen
+        // digits carried them past the range, and the answer rows were left out), each after "≈"
+        // since seven digits only round them.
+        test::PageCase{
+            "SolvingAdditionAndSubtractionAtTheLargestSingle",
+            4,
+            {{0, "-340282346638528859811704183484516925440"}, {1, "10"}},
+            {"(-3.402823 × 10³⁸) \u2248", "a \u2248", "(-3.402823 × 10³⁸)", "a \u2248", "(-3.402823 × 10³⁸)"},
+            {}},
         test::PageCase{"SolvingMultiplicationAndDivision",
                        5,
                        {{0, "12.345"}, {1, "2"}},
