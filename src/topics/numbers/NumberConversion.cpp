@@ -15,6 +15,7 @@
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "framework/UnitText.h"
 #include "platform/Charset.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
@@ -166,8 +167,10 @@ void NumberConversion::RoundingNumbersPage() {
     if (n > 0 && !t.contains(QLatin1Char('.'))) t += QLatin1Char('.');
     t += QString(std::max(0, n - PlacesAfterPoint(t)), QLatin1Char('0'));
     PrintText(100, 160,
-              QStringLiteral("Rounded to ") + SignedText(n) + QStringLiteral(" Decimal Places = ") + t, 9, 8,
-              Bold);
+              QStringLiteral("Rounded to ") + SignedText(n) + QLatin1Char(' ') +
+                  CountNoun(PlainText(n), QStringLiteral("Decimal Place"), QStringLiteral("Decimal Places")) +
+                  QStringLiteral(" = ") + t,
+              9, 8, Bold);
   }
   PrintParagraph(20, 280, 15,
                  {QStringLiteral("Fractional part of decimal number rounded to n decimal places."),
@@ -193,8 +196,10 @@ void NumberConversion::SignificantFiguresPage() {
               QStringLiteral("Possible range of values ") + ShownDigits(corrected->low) +
                   QStringLiteral(" to ") + ShownDigits(corrected->high),
               9, 8, Regular);
-    const QString result = QStringLiteral("Number corrected to ") + nText +
-                           QStringLiteral(" significant figures = ") + ShownDigits(corrected->result);
+    const QString result =
+        QStringLiteral("Number corrected to ") + nText + QLatin1Char(' ') +
+        CountNoun(nText, QStringLiteral("significant figure"), QStringLiteral("significant figures")) +
+        QStringLiteral(" = ") + ShownDigits(corrected->result);
     PrintText(100, 150, result, 1, FittingSize(result, PageRight() - 100, 10, 6, Bold), Bold);
   }
   PrintParagraph(20, 260, 15,
@@ -213,7 +218,9 @@ void NumberConversion::ExponentToOrdinaryFormPage() {
   setPageCaption(QStringLiteral("Exponent To Ordinary Form."));
   const std::optional<double> ordinary = Derive<double>([&] { return Val(ExponentNumber); });
   PrintText(100, 70, QStringLiteral("Number in Exponent Form. ") + ExponentNumber, 2, 10, Bold);
-  if (ordinary) PrintText(100, 90, QStringLiteral("Ordinary = ") + OrdinaryFormText(*ordinary), 12, 10, Bold);
+  // The digits without the blank the signed text keeps for a sign: one blank after "=".
+  if (ordinary)
+    PrintText(100, 90, QStringLiteral("Ordinary = ") + OrdinaryFormText(*ordinary).trimmed(), 12, 10, Bold);
   PrintParagraph(20, 260, 15,
                  {QStringLiteral("Conversion of number from Exponent to Ordinary form."),
                   QStringLiteral("A negative exponent (E) value moves the decimal point"),
@@ -307,7 +314,7 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   ShowInLabel(InputLabel(0), t);
   // A row of factors that would run past the page goes on in rows under its first factor; the
   // standard form's line stands under the last row.
-  const QString factor = tenFactor(k), lead = QStringLiteral("= ") + s;
+  const QString factor = tenFactor(k), lead = QStringLiteral("= ") + s.trimmed();
   const int width = SubSupWidth(factor, 10, Bold);
   const int indent = 100 + SubSupWidth(lead.trimmed(), 10, Bold) + 10;
   std::vector<QPoint> places;

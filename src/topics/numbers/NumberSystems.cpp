@@ -321,9 +321,9 @@ void NumberSystems::AdditionPage() {
   ExampleLine(505, 180, QStringLiteral("a + b + c"));
 
   beginCalcPage();
-  CalcLine(
-      10, 25,
-      t[0] + QStringLiteral(" + ") + t[1] + QStringLiteral(" + ") + t[2] + QStringLiteral(" = ") + total);
+  CalcLine(10, 25,
+           t[0] + QStringLiteral(" + ") + t[1] + QStringLiteral(" + ") + t[2] + QStringLiteral(" = ") +
+               total.trimmed());
 }
 
 void NumberSystems::SubtractionPage() {
@@ -366,7 +366,7 @@ void NumberSystems::SubtractionPage() {
   ExampleLine(525, 80, QStringLiteral("a - b"));
 
   beginCalcPage();
-  CalcLine(10, 25, t1 + QStringLiteral(" - ") + t2 + QStringLiteral(" = ") + difference);
+  CalcLine(10, 25, t1 + QStringLiteral(" - ") + t2 + QStringLiteral(" = ") + difference.trimmed());
 }
 
 void NumberSystems::MultiplicationPage() {
@@ -413,7 +413,7 @@ void NumberSystems::MultiplicationPage() {
   ExampleLine(525, 80, QStringLiteral("a ") + times + QStringLiteral(" b"));
 
   beginCalcPage();
-  CalcLine(10, 25, t1 + Times() + t2 + QStringLiteral(" = ") + SignedText(sum));
+  CalcLine(10, 25, t1 + Times() + t2 + QStringLiteral(" = ") + PlainText(sum));
 }
 
 namespace {
@@ -596,7 +596,7 @@ void NumberSystems::countingView(bool down) {
     PrintText(140, 50, QStringLiteral("Integer Count value = (-") + PlainText(step) + QStringLiteral(")"), 5,
               10, Bold);
   else
-    PrintText(140, 50, QStringLiteral("Integer count value = ") + SignedText(step), 2, 10, Bold);
+    PrintText(140, 50, QStringLiteral("Integer count value = ") + PlainText(step), 2, 10, Bold);
   PrintText(20, 90, QStringLiteral("0"), colour, 10, Bold);
   int x = 30;
   double count = 0;
@@ -798,15 +798,22 @@ void NumberSystems::FurtherMultiplicationPage() {
   // The check by decimal places, when both numbers are written with a point.
   const DecimalDigits da = SplitDecimalDigits(a), db = SplitDecimalDigits(b);
   if (da.hasPoint() && db.hasPoint()) {
-    const QStringList places = {QStringLiteral("a = ") + da.digits + QStringLiteral("    (") +
-                                    SignedText(da.places) + QStringLiteral(", decimal places) "),
-                                QStringLiteral("b = ") + db.digits + QStringLiteral("    (") +
-                                    SignedText(db.places) + QStringLiteral(", decimal places) ")};
-    const std::optional<double> whole = Derive([&] { return Val(da.digits) * Val(db.digits); });
-    const QString multiply = whole ? ResultLine(QStringLiteral("Multiply ") + da.digits + Times() +
-                                                    db.digits.trimmed() + QStringLiteral(" = "),
-                                                *whole, ValueText(*whole))
-                                   : QString();
+    // The digits without the blank their signed text keeps for a sign, so that one blank stands
+    // after "=" and "Multiply".
+    const QString ia = da.digits.trimmed(), ib = db.digits.trimmed();
+    const auto placesText = [](int places) {
+      return SignedText(places) + QStringLiteral(", ") +
+             CountNoun(PlainText(places), QStringLiteral("decimal place"), QStringLiteral("decimal places")) +
+             QStringLiteral(") ");
+    };
+    const QStringList places = {
+        QStringLiteral("a = ") + ia + QStringLiteral("    (") + placesText(da.places),
+        QStringLiteral("b = ") + ib + QStringLiteral("    (") + placesText(db.places)};
+    const std::optional<double> whole = Derive([&] { return Val(ia) * Val(ib); });
+    const QString multiply =
+        whole ? ResultLine(QStringLiteral("Multiply ") + ia + Times() + ib + QStringLiteral(" = "), *whole,
+                           ValueText(*whole))
+              : QString();
     const QString point =
         product ? ResultLine(QStringLiteral("Insert decimal point = "), *product, n(*product)) : QString();
     // The check's lines at one size, the largest at which the longest fits the page.

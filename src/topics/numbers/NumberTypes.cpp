@@ -155,8 +155,9 @@ void NumberTypes::RationalAndIrrationalNumbersPage() {
               8, 8, Bold);
   if (!hasValue) PrintText(100, 120, QStringLiteral("= none: ") + DivisionByZeroWords() + '.', 8, 8, Bold);
   PrintText(100, 140, QStringLiteral("Look for recurring decimal places."), 8, 8, Regular);
-  // 5/7 = 0.714285 714285 ...: the block that recurs is all six digits.
-  PrintFraction(PenXAfter(10), 140, 8, QStringLiteral("e.g. 714285 in "), 8, FlagTrue, QStringLiteral("5"),
+  // 5/7 = 0.714285 714285 ...: the block that recurs is all six digits. No "=": the block is
+  // found in the fraction's decimal, it does not equal the fraction.
+  PrintFraction(PenXAfter(10), 140, 8, QStringLiteral("e.g. 714285 in "), 8, FlagFalse, QStringLiteral("5"),
                 QStringLiteral("7"), Regular);
 
   PrintParagraph(20, 245, 15,
@@ -297,7 +298,9 @@ void NumberTypes::drawCombination(int64_t value, const std::vector<int64_t>& pri
     const bool last = i + 1 == combination.size();
     PrintText(PenXAfter(5), y, ValueText(combination[i]) + (last ? QString() : Times()), colour, 8, Bold);
   }
-  PrintText(PenXAfter(5), y, QStringLiteral("= ") + ValueText(value), colour, 8, Bold);
+  // No prime to combine (1): the value alone, with nothing for an "=" to follow.
+  PrintText(PenXAfter(5), y, (combination.empty() ? QString() : QStringLiteral("= ")) + ValueText(value),
+            colour, 8, Bold);
 }
 
 void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
@@ -306,6 +309,14 @@ void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
   const std::vector<int64_t> primes = DistinctPrimes(list);
   PrintText(200, static_cast<int16_t>(y + 4), QStringLiteral("Prime factors of ") + ValueText(value), colour,
             8, Bold);
+  // 0 and 1 are no product of primes: said in words, with no combination to equal them.
+  if (value < 2) {
+    PrintText(200, static_cast<int16_t>(y + 20),
+              value == 1 ? QStringLiteral("None: 1 has no prime factors.")
+                         : QStringLiteral("Every prime divides 0, and no product of primes is 0."),
+              colour, 8, Bold);
+    return;
+  }
   // A point in the page colour puts the pen at x 200.
   PlotPoint(200, static_cast<double>(y + 4) * ScaleY, 15);
   for (int64_t p : primes)

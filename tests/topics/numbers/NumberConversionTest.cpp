@@ -117,10 +117,12 @@ class NumberConversionPages : public NumberConversionTest, public ::testing::Wit
 TEST_P(NumberConversionPages, ShowTheWorkedExample) { zv::test::RunPageCase<NumberConversion>(GetParam()); }
 
 QString rounded(int places, const QString& result) {
-  return "Rounded to  " + QString::number(places) + " Decimal Places = " + result;
+  return "Rounded to  " + QString::number(places) +
+         (places == 1 ? " Decimal Place = " : " Decimal Places = ") + result;
 }
 QString corrected(int figures, const QString& result) {
-  return "Number corrected to " + QString::number(figures) + " significant figures = " + result;
+  return "Number corrected to " + QString::number(figures) +
+         (figures == 1 ? " significant figure = " : " significant figures = ") + result;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"ExponentDefault",
                  2,
                  {},
-                 {"Number in Exponent Form. 123E-2", "Ordinary =  1.23",
+                 {"Number in Exponent Form. 123E-2", "Ordinary = 1.23",
                   "Conversion of number from Exponent to Ordinary form.", "Format of Exponent Values.",
                   "12.3E+6", "55E4.", "55E-4.", "-6.5E5.", "6.5E-5."},
                  {},
@@ -226,13 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"ExponentMillions",
                  2,
                  {{0, "12.3E+6"}},
-                 {"Number in Exponent Form. 12.3E+6", "Ordinary =  12300000"},
+                 {"Number in Exponent Form. 12.3E+6", "Ordinary = 12300000"},
                  {},
                  {}},
-        PageCase{"ExponentNegativePower", 2, {{0, "55E-4"}}, {"Ordinary =  .0055"}, {}, {}},
+        PageCase{"ExponentNegativePower", 2, {{0, "55E-4"}}, {"Ordinary = .0055"}, {}, {}},
         PageCase{"ExponentNegativeNumber", 2, {{0, "-6.5E5"}}, {"Ordinary = -650000"}, {}, {}},
-        PageCase{"ExponentFormBelowOneTenThousandth", 2, {{0, "6.5E-5"}}, {"Ordinary =  .000065"}, {}, {}},
-        PageCase{"ExponentLowerLimit", 2, {{0, "1E-11"}}, {"Ordinary =  .00000000001"}, {}, {}},
+        PageCase{"ExponentFormBelowOneTenThousandth", 2, {{0, "6.5E-5"}}, {"Ordinary = .000065"}, {}, {}},
+        PageCase{"ExponentLowerLimit", 2, {{0, "1E-11"}}, {"Ordinary = .00000000001"}, {}, {}},
         PageCase{"StandardFormDefault",
                  3,
                  {},
@@ -285,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
             4,
             {},
             {"Number in Ordinary Form.  129.85", "Standard Form. 1.2985 \u00D7 10", "2",
-             "Multiplying by a negative index is the", "=  1.2985", "\u00D7  10", "\u00D7  10", "Note: 10",
+             "Multiplying by a negative index is the", "= 1.2985", "\u00D7  10", "\u00D7  10", "Note: 10",
              "0", "= 1 and 10", "1", "= 10", "Example.", "Decimal Numbers = 46256.25  :  0.2356"},
             {},
             {}},
@@ -294,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"OrdinaryBelowOne",
                  4,
                  {{0, "0.2356"}},
-                 {"Standard Form. 2.356 \u00D7 10", "-1", "=  2.356", kDivide10},
+                 {"Standard Form. 2.356 \u00D7 10", "-1", "= 2.356", kDivide10},
                  {},
                  {}},
         // Eight figures typed stay eight (a single's seven wrote 99999.999 as 100000, 1 × 10⁵).
@@ -305,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"100000"}},
         PageCase{"OrdinaryOneFigure", 4, {{0, "5"}}, {"Standard Form. 5 \u00D7 10", "0"}, {}, {"= 5"}},
-        PageCase{"OrdinaryTen", 4, {{0, "10"}}, {"Standard Form. 1 \u00D7 10", "1", "=  1"}, {}, {}},
+        PageCase{"OrdinaryTen", 4, {{0, "10"}}, {"Standard Form. 1 \u00D7 10", "1", "= 1"}, {}, {}},
         // 0 has no standard form, said in words (it was worked as 1.23456).
         PageCase{"OrdinaryZeroHasNoStandardForm",
                  4,
@@ -330,9 +332,9 @@ TEST_F(NumberConversionTest, WorkingLinesStartWhereTheIndexSaysAndInTheirColour)
   EXPECT_LT(textCall(window, "Number = 2.123456").fontSize, fullSize);
   open(4);
   type(window, 0, QStringLiteral("0.2356"));
-  EXPECT_EQ(textCall(window, "=  2.356").colour, zv::ColourFromNumber(4));
+  EXPECT_EQ(textCall(window, "= 2.356").colour, zv::ColourFromNumber(4));
   type(window, 0, QStringLiteral("46256.25"));
-  EXPECT_EQ(textCall(window, "=  4.625625").colour, zv::ColourFromNumber(1));
+  EXPECT_EQ(textCall(window, "= 4.625625").colour, zv::ColourFromNumber(1));
   EXPECT_EQ(window.OrdinaryNumber, 46256.25);
   type(window, 0, QStringLiteral("0"));
   EXPECT_EQ(window.OrdinaryNumber, 0.0);
@@ -499,7 +501,7 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
     EXPECT_EQ(window.ExponentNumber, "1.00 × 10¹¹");
     EXPECT_EQ(window.InputLabel(0).caption(), "1.00 × 10¹¹");
     EXPECT_TRUE(
-        InOrder(pageTexts(window), {"Number in Exponent Form. 1.00 × 10¹¹", "Ordinary =  100000000000"}));
+        InOrder(pageTexts(window), {"Number in Exponent Form. 1.00 × 10¹¹", "Ordinary = 100000000000"}));
   }
 
   // Zero: raised to 10^-11 and taken.
@@ -508,13 +510,13 @@ TEST_F(NumberConversionTest, ExponentTextsAreCheckedBeforeTheyAreTaken) {
   EXPECT_EQ(boxes.calls()[2].title, "Input range limited.");
   EXPECT_EQ(window.ExponentNumber, "1 × 10⁻¹¹");
   EXPECT_EQ(window.InputLabel(0).caption(), "1 × 10⁻¹¹");
-  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 1 × 10⁻¹¹", "Ordinary =  .00000000001"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 1 × 10⁻¹¹", "Ordinary = .00000000001"}));
 
   // Taken as typed.
   type(window, 0, QStringLiteral("4.5E3"));
   EXPECT_EQ(boxes.calls().size(), 3u);
   EXPECT_EQ(window.InputLabel(0).caption(), "4.5E3");
-  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 4.5E3", "Ordinary =  4500"}));
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Number in Exponent Form. 4.5E3", "Ordinary = 4500"}));
 
   // A lower-case e is no exponent mark.
   zv::test::EnterValue(window, 0, QStringLiteral("4.5e3"));

@@ -178,14 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {},
                  {"Value a = 1234567", "Value b = 654321", "Value c = 100", "Place Value.", "Examples."},
-                 {"1234567 + 654321 + 100 =  1888988"},
+                 {"1234567 + 654321 + 100 = 1888988"},
                  {},
                  {}},
         PageCase{"SubtractionDefault",
                  1,
                  {},
                  {"-", "10", "9", "6", "Typical applications."},
-                 {"2700 - 132 =  2568"},
+                 {"2700 - 132 = 2568"},
                  {},
                  {}},
         PageCase{"MultiplicationDefault",
@@ -195,14 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "[ 505400 = 2527 " + kTimes + " 200 ] No. zeros r.h.s  2",
                   "[ 75810 = 2527 " + kTimes + " 30 ] No. zeros r.h.s  1",
                   "[ 10108 = 2527 " + kTimes + " 4 ] No. zeros r.h.s  0", "[Sum of 4 rows above.]"},
-                 {"2527 " + kTimes + " 1234 =  3118318"},
+                 {"2527 " + kTimes + " 1234 = 3118318"},
                  {},
                  {}},
         PageCase{"MultiplierWithZeroDigit",
                  2,
                  {{1, "101"}},
                  {"[ 0 = 2527 " + kTimes + " 0 ] No. zeros r.h.s  1"},
-                 {"2527 " + kTimes + " 101 =  255227"},
+                 {"2527 " + kTimes + " 101 = 255227"},
                  {},
                  {}},
         PageCase{"DivisionDefault",
@@ -287,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FurtherMultiplicationDefault",
                  7,
                  {},
-                 {"Check.", "a =  632    ( 1, decimal places)", "b =  51723    ( 3, decimal places)",
-                  "Multiply  632 " + kTimes + " 51723 = 32688936", "Value a. = 63.2",
+                 {"Check.", "a = 632    ( 1, decimal place)", "b = 51723    ( 3, decimal places)",
+                  "Multiply 632 " + kTimes + " 51723 = 32688936", "Value a. = 63.2",
                   "63.2 " + kTimes + " 51.723 = 3268.8936", "(-63.2) " + kTimes + " (-51.723) = 3268.8936",
                   "63.2 " + kTimes + " (-51.723) = (-3268.8936)", "Rules for Multiplication."},
                  {},
@@ -297,8 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FurtherMultiplicationHalves",
                  7,
                  {{0, "0.5"}, {1, "0.25"}},
-                 {"a =  5    ( 1, decimal places)", "b =  25    ( 2, decimal places)",
-                  "Multiply  5 " + kTimes + " 25 = 125", "Insert decimal point = 0.125"},
+                 {"a = 5    ( 1, decimal place)", "b = 25    ( 2, decimal places)",
+                  "Multiply 5 " + kTimes + " 25 = 125", "Insert decimal point = 0.125"},
                  {},
                  {},
                  {}},
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"FurtherMultiplicationPastEightDecimals",
                  7,
                  {{0, "1.23456"}, {1, "1.23456"}},
-                 {"Multiply  123456 " + kTimes + " 123456 = 15241383936", "Insert decimal point ≈ 1.52413839",
+                 {"Multiply 123456 " + kTimes + " 123456 = 15241383936", "Insert decimal point ≈ 1.52413839",
                   "1.23456 " + kTimes + " 1.23456 ≈ 1.52413839",
                   "(-1.23456) " + kTimes + " 1.23456 ≈ (-1.52413839)"},
                  {},
@@ -455,7 +455,7 @@ TEST_F(NumberSystemsTest, ColumnAdditionWritesCarriesUnderTheAnswer) {
   ASSERT_EQ(carries.size(), 1u);
   EXPECT_EQ(carries[0].text, "1");
   EXPECT_EQ(carries[0].x, 230);
-  EXPECT_TRUE(InOrder(calcTexts(window), {"56 + 125 + 1000 =  1181"}));
+  EXPECT_TRUE(InOrder(calcTexts(window), {"56 + 125 + 1000 = 1181"}));
   // The table holds the digits under their place values: units of 1000 at x 620.
   EXPECT_EQ(TextsAtY(window.Picture1->picture(), 282), QStringList({"0", "0", "0", "1"}));
 }
@@ -816,6 +816,10 @@ TEST_F(NumberSystemsTest, CountingLinesAreMultiplesOfTheirStep) {
     const int step = view == 2 ? first.toInt() : first.mid(2, first.size() - 3).toInt();
     ASSERT_GE(step, 1);
     ASSERT_LE(step, 9);
+    // The step as the line above names it, one blank after "=".
+    const QString n = QString::number(step);
+    EXPECT_TRUE(pageTexts(window).contains(view == 2 ? "Integer count value = " + n
+                                                     : "Integer Count value = (-" + n + ")"));
     for (int i = 1; i <= 8; ++i) {
       const QString value = QString::number(i * step);
       EXPECT_EQ(line[i], view == 2 ? ", " + value : ", (-" + value + ")") << i;
