@@ -10,6 +10,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
@@ -81,6 +82,18 @@ std::array<SignCase, 4> signCases(double a, double b, double result) {
   const auto n = operandText;
   const QString like = NumberText(result, FlagFalse), unlike = NumberText(-result, FlagFalse);
   return {{{n(a), n(b), like}, {n(-a), n(-b), like}, {n(a), n(-b), unlike}, {n(-a), n(b), unlike}}};
+}
+
+// The sign between a sum or difference of two written figures and the figure written for it:
+// " = " where that figure is exactly what the written ones make, " ≈ " where it only rounds it (a
+// figure past fifteen digits: 10¹⁸ + 0.01 is written 1 × 10¹⁸).
+QString writtenSumSign(const QString& first, const QString& second, bool subtract, const QString& result) {
+  const bool exact = Derive<bool>([&] {
+                       const ExactDecimal a = ExactDecimal::Of(ShownNumber(first)),
+                                          b = ExactDecimal::Of(ShownNumber(second));
+                       return (subtract ? a - b : a + b) == ExactDecimal::Of(ShownNumber(result));
+                     }).value_or(false);
+  return exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 }
 
 // A bar's signed length: |factor x value|, negated for a negative value.
@@ -636,7 +649,10 @@ void NumberSystems::FurtherAdditionPage() {
   PrintText(50, 10, QStringLiteral("Value x = ") + tx, 9, 10, Bold);
   PrintText(50, 30, QStringLiteral("Value y = ") + ty, 12, 10, Bold);
   PrintText(50, 50, QStringLiteral("Sum = ") + tx + QStringLiteral(" + ") + ty, 2, 10, Bold);
-  if (sum) PrintText(50, 70, QStringLiteral("= ") + TypedValueText(Round(*sum, places)), 2, 10, Bold);
+  if (sum) {
+    const QString written = TypedValueText(Round(*sum, places));
+    PrintText(50, 70, writtenSumSign(tx, ty, false, written).mid(1) + written, 2, 10, Bold);
+  }
   DrawLine(0, 275, 175, 0, 200, 0, 8, BoxKind::Line);
 
   struct Bar {
@@ -750,9 +766,10 @@ void NumberSystems::FurtherSubtractionPage() {
   PrintText(300, 230, QStringLiteral("Value y = ") + ty, 12, size, Bold);
   PrintText(300, 250, sumLine, 9, size, Bold);
   if (difference) {
-    PrintText(300, 270, QStringLiteral("= ") + td, 9, size, Bold);
+    PrintText(300, 270, writtenSumSign(tx, ty, true, td).mid(1) + td, 9, size, Bold);
     printCheckLine(350, 295,
-                   QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx);
+                   QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty +
+                       writtenSumSign(td, ty, false, tx) + tx);
   }
 
   const SubtractionBar bars[] = {{x, 70, 5, tx, 128}, {y, 80, 12, ty, 140}, {difference, 90, 9, td, 152}};

@@ -269,6 +269,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"1.13", "2.13"},
                  {}},
+        // Past fifteen digits the figures only round the sum: 10¹⁸ + 0.01 is not 10¹⁸; two such
+        // figures that add up exactly keep "=".
+        PageCase{"FurtherAdditionPastFifteenDigits",
+                 5,
+                 {{0, "999999999999999999"}, {1, "0.01"}},
+                 {"Sum = 1 × 10¹⁸ + 0.01", "≈ 1 × 10¹⁸"},
+                 {},
+                 {},
+                 {}},
+        PageCase{"FurtherAdditionOfTwoLargeFigures",
+                 5,
+                 {{0, "100000000000000000000"}, {1, "100000000000000000000"}},
+                 {"Sum = 1 × 10²⁰ + 1 × 10²⁰", "= 2 × 10²⁰"},
+                 {},
+                 {},
+                 {}},
+        PageCase{"FurtherSubtractionPastFifteenDigits",
+                 6,
+                 {{0, "999999999999999999"}, {1, "0.01"}},
+                 {"Sum = 1 × 10¹⁸ - 0.01", "≈ 1 × 10¹⁸", "Check   1 × 10¹⁸ + 0.01 ≈ 1 × 10¹⁸"},
+                 {},
+                 {"0.01 = "},
+                 {}},
         PageCase{
             "FurtherSubtractionDefault",
             6,
@@ -543,8 +566,9 @@ TEST_F(NumberSystemsTest, FurtherSubtractionOfALongValueStaysOnThePage) {
   };
   const QString most = QStringLiteral("340282300000000000000000000000000000000");
   const Case cases[] = {
-      {"XMostNegative", 0, "-" + most, "Check   (-3.402823 × 10³⁸) + 13.50 = (-3.402823 × 10³⁸)"},
-      {"YLargest", 1, most, "Check   (-3.402823 × 10³⁸) + 3.402823 × 10³⁸ = 23.60"},
+      // The figures only round the sums: "≈".
+      {"XMostNegative", 0, "-" + most, "Check   (-3.402823 × 10³⁸) + 13.50 ≈ (-3.402823 × 10³⁸)"},
+      {"YLargest", 1, most, "Check   (-3.402823 × 10³⁸) + 3.402823 × 10³⁸ ≈ 23.60"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
