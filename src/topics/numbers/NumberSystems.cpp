@@ -417,7 +417,10 @@ void NumberSystems::MultiplicationPage() {
   PrintDigitsRightToLeft(280, static_cast<int16_t>(20 * i + 95), SignedText(sum), 9, 18, Bold);
   DrawLine(0, 280, static_cast<double>(20 * i + 118), 0, static_cast<double>(-rule), 0, 0, BoxKind::Line);
   PrintText(370, static_cast<int16_t>(20 * i + 103),
-            QStringLiteral("[Sum of") + SignedText(n) + QStringLiteral(" rows above.]"), 8, 8, Regular);
+            QStringLiteral("[Sum of") + SignedText(n) + QLatin1Char(' ') +
+                CountNoun(PlainText(n), QStringLiteral("row"), QStringLiteral("rows")) +
+                QStringLiteral(" above.]"),
+            8, 8, Regular);
 
   ExampleHeading(525, 10, QStringLiteral("Examples."));
   ExampleLine(525, 30, QStringLiteral("a = 5160 : b = 12"));
