@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
@@ -54,26 +55,32 @@ void DrawSalesTable(int16_t x, int16_t y, const Matrix3& sales, const QString& t
 void DrawThermometer(double celsius) {
   constexpr double top = 25, foot = 275;
   // Freezing to boiling in steps of 10; a temperature below freezing takes the scale down to the
-  // next multiple of 20 under it, in steps of 20 (of 50 below -100, down to absolute zero).
+  // next multiple of 20 under it, in steps of 20 (of 50 below -100), and never below absolute
+  // zero, which is then the foot's own mark.
+  constexpr double absoluteZero = -273.15;
   const int step = celsius >= 0 ? 10 : celsius >= -100 ? 20 : 50;
-  const double lowest = celsius >= 0 ? 0 : std::floor(celsius / step) * step;
+  const double lowest = celsius >= 0 ? 0 : std::max(std::floor(celsius / step) * step, absoluteZero);
+  std::vector<double> marks;
+  for (int mark = 100; mark >= lowest; mark -= step) marks.push_back(mark);
+  if (marks.back() > lowest) marks.push_back(lowest);
   const double perDegree = (foot - top) / (100 - lowest);
   const auto level = [&](double degrees) { return top + (100 - degrees) * perDegree; };
   const QString degree = DegreeSign();
+  const auto fahrenheit = [&](double mark) {
+    return PlainText(mark * 9 / 5 + 32) + degree + QStringLiteral("F");
+  };
   DrawLine(0, 582, static_cast<float>(top), 0, 0, static_cast<float>(foot + 10 - top), 0, BoxKind::Line);
   // The Fahrenheit labels end at 635, or further right where a long one would reach the marks.
   int16_t fahrenheitRight = 635;
-  for (int mark = 100; mark >= lowest; mark -= step)
+  for (const double mark : marks)
     fahrenheitRight = std::max<int16_t>(
-        fahrenheitRight,
-        static_cast<int16_t>(599 + SubSupWidth(PlainText(mark * 9 / 5 + 32) + degree + "F", 8, Regular)));
-  for (int mark = 100; mark >= lowest; mark -= step) {
+        fahrenheitRight, static_cast<int16_t>(599 + SubSupWidth(fahrenheit(mark), 8, Regular)));
+  for (const double mark : marks) {
     const double y = level(mark);
     DrawLine(0, 570, static_cast<float>(y), 0, 25, 0, 0, BoxKind::Line);
     const auto labelY = static_cast<int16_t>(std::nearbyint(y - 5));
     PrintTextRight(563, labelY, PlainText(mark) + degree + QStringLiteral("C"), 5, 8, Regular);
-    PrintTextRight(fahrenheitRight, labelY, PlainText(mark * 9 / 5 + 32) + degree + QStringLiteral("F"), 6, 8,
-                   Regular);
+    PrintTextRight(fahrenheitRight, labelY, fahrenheit(mark), 6, 8, Regular);
   }
   DrawLine(15, 582, static_cast<float>(level(std::min(celsius, 100.0))), -1, 582, static_cast<float>(foot),
            12, BoxKind::Line);

@@ -726,6 +726,8 @@ TEST_F(NumberSystemsTest, TheThermometerColumnEndsAtTheTemperatureOnItsScale) {
     ASSERT_EQ(column.size(), 2u);
     EXPECT_LE(marks.back(), c.degreesC);
     EXPECT_GE(marks.front(), c.degreesC);
+    // No mark stands for a temperature below absolute zero.
+    EXPECT_GE(marks.back(), -273.15);
     EXPECT_NEAR(column[1], markYs.back(), 0.5);
     const double perDegree = (markYs.back() - markYs.front()) / (marks.front() - marks.back());
     EXPECT_NEAR(column[0], markYs.front() + (marks.front() - c.degreesC) * perDegree, 0.5);
