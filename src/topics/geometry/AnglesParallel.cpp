@@ -164,12 +164,14 @@ void AnglesParallel::VerticallyOppositeAnglesPage() {
   DrawWedgeLeft(600, CentreY, 0, 10);
   DrawVector(12, CentreX, CentreY, 180, static_cast<float>(theta), 12, 1);
   DrawVector(12, CentreX, CentreY, 180, static_cast<float>(theta + 180), 12, 0);
-  DrawArcDegrees(0, CentreX, CentreY, 40, 6, 0, theta);
-  DrawArcDegrees(0, CentreX, CentreY, 40, 6, 180, theta + 180);
+  // Each arc runs from one line to the other: from the direction 0 itself, round to 360.
+  const QPointF centre(CentreX, CentreY);
+  DrawAngleArc(centre, 40, 6, 0, theta);
+  DrawAngleArc(centre, 40, 6, 180, theta + 180);
   PrintText(365, 185, QStringLiteral("a"), 6, 8, Regular);
   PrintText(313, 200, QStringLiteral("a"), 6, 8, Regular);
-  DrawArcDegrees(0, CentreX, CentreY, 30, 2, theta, 180);
-  DrawArcDegrees(0, CentreX, CentreY, 30, 2, theta + 180, 1);
+  DrawAngleArc(centre, 30, 2, theta, 180);
+  DrawAngleArc(centre, 30, 2, theta + 180, 360);
   PrintText(345, 205, QStringLiteral("b"), 2, 8, Regular);
   PrintText(331, 180, QStringLiteral("b"), 2, 8, Regular);
   PrintText(50, 75, QStringLiteral("Opposite angles 'b'") + UnitResult(AngleText, 180 - theta), 2, 10, Bold);
@@ -179,9 +181,9 @@ void AnglesParallel::VerticallyOppositeAnglesPage() {
 
 // --- Two parallels and a transversal ---
 
-// The data of one parallel-lines page. Arcs run anticlockwise from `from` to `to` degrees about
-// the point where the transversal meets a parallel; a label stands at that point moved by its
-// offset.
+// The data of one parallel-lines page. Arcs run anticlockwise from `from` to `to` degrees (0 to
+// 360) about the point where the transversal meets a parallel; a label stands at that point moved
+// by its offset.
 struct AnglesParallel::ParallelPage {
   struct Mark {
     double from, to;
@@ -213,7 +215,7 @@ void AnglesParallel::drawParallels(const ParallelPage& page) {
   const PagePoint p2{WholeUnit(CentreX - 80 * CosDegrees(theta)),
                      WholeUnit(CentreY + 80 * SinDegrees(theta))};
   const auto mark = [](PagePoint at, const ParallelPage::Mark& arc) {
-    DrawArcDegrees(0, at.x, at.y, 30, arc.colour, arc.from, arc.to);
+    DrawAngleArc(QPointF(at.x, at.y), 30, arc.colour, arc.from, arc.to);
   };
   const auto label = [](PagePoint at, const ParallelPage::Label& l) {
     PrintText(static_cast<int16_t>(at.x + l.dx), static_cast<int16_t>(at.y + l.dy),
@@ -246,7 +248,7 @@ void AnglesParallel::AlternateAnglesPage() {
                  0,
                  12,
                  9,
-                 {theta + 180.0, 1, 2},
+                 {theta + 180.0, 360, 2},
                  {"a", 5, 5, 2},
                  {static_cast<double>(theta), 180, 2},
                  {"a", -10, -18, 2},
@@ -285,7 +287,7 @@ void AnglesParallel::SupplementaryAnglesPage() {
                  9,
                  5,
                  4,
-                 {theta + 180.0, 1, 1},
+                 {theta + 180.0, 360, 1},
                  {"a", 5, 5, 1},
                  {0, static_cast<double>(theta), 2},
                  {"b", 15, -15, 1},

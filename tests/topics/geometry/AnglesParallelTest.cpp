@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "framework/Degrees.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
@@ -154,6 +156,40 @@ TEST_F(AnglesParallelTest, TheParallelsCrossTheTransversal80UnitsFromTheCentre) 
   const zv::DrawCall label = textCall(zv::Form<AnglesParallel>(), "a");
   EXPECT_EQ(label.x, 424);
   EXPECT_EQ(label.y, 191);
+}
+
+// Every arc spans the angle the page writes for it, from one drawn line to the other: it starts
+// on the parallel (0 or 180 degrees) or on the transversal (the slider's angle, or 180 more).
+TEST_F(AnglesParallelTest, EveryArcSpansTheAngleItMarks) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int angle;
+    std::vector<double> sweeps;  // degrees, in drawing order
+  };
+  const Case cases[] = {
+      {"VerticallyOpposite", 1, 48, {48, 48, 132, 132}},
+      {"VerticallyOppositeSteep", 1, 75, {75, 75, 105, 105}},
+      {"Alternate", 2, 50, {130, 130}},
+      {"Corresponding", 3, 30, {30, 30}},
+      {"Supplementary", 4, 50, {130, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnglesParallel& window = open(c.subTopic);
+    ASSERT_TRUE(slide("Slider1", c.angle));
+    const std::vector<zv::DrawCall> arcs = window.Picture1->picture().calls(zv::DrawKind::Arc);
+    ASSERT_EQ(arcs.size(), c.sweeps.size());
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+      SCOPED_TRACE(i);
+      const double start = arcs[i].start / zv::RadiansPerDegree, end = arcs[i].end / zv::RadiansPerDegree;
+      EXPECT_NEAR(std::fmod(end - start + 360.0, 360.0), c.sweeps[i], 0.01);
+      bool onALine = false;
+      for (const double line : {0.0, 180.0, c.angle + 0.0, c.angle + 180.0})
+        onALine = onALine || std::fabs(start - line) < 0.01;
+      EXPECT_TRUE(onALine) << start;
+    }
+  }
 }
 
 TEST_F(AnglesParallelTest, SupplementaryAnglesMakeAStraightLine) {
