@@ -164,14 +164,17 @@ void AnglesParallel::VerticallyOppositeAnglesPage() {
   DrawWedgeLeft(600, CentreY, 0, 10);
   DrawVector(12, CentreX, CentreY, 180, static_cast<float>(theta), 12, 1);
   DrawVector(12, CentreX, CentreY, 180, static_cast<float>(theta + 180), 12, 0);
-  DrawArcDegrees(0, CentreX, CentreY, 40, 6, 0, theta);
-  DrawArcDegrees(0, CentreX, CentreY, 40, 6, 180, theta + 180);
-  PrintText(365, 185, QStringLiteral("a"), 6, 8, Regular);
-  PrintText(313, 200, QStringLiteral("a"), 6, 8, Regular);
-  DrawArcDegrees(0, CentreX, CentreY, 30, 2, theta, 180);
-  DrawArcDegrees(0, CentreX, CentreY, 30, 2, theta + 180, 1);
-  PrintText(345, 205, QStringLiteral("b"), 2, 8, Regular);
-  PrintText(331, 180, QStringLiteral("b"), 2, 8, Regular);
+  // Each arc runs from one line to the other (from the direction 0 itself, round to 360), its
+  // letter inside the angle, on its bisector.
+  const QPointF centre(CentreX, CentreY);
+  const auto mark = [&](double from, double to, double radius, const QString& letter, int32_t colour) {
+    DrawAngleArc(centre, radius, colour, from, to);
+    PrintCornerLabel(centre, from, to, letter, colour, CornerPlace{radius, 180});
+  };
+  mark(0, theta, 40, QStringLiteral("a"), 6);
+  mark(180, theta + 180, 40, QStringLiteral("a"), 6);
+  mark(theta, 180, 30, QStringLiteral("b"), 2);
+  mark(theta + 180, 360, 30, QStringLiteral("b"), 2);
   PrintText(50, 75, QStringLiteral("Opposite angles 'b'") + UnitResult(AngleText, 180 - theta), 2, 10, Bold);
   PrintText(30, 380, QStringLiteral("Where two lines cross, the opposite angles will always be the same."), 0,
             8, Regular);
@@ -179,27 +182,22 @@ void AnglesParallel::VerticallyOppositeAnglesPage() {
 
 // --- Two parallels and a transversal ---
 
-// The data of one parallel-lines page. Arcs run anticlockwise from `from` to `to` degrees about
-// the point where the transversal meets a parallel; a label stands at that point moved by its
-// offset.
+// The data of one parallel-lines page. Arcs run anticlockwise from `from` to `to` degrees (0 to
+// 360) about the point where the transversal meets a parallel; the angle's letter stands inside
+// it, on its bisector.
 struct AnglesParallel::ParallelPage {
   struct Mark {
     double from, to;
     int32_t colour;
-  };
-  struct Label {
-    const char* text;
-    int16_t dx, dy;
-    int32_t colour;
+    const char* letter;
+    int32_t letterColour;
   };
   QString firstLine;
   int32_t firstColour;
   QString rangeText;
   int32_t transversal, upper, lower;
   Mark upperArc;
-  Label upperLabel;
   Mark lowerArc;
-  Label lowerLabel;
   QString secondLine;  // empty: none
   int32_t secondColour;
   std::vector<std::pair<int16_t, QString>> notes;  // at x = 30: y and text
@@ -212,12 +210,13 @@ void AnglesParallel::drawParallels(const ParallelPage& page) {
                      WholeUnit(CentreY - 80 * SinDegrees(theta))};
   const PagePoint p2{WholeUnit(CentreX - 80 * CosDegrees(theta)),
                      WholeUnit(CentreY + 80 * SinDegrees(theta))};
+  // A narrow angle's letter stands further out along its bisector, where the angle is wide enough
+  // to hold it: up to 150 from the corner, past the transversal's end.
   const auto mark = [](PagePoint at, const ParallelPage::Mark& arc) {
-    DrawArcDegrees(0, at.x, at.y, 30, arc.colour, arc.from, arc.to);
-  };
-  const auto label = [](PagePoint at, const ParallelPage::Label& l) {
-    PrintText(static_cast<int16_t>(at.x + l.dx), static_cast<int16_t>(at.y + l.dy),
-              QString::fromLatin1(l.text), l.colour, 8, Regular);
+    const QPointF vertex(at.x, at.y);
+    DrawAngleArc(vertex, 30, arc.colour, arc.from, arc.to);
+    PrintCornerLabel(vertex, arc.from, arc.to, QString::fromLatin1(arc.letter), arc.letterColour,
+                     CornerPlace{30, 150});
   };
 
   PrintText(50, 50, page.firstLine, page.firstColour, 10, Bold);
@@ -225,13 +224,11 @@ void AnglesParallel::drawParallels(const ParallelPage& page) {
   DrawLine(12, 50, p1.y, -1, 600, p1.y, page.upper, BoxKind::Line);
   DrawVector(12, CentreX, CentreY, 180, static_cast<float>(theta), page.transversal, 1);
   DrawWedgeLeft(600, p1.y, page.upper, 9);
-  label(p1, page.upperLabel);
   mark(p1, page.upperArc);
   DrawLine(12, 50, p2.y, -1, 600, p2.y, page.lower, BoxKind::Line);
   DrawVector(12, CentreX, CentreY, 180, static_cast<float>(theta + 180), page.transversal, 0);
   DrawWedgeLeft(600, p2.y, page.lower, 9);
   mark(p2, page.lowerArc);
-  label(p2, page.lowerLabel);
   if (!page.secondLine.isEmpty()) PrintText(50, 75, page.secondLine, page.secondColour, 10, Bold);
   for (const auto& [y, text] : page.notes) PrintText(30, y, text, 0, 8, Regular);
 }
@@ -246,10 +243,8 @@ void AnglesParallel::AlternateAnglesPage() {
                  0,
                  12,
                  9,
-                 {theta + 180.0, 1, 2},
-                 {"a", 5, 5, 2},
-                 {static_cast<double>(theta), 180, 2},
-                 {"a", -10, -18, 2},
+                 {theta + 180.0, 360, 2, "a", 2},
+                 {static_cast<double>(theta), 180, 2, "a", 2},
                  {},
                  0,
                  {{365, QStringLiteral("Alternate angles 'a' will always be the same.")},
@@ -266,10 +261,8 @@ void AnglesParallel::CorrespondingAnglesPage() {
                  2,
                  6,
                  5,
-                 {0, static_cast<double>(theta), 1},
-                 {"a", 15, -15, 1},
-                 {0, static_cast<double>(theta), 2},
-                 {"a", 15, -15, 1},
+                 {0, static_cast<double>(theta), 1, "a", 1},
+                 {0, static_cast<double>(theta), 2, "a", 1},
                  {},
                  0,
                  {{380, QStringLiteral("Corresponding angles 'a' will be equal.")}}});
@@ -285,10 +278,8 @@ void AnglesParallel::SupplementaryAnglesPage() {
                  9,
                  5,
                  4,
-                 {theta + 180.0, 1, 1},
-                 {"a", 5, 5, 1},
-                 {0, static_cast<double>(theta), 2},
-                 {"b", 15, -15, 1},
+                 {theta + 180.0, 360, 1, "a", 1},
+                 {0, static_cast<double>(theta), 2, "b", 1},
                  QStringLiteral("Angle 'b'") + UnitResult(AngleText, theta),
                  2,
                  {{380, QStringLiteral("Supplementary angles 'a' and 'b' when added equal 180") + deg +

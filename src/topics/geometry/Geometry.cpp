@@ -439,7 +439,7 @@ void Geometry::BisectingAnAnglePage() {
 
   QPoint a, b;
   if (steps.begin(2)) {
-    PrintText(20, 70, QStringLiteral("2. Scribe two lines at A and B."), 1, 8, Regular);
+    PrintText(20, 70, QStringLiteral("2. Scribe arcs from O to cut the arms at A and B."), 1, 8, Regular);
     // A and B lie halfway along their arms, where the arcs cross them: their labels stand off the
     // arms outside the angle, clear of the arcs.
     a = arm(0, o, radius, theta, 5, 0, QString(), Bold);
@@ -452,7 +452,7 @@ void Geometry::BisectingAnAnglePage() {
     arc(o, radius, 12, 350, 10);
   }
   if (steps.begin(3)) {
-    PrintText(20, 90, QStringLiteral("3. From points A and B scribe two further lines."), 1, 8, Regular);
+    PrintText(20, 90, QStringLiteral("3. From points A and B scribe two further arcs."), 1, 8, Regular);
     arc(a, radius, 9, 350, 10);
     arc(b, radius, 9, theta - 10, theta + 10);
   }

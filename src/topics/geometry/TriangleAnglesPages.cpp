@@ -149,6 +149,13 @@ struct NamedArc {
   double radius = ArcRadius;
 };
 
+// The arc at `vertex` anticlockwise from the side towards `from` to the side towards `to`: its ends
+// lie on the sides as drawn, whatever the angle's whole-degree figure rounds.
+NamedArc CornerArc(QPointF vertex, QPointF from, QPointF to, int32_t colour, const char* letter = nullptr,
+                   int32_t letterColour = 0, double radius = ArcRadius) {
+  return {vertex, DirectionTo(vertex, from), DirectionTo(vertex, to), colour, letter, letterColour, radius};
+}
+
 // The arcs drawn (the names' placer reads them from the draw log).
 void DrawNamedArcs(const std::vector<NamedArc>& arcs) {
   for (const NamedArc& arc : arcs) DrawAngleArc(arc.vertex, arc.radius, arc.colour, arc.from, arc.to);
@@ -257,10 +264,6 @@ std::optional<QuadrilateralShape> ShapeQuadrilateral(double s1, double s2, doubl
   q.exactC = 180 - (q.exactD + q.theta);
   q.angleD = CInt(q.exactD);
   q.angleC = CInt(180 - (q.angleD + q.theta));
-  // With BC level the arc at B stops a degree short and C's arc is measured from a tiny drop.
-  const bool level = a + b == 180;
-  q.arcB = static_cast<int16_t>(level ? b - 1 : b);
-  q.cStart = 90 + std::fabs(ToDegrees(std::atan(q.h / (level ? 1.0 : q.k))));
   if (q.angleC > 170) return std::nullopt;
   return q;
 }
@@ -414,9 +417,8 @@ QuadrilateralShape TriangleAnglesPages::randomQuadrilateral() const {
 // --- Triangles ---
 
 void TriangleAnglesPages::drawMarkedTriangle(const TriangleShape& t, const TriangleColours& colours) const {
-  DrawAngleArc(t.p, ArcRadius, colours.angleA, 1, t.a);
-  DrawAngleArc(t.q, ArcRadius, colours.angleC, 180 - t.c, 180);
-  DrawAngleArc(t.r, ArcRadius, colours.angleB, t.a + 180, t.a + t.b + 180);
+  DrawNamedArcs({CornerArc(t.p, t.q, t.r, colours.angleA), CornerArc(t.q, t.r, t.p, colours.angleC),
+                 CornerArc(t.r, t.p, t.q, colours.angleB)});
   Line(t.p, t.q, colours.side1);
   Line(t.p, t.r, colours.side2);
   Line(t.r, t.q, colours.side3);
@@ -483,9 +485,7 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
   Line(p2, q2, 1);
   Line(p2, r2, 4);
   Line(r2, q2, 5);
-  DrawAngleArc(p2, ArcRadius, 9, 180 - t.a, 180);
-  DrawAngleArc(q2, ArcRadius, 2, 1, t.c);
-  DrawAngleArc(r2, ArcRadius, 12, 180 + t.c, 180 + t.c + t.b);
+  DrawNamedArcs({CornerArc(p2, r2, q2, 9), CornerArc(q2, p2, r2, 2), CornerArc(r2, q2, p2, 12)});
 
   PrintText(175, 210, QStringLiteral("A"), 1, 10, Bold);
   PrintText(375, 210, QStringLiteral("B"), 1, 10, Bold);
@@ -531,15 +531,12 @@ void TriangleAnglesPages::ExteriorAnglesPage() {
 
   // The side through the apex runs on past it, to the page's top at most.
   const double through = std::min((t.s2 + 50) * 1.05, t.p.y() / SinDegrees(a));
-  const double da = a, db = b, dc = c;
+  // Each external angle lies between a side and the side before it drawn on past the corner.
+  const QPointF leftOfP(150, t.p.y()), rightOfQ(250 + t.s1, t.p.y()), beyondR = t.r + (t.r - t.p);
   const std::vector<NamedArc> arcs = {
-      {t.p, 1, da, 12, "a", 2},
-      {t.p, da, 180, 1, nullptr, 0},
-      {t.q, 180 - dc, 180, 12, "c", 2},
-      {t.q, 1, 180 - dc, 1, nullptr, 0},
-      {t.r, da + 180, da + 180 + db, 12, "b", 2},
-      {t.r, 360 - dc, 360, 1, nullptr, 0},
-      {t.r, 1, da, 1, nullptr, 0},
+      CornerArc(t.p, t.q, t.r, 12, "a", 2), CornerArc(t.p, t.r, leftOfP, 1),
+      CornerArc(t.q, t.r, t.p, 12, "c", 2), CornerArc(t.q, rightOfQ, t.r, 1),
+      CornerArc(t.r, t.p, t.q, 12, "b", 2), CornerArc(t.r, t.q, beyondR, 1),
   };
   DrawNamedArcs(arcs);
 
@@ -633,13 +630,11 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   // The names keep clear of the sides, the arcs, the guides and the values on the right.
   const std::array<QPointF, 4> corners = {a, q.b, q.c, d};
   LabelPlacer names(QRectF(5, 5, 505, 310));
-  const double angleA = q.angleA;
   const std::vector<QPointF> round(corners.begin(), corners.end());
-  const std::vector<NamedArc> arcs = {
-      {a, 1, angleA, 5, "a", 5, CornerArcRadius(round, 0)},
-      {q.b, angleA + 180, angleA + q.arcB + 180, 2, "b", 2, CornerArcRadius(round, 1)},
-      {q.c, q.cStart, q.cStart + q.angleC, 12, "c", 12, CornerArcRadius(round, 2)},
-      {d, 180.0 - q.angleD, 180, 9, "d", 9, CornerArcRadius(round, 3)}};
+  const std::vector<NamedArc> arcs = {CornerArc(a, d, q.b, 5, "a", 5, CornerArcRadius(round, 0)),
+                                      CornerArc(q.b, a, q.c, 2, "b", 2, CornerArcRadius(round, 1)),
+                                      CornerArc(q.c, q.b, d, 12, "c", 12, CornerArcRadius(round, 2)),
+                                      CornerArc(d, q.c, a, 9, "d", 9, CornerArcRadius(round, 3))};
   DrawNamedArcs(arcs);
 
   // Guides through the corners: verticals from 20 above B to the base, horizontals across.
@@ -702,16 +697,15 @@ void TriangleAnglesPages::OctagonalAnglesPage() {
                {"b", 15, -13}, {"g", -20, -15}, {"c", 15, 2}, {"f", -20, 2}};
   for (const auto& name : names)
     TextAt(c.x() + name.dx, c.y() + name.dy, QLatin1String(name.name), 1, 8, Regular);
-  DrawAngleArc(se, d / 3.0, 6, 70, 205);
+  DrawNamedArcs({CornerArc(se, e, so, 6, nullptr, 0, d / 3.0)});
   TextAt(se.x() + 1, se.y() + 1, QStringLiteral("Internal angle."), 6, 8, Regular);
 
   // One of the eight centre triangles, drawn apart.
   const QPointF t(380, 250), p(380 + s, 250), q(380 + d, 250 - d);
   DrawLine(0, 380, 250, 0, static_cast<float>(s), 0, 12, BoxKind::Line);
   DrawLine(0, 380, 250, 0, static_cast<float>(d), static_cast<float>(-d), 12, BoxKind::Line);
-  DrawAngleArc(t, s / 5.0, 1, 1, 45);
-  DrawAngleArc(p, s / 5.0, 6, 111, 180);
-  DrawAngleArc(q, s / 5.0, 6, 227, 295);
+  DrawNamedArcs({CornerArc(t, p, q, 1, nullptr, 0, s / 5.0), CornerArc(p, q, t, 6, nullptr, 0, s / 5.0),
+                 CornerArc(q, t, p, 6, nullptr, 0, s / 5.0)});
   Line(p, q, 2);
   DrawLine(2, 380, 250, 0, static_cast<float>(s * 0.85), static_cast<float>(-(s * 0.35)), 8, BoxKind::Line);
 

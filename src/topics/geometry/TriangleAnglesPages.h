@@ -48,11 +48,9 @@ struct QuadrilateralShape {
   double theta = 0;          // the direction of BC
   double k = 0, h = 0;       // BC down (0 or negative) and across
   double rise = 0, run = 0;  // C above the base, and across from C to D
-  double cStart = 0;         // the direction from C back to B
   QPointF b, c;
   int16_t angleA = 0, angleB = 0, angleC = 0, angleD = 0;
   double exactC = 0, exactD = 0;  // the angles at C and D before they are rounded
-  int16_t arcB = 0;               // the angle the arc at B spans (one less where BC is level)
   double side4() const;
 };
 

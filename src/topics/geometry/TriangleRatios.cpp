@@ -831,7 +831,7 @@ void TriangleRatios::TangentPropertiesPage() {
   PrintText(420, 95, QStringLiteral("also increases d."), 4, 8, Regular);
   PrintText(420, 305, QStringLiteral("angle ") + x + QStringLiteral(" + angle a = 90") + deg, 4, 8, Bold);
   PrintText(420, 280, QStringLiteral("a = 90 - ") + x, 1, 8, Bold);
-  PrintFraction(420, 340, 8, QStringLiteral("d"), 4, FlagTrue, QStringLiteral("Radius."),
+  PrintFraction(420, 340, 8, QStringLiteral("d"), 4, FlagTrue, QStringLiteral("Radius"),
                 QStringLiteral("Sin(a)"), Bold);
   PrintText(525, 130, QStringLiteral("Example."), 8, 7, Regular, LineUnderline);
   PrintText(525, 150, QStringLiteral("Radius (b) = 100cm"), 8, 7, Regular);

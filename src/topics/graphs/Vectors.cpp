@@ -165,10 +165,12 @@ void drawBearingsMap() {
   DrawLine(0, 40, 10, -1, 540, 260, 13, BoxKind::Outline);
   DrawLine(0, 40, 135, -1, 540, 135, 13, BoxKind::Line);
   DrawLine(0, 290, 10, -1, 290, 260, 13, BoxKind::Line);
-  // y grows up the page, as on ordinary axes: 120 at the top.
+  // y grows up the page, as on ordinary axes: 120 at the top. Each figure across stands centred
+  // under the point it numbers.
   for (int i = -120; i <= 120; i += 20)
     PrintTextRight(35, static_cast<int16_t>(130 - i), PlainText(i), 8, 7, Regular);
-  for (int i = -240; i <= 240; i += 30) PrintText(CInt(0.99 * i + 290 - 2), 268, PlainText(i), 8, 7, Regular);
+  for (int i = -240; i <= 240; i += 30)
+    PrintTextCentred(static_cast<int16_t>(290 + i), 268, PlainText(i), 8, 7, Regular);
   PrintText(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, Bold);
 }
 

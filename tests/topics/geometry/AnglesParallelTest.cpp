@@ -2,8 +2,13 @@
 // it, the angle names and the three diagrams on two parallels.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <QLineF>
+#include <QRectF>
 
+#include <cmath>
+#include <vector>
+
+#include "framework/Degrees.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarState.h"
 #include "platform/Picture.h"
@@ -150,10 +155,98 @@ TEST_F(AnglesParallelTest, TheParallelsCrossTheTransversal80UnitsFromTheCentre) 
     EXPECT_TRUE(hasParallelAt(window, c.upperY));
     EXPECT_TRUE(hasParallelAt(window, c.lowerY));
   }
-  // At 10 degrees the upper label stands beside P1 = (419, 186).
+  // At 10 degrees the upper label stands beside P1 = (419, 186): just under it, within the angle of
+  // 170 degrees below the parallel.
   const zv::DrawCall label = textCall(zv::Form<AnglesParallel>(), "a");
-  EXPECT_EQ(label.x, 424);
-  EXPECT_EQ(label.y, 191);
+  EXPECT_NEAR((label.x + label.x2) / 2, 419, 3);
+  EXPECT_GT(label.y, 186);
+  EXPECT_LT(label.y, 186 + 30);
+}
+
+// Every arc spans the angle the page writes for it, from one drawn line to the other: it starts
+// on the parallel (0 or 180 degrees) or on the transversal (the slider's angle, or 180 more).
+TEST_F(AnglesParallelTest, EveryArcSpansTheAngleItMarks) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int angle;
+    std::vector<double> sweeps;  // degrees, in drawing order
+  };
+  const Case cases[] = {
+      {"VerticallyOpposite", 1, 48, {48, 48, 132, 132}},
+      {"VerticallyOppositeSteep", 1, 75, {75, 75, 105, 105}},
+      {"Alternate", 2, 50, {130, 130}},
+      {"Corresponding", 3, 30, {30, 30}},
+      {"Supplementary", 4, 50, {130, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnglesParallel& window = open(c.subTopic);
+    ASSERT_TRUE(slide("Slider1", c.angle));
+    const std::vector<zv::DrawCall> arcs = window.Picture1->picture().calls(zv::DrawKind::Arc);
+    ASSERT_EQ(arcs.size(), c.sweeps.size());
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+      SCOPED_TRACE(i);
+      const double start = arcs[i].start / zv::RadiansPerDegree, end = arcs[i].end / zv::RadiansPerDegree;
+      EXPECT_NEAR(std::fmod(end - start + 360.0, 360.0), c.sweeps[i], 0.01);
+      bool onALine = false;
+      for (const double line : {0.0, 180.0, c.angle + 0.0, c.angle + 180.0})
+        onALine = onALine || std::fabs(start - line) < 0.01;
+      EXPECT_TRUE(onALine) << start;
+    }
+  }
+}
+
+// Each arc has its letter inside the angle it marks, and no line runs through a letter: at 20
+// degrees the transversal crossed both a's of the vertically opposite angles, and at 10 the
+// corresponding angles' a's stood above the transversal, in the angles of 170.
+TEST_F(AnglesParallelTest, EachAnglesLetterStandsInsideItClearOfTheLines) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int angle;
+  };
+  const Case cases[] = {
+      {"OppositeNarrow", 1, 20},      {"OppositeWide", 1, 75},        {"AlternateNarrow", 2, 10},
+      {"AlternateUpright", 2, 90},    {"CorrespondingNarrow", 3, 10}, {"CorrespondingUpright", 3, 90},
+      {"SupplementaryNarrow", 4, 10}, {"Supplementary", 4, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnglesParallel& window = open(c.subTopic);
+    ASSERT_TRUE(slide("Slider1", c.angle));
+    const zv::Picture& page = window.Picture1->picture();
+    std::vector<QRectF> letters;
+    for (const zv::DrawCall& t : page.calls(zv::DrawKind::Text))
+      if (t.text == "a" || t.text == "b") letters.emplace_back(QPointF(t.x, t.y), QPointF(t.x2, t.y2));
+    const std::vector<zv::DrawCall> arcs = page.calls(zv::DrawKind::Arc);
+    ASSERT_EQ(letters.size(), arcs.size());
+    for (const zv::DrawCall& arc : arcs) {
+      SCOPED_TRACE(testing::Message()
+                   << "arc at (" << arc.x << ", " << arc.y << ") from " << arc.start / zv::RadiansPerDegree);
+      const double sweep = std::fmod(arc.end - arc.start + 2 * zv::Pi, 2 * zv::Pi);
+      bool named = false;
+      for (const QRectF& letter : letters) {
+        const double turn = std::atan2(arc.y - letter.center().y(), letter.center().x() - arc.x) - arc.start;
+        named = named || std::fmod(turn + 4 * zv::Pi, 2 * zv::Pi) < sweep;
+      }
+      EXPECT_TRUE(named);
+    }
+    for (const zv::DrawCall& line : page.calls(zv::DrawKind::Line)) {
+      const QLineF l(line.x, line.y, line.x2, line.y2);
+      for (const QRectF& box : letters) {
+        const QRectF letter = box.adjusted(1, 1, -1, -1);  // a line along its edge leaves it clear
+        const QLineF edges[] = {{letter.topLeft(), letter.topRight()},
+                                {letter.topRight(), letter.bottomRight()},
+                                {letter.bottomRight(), letter.bottomLeft()},
+                                {letter.bottomLeft(), letter.topLeft()}};
+        for (const QLineF& edge : edges)
+          EXPECT_NE(l.intersects(edge, nullptr), QLineF::BoundedIntersection)
+              << "a line from (" << line.x << ", " << line.y << ") runs through the letter at (" << letter.x()
+              << ", " << letter.y() << ")";
+      }
+    }
+  }
 }
 
 TEST_F(AnglesParallelTest, SupplementaryAnglesMakeAStraightLine) {

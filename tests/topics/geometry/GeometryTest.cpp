@@ -117,11 +117,12 @@ TEST_F(GeometryTest, BisectingAnAngleOpensWholeThenStepsOneByOne) {
   EXPECT_EQ(w.InputLabel(0).caption(), " 50" + kDeg);
   EXPECT_TRUE(pageTexts(w).contains("Steps to bisect an angle of  50" + kDeg));
   EXPECT_TRUE(pageTexts(w).contains("C  25" + kDeg));
-  // Its steps, spelt right ("futher" before).
+  // Its steps, spelt right ("futher" before), naming the arcs they scribe ("Scribe two lines at A
+  // and B" and "two further lines" before).
   EXPECT_TRUE(test::InOrder(
       pageTexts(w),
-      {"1. Draw the lines for the angle to be bisected.", "2. Scribe two lines at A and B.",
-       "3. From points A and B scribe two further lines.", "4. Draw line O - C through intersection."}));
+      {"1. Draw the lines for the angle to be bisected.", "2. Scribe arcs from O to cut the arms at A and B.",
+       "3. From points A and B scribe two further arcs.", "4. Draw line O - C through intersection."}));
   QStringList captions;
   for (int i = 0; i < 5; ++i) {
     click(QStringLiteral("Trigger(0)"));

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "framework/Degrees.h"
 #include "framework/PictureBox.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
@@ -256,6 +257,48 @@ TEST_F(TriangleAnglesMathsTest, QuadrilateralArcsKeepWithinTheirCorners) {
   EXPECT_GT(shortSides, 0);  // a side too short for two full arcs was drawn
 }
 
+// Every arc marks the angle between two lines drawn from its corner: each of its ends lies along
+// a line that starts, ends or passes at the arc's centre (an arc from 1 degree where the side
+// lies at 0, or to a whole degree where the side lies at 147.33, misses it).
+TEST_F(TriangleAnglesMathsTest, EveryArcEndsOnALineThroughItsCorner) {
+  const auto onALine = [](const zv::Picture& page, const DrawCall& arc, double radians) {
+    const double wanted = radians / RadiansPerDegree;
+    for (const DrawCall& line : page.calls(DrawKind::Line)) {
+      const QPointF centre(arc.x, arc.y), from(line.x, line.y), to(line.x2, line.y2);
+      const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+      if (length < 1) continue;
+      // The centre's distance off the line and its place along it, from `from` (0) to `to` (1).
+      const QPointF along = (to - from) / length, off = centre - from;
+      const double across = std::fabs(off.x() * along.y() - off.y() * along.x());
+      const double at = QPointF::dotProduct(off, along) / length;
+      if (across > 0.01 || at < -0.001 || at > 1.001) continue;
+      for (const double direction : {DirectionTo(centre, from), DirectionTo(centre, to)}) {
+        const double apart = std::fabs(std::remainder(direction - wanted, 360.0));
+        if (apart < 0.01) return true;
+      }
+    }
+    return false;
+  };
+  const int subTopics[] = {0, 1, 2, 3, 4};
+  for (const int subTopic : subTopics) {
+    TriangleAnglesMaths& w = open(subTopic);
+    for (int draw = 0; draw < 20; ++draw) {
+      SCOPED_TRACE(testing::Message() << "sub-topic " << subTopic << ", draw " << draw);
+      const zv::Picture& page = w.Picture1->picture();
+      const std::vector<DrawCall> arcs = page.calls(DrawKind::Arc);
+      ASSERT_FALSE(arcs.empty());
+      for (const DrawCall& arc : arcs) {
+        EXPECT_TRUE(onALine(page, arc, arc.start))
+            << "arc at (" << arc.x << ", " << arc.y << ") from " << arc.start / RadiansPerDegree;
+        EXPECT_TRUE(onALine(page, arc, arc.end))
+            << "arc at (" << arc.x << ", " << arc.y << ") to " << arc.end / RadiansPerDegree;
+      }
+      // A new figure: new angles, or the octagon a size smaller.
+      click(subTopic == 4 ? QStringLiteral("Trigger(1)") : QStringLiteral("Trigger(0)"));
+    }
+  }
+}
+
 TEST_F(TriangleAnglesMathsTest, FiguresFromGivenSidesAndAngles) {
   const std::optional<TriangleShape> even = ShapeTriangle(TriangleLayout::Interior, 150, 150, 60);
   ASSERT_TRUE(even);
@@ -283,14 +326,11 @@ TEST_F(TriangleAnglesMathsTest, FiguresFromGivenSidesAndAngles) {
   // The apex right of Q would make the angle at Q obtuse: the triangle is drawn again.
   EXPECT_FALSE(ShapeTriangle(TriangleLayout::Interior, 100, 280, 30));
 
-  // a = b = 90: BC level, the arc at B stops a degree short, C's arc starts just short of 180.
+  // a = b = 90: BC level.
   const std::optional<QuadrilateralShape> square = ShapeQuadrilateral(100, 100, 100, 90, 90);
   ASSERT_TRUE(square);
   EXPECT_EQ(square->angleC, 90);
   EXPECT_EQ(square->angleD, 90);
-  EXPECT_EQ(square->arcB, 89);
-  EXPECT_GT(square->cStart, 179);
-  EXPECT_LT(square->cStart, 180);
   EXPECT_FALSE(ShapeQuadrilateral(100, 100, 100, 95, 80));  // a above 90
   EXPECT_FALSE(ShapeQuadrilateral(100, 100, 300, 60, 60));  // C below the base
 }

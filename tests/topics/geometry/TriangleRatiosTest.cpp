@@ -413,6 +413,13 @@ TEST_F(TriangleRatiosTest, TangentsTouchTheCircleAtTheDefaultAngle) {
   EXPECT_EQ(textCall(window, "C").x, 330);
 }
 
+// The formula for d is Radius over Sin(a), with no full stop inside it ("Radius." before).
+TEST_F(TriangleRatiosTest, TheTangentDistanceFormulaHasNoStrayFullStop) {
+  TriangleRatios& window = open(7);
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(window), {"d", "Radius", "Sin(a)"}));
+  EXPECT_FALSE(pageTexts(window).contains("Radius."));
+}
+
 // Tangent Properties at a narrow angle: the arcs at X are the angle, not a whole circle, and the
 // angles' names keep clear of the arcs at both ends of X-C.
 TEST_F(TriangleRatiosTest, TangentPropertiesAtANarrowAngleFits) {

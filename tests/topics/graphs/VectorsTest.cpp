@@ -147,6 +147,25 @@ TEST_F(VectorsTest, TheBearingsAddTheStepsAsColumnVectors) {
   EXPECT_DOUBLE_EQ(textCall(w, "-120").y, 250);
 }
 
+// Each figure of the map's scale across stands centred under the point it numbers, as those up
+// the side stand level with theirs: placed by its left edge at 0.99 of its value, "-180" stood
+// under x = -170 and "-240" 11 units right of the map's edge.
+TEST_F(VectorsTest, TheScaleAcrossNumbersThePointsBelowIt) {
+  Vectors& w = open(0);
+  double axis = 0;  // the upright axis through x = 0, on the picture
+  for (const DrawCall& line : linesIn(w, 13))
+    if (line.x == line.x2) axis = line.x;
+  ASSERT_GT(axis, 0);
+  int figures = 0;
+  for (const DrawCall& text : w.Picture1->picture().calls(DrawKind::Text)) {
+    if (text.y != 268) continue;
+    SCOPED_TRACE(text.text.toStdString());
+    ++figures;
+    EXPECT_NEAR((text.x + text.x2) / 2, axis + text.text.toInt(), 1.0);
+  }
+  EXPECT_EQ(figures, 17);  // -240 to 240 in steps of 30
+}
+
 // The page works the bearing of A from C, clockwise from north, with y growing northwards as on
 // ordinary axes: it named "the bearing" as the distance from C to A and gave no angle, and then
 // worked it on a y axis that grew down the page (A (-80, -70) from C (-170, -20), south-east,
