@@ -337,8 +337,12 @@ void CircleAngles::ArcOfACirclePage() {
   setPageCaption(QStringLiteral("Arc of a Circle."));
   Calcbox->setHeightPx(148);
   ScaleLabels({{{560, 130}, {440, 45}, {320, 125}, {440, 223}}}, 5);
-  const double a1 = Int(FreshRnd() * 359);
-  const double a2 = std::fmin(Int(FreshRnd() * 180 + a1), 359.0);
+  // An arc of 0 degrees is no arc, and its "major arc" of 360 the whole circle: it is drawn again.
+  double a1 = 0, a2 = 0;
+  do {
+    a1 = Int(FreshRnd() * 359);
+    a2 = std::fmin(Int(FreshRnd() * 180 + a1), 359.0);
+  } while (a2 == a1);
   PrintText(20, 50, QStringLiteral("Minor arc angle ") + SingleText(a2 - a1) + DegreeSign(), 12, 8, Bold);
   PrintText(20, 70, QStringLiteral("Major arc angle ") + SingleText(360 - (a2 - a1)) + DegreeSign(), 2, 8,
             Bold);

@@ -434,6 +434,18 @@ TEST_F(CircleAnglesTest, EachRandomFigureIsDrawnAtTheAngleItWrites) {
   }
 }
 
+// A random arc of no degrees is drawn again: this sequence drew none, written "Minor arc angle 0°"
+// beside a "major arc" of 360°, the whole circle.
+TEST_F(CircleAnglesTest, ARandomArcIsNeverOfNoDegrees) {
+  seedRandom(188);
+  CircleAngles& arc = open(4);
+  const double minor = shownNumber(pageTexts(arc), "Minor arc angle ");
+  EXPECT_GE(minor, 1);
+  EXPECT_LT(minor, 180);
+  EXPECT_EQ(shownNumber(pageTexts(arc), "Major arc angle "), 360 - minor);
+  EXPECT_NE(arcAt(arc.Picture1->picture(), 450, 179.2, 12), nullptr);  // the minor arc, drawn
+}
+
 // A random page draws a new figure when the learner asks for one ("Next Example", opening the page
 // again); a redraw (a resize, print or copy) draws the same figure.
 TEST_F(CircleAnglesTest, ARandomPageDrawsANewFigureOnlyWhenAskedForOne) {
