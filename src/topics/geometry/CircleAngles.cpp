@@ -337,8 +337,12 @@ void CircleAngles::ArcOfACirclePage() {
   setPageCaption(QStringLiteral("Arc of a Circle."));
   Calcbox->setHeightPx(148);
   ScaleLabels({{{560, 130}, {440, 45}, {320, 125}, {440, 223}}}, 5);
-  const double a1 = Int(FreshRnd() * 359);
-  const double a2 = std::fmin(Int(FreshRnd() * 180 + a1), 359.0);
+  // An arc of 0 degrees is no arc, and its "major arc" of 360 the whole circle: it is drawn again.
+  double a1 = 0, a2 = 0;
+  do {
+    a1 = Int(FreshRnd() * 359);
+    a2 = std::fmin(Int(FreshRnd() * 180 + a1), 359.0);
+  } while (a2 == a1);
   PrintText(20, 50, QStringLiteral("Minor arc angle ") + SingleText(a2 - a1) + DegreeSign(), 12, 8, Bold);
   PrintText(20, 70, QStringLiteral("Major arc angle ") + SingleText(360 - (a2 - a1)) + DegreeSign(), 2, 8,
             Bold);
@@ -666,8 +670,9 @@ CircleAngles::AngleRange CircleAngles::drawAngleDisc(const AngleDisc& disc) {
   // show them, so that a later entry of either one starts from what the learner typed.
   AngleRange range{std::fmin(StartAngle, EndAngle), std::fmax(StartAngle, EndAngle),
                    LabelPlacer(QRectF(5, 2, 690, 248)), DrawLogSize()};
-  const QString startText = QStringLiteral("Start angle ") + SingleText(range.start) + DegreeSign();
-  const QString endText = QStringLiteral("End angle ") + SingleText(range.end) + DegreeSign();
+  // Each position as typed: seven digits rounded 50.1234567 to 50.12346 without a word.
+  const QString startText = QStringLiteral("Start angle ") + TypedValueText(range.start) + DegreeSign();
+  const QString endText = QStringLiteral("End angle ") + TypedValueText(range.end) + DegreeSign();
   PrintText(20, 50, startText, 4, 8, Bold);
   PrintText(20, 75, endText, 2, 8, Bold);
   return range;
@@ -732,7 +737,7 @@ void CircleAngles::CircumferenceAnglePage() {
     return;
   }
   PrintFraction(10, 25, 8, QStringLiteral("Circumference angle"), 9, FlagTrue,
-                SingleText(e) + QStringLiteral(" - ") + SingleText(s), QStringLiteral("2"), Regular);
+                TypedValueText(e) + QStringLiteral(" - ") + TypedValueText(s), QStringLiteral("2"), Regular);
   CalcLine(PenXAfter(10), 25, ResultSign(angle, SingleText(angle)) + SingleText(angle) + DegreeSign());
 }
 

@@ -68,6 +68,12 @@ QString exactAreaResult(double area, const std::optional<ExactDecimal>& exact) {
   return exact ? exactAreaResult(area, *exact) : ResultSign(area) + WorkedAreaText(area);
 }
 
+// A height worked from the typed angle and side: "Sin(60) × 14".
+QString heightWorking(double angle, double side) {
+  return QStringLiteral("Sin(") + TypedValueText(angle) + QStringLiteral(")") + Times() +
+         TypedValueText(side);
+}
+
 void text(std::optional<int16_t> x, std::optional<int16_t> y, const QString& s, int32_t colour, int16_t size,
           int16_t bold) {
   if (x && y) PrintText(*x, *y, s, colour, size, bold);
@@ -401,13 +407,16 @@ void AreaOccupied::ParallelogramAreaPage() {
   beginCalcPage();
   int16_t y = 25;
   if (height)
-    y = CalcLineWithinPage(10, y,
-                           QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") +
-                               Times() + TypedValueText(ShapeSide) + ResultSign(h) + WorkedLengthText(h));
+    y = CalcLineWithinPage(
+        10, y,
+        QStringLiteral("height = ") + heightWorking(a, ShapeSide) + ResultSign(h) + WorkedLengthText(h));
   if (!height) return;
+  // The height as its working writes it (the side typed, at a right angle): the digits of its
+  // double ("12.124355652982143" for Sin(60) × 14) claim more than the double knows.
   CalcLineWithinPage(
       10, static_cast<int16_t>(std::max(60, y + 25)),
-      QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() + TypedValueText(h) +
+      QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() +
+          (exactArea ? TypedValueText(ShapeSide) : heightWorking(a, ShapeSide)) +
           (v ? exactAreaResult(v->area, exactArea) : QStringLiteral(" is too large to write.")));
 }
 
@@ -808,11 +817,13 @@ void AreaOccupied::TriangleAreaPage() {
     return;
   }
   CalcLine(10, 25,
-           QStringLiteral("height = Sin(") + TypedValueText(a) + QStringLiteral(")") + Times() +
-               TypedValueText(ShapeSide) + ResultSign(v->height) + WorkedLengthText(v->height));
-  const int16_t end = PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
-                                       TypedValueText(ShapeBase) + Times() + TypedValueText(v->height),
-                                       QStringLiteral("2"), false);
+           QStringLiteral("height = ") + heightWorking(a, ShapeSide) + ResultSign(v->height) +
+               WorkedLengthText(v->height));
+  // The height as its working writes it, as on the parallelogram's page.
+  const QString height = exactArea ? TypedValueText(ShapeSide) : heightWorking(a, ShapeSide);
+  const int16_t end =
+      PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
+                       TypedValueText(ShapeBase) + Times() + height, QStringLiteral("2"), false);
   text(Whole(end + 10), Whole(60), exactAreaResult(v->area, exactArea), 9, 8, Regular);
 }
 

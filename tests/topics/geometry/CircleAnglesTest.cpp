@@ -228,7 +228,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"ExchangeKeepsWhatWasTyped",
        10,
        {{0, "290"}, {1, "55.7"}},
-       {"Start angle 55.7" + kDeg, "End angle 290" + kDeg, "angle " + kAngle + " = 117.15" + kDeg}},
+       {"Start angle 55.70" + kDeg, "End angle 290" + kDeg, "angle " + kAngle + " = 117.15" + kDeg}},
       {"SubtendedAngle",
        11,
        {},
@@ -238,9 +238,17 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"SubtendedOfSevenDecimals",
        11,
        {{0, "50.1234567"}},
-       {"Subtended angle = 234.8765433" + kDeg},
+       {"Start angle 50.1234567" + kDeg, "Subtended angle = 234.8765433" + kDeg},
        {"285 - 50.1234567", "= 117.43827165" + kDeg,
-        "Subtended angle = 117.43827165 " + kTimes + " 2 = 234.8765433" + kDeg}},
+        "Subtended angle = 117.43827165 " + kTimes + " 2 = 234.8765433" + kDeg},
+       {"50.12346"}},
+      // A position is written as typed, on the page and in the working (it was rounded to 50.12346).
+      {"CircumferenceOfSevenDecimals",
+       10,
+       {{0, "50.1234567"}},
+       {"Start angle 50.1234567" + kDeg, "angle " + kAngle + " ≈ 117.4383" + kDeg},
+       {"285 - 50.1234567", "≈ 117.4383" + kDeg},
+       {"50.12346"}},
       {"SubtendedStraight", 11, {{1, "230"}}, {"Subtended angle is a straight angle."}, {}, {"obtuse"}},
       {"SubtendedRight", 11, {{1, "140"}}, {"Subtended angle is a right angle."}, {}, {"acute"}},
       {"SubtendedObtuse", 11, {{1, "141"}}, {"Subtended angle is obtuse."}},
@@ -424,6 +432,18 @@ TEST_F(CircleAnglesTest, EachRandomFigureIsDrawnAtTheAngleItWrites) {
       })) << page;
     }
   }
+}
+
+// A random arc of no degrees is drawn again: this sequence drew none, written "Minor arc angle 0°"
+// beside a "major arc" of 360°, the whole circle.
+TEST_F(CircleAnglesTest, ARandomArcIsNeverOfNoDegrees) {
+  seedRandom(188);
+  CircleAngles& arc = open(4);
+  const double minor = shownNumber(pageTexts(arc), "Minor arc angle ");
+  EXPECT_GE(minor, 1);
+  EXPECT_LT(minor, 180);
+  EXPECT_EQ(shownNumber(pageTexts(arc), "Major arc angle "), 360 - minor);
+  EXPECT_NE(arcAt(arc.Picture1->picture(), 450, 179.2, 12), nullptr);  // the minor arc, drawn
 }
 
 // A random page draws a new figure when the learner asks for one ("Next Example", opening the page

@@ -98,7 +98,8 @@ TEST_F(AreaOccupiedTest, DefaultPagesShowTheirResults) {
       {"Parallelogram",
        0,
        {"≈ 12.12cm", "Area ≈ 339.48cm²", "angle b =  120°"},
-       {"Area = 28 × 12.124355652982143 ≈ 339.48cm²"}},
+       // The height as worked, Sin(60) × 14: its double's digits 12.124355652982143 are not it.
+       {"Area = 28 × Sin(60) × 14 ≈ 339.48cm²"}},
       {"Trapezium",
        1,
        {"Area = 389.50cm²", "angle c ≈ 101.98°", "angle d ≈ 78.02°"},
@@ -106,7 +107,7 @@ TEST_F(AreaOccupiedTest, DefaultPagesShowTheirResults) {
       {"Triangle",
        2,
        {"height ≈ 12.12cm", "Area ≈ 169.74cm²"},
-       {"height = Sin(60) × 14 ≈ 12.12cm", "≈ 169.74cm²"}},
+       {"height = Sin(60) × 14 ≈ 12.12cm", "28 × Sin(60) × 14", "≈ 169.74cm²"}},
       {"Annulus",
        3,
        {"Area within A ≈ 3421.19cm²", "Area within B ≈ 1520.53cm²", "Annulus area ≈ 1900.66cm²"},
@@ -140,7 +141,7 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
     QString line;
   };
   const Case cases[] = {
-      {"TriangleHeightAsWorked", 2, {{1, "14.125"}}, "28 × 12.232608828455197"},
+      {"TriangleHeightAsWorked", 2, {{1, "14.125"}}, "28 × Sin(60) × 14.125"},
       {"AnnulusFromTheRadii", 3, {{0, "33.4"}}, "Annulus area = π × 33.40² - π × 22² ≈ 1984.10cm²"},
       {"PyramidNetAreasExact",
        5,
@@ -1002,7 +1003,7 @@ TEST_F(AreaOccupiedTest, AnAreaPastTheRangeIsSaidInWords) {
        0,
        {{0, largest}, {1, largest}},
        {"Area: too large to write."},
-       {"Area = 3.402823 × 10³⁸ × 2.946931 × 10³⁸ is too large to write."}},
+       {"Area = 3.402823 × 10³⁸ × Sin(60)", "× 3.402823 × 10³⁸ is too large to write."}},
       {"Triangle",
        2,
        {{0, largest}, {1, largest}},
