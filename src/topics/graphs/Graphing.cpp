@@ -967,9 +967,12 @@ void Graphing::JourneyGraphPage() {
   PrintTextOnGround(235, 160, QStringLiteral("B"), 1, 8, Regular);
   PrintTextOnGround(295, 155, QStringLiteral("C"), 1, 8, Regular);
   PrintTextOnGround(420, 80, QStringLiteral("D"), 1, 8, Regular);
-  // Times are hours x 100: the span in hours and miles straight from the inputs.
-  const double hours = std::fabs(PointX2 - PointX1) / 100, miles = std::fabs(PointY2 - PointY1);
-  drawSpanMarks(a, b, ValueText(hours), ValueText(miles));
+  // Times are hours x 100: the span in hours and miles straight from the inputs, exact to the
+  // places typed and written with them, so that the speed is worked from the figures written
+  // (12.345 to 125 miles is 112.655, not the 112.66 over 0.33 hours that gave 343.12).
+  const double hours = ShiftedDecimal(TypedDistance(PointX1, PointX2), -2),
+               miles = TypedDistance(PointY1, PointY2);
+  drawSpanMarks(a, b, TypedValueText(hours), TypedValueText(miles));
   // No time passed has no speed, a division by 0: the page says so in words.
   const std::optional<double> speed = hours == 0 ? std::nullopt : std::optional<double>(miles / hours);
   const QString result = speed ? ResultSign(*speed) + ValueText(*speed) + QStringLiteral(" m.p.h.")
@@ -981,7 +984,7 @@ void Graphing::JourneyGraphPage() {
   beginCalcPage();
   // One mile and one hour are singular: "38 miles" over "1 hour".
   const auto counted = [](double value, const char* one, const char* more) {
-    return ValueText(value) + QLatin1Char(' ') + QLatin1String(value == 1 ? one : more);
+    return TypedValueText(value) + QLatin1Char(' ') + QLatin1String(value == 1 ? one : more);
   };
   PrintFraction(10, 25, 8, QStringLiteral("Speed"), 9, FlagTrue, counted(miles, "mile", "miles"),
                 counted(hours, "hour", "hours"), Regular);

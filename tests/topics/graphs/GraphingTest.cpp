@@ -712,6 +712,13 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
       // A rise of 0 or 1 mile: its mark has no arrowheads to cover the time "1000" below it.
       {"EqualDistances", {{2, "0"}, {3, "0"}}, "1 hour", "0 miles", "= 0 m.p.h."},
       {"OneMile", {{2, "0"}, {3, "1"}}, "1 hour", "1 mile", "= 1 m.p.h."},
+      // Three typed decimals: the spans as typed, so that the speed follows from them (112.66
+      // miles over 0.33 hours, which is 341.39, was written before "≈ 343.12 m.p.h.").
+      {"ThreeDecimals",
+       {{0, "1300.5"}, {1, "1333.333"}, {2, "12.345"}, {3, "125"}},
+       "0.32833 hours",
+       "112.655 miles",
+       "≈ 343.12 m.p.h."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
