@@ -768,8 +768,15 @@ void Graphing::GradientAtPointPage() {
   // "≈" where the gradient's two decimals round the ruler's rise over its run.
   const QString gradientSign = figures.gradient ? ResultSign(*figures.gradient) : QString();
 
-  PrintFraction(20, kRatioY, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue,
-                QStringLiteral("Vertical units"), QStringLiteral("Horizontal units"), Regular);
+  // The sides are lengths, with no sign: a falling ruler's gradient is minus their quotient.
+  const bool falling = figures.gradient && *figures.gradient != 0 && !rising;
+  const auto printRatio = [falling](int16_t x, int16_t y, const QString& name, int32_t colour,
+                                    const QString& vertical, const QString& horizontal) {
+    PrintFraction(x, y, 8, falling ? name + QStringLiteral(" = -") : name, colour, falling ? 0 : FlagTrue,
+                  vertical, horizontal, Regular);
+  };
+  printRatio(20, kRatioY, QStringLiteral("Gradient (ratio)"), 1, QStringLiteral("Vertical units"),
+             QStringLiteral("Horizontal units"));
   PrintText(PenXAfter(10), kRatioY,
             figures.gradient ? gradientSign + gradient : QStringLiteral(": none, upright"), 1, 8, Regular);
   drawCentredAxisLabels();
@@ -782,7 +789,7 @@ void Graphing::GradientAtPointPage() {
                  0, 7, Regular);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, figures.rise, figures.run, Regular);
+  printRatio(10, 25, QStringLiteral("Gradient"), 9, figures.rise, figures.run);
   PrintText(PenXAfter(10), 25,
             figures.gradient ? gradientSign + gradient
                              : QStringLiteral(": the ruler is upright, and ") + DivisionByZeroWords() + '.',

@@ -442,6 +442,11 @@ TEST_F(GraphingTest, TheRulerReadsTheGradientOfItsAngleFromTheSidesWritten) {
     const QStringList calc = calcTexts(w);
     ASSERT_GE(calc.size(), 4);
     EXPECT_EQ(calc[3], c.gradient);
+    // The sides have no sign: a falling ruler's gradient is minus their quotient, said before
+    // them ("Gradient = 5.90 over 6.11 ≈ -0.97" at 136 degrees).
+    const bool falling = c.gradient.contains('-');
+    EXPECT_EQ(calc[0], falling ? "Gradient = -" : "Gradient =");
+    EXPECT_TRUE(pageTexts(w).contains(falling ? "Gradient (ratio) = -" : "Gradient (ratio) ="));
     // The sides written give the gradient written.
     if (c.gradient != upright && calc[1] != "0") {
       EXPECT_EQ(c.gradient.left(2) + QString(c.gradient.contains('-') ? "-" : "+") +
