@@ -466,7 +466,9 @@ void Graphing::quadraticTable(bool full) {
     const double x = XRange > 20 ? (row + 1) * static_cast<double>(XRange) / 10.0 : row + 1.0;
     const std::vector<double> values = full ? std::vector<double>{x, a * x * x, x * b, a * x * x + x * b + c}
                                             : std::vector<double>{x, x * x, a * x * x};
-    for (size_t k = 0; k < columns.size(); ++k)
+    // x itself is written as it is (10.5, not 11 beside x² of 110); the results worked from it rounded.
+    PrintText(columns[0].x, y, ValueText(x), columns[0].colour, 8, Regular);
+    for (size_t k = 1; k < columns.size(); ++k)
       if (const auto shown = roundedAsShown(values[k]))
         PrintText(columns[k].x, y, ValueText(*shown), columns[k].colour, 8, Regular);
   }

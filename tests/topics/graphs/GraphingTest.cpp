@@ -307,11 +307,14 @@ TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
   const Case cases[] = {
       {"RangeZeroStepsByOne", 4, {{1, "0"}}, oneToThirteen, {}},
       {"Range20StepsByOne", 4, {{1, "20"}}, oneToThirteen, {}},
+      // x is written as it is, only the results rounded: 10.5 was written 11, beside its
+      // 1 x² of 110.
       {"Range21StepsByATenth",
        4,
-       {{1, "21"}},
-       {"2", "4", "6", "8", "11", "13", "15", "17", "19", "21", "23", "25", "27"},
-       {}},
+       {{0, "1"}, {1, "21"}},
+       {"2.10", "4.20", "6.30", "8.40", "10.50", "12.60", "14.70", "16.80", "18.90", "21", "23.10", "25.20",
+        "27.30"},
+       {"4", "18", "40", "71", "110"}},
       // a x² is rounded, as the note under the table says: -1 x 1 is -1, -1 x 4 is -4 ...
       {"NegativeA", 4, {{0, "-1"}, {1, "3"}}, oneToThirteen, {"(-1)", "(-4)", "(-9)", "(-16)"}},
       // Rounded, not cut (0.57 is 1, 20.52 is 21); 0.57 x 100 is 57, whatever its double product.
