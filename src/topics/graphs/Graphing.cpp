@@ -883,9 +883,9 @@ void Graphing::ChordGradientPage() {
   drawLineThrough(p, q, QRectF(GridX, GridY - 122, 290, 290));
   DrawDot2(CInt(p.x()), CInt(p.y()), 4);
   DrawDot2(CInt(q.x()), CInt(q.y()), 2);
-  // The spans in squares, straight from the points.
-  const double dy = std::fabs(PointY1 - PointY2), dx = std::fabs(PointX1 - PointX2);
-  drawSpanMarks(p, q, ValueText(dx), ValueText(dy));
+  // The spans in squares, straight from the points, written as the working writes them.
+  const double dy = TypedDistance(PointY1, PointY2), dx = TypedDistance(PointX1, PointX2);
+  drawSpanMarks(p, q, TypedValueText(dx), TypedValueText(dy));
   // Each point's label above and left of it, on its ground over the lines: right of it where
   // it would reach the height mark, below it at the grid's top, and above the width mark's row.
   const auto labelBox = [](QPointF at, const QString& label) {

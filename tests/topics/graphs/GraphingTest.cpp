@@ -617,6 +617,12 @@ TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
        {"(-5) - (-1)", "5 - 7.70", "(-4)", "(-2.70)", "≈ 1.48", "≈ 55.98" + kDeg},
        {}},
       {"Level", {{3, "-5"}}, {"= 0", " gradient =  0" + kDeg}, {"0", "2.70", "= 0", "=  0" + kDeg}, {}},
+      // The run's mark writes the run the working divides by (it wrote 3.88 for 3.875).
+      {"ThreeDecimals",
+       {{2, "1.125"}},
+       {"3.875", "4", "≈ (-1.03)"},
+       {"1.125 - 5", "4", "(-3.875)", "≈ (-1.03)"},
+       {"3.88"}},
       {"UprightSaysSoInWords",
        {{2, "5"}},
        {": upright, and a division by 0 has no value.", "Angle of the line = 90" + kDeg + ", upright."},
