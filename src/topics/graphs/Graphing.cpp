@@ -466,7 +466,9 @@ void Graphing::quadraticTable(bool full) {
     const double x = XRange > 20 ? (row + 1) * static_cast<double>(XRange) / 10.0 : row + 1.0;
     const std::vector<double> values = full ? std::vector<double>{x, a * x * x, x * b, a * x * x + x * b + c}
                                             : std::vector<double>{x, x * x, a * x * x};
-    for (size_t k = 0; k < columns.size(); ++k)
+    // x itself is written as it is (10.5, not 11 beside x² of 110); the results worked from it rounded.
+    PrintText(columns[0].x, y, ValueText(x), columns[0].colour, 8, Regular);
+    for (size_t k = 1; k < columns.size(); ++k)
       if (const auto shown = roundedAsShown(values[k]))
         PrintText(columns[k].x, y, ValueText(*shown), columns[k].colour, 8, Regular);
   }
@@ -768,8 +770,15 @@ void Graphing::GradientAtPointPage() {
   // "≈" where the gradient's two decimals round the ruler's rise over its run.
   const QString gradientSign = figures.gradient ? ResultSign(*figures.gradient) : QString();
 
-  PrintFraction(20, kRatioY, 8, QStringLiteral("Gradient (ratio)"), 1, FlagTrue,
-                QStringLiteral("Vertical units"), QStringLiteral("Horizontal units"), Regular);
+  // The sides are lengths, with no sign: a falling ruler's gradient is minus their quotient.
+  const bool falling = figures.gradient && *figures.gradient != 0 && !rising;
+  const auto printRatio = [falling](int16_t x, int16_t y, const QString& name, int32_t colour,
+                                    const QString& vertical, const QString& horizontal) {
+    PrintFraction(x, y, 8, falling ? name + QStringLiteral(" = -") : name, colour, falling ? 0 : FlagTrue,
+                  vertical, horizontal, Regular);
+  };
+  printRatio(20, kRatioY, QStringLiteral("Gradient (ratio)"), 1, QStringLiteral("Vertical units"),
+             QStringLiteral("Horizontal units"));
   PrintText(PenXAfter(10), kRatioY,
             figures.gradient ? gradientSign + gradient : QStringLiteral(": none, upright"), 1, 8, Regular);
   drawCentredAxisLabels();
@@ -782,7 +791,7 @@ void Graphing::GradientAtPointPage() {
                  0, 7, Regular);
 
   beginCalcPage();
-  PrintFraction(10, 25, 8, QStringLiteral("Gradient"), 9, FlagTrue, figures.rise, figures.run, Regular);
+  printRatio(10, 25, QStringLiteral("Gradient"), 9, figures.rise, figures.run);
   PrintText(PenXAfter(10), 25,
             figures.gradient ? gradientSign + gradient
                              : QStringLiteral(": the ruler is upright, and ") + DivisionByZeroWords() + '.',
@@ -874,9 +883,9 @@ void Graphing::ChordGradientPage() {
   drawLineThrough(p, q, QRectF(GridX, GridY - 122, 290, 290));
   DrawDot2(CInt(p.x()), CInt(p.y()), 4);
   DrawDot2(CInt(q.x()), CInt(q.y()), 2);
-  // The spans in squares, straight from the points.
-  const double dy = std::fabs(PointY1 - PointY2), dx = std::fabs(PointX1 - PointX2);
-  drawSpanMarks(p, q, ValueText(dx), ValueText(dy));
+  // The spans in squares, straight from the points, written as the working writes them.
+  const double dy = TypedDistance(PointY1, PointY2), dx = TypedDistance(PointX1, PointX2);
+  drawSpanMarks(p, q, TypedValueText(dx), TypedValueText(dy));
   // Each point's label above and left of it, on its ground over the lines: right of it where
   // it would reach the height mark, below it at the grid's top, and above the width mark's row.
   const auto labelBox = [](QPointF at, const QString& label) {
@@ -967,9 +976,12 @@ void Graphing::JourneyGraphPage() {
   PrintTextOnGround(235, 160, QStringLiteral("B"), 1, 8, Regular);
   PrintTextOnGround(295, 155, QStringLiteral("C"), 1, 8, Regular);
   PrintTextOnGround(420, 80, QStringLiteral("D"), 1, 8, Regular);
-  // Times are hours x 100: the span in hours and miles straight from the inputs.
-  const double hours = std::fabs(PointX2 - PointX1) / 100, miles = std::fabs(PointY2 - PointY1);
-  drawSpanMarks(a, b, ValueText(hours), ValueText(miles));
+  // Times are hours x 100: the span in hours and miles straight from the inputs, exact to the
+  // places typed and written with them, so that the speed is worked from the figures written
+  // (12.345 to 125 miles is 112.655, not the 112.66 over 0.33 hours that gave 343.12).
+  const double hours = ShiftedDecimal(TypedDistance(PointX1, PointX2), -2),
+               miles = TypedDistance(PointY1, PointY2);
+  drawSpanMarks(a, b, TypedValueText(hours), TypedValueText(miles));
   // No time passed has no speed, a division by 0: the page says so in words.
   const std::optional<double> speed = hours == 0 ? std::nullopt : std::optional<double>(miles / hours);
   const QString result = speed ? ResultSign(*speed) + ValueText(*speed) + QStringLiteral(" m.p.h.")
@@ -981,7 +993,7 @@ void Graphing::JourneyGraphPage() {
   beginCalcPage();
   // One mile and one hour are singular: "38 miles" over "1 hour".
   const auto counted = [](double value, const char* one, const char* more) {
-    return ValueText(value) + QLatin1Char(' ') + QLatin1String(value == 1 ? one : more);
+    return TypedValueText(value) + QLatin1Char(' ') + QLatin1String(value == 1 ? one : more);
   };
   PrintFraction(10, 25, 8, QStringLiteral("Speed"), 9, FlagTrue, counted(miles, "mile", "miles"),
                 counted(hours, "hour", "hours"), Regular);

@@ -421,10 +421,7 @@ void SlopeTranslation::LineSlopePage() {
   // A level line's slope is 0, neither positive nor negative: it has no sign.
   const QString sign = y2 == y1 ? QString() : up == right ? QStringLiteral("+") : QStringLiteral("-");
   // The distances exact to the places typed, so that the slope is worked from them as written.
-  const auto distance = [](double from, double to) {
-    return Round(std::fabs(to - from), std::min(std::max(TypedPlaces(from), TypedPlaces(to)), 15));
-  };
-  const double dv = distance(y1, y2), dh = distance(x1, x2);
+  const double dv = TypedDistance(y1, y2), dh = TypedDistance(x1, x2);
   const bool vertical = x2 == x1, onePoint = vertical && y2 == y1;
   const QString slope = vertical ? QString() : ValueText(dv / dh);
   // "≈" before a slope its two decimals round (1 / 3).

@@ -504,33 +504,17 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
   PrintText(PenXAfter(2), 75, t1 + join + t2 + join + t3, m.sumColour, 8, Bold);
   PrintOriginalForm(PenXAfter(), b, t, op);
 
-  PrintText(150, 120, QStringLiteral(" = ") + b, m.powerColour, 10, Bold);
-  PrintText(PenXAfter(m.raise), 115, ValueText(static_cast<double>(sum)), m.powerColour, 8, Bold);
-  // Multiplying always shows the value; dividing only for a positive combined index. It goes
-  // below an expansion carried on over several lines, which ends above the divider at 230 (and
-  // leaves the value room there).
-  // A power too small for a double (it comes out 0 from a base that is not 0) has no value shown.
-  const bool showValue = value && (*value != 0 || BaseNumber == 0) && (!m.dividing || sum > 0);
-  const int16_t lastY = showValue ? 196 : 216;
-  int16_t lastLine = 160;
-  if (sum < 0)
-    lastLine = PrintReciprocalExpansion(150, 160, b, -sum, m.expansionColour, lastY);
-  else if (sum == 0)
-    PrintText(150, 160, QStringLiteral(" = 1"), m.expansionColour, 10, Bold);
-  else
-    lastLine = PrintExpansion(150, 160, b, sum, m.expansionColour, lastY);
-  QString sign = ResultSign(std::pow(static_cast<long double>(BaseNumber), sum), SignedText(*value));
-  QString text = SignedText(*value);
-  if (showValue && sum > 0)
-    if (const auto exact = Derive<QString>([&] { return ExactPowerText(BaseNumber, sum, &sign); }))
-      text = *exact;
-  if (showValue)
-    PrintText(150, std::max<int16_t>(200, static_cast<int16_t>(lastLine + 18)), sign + text, m.valueColour,
-              10, Bold);
-  else if (BaseNumber == 0 && sum < 0)
-    PrintText(150, 200,
-              QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: ") + DivisionByZeroWords() + '.',
+  // A base of 0 takes no sum of indices where a power in it is 1 ÷ 0 (0 to a negative index) or a
+  // divisor is 0 (0 to an index other than 0): 0¹ × 0⁻¹ × 0⁰ and 0² ÷ 0¹ ÷ 0¹ have no value,
+  // though 0⁰ is 1. A sum below 0 says so itself, under its expansion.
+  const bool zeroDivides =
+      BaseNumber == 0 && sum >= 0 &&
+      (Index1 < 0 || (m.dividing ? Index2 != 0 || Index3 != 0 : Index2 < 0 || Index3 < 0));
+  if (zeroDivides)
+    PrintText(150, 120, QStringLiteral(" = none: ") + DivisionByZeroWords(QStringLiteral("the base")) + '.',
               m.valueColour, 10, Bold);
+  else
+    printIndexedPower(m, b, sum, value);
 
   PrintParagraph(20, 250, 20, {QStringLiteral("Number n = base : index = 'to the power of'"), m.rule},
                  m.noteColour, 8, Bold);
@@ -549,6 +533,38 @@ void PowersIndices::drawIndexRule(const IndexMarks& m) {
             QStringLiteral("i1") + join + QStringLiteral("i2") + join + QStringLiteral("i3"), m.symbolColour,
             7, Regular);
   ExampleColumn(470, 240, {m.example}, 280, {m.expression});
+}
+
+void PowersIndices::printIndexedPower(const IndexMarks& m, const QString& b, int sum,
+                                      const std::optional<double>& value) {
+  PrintText(150, 120, QStringLiteral(" = ") + b, m.powerColour, 10, Bold);
+  PrintText(PenXAfter(m.raise), 115, ValueText(static_cast<double>(sum)), m.powerColour, 8, Bold);
+  // Multiplying always shows the value; dividing only for a positive combined index. It goes
+  // below an expansion carried on over several lines, which ends above the divider at 230 (and
+  // leaves the value room there).
+  // A power too small for a double (it comes out 0 from a base that is not 0) has no value shown.
+  const bool showValue = value && (*value != 0 || BaseNumber == 0) && (!m.dividing || sum > 0);
+  const int16_t lastY = showValue ? 196 : 216;
+  int16_t lastLine = 160;
+  if (sum < 0)
+    lastLine = PrintReciprocalExpansion(150, 160, b, -sum, m.expansionColour, lastY);
+  else if (sum == 0)
+    PrintText(150, 160, QStringLiteral(" = 1"), m.expansionColour, 10, Bold);
+  else
+    lastLine = PrintExpansion(150, 160, b, sum, m.expansionColour, lastY);
+  if (showValue) {
+    QString sign = ResultSign(std::pow(static_cast<long double>(BaseNumber), sum), SignedText(*value));
+    QString text = SignedText(*value);
+    if (sum > 0)
+      if (const auto exact = Derive<QString>([&] { return ExactPowerText(BaseNumber, sum, &sign); }))
+        text = *exact;
+    PrintText(150, std::max<int16_t>(200, static_cast<int16_t>(lastLine + 18)), sign + text, m.valueColour,
+              10, Bold);
+  } else if (BaseNumber == 0 && sum < 0) {
+    PrintText(150, 200,
+              QStringLiteral(" = 1 ") + DivideSign() + QStringLiteral(" 0: ") + DivisionByZeroWords() + '.',
+              m.valueColour, 10, Bold);
+  }
 }
 
 // Where the first evaluation row of the standard form page stands.

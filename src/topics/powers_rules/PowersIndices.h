@@ -5,6 +5,7 @@
 // index.
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "framework/DrawState.h"
 #include "framework/TopicWindow.h"
@@ -57,6 +58,9 @@ class PowersIndices : public TopicWindow {
   void IndexNumberProductsPage();
   // The multiplying and dividing pages: one routine, the places where they differ in `marks`.
   void drawIndexRule(const IndexMarks& marks);
+  // "= b" raised to the sum of the indices, its expansion and its value (where the page shows one).
+  void printIndexedPower(const IndexMarks& marks, const QString& base, int sum,
+                         const std::optional<double>& value);
   // The base's text, also written into the first value label so that it shows the base in use.
   QString showBase();
 };

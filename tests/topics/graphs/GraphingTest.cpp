@@ -307,11 +307,14 @@ TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
   const Case cases[] = {
       {"RangeZeroStepsByOne", 4, {{1, "0"}}, oneToThirteen, {}},
       {"Range20StepsByOne", 4, {{1, "20"}}, oneToThirteen, {}},
+      // x is written as it is, only the results rounded: 10.5 was written 11, beside its
+      // 1 x² of 110.
       {"Range21StepsByATenth",
        4,
-       {{1, "21"}},
-       {"2", "4", "6", "8", "11", "13", "15", "17", "19", "21", "23", "25", "27"},
-       {}},
+       {{0, "1"}, {1, "21"}},
+       {"2.10", "4.20", "6.30", "8.40", "10.50", "12.60", "14.70", "16.80", "18.90", "21", "23.10", "25.20",
+        "27.30"},
+       {"4", "18", "40", "71", "110"}},
       // a x² is rounded, as the note under the table says: -1 x 1 is -1, -1 x 4 is -4 ...
       {"NegativeA", 4, {{0, "-1"}, {1, "3"}}, oneToThirteen, {"(-1)", "(-4)", "(-9)", "(-16)"}},
       // Rounded, not cut (0.57 is 1, 20.52 is 21); 0.57 x 100 is 57, whatever its double product.
@@ -442,6 +445,11 @@ TEST_F(GraphingTest, TheRulerReadsTheGradientOfItsAngleFromTheSidesWritten) {
     const QStringList calc = calcTexts(w);
     ASSERT_GE(calc.size(), 4);
     EXPECT_EQ(calc[3], c.gradient);
+    // The sides have no sign: a falling ruler's gradient is minus their quotient, said before
+    // them ("Gradient = 5.90 over 6.11 ≈ -0.97" at 136 degrees).
+    const bool falling = c.gradient.contains('-');
+    EXPECT_EQ(calc[0], falling ? "Gradient = -" : "Gradient =");
+    EXPECT_TRUE(pageTexts(w).contains(falling ? "Gradient (ratio) = -" : "Gradient (ratio) ="));
     // The sides written give the gradient written.
     if (c.gradient != upright && calc[1] != "0") {
       EXPECT_EQ(c.gradient.left(2) + QString(c.gradient.contains('-') ? "-" : "+") +
@@ -609,6 +617,12 @@ TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
        {"(-5) - (-1)", "5 - 7.70", "(-4)", "(-2.70)", "≈ 1.48", "≈ 55.98" + kDeg},
        {}},
       {"Level", {{3, "-5"}}, {"= 0", " gradient =  0" + kDeg}, {"0", "2.70", "= 0", "=  0" + kDeg}, {}},
+      // The run's mark writes the run the working divides by (it wrote 3.88 for 3.875).
+      {"ThreeDecimals",
+       {{2, "1.125"}},
+       {"3.875", "4", "≈ (-1.03)"},
+       {"1.125 - 5", "4", "(-3.875)", "≈ (-1.03)"},
+       {"3.88"}},
       {"UprightSaysSoInWords",
        {{2, "5"}},
        {": upright, and a division by 0 has no value.", "Angle of the line = 90" + kDeg + ", upright."},
@@ -712,6 +726,13 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
       // A rise of 0 or 1 mile: its mark has no arrowheads to cover the time "1000" below it.
       {"EqualDistances", {{2, "0"}, {3, "0"}}, "1 hour", "0 miles", "= 0 m.p.h."},
       {"OneMile", {{2, "0"}, {3, "1"}}, "1 hour", "1 mile", "= 1 m.p.h."},
+      // Three typed decimals: the spans as typed, so that the speed follows from them (112.66
+      // miles over 0.33 hours, which is 341.39, was written before "≈ 343.12 m.p.h.").
+      {"ThreeDecimals",
+       {{0, "1300.5"}, {1, "1333.333"}, {2, "12.345"}, {3, "125"}},
+       "0.32833 hours",
+       "112.655 miles",
+       "≈ 343.12 m.p.h."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
