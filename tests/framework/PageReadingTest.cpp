@@ -308,6 +308,13 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
          DrawLine(0, static_cast<float>(40 - width), 175, 0, width, 0, 9, BoxKind::Line);
        },
        {"7", "8", "9", "24"}},
+      {"a note ending in a figure, far left of a fraction level with it, is no mixed number",
+       [] {
+         PrintText(20, 71, "n2 = n2 \u00D7 1", 1, 8, Regular);
+         PrintFraction(210, 70, 11, QString(), 1, 0, "7", "3", Bold);
+         PrintFraction(PenXAfter(5), 70, 11, " + ", 1, 0, "2", "3", Bold);
+       },
+       {"7/3 + 2/3", "n2 = n2 \u00D7 1"}},
       {"the copy notice on its own line",
        [] {
          PrintText(620, 1, "\u00A9 Zalvetta", 0, 7, Regular);
