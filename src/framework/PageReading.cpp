@@ -469,7 +469,11 @@ QString rowText(Row row) {
   QString line;
   double end = 0;
   for (const Item* text : row) {
-    if (!line.isEmpty() && std::fabs(text->left - end) > TextGap) line += QLatin1Char(' ');
+    // A bracket a page sets clear of what it holds (round a stacked fraction) holds it all the same:
+    // "Sin\u207B\u00B9(opposite/hypotenuse)", never "( opposite/hypotenuse )".
+    const bool bracketed = line.endsWith(QLatin1Char('(')) || line.endsWith(QLatin1Char('[')) ||
+                           text->text.startsWith(QLatin1Char(')')) || text->text.startsWith(QLatin1Char(']'));
+    if (!line.isEmpty() && !bracketed && std::fabs(text->left - end) > TextGap) line += QLatin1Char(' ');
     line += afterItsOperator(line, *text);
     end = text->right;
   }

@@ -100,6 +100,13 @@ TEST_F(PageReadingTest, MathematicsSetOverSeveralTextsReadsOnOneLine) {
          PrintText(265, 255, "2 pi", 12, 8, Regular);
        },
        {"Y = 1/(2 pi)"}},
+      {"a bracket set clear of the fraction it holds",
+       [] {
+         PrintText(10, 60, "Angle = Sin", 1, 9, Regular);
+         PrintFraction(100, 60, 9, "(", 1, 0, "opposite", "hypotenuse", Regular);
+         PrintText(PenXAfter(8), 60, ")", 1, 9, Regular);
+       },
+       {"Angle = Sin (opposite/hypotenuse)"}},
       {"index set smaller and higher at its base's end",
        [] {
          PrintText(100, 70, "n = 7", 12, 10, Bold);
