@@ -71,6 +71,11 @@ bool isBar(const DrawCall& call) {
 
 bool holdsFigure(const Item* text);
 
+// A piece of mathematics written "a/b" (a stacked fraction), not a root of one.
+bool isFractionPiece(const Item& i) {
+  return i.piece && !i.text.startsWith(QChar(0x221A)) && i.text.contains(QLatin1Char('/'));
+}
+
 // Stacked fractions a page set as texts of their own over a bar of its own (not through the
 // fraction primitive, whose pieces are marked): one text just above a bar and one just below it,
 // each within the bar's ends, and the bar no longer than the wider needs with a margin, so that
@@ -128,9 +133,6 @@ constexpr double IndexGap = 12;
 // text's end (set a little back over it) is its fractional index: "N^(1/3)".
 void joinShiftedParts(std::vector<Item>& items) {
   std::vector<bool> gone(items.size(), false);
-  const auto isFraction = [](const Item& i) {
-    return i.piece && !i.text.startsWith(QChar(0x221A)) && i.text.contains(QLatin1Char('/'));
-  };
   // A power of a bracketed whole stands a little clear of its closing bracket ("[1 + 5.5/100] ³").
   const auto closesBracket = [](const Item& i) {
     const QString t = i.text.trimmed();
@@ -141,7 +143,7 @@ void joinShiftedParts(std::vector<Item>& items) {
     joined = false;
     for (std::size_t k = 0; k < items.size(); ++k) {
       Item& shifted = items[k];
-      const bool fraction = isFraction(shifted);
+      const bool fraction = isFractionPiece(shifted);
       if (gone[k] || (shifted.piece && !fraction) || shifted.fontSize <= 0) continue;
       for (std::size_t b = 0; b < items.size(); ++b) {
         Item& base = items[b];
@@ -374,7 +376,8 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
     }
   std::vector<Item> out;
   std::map<int, std::size_t> pieceItem;
-  std::map<int, double> pieceLine;  // the smallest height of a piece's texts
+  std::map<int, double> pieceLine;      // the smallest height of a piece's texts
+  std::map<int, QString> pieceLetters;  // a piece's texts run together, as drawn
   const QSizeF page = picture.pixelSize();
   for (std::size_t i = 0; i < log.size(); ++i) {
     const DrawCall& call = log[i];
@@ -386,6 +389,7 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
                        groundOf(i), apartOf[i], lineOf[i]});
       continue;
     }
+    pieceLetters[piece] += call.text.simplified();
     const auto [at, added] = pieceItem.try_emplace(piece, out.size());
     if (added) {
       out.push_back({pieces[static_cast<std::size_t>(piece)].text, call.px, call.py, call.px2, call.py2,
@@ -404,8 +408,11 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   }
   for (const auto& [piece, index] : pieceItem) {
     Item& item = out[index];
-    // Letters set one under another keep their height: the word stands beside all of them.
-    item.upright = item.height() > 2.5 * pieceLine[piece] && item.width() < 2 * pieceLine[piece];
+    // Letters set one under another keep their height: the word stands beside all of them. A
+    // narrow stacked fraction ("1" over "8") is as tall, but it is no word its texts spell.
+    item.upright =
+        item.height() > 2.5 * pieceLine[piece] && item.width() < 2 * pieceLine[piece] &&
+        QString(item.text).remove(QLatin1Char(' ')) == pieceLetters[piece].remove(QLatin1Char(' '));
     if (item.upright) continue;
     const double middle = (item.top + item.bottom) / 2, half = pieceLine[piece] / 2;
     item.top = middle - half;
@@ -453,9 +460,7 @@ std::vector<Row> rowsOf(std::vector<const Item*> texts) {
 QString afterItsOperator(const QString& line, const Item& text) {
   static const QRegularExpression operatorAtEnd(
       QStringLiteral("(\u00F7|/|\u207B\u00B9|\\b[Ss]in|\\b[Cc]os|\\b[Tt]an|\u221A)\\s*$"));
-  const bool fraction =
-      text.piece && !text.text.startsWith(QChar(0x221A)) && text.text.contains(QLatin1Char('/'));
-  if (!fraction || !operatorAtEnd.match(line).hasMatch()) return text.text;
+  if (!isFractionPiece(text) || !operatorAtEnd.match(line).hasMatch()) return text.text;
   return QLatin1Char('(') + text.text + QLatin1Char(')');
 }
 
@@ -464,7 +469,11 @@ QString rowText(Row row) {
   QString line;
   double end = 0;
   for (const Item* text : row) {
-    if (!line.isEmpty() && std::fabs(text->left - end) > TextGap) line += QLatin1Char(' ');
+    // A bracket a page sets clear of what it holds (round a stacked fraction) holds it all the same:
+    // "Sin\u207B\u00B9(opposite/hypotenuse)", never "( opposite/hypotenuse )".
+    const bool bracketed = line.endsWith(QLatin1Char('(')) || line.endsWith(QLatin1Char('[')) ||
+                           text->text.startsWith(QLatin1Char(')')) || text->text.startsWith(QLatin1Char(']'));
+    if (!line.isEmpty() && !bracketed && std::fabs(text->left - end) > TextGap) line += QLatin1Char(' ');
     line += afterItsOperator(line, *text);
     end = text->right;
   }
@@ -829,6 +838,24 @@ bool figureBetween(const Block& a, const Block& b, const std::vector<DrawCall>& 
   return false;
 }
 
+// Whether, along a row two blocks share, one's text ends in a figure and the other's stacked
+// fraction is next after it ("n2 = n2 \u00D7 1", far to its right "7/3 + 2/3"): read on one line
+// they would make a mixed number ("1 7/3") the page never wrote.
+bool falseMixedNumber(const Block& a, const Block& b) {
+  Block all = a;
+  all.insert(all.end(), b.begin(), b.end());
+  for (Row row : rowsOf(all)) {
+    std::stable_sort(row.begin(), row.end(), [](const Item* x, const Item* y) { return x->left < y->left; });
+    for (std::size_t k = 1; k < row.size(); ++k) {
+      const bool apart = (std::find(a.begin(), a.end(), row[k - 1]) != a.end()) !=
+                         (std::find(a.begin(), a.end(), row[k]) != a.end());
+      const QString before = row[k - 1]->text.trimmed();
+      if (apart && !before.isEmpty() && before.back().isDigit() && isFractionPiece(*row[k])) return true;
+    }
+  }
+  return false;
+}
+
 // Whether two blocks stand on one ground: texts on a panel (a chart's) and texts off it are no
 // one table's, however their rows line up.
 bool sameGround(const Block& a, const Block& b) {
@@ -997,8 +1024,9 @@ std::vector<std::vector<const Item*>> blocks(const std::vector<Item>& texts, con
         if (!heads &&
             (paired != more || (!even && !isFigureColumn(rows.size() < others.size() ? rows : others))))
           continue;
-        if (!heads && (figureBetween(out[i], out[j], log) || !sameGround(out[i], out[j]) ||
-                       signBetween(out[i], out[j], out) || headsAnother(i) || headsAnother(j)))
+        if (!heads && (figureBetween(out[i], out[j], log) || falseMixedNumber(out[i], out[j]) ||
+                       !sameGround(out[i], out[j]) || signBetween(out[i], out[j], out) || headsAnother(i) ||
+                       headsAnother(j)))
           continue;
         out[i].insert(out[i].end(), out[j].begin(), out[j].end());
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));

@@ -100,6 +100,13 @@ TEST_F(PageReadingTest, MathematicsSetOverSeveralTextsReadsOnOneLine) {
          PrintText(265, 255, "2 pi", 12, 8, Regular);
        },
        {"Y = 1/(2 pi)"}},
+      {"a bracket set clear of the fraction it holds",
+       [] {
+         PrintText(10, 60, "Angle = Sin", 1, 9, Regular);
+         PrintFraction(100, 60, 9, "(", 1, 0, "opposite", "hypotenuse", Regular);
+         PrintText(PenXAfter(8), 60, ")", 1, 9, Regular);
+       },
+       {"Angle = Sin (opposite/hypotenuse)"}},
       {"index set smaller and higher at its base's end",
        [] {
          PrintText(100, 70, "n = 7", 12, 10, Bold);
@@ -308,6 +315,13 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
          DrawLine(0, static_cast<float>(40 - width), 175, 0, width, 0, 9, BoxKind::Line);
        },
        {"7", "8", "9", "24"}},
+      {"a note ending in a figure, far left of a fraction level with it, is no mixed number",
+       [] {
+         PrintText(20, 71, "n2 = n2 \u00D7 1", 1, 8, Regular);
+         PrintFraction(210, 70, 11, QString(), 1, 0, "7", "3", Bold);
+         PrintFraction(PenXAfter(5), 70, 11, " + ", 1, 0, "2", "3", Bold);
+       },
+       {"7/3 + 2/3", "n2 = n2 \u00D7 1"}},
       {"the copy notice on its own line",
        [] {
          PrintText(620, 1, "\u00A9 Zalvetta", 0, 7, Regular);

@@ -10,6 +10,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/InputHooks.h"
 #include "framework/NumberText.h"
@@ -529,6 +530,14 @@ double typedSumExactly(double value, int places) {
   return std::fabs(value) < 1e15 ? Round(value, places) : value;
 }
 
+// The sign before `written`, the figure for the sum or difference `exact` of typed values worked
+// as `worked`: "≈" where the figure only rounds it, in its digits or past a double's (10³⁸ + 10
+// is worked as 10³⁸).
+QString typedSumSign(const ExactDecimal& exact, double worked, const QString& written) {
+  if (ExactDecimal::Of(worked) != exact) return QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  return ResultSign(worked, written);
+}
+
 }  // namespace
 
 void Algebra0::SolvingAdditionSubtractionPage() {
@@ -542,7 +551,8 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   // "≈" where the figure written only rounds the value (its seven digits past fifteen).
   const QString differenceText = difference ? TypedValueText(*difference) : QString();
   const QString sumText = sum ? TypedValueText(*sum) : QString();
-  const QString differenceSign = difference ? ResultSign(*difference, differenceText) : is;
+  const ExactDecimal typed1 = ExactDecimal::Of(N1), typed2 = ExactDecimal::Of(N2);
+  const QString differenceSign = difference ? typedSumSign(typed1 - typed2, *difference, differenceText) : is;
   const QString differenceLeft = differenceText + differenceSign;
   // Each row: y, its sides, its colour and its note.
   struct Row {
@@ -566,7 +576,9 @@ void Algebra0::SolvingAdditionSubtractionPage() {
         {100, differenceLeft, QStringLiteral(" a"), 5, QStringLiteral("Swap variable 'a' to L.H.S.")});
     rows.push_back({125, QStringLiteral("a") + differenceSign, differenceText, 5, QString()});
   }
-  if (sum) rows.push_back({275, QStringLiteral("a") + ResultSign(*sum, sumText), sumText, 2, QString()});
+  if (sum)
+    rows.push_back(
+        {275, QStringLiteral("a") + typedSumSign(typed2 + typed1, *sum, sumText), sumText, 2, QString()});
   // The rows in size 10, smaller at most until the widest left side, right side and note fit the
   // page one after the other.
   const auto rowsWidth = [&](int16_t size) {

@@ -29,6 +29,24 @@ void Grey(int16_t x, int16_t y, const QString& text, int16_t lineMode = LinePlai
   PrintText(x, y, text, 8, 8, Regular, lineMode);
 }
 
+// A formula step's number, "n).", at the left of its line at `top`.
+void formulaStep(int n, int16_t top) {
+  PrintText(50, static_cast<int16_t>(top + 2), ValueText(n) + QStringLiteral(")."), 8, 8, Regular);
+}
+
+// The values in a row from x 275, a size smaller where long typed values would pass the page.
+void valuesRow(int16_t y, const std::vector<std::pair<QString, int32_t>>& values) {
+  const auto width = [&values](int16_t size) {
+    double w = 20.0 * static_cast<double>(values.size() - 1);
+    for (const auto& value : values) w += SubSupWidth(value.first, size, Regular);
+    return w;
+  };
+  const int16_t size = FittingSize(width, PageRight() - 275, 8, 5);
+  PrintText(275, y, values.front().first, values.front().second, size, Regular);
+  for (std::size_t i = 1; i < values.size(); ++i)
+    PrintText(PenXAfter(20), y, values[i].first, values[i].second, size, Regular);
+}
+
 }  // namespace
 
 Algebra1Pages::Algebra1Pages(const QString& name, int16_t slot, Algebra1Layout layout)
@@ -76,52 +94,50 @@ void Algebra1Pages::FormulaTransformationPage() {
   PrintText(270, 25,
             QStringLiteral("Area of rectangle c = length side a ") + x + QStringLiteral(" length side b"), 0,
             8, Bold);
-  const auto numberLines = [](std::initializer_list<int16_t> tops) {
-    int counter = 1;
-    for (int16_t top : tops)
-      PrintText(50, static_cast<int16_t>(top + 2), ValueText(counter++) + QStringLiteral(")."), 8, 8,
-                Regular);
-  };
-  numberLines({30, 60, 90, 120, 150});
   PrintText(20, 5, QStringLiteral("Example 1. Transpose the formula to make c the subject."), 1, 8, Bold);
-  PrintFraction(100, 30, 10, QStringLiteral("a"), 12, FlagTrue, QStringLiteral("c"), QStringLiteral("b"),
-                Bold);
-  for (const auto& [y, colour] : {std::pair<int16_t, int32_t>{60, 9}, {90, 2}}) {
-    PrintText(100, y, QStringLiteral("a ") + x + QStringLiteral(" b = "), colour, 10, Bold);
-    PrintFraction(PenXAfter(), y, 10, QString(), colour, 0, QStringLiteral("c"), QStringLiteral("b"), Bold);
-    PrintText(PenXAfter(10), y, x + QStringLiteral(" b"), colour, 10, Bold);
+  // A side of 0 cannot be divided by: the steps that divide by it say so in words, as the
+  // calculation page does, instead of a formula the figures do not hold for.
+  if (sideB == 0) {
+    // A line down, clear of the formula at the right of the first.
+    formulaStep(1, 60);
+    PrintText(100, 60, DivisionByZeroWords(QStringLiteral("b")) + QLatin1Char('.'), 12, 10, Bold);
+  } else {
+    for (int step = 1; step <= 3; ++step) formulaStep(step, static_cast<int16_t>(30 * step));
+    PrintFraction(100, 30, 10, QStringLiteral("a"), 12, FlagTrue, QStringLiteral("c"), QStringLiteral("b"),
+                  Bold);
+    for (const auto& [y, colour] : {std::pair<int16_t, int32_t>{60, 9}, {90, 2}}) {
+      PrintText(100, y, QStringLiteral("a ") + x + QStringLiteral(" b = "), colour, 10, Bold);
+      PrintFraction(PenXAfter(), y, 10, QString(), colour, 0, QStringLiteral("c"), QStringLiteral("b"), Bold);
+      PrintText(PenXAfter(10), y, x + QStringLiteral(" b"), colour, 10, Bold);
+    }
+    PrintText(275, 60, QStringLiteral("Multiply L.H.S. and R.H.S. by b."), 0, 8, Regular);
+    PrintText(275, 90, QStringLiteral("Cancel variables b on R.H.S."), 0, 8, Regular);
   }
-  PrintText(275, 60, QStringLiteral("Multiply L.H.S. and R.H.S. by b."), 0, 8, Regular);
-  PrintText(275, 90, QStringLiteral("Cancel variables b on R.H.S."), 0, 8, Regular);
+  formulaStep(4, 120);
+  formulaStep(5, 150);
   PrintText(100, 120, QStringLiteral("a ") + x + QStringLiteral(" b = c"), 5, 10, Bold);
   PrintText(275, 120, QStringLiteral("Rewrite with the subject on the L.H.S."), 0, 8, Regular);
   PrintText(100, 150, QStringLiteral("c = a ") + x + QStringLiteral(" b"), 1, 10, Bold);
-  // The three values in a row from x 275, a size smaller where long typed values would pass the page.
-  const auto valuesRow = [](int16_t y, const std::vector<std::pair<QString, int32_t>>& values) {
-    const auto width = [&values](int16_t size) {
-      double w = 20.0 * static_cast<double>(values.size() - 1);
-      for (const auto& value : values) w += SubSupWidth(value.first, size, Regular);
-      return w;
-    };
-    const int16_t size = FittingSize(width, PageRight() - 275, 8, 5);
-    PrintText(275, y, values.front().first, values.front().second, size, Regular);
-    for (std::size_t i = 1; i < values.size(); ++i)
-      PrintText(PenXAfter(20), y, values[i].first, values[i].second, size, Regular);
-  };
   valuesRow(150, {{areaLine, 1}, {sideALine, 8}, {sideBLine, 8}});
   DrawDivider(170, 2);
 
-  numberLines({210, 240, 270});
   PrintText(20, 175, QStringLiteral("Example 2. Now to make b the subject."), 4, 8, Bold);
+  formulaStep(1, 210);
+  formulaStep(2, 240);
   PrintText(100, 210, QStringLiteral("a ") + x + QStringLiteral(" b = c"), 5, 10, Bold);
   PrintText(275, 210, QStringLiteral("From line 4. above."), 0, 8, Regular);
-  PrintFraction(92, 240, 10, QString(), 3, 0, QStringLiteral("a ") + x + QStringLiteral(" b"),
-                QStringLiteral("a"), Bold);
-  PrintFraction(PenXAfter(10), 240, 10, QString(), 3, FlagTrue, QStringLiteral("c"), QStringLiteral("a"),
-                Bold);
-  PrintText(275, 240, QStringLiteral("Divide L.H.S. and R.H.S. by a and cancel."), 0, 8, Regular);
-  PrintFraction(100, 270, 10, QStringLiteral("b"), 4, FlagTrue, QStringLiteral("c"), QStringLiteral("a"),
-                Bold);
+  if (sideA == 0) {
+    PrintText(100, 240, DivisionByZeroWords(QStringLiteral("a")) + QLatin1Char('.'), 3, 10, Bold);
+  } else {
+    formulaStep(3, 270);
+    PrintFraction(92, 240, 10, QString(), 3, 0, QStringLiteral("a ") + x + QStringLiteral(" b"),
+                  QStringLiteral("a"), Bold);
+    PrintFraction(PenXAfter(10), 240, 10, QString(), 3, FlagTrue, QStringLiteral("c"), QStringLiteral("a"),
+                  Bold);
+    PrintText(275, 240, QStringLiteral("Divide L.H.S. and R.H.S. by a and cancel."), 0, 8, Regular);
+    PrintFraction(100, 270, 10, QStringLiteral("b"), 4, FlagTrue, QStringLiteral("c"), QStringLiteral("a"),
+                  Bold);
+  }
   valuesRow(270, {{sideBLine, 4}, {areaLine, 8}, {sideALine, 8}});
 
   beginCalcPage();

@@ -226,7 +226,11 @@ void Roots::CubeRootsPage() {
   const std::optional<double> r = Derive([&] { return std::cbrt(RootNumber); });
 
   PrintText(280, 15, QStringLiteral("Cube number = ") + fN + QStringLiteral("cm") + CubedSign(), 9, 10, Bold);
-  PrintRoot(300, 110, 10, QString(), 2, FlagTrue, fN, Bold);
+  // The working says what it works out, "Side" set left of its "=" so that the roots stand one
+  // under the other: read after "Side \u2248 2.31cm", a bare "= \u221B12.345" would equate the two.
+  const int sideWidth =
+      SubSupWidth(QStringLiteral("Side ="), 10, Bold) - SubSupWidth(QStringLiteral("="), 10, Bold);
+  PrintRoot(static_cast<int16_t>(300 - sideWidth), 110, 10, QStringLiteral("Side"), 2, FlagTrue, fN, Bold);
   PrintText(311, 102, QStringLiteral("3"), 2, 8, Bold);
   if (r) {
     // The root with the digits whose cube gives back the number (1.36 cubed is 2.515, not 2.54).

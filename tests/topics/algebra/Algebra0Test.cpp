@@ -782,6 +782,14 @@ INSTANTIATE_TEST_SUITE_P(
             {{0, "-340282346638528859811704183484516925440"}, {1, "10"}},
             {"(-3.402823 × 10³⁸) \u2248", "a \u2248", "(-3.402823 × 10³⁸)", "a \u2248", "(-3.402823 × 10³⁸)"},
             {}},
+        // A figure a double cannot part from the value is no equal of it: 10³⁸ - 10 is worked as
+        // 10³⁸, written after "≈"; 10³⁸ + 10 likewise.
+        test::PageCase{"SolvingAdditionAndSubtractionPastADoublesDigits",
+                       4,
+                       {{0, "-100000000000000000000000000000000000000"}, {1, "10"}},
+                       {"(-1 × 10³⁸) - 10 =", "(-1 × 10³⁸) \u2248", "a \u2248", "(-1 × 10³⁸)", "a \u2248",
+                        "(-1 × 10³⁸)"},
+                       {}},
         test::PageCase{"SolvingMultiplicationAndDivision",
                        5,
                        {{0, "12.345"}, {1, "2"}},

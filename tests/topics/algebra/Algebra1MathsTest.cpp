@@ -254,12 +254,19 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageAndItsLimit) {
                                                "Side a = 2.345cm", "Side b = 7.125cm"}));
 }
 
-// A side of 0 is never divided by: "9 = 0 over 0" gave a division by 0 a value. The steps that
-// divide say so in words; the product's lines stay.
+// A side of 0 is never divided by: "9 = 0 over 0" gave a division by 0 a value, and the page's
+// "b = c/a" held for no figures. The steps that divide say so in words on both pages; the
+// product's lines stay.
 TEST_F(Algebra1MathsTest, FormulaTransformationNeverDividesByAZeroSide) {
   const QString byZero = QStringLiteral(" is 0, and a division by 0 has no value.");
+  const QRegularExpression step("^[1-5]\\)\\.$");
   Algebra1Maths& w = open(3);
   type(w, 1, "0");
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(w),
+                                {"b" + byZero, "a \u00D7 b = c", "Example 2. Now to make b the subject.",
+                                 "Divide L.H.S. and R.H.S. by a and cancel."}));
+  EXPECT_FALSE(pageTexts(w).contains("Multiply L.H.S. and R.H.S. by b."));
+  EXPECT_EQ(pageTexts(w).filter(step), QStringList({"1).", "4).", "5).", "1).", "2).", "3)."}));
   EXPECT_TRUE(zv::test::InOrder(calcTexts(w), {"1).  b" + byZero, t("4).  9 * 0 = 0"), t("5).  0 = 9 * 0"),
                                                t("1).  9 * 0 = 0"), "3).   0 ="}));
   EXPECT_TRUE(calcTexts(w).filter(QRegularExpression("^[23]\\)\\.  9")).isEmpty());
@@ -268,6 +275,9 @@ TEST_F(Algebra1MathsTest, FormulaTransformationNeverDividesByAZeroSide) {
   EXPECT_TRUE(zv::test::InOrder(calcTexts(w),
                                 {"1).  0 =", t("4).  0 * 6 = 0"), t("1).  0 * 6 = 0"), "2).  a" + byZero}));
   EXPECT_FALSE(calcTexts(w).contains("3).   6 ="));
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(w), {"Multiply L.H.S. and R.H.S. by b.", "a" + byZero}));
+  EXPECT_FALSE(pageTexts(w).contains("Divide L.H.S. and R.H.S. by a and cancel."));
+  EXPECT_EQ(pageTexts(w).filter(step), QStringList({"1).", "2).", "3).", "4).", "5).", "1).", "2)."}));
   EXPECT_TRUE(zv::test::NoNumberFaults(w));
 }
 

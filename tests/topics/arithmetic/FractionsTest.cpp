@@ -25,6 +25,7 @@
 #include "support/OutputPageTest.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/ProbeReading.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/arithmetic/FractionDrawing.h"
 #include "topics/arithmetic/Fractions.h"
@@ -1081,6 +1082,24 @@ TEST_F(FractionsTest, PrintAndCopyAPageWithoutRepeatingTheInputError) {
   EXPECT_EQ(boxes.calls().size(), 1u);  // neither print nor copy told the learner again
   EXPECT_TRUE(pageTexts(window).contains(NegativeDifferenceLine("-7/20")));
   zv::setPrinterPdfOutput(QString());
+}
+
+// Read aloud, a fraction set within a sentence stays in it, and a note ending in a figure is
+// never run into the fraction level with it far to its right ("× 1 7/3", a mixed number).
+TEST_F(FractionsTest, FractionsAreReadWithinTheirLines) {
+  struct Case {
+    QStringList arguments;
+    QStringList lines;  // read one after another
+  };
+  const Case cases[] = {
+      {{"--node", "84"}, {"How many 1/8 parts are there in 2/5 of a whole? Ans. 3.20"}},
+      {{"--node", "81", "--type", "0=7", "--type", "1=3", "--type", "2=2", "--type", "3=3"},
+       {"7/3 + 2/3", "7/3 + 2/3", "n1 = n1 \u00D7 1 : n2 = n2 \u00D7 1", "= 9/3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    EXPECT_TRUE(Contiguous(zv::test::ProbeReading(c.arguments), c.lines));
+  }
 }
 
 }  // namespace

@@ -167,10 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         // The number as typed; the root with the digits whose cube rounds to that number, "≈" before
         // their product (2.31116187 cubed is 12.3449999...), "=" where the cube is the number.
+        // The working names the side it works out, so that it never reads on from "Side ≈ 2.31cm".
         PageCase{"CubeOfThreeDecimals",
                  2,
                  {{0, "12.345"}},
-                 {"Cube number = 12.345cm" + kCubed, "12.345", "\u2248",
+                 {"Cube number = 12.345cm" + kCubed, "Side =", "12.345", "\u2248",
                   "2.31116187" + kSpacedTimes + "2.31116187" + kSpacedTimes + "2.31116187"},
                  {}},
         PageCase{"CubeOf27",
