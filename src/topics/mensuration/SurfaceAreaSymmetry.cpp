@@ -314,16 +314,8 @@ void SurfaceAreaSymmetry::coneSurfaceWorking(const ConeSurfaceValues& v, double 
                          Times() + TypedValueText(slant) + ResultSign(v.total) + WorkedAreaText(v.total));
 }
 
-void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
-  setPageCaption(QStringLiteral("Sphere Surface Area."));
-  Calcbox->setHeightPx(148);
-  const std::optional<double> radius = Derive([&] { return Diameter / 2.0; });
-  const std::optional<double> area = Derive([&] { return SphereSurfaceArea(Diameter); });
-  PrintText(20, 40, QStringLiteral("Sphere diameter = ") + TypedLengthText(Diameter), 5, 8, Bold);
-  if (radius) PrintText(20, 70, QStringLiteral("Sphere radius = ") + TypedLengthText(*radius), 2, 8, Bold);
-  if (area) PrintText(20, 100, QStringLiteral("Surface Area") + UnitResult(AreaText, *area), 1, 8, Bold);
-
-  // The sphere is drawn the same size whatever the diameter.
+// The sphere with its equator, radius and diameter's mark, the same size whatever the diameter.
+void SurfaceAreaSymmetry::drawSphereFigure() {
   FilledCircle(400, 135, 75, 11);
   // The equator: its hidden half in 13 dashes of 5 degrees, its front half whole.
   for (int a = 0; a <= 180; a += 15)
@@ -342,6 +334,22 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
     DrawWidthMark(325 - z, 135 - rise, *half, 4, QStringLiteral("d"), -1, -1);
   DrawLine(0, 325 - z, 135, 0, 0, -rise, 5, QString());
   DrawLine(0, 475 + z, 135, 0, 0, -rise, 5, QString());
+}
+
+void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
+  setPageCaption(QStringLiteral("Sphere Surface Area."));
+  Calcbox->setHeightPx(148);
+  const std::optional<double> radius = Derive([&] { return Diameter / 2.0; });
+  const std::optional<double> area = Derive([&] { return SphereSurfaceArea(Diameter); });
+  PrintText(20, 40, QStringLiteral("Sphere diameter = ") + TypedLengthText(Diameter), 5, 8, Bold);
+  if (radius) PrintText(20, 70, QStringLiteral("Sphere radius = ") + TypedLengthText(*radius), 2, 8, Bold);
+  if (area) PrintText(20, 100, QStringLiteral("Surface Area") + UnitResult(AreaText, *area), 1, 8, Bold);
+
+  // The sphere is drawn the same size whatever the diameter; of diameter 0 it is a point.
+  if (Diameter == 0)
+    PrintNoFigure(400, 135, QStringLiteral("sphere"));
+  else
+    drawSphereFigure();
 
   PrintText(20, 290,
             QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("pi") + Times() +

@@ -31,6 +31,7 @@ class SurfaceAreaSymmetry : public TopicWindow {
   void coneSurfaceWorking(const ConeSurfaceValues& v, double radius, double slant, bool possible,
                           std::optional<double> sectorAngle);
   void SphereSurfaceAreaPage();
+  void drawSphereFigure();
   void LinesOfSymmetryPage();
   void PlanesOfSymmetryPage();
   void PyramidPage();

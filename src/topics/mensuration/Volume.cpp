@@ -356,19 +356,8 @@ void Volume::ConeVolumePage() {
   calcLine(Whole(end + 10), 50, UnitResult(VolumeText, v->volume));
 }
 
-void Volume::SphereVolumePage() {
-  setPageCaption(QStringLiteral("Sphere Volume."));
-  Calcbox->setHeightPx(148);
-  const double d = Diameter;
-  const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return SphereVolume(d); });
-  valueLine(20, 40, QStringLiteral("sphere diameter = ") + TypedLengthText(d), 5);
-  if (v) {
-    valueLine(20, 70, QStringLiteral("sphere radius = ") + TypedLengthText(v->section), 4);
-    valueLine(20, 100, QStringLiteral("Volume") + UnitResult(VolumeText, v->volume), 1);
-  }
-
-  // The sphere is drawn the same size whatever the diameter.
-  constexpr double x0 = 500, y0 = 165;
+// The sphere, its radius and its diameter's mark, the same size whatever the diameter.
+void Volume::drawSphereFigure(double x0, double y0, double d) {
   FilledCircle(x0, y0, 75, 14);
   DrawCircle(2, x0, y0, 75, 9, 0, 0, 0.25);
   DrawVector(0, static_cast<int16_t>(x0), static_cast<int16_t>(y0), 75, 45, 4, -1);
@@ -380,6 +369,25 @@ void Volume::SphereVolumePage() {
   DrawWidthMark(x0 - 75, y0 - 75 * 1.25, 74, 4, TypedLengthText(d), -1, -1);
   DrawLine(0, x0 - 75, y0, 0, 0, -75 * 1.25, 5, QString());
   DrawLine(0, x0 + 75, y0, 0, 0, -75 * 1.25, 5, QString());
+}
+
+void Volume::SphereVolumePage() {
+  setPageCaption(QStringLiteral("Sphere Volume."));
+  Calcbox->setHeightPx(148);
+  const double d = Diameter;
+  const std::optional<SolidVolume> v = Derive<SolidVolume>([&] { return SphereVolume(d); });
+  valueLine(20, 40, QStringLiteral("sphere diameter = ") + TypedLengthText(d), 5);
+  if (v) {
+    valueLine(20, 70, QStringLiteral("sphere radius = ") + TypedLengthText(v->section), 4);
+    valueLine(20, 100, QStringLiteral("Volume") + UnitResult(VolumeText, v->volume), 1);
+  }
+
+  // The sphere is drawn the same size whatever the diameter; of diameter 0 it is a point.
+  constexpr double x0 = 500, y0 = 165;
+  if (d == 0)
+    PrintNoFigure(x0, y0, QStringLiteral("sphere"));
+  else
+    drawSphereFigure(x0, y0, d);
 
   valueLine(20, 310, QStringLiteral("Volume is the space occupied by a solid sphere."), 9);
   const int16_t end = PrintFractionEnd(20, 345, 9, QStringLiteral("Volume"), 6, true, QStringLiteral("4"),

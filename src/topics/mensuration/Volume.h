@@ -31,6 +31,7 @@ class Volume : public TopicWindow {
   void PyramidVolumePage();
   void ConeVolumePage();
   void SphereVolumePage();
+  void drawSphereFigure(double x0, double y0, double d);
 };
 
 }  // namespace zv

@@ -177,10 +177,11 @@ TEST_F(VolumeTest, ZeroDimensionsShowZeroResults) {
     EXPECT_FALSE(calc(window).texts().isEmpty());
     EXPECT_TRUE(NoNumberFaults(window));
   }
-  // The sphere keeps its full drawing; only the diameter mark's label changes.
+  // A sphere of diameter 0 is a point: no sphere drawn with a mark of 0cm, the page says so.
   Volume& sphere = open(4);
   type(sphere, 0, QStringLiteral("0"));
-  EXPECT_TRUE(page(sphere).texts().contains(QStringLiteral("0cm")));
+  EXPECT_FALSE(page(sphere).texts().contains(QStringLiteral("0cm")));
+  EXPECT_TRUE(HasTextWith(page(sphere), QStringLiteral("there is no sphere to draw")));
 }
 
 TEST_F(VolumeTest, NotesComeFromTheNotesFile) {
