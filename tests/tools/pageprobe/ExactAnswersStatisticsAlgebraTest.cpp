@@ -623,8 +623,8 @@ TEST_F(ExactStatisticsAlgebraAnswers, ChartGraphValuesAndTables) {
         ASSERT_EQ(cells.size(), static_cast<qsizetype>(expected.size()));
         for (std::size_t i = 0; i < expected.size(); ++i) {
           const Q shown = numberIn(cells[static_cast<qsizetype>(i)]);
-          // The table says its results are rounded.
-          const Q whole = nearestWhole(expected[i]);
+          // The table says its results are rounded; x itself is written as it is.
+          const Q whole = i == 0 ? expected[i] : nearestWhole(expected[i]);
           EXPECT_TRUE(shown.n == whole.n && shown.d == whole.d)
               << "x " << static_cast<double>(value.n) / value.d << ": "
               << cells[static_cast<qsizetype>(i)].toStdString();
