@@ -1,6 +1,7 @@
 #include "topics/geometry/TriangleAnglesPages.h"
 
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -122,15 +123,39 @@ struct TriangleNames {
   std::array<int32_t, 3> numberColours;
 };
 
+// An angle's letter within its angle at `vertex` (anticlockwise from `from` to `to` degrees): on its
+// bisector, or turned off it by up to half the angle in steps of 5 degrees (a guide may run along
+// the bisector), at the first distance from `distance` out to five times it where the letter
+// stands within the figure clear of the lines and texts `names` holds; so it stays inside its
+// angle, beyond the arc where the angle is too narrow to hold it nearer. Where no such place is
+// clear (an angle too narrow for it), where the placer puts it.
+void PlaceAngleLetter(LabelPlacer& names, const QPolygonF& figure, QPointF vertex, double from, double to,
+                      double distance, const QString& letter, int32_t colour) {
+  const QSizeF size = LabelSize(letter);
+  const double half = SweepAnticlockwise(from, to) / 2, bisector = from + half;
+  for (double d = distance; d <= 5 * distance; d += 2)
+    for (double turn = 0; turn < half; turn += 5)
+      for (const double side : {1.0, -1.0}) {
+        const QPointF centre = vertex + Towards(bisector + side * turn) * d;
+        const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
+        if (figure.containsPoint(centre, Qt::OddEvenFill) && names.isClear(box)) {
+          PrintTextAround(centre, letter, colour);
+          return;
+        }
+      }
+  names.place(vertex, bisector, distance, letter, colour);
+}
+
 // Each angle's letter within it, on its bisector inside or beyond its arc; each side's number
 // outside the triangle beside the side's middle; all clear of the lines and texts `names` holds.
 void NameTriangle(LabelPlacer& names, const TriangleNames& t) {
   const QPointF middle = (t.corners[0] + t.corners[1] + t.corners[2]) / 3;
+  const QPolygonF figure({t.corners[0], t.corners[1], t.corners[2]});
   for (int i = 0; i < 3; ++i) {
     const QPointF v = t.corners[i];
     double from = DirectionTo(v, t.corners[(i + 1) % 3]), to = DirectionTo(v, t.corners[(i + 2) % 3]);
     if (DegreesInTurn(to - from) > 180) std::swap(from, to);
-    names.place(v, from + DegreesInTurn(to - from) / 2, 16, QLatin1String(t.letters[i]), t.letterColours[i]);
+    PlaceAngleLetter(names, figure, v, from, to, 16, QLatin1String(t.letters[i]), t.letterColours[i]);
   }
   for (int i = 0; i < 3; ++i) {
     const QPointF a = t.corners[t.sides[i].first], b = t.corners[t.sides[i].second];
@@ -161,13 +186,13 @@ void DrawNamedArcs(const std::vector<NamedArc>& arcs) {
   for (const NamedArc& arc : arcs) DrawAngleArc(arc.vertex, arc.radius, arc.colour, arc.from, arc.to);
 }
 
-// Each arc's letter on its bisector (as NameTriangle), within its arc (16 from the vertex, nearer
-// in an arc drawn smaller than ArcRadius), clear of the lines and texts `names` holds.
-void NameArcs(LabelPlacer& names, const std::vector<NamedArc>& arcs) {
+// Each arc's letter on its bisector within `figure` (as NameTriangle), from 16 from the vertex on
+// (nearer in an arc drawn smaller than ArcRadius), clear of the lines and texts `names` holds.
+void NameArcs(LabelPlacer& names, const QPolygonF& figure, const std::vector<NamedArc>& arcs) {
   for (const NamedArc& arc : arcs)
     if (arc.letter != nullptr)
-      names.place(arc.vertex, HalfwayAnticlockwise(arc.from, arc.to), 16 * arc.radius / ArcRadius,
-                  QLatin1String(arc.letter), arc.letterColour);
+      PlaceAngleLetter(names, figure, arc.vertex, arc.from, arc.to, 16 * arc.radius / ArcRadius,
+                       QLatin1String(arc.letter), arc.letterColour);
 }
 
 // How far a point stands from the segment from a to b.
@@ -649,7 +674,7 @@ void TriangleAnglesPages::drawQuadrilateral(const QuadrilateralShape& q) const {
   Line({left, q.c.y()}, {right, q.c.y()}, 8, 3);
   sides();
 
-  NameArcs(names, arcs);
+  NameArcs(names, QPolygonF({a, q.b, q.c, d}), arcs);
   // Each side's number beside its middle, away from the figure's middle.
   const QPointF middle = (a + q.b + q.c + d) / 4;
   const char* numbers[] = {"1", "2", "3", "4"};

@@ -299,6 +299,38 @@ TEST_F(TriangleAnglesMathsTest, EveryArcEndsOnALineThroughItsCorner) {
   }
 }
 
+// Each angle's letter stands inside its angle, near the corner: on the congruent triangles the
+// c's stood above and below their shared corner, outside both angles c, and a letter whose
+// bisector crossed a guide was moved round outside its angle. An angle too narrow to hold its
+// letter near the corner (below 30 degrees, where the next corner's arc may take its room) may have
+// it beside the corner instead. (A random quadrilateral's corner may stand too near a side for
+// any letter inside, so only the triangles.)
+TEST_F(TriangleAnglesMathsTest, EachAnglesLetterStandsInsideItsAngle) {
+  const QStringList names = {"a", "b", "c"};
+  for (const int subTopic : {0, 1}) {
+    TriangleAnglesMaths& w = open(subTopic);
+    for (int draw = 0; draw < 25; ++draw) {
+      SCOPED_TRACE(testing::Message() << "sub-topic " << subTopic << ", draw " << draw);
+      const zv::Picture& page = w.Picture1->picture();
+      for (const DrawCall& arc : page.calls(DrawKind::Arc)) {
+        const double sweep = std::fmod(arc.end - arc.start + 2 * Pi, 2 * Pi);
+        if (sweep < 30 * RadiansPerDegree) continue;
+        bool named = false;
+        for (const DrawCall& text : page.calls(DrawKind::Text)) {
+          if (!names.contains(text.text) || text.colour != arc.colour) continue;
+          const QPointF centre((text.x + text.x2) / 2, (text.y + text.y2) / 2);
+          const double turn = std::atan2(arc.y - centre.y(), centre.x() - arc.x) - arc.start;
+          named = named || (std::hypot(centre.x() - arc.x, centre.y() - arc.y) < 80 &&
+                            std::fmod(turn + 4 * Pi, 2 * Pi) < sweep);
+        }
+        EXPECT_TRUE(named) << "the arc at (" << arc.x << ", " << arc.y << ") from "
+                           << arc.start / RadiansPerDegree << " degrees";
+      }
+      click(QStringLiteral("Trigger(0)"));
+    }
+  }
+}
+
 TEST_F(TriangleAnglesMathsTest, FiguresFromGivenSidesAndAngles) {
   const std::optional<TriangleShape> even = ShapeTriangle(TriangleLayout::Interior, 150, 150, 60);
   ASSERT_TRUE(even);
