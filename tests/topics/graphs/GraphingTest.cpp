@@ -608,7 +608,7 @@ TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
        {"≈ 1.48"},
        {"(-5) - (-1)", "5 - 7.70", "(-4)", "(-2.70)", "≈ 1.48", "≈ 55.98" + kDeg},
        {}},
-      {"Level", {{3, "-5"}}, {"= 0", " gradient =  0" + kDeg}, {"0", "2.70", "= 0", "=  0" + kDeg}, {}},
+      {"Level", {{3, "-5"}}, {"= 0", " gradient = 0" + kDeg}, {"0", "2.70", "= 0", "= 0" + kDeg}, {}},
       {"UprightSaysSoInWords",
        {{2, "5"}},
        {": upright, and a division by 0 has no value.", "Angle of the line = 90" + kDeg + ", upright."},

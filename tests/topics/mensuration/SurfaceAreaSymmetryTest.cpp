@@ -91,9 +91,9 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
       {"ConeDefaults",
        0,
        {},
-       {"Radius = 37.50cm", "Sector angle =  135°", "Curved Surface Area  ≈ 1.18m²",
-        "base area  ≈ 4417.86cm²", "Total Surface Area  ≈ 1.62m²"},
-       {"360 =  135°", "Area of Base = π × 37.50²", "≈ 4417.86cm²"}},
+       {"Radius = 37.50cm", "Sector angle = 135°", "Curved Surface Area  ≈ 1.18m²", "base area  ≈ 4417.86cm²",
+        "Total Surface Area  ≈ 1.62m²"},
+       {"360 = 135°", "Area of Base = π × 37.50²", "≈ 4417.86cm²"}},
       {"ConeOfItsOwnExample",
        0,
        {"13", "7"},
@@ -148,7 +148,7 @@ TEST_F(SurfaceAreaSymmetryTest, SectorArcsFollowTheAngle) {
   // A zero diameter gives a sector of 0°: no arc and no angle mark (either would be a whole circle).
   SurfaceAreaSymmetry& window = open(0);
   type(window, 1, QStringLiteral("0"));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle =  0°")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle = 0°")));
   const auto sectorShapes = [&] {
     int n = 0;
     for (DrawKind kind : {DrawKind::Arc, DrawKind::Pie, DrawKind::Circle, DrawKind::Ellipse})

@@ -188,13 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"CombinedInPhase",
                  1,
                  {{2, "0"}},
-                 {"Resultant Amplitude = 15cm", "Resultant angle. =  0" + kDeg},
+                 {"Resultant Amplitude = 15cm", "Resultant angle. = 0" + kDeg},
                  {}},
         // cos 90° held in single precision is not quite 0; the resultant is still at 90°.
         PageCase{"CombinedRightAngleWithoutB",
                  1,
                  {{1, "0"}, {2, "90"}},
-                 {"Resultant Amplitude = 5cm", "Resultant angle. =  90" + kDeg},
+                 {"Resultant Amplitude = 5cm", "Resultant angle. = 90" + kDeg},
                  {"Resultant angle = 90" + kDeg + ": b is 0, and a division by 0 has no value."}},
         // No angle on either page: the main page wrote "Resultant angle. = 0°" beside the working's none.
         PageCase{"CombinedBothFlat",
