@@ -471,8 +471,7 @@ QString rowText(Row row) {
   for (const Item* text : row) {
     // A bracket a page sets clear of what it holds (round a stacked fraction) holds it all the same:
     // "Sin\u207B\u00B9(opposite/hypotenuse)", never "( opposite/hypotenuse )".
-    const bool opened = line.endsWith(QLatin1Char('(')) || line.endsWith(QLatin1Char('['));
-    const bool closing = text->text.startsWith(QLatin1Char(')')) || text->text.startsWith(QLatin1Char(']'));
+    const bool opened = line.endsWith(QLatin1Char('(')), closing = text->text.startsWith(QLatin1Char(')'));
     const bool bracketed = opened != closing;  // "( )" round a figure drawn keeps its blank
     if (!line.isEmpty() && !bracketed && std::fabs(text->left - end) > TextGap) line += QLatin1Char(' ');
     line += afterItsOperator(line, *text);
