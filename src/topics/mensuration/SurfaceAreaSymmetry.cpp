@@ -344,7 +344,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   DrawLine(0, 475 + z, 135, 0, 0, -rise, 5, QString());
 
   PrintText(20, 290,
-            QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("pi") + Times() +
+            QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("pi") + Times() +
                 QStringLiteral("r") + SquaredSign(),
             1, 8, Bold);
   ExampleHeading(-60, 155, QStringLiteral("Example."));
@@ -357,7 +357,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   beginCalcPage();
   if (!radius || !area) return;
   CalcLineWithinPage(10, 25,
-                     QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
+                     QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("\u03C0") + Times() +
                          PoweredText(TypedValueText(*radius)) + SquaredSign() + ResultSign(*area) +
                          WorkedAreaText(*area));
 }

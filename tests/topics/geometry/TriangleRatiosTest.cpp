@@ -115,7 +115,7 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
        {"opposite \u2248 4.33cm"},
        {sine + "\u2248 0.866025", sine + kTimes + " 5 \u2248 4.33cm"},
        {".866025403784439"}},
-      // The angle a blank after its "=" ("angle =  60°" wrote the whole angle's own blank too).
+      // The angle a blank after its "=" ("angle = 60°" wrote the whole angle's own blank too).
       {"OppositeBySinWritesTheAngle", 4, {}, {"angle = 60" + kDeg}},
       {"AdjacentByCosWritesTheAngle", 5, {}, {"angle = 60" + kDeg}},
       {"OppositeByTanWritesTheAngle", 6, {}, {"angle = 60" + kDeg}},

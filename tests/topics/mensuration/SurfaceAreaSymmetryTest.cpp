@@ -106,7 +106,7 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
        {"Sphere radius = 37.50cm", "Surface Area ≈ 1.77m²"},
        {"37.50² ≈ 17671.46cm² ≈ 1.77m²"}},
       // π written as π: "4 × 3.142 × 1250² = 19634954.08" holds for π, not for the 3.142 written.
-      {"SphereWithPi", 1, {"2500"}, {}, {"Surface Area =  4 × π × 1250² ≈ 19634954.08cm² ≈ 1963.50m²"}},
+      {"SphereWithPi", 1, {"2500"}, {}, {"Surface Area = 4 × π × 1250² ≈ 19634954.08cm² ≈ 1963.50m²"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
