@@ -471,8 +471,8 @@ QString rowText(Row row) {
   for (const Item* text : row) {
     // A bracket a page sets clear of what it holds (round a stacked fraction) holds it all the same:
     // "Sin\u207B\u00B9(opposite/hypotenuse)", never "( opposite/hypotenuse )".
-    const bool bracketed = line.endsWith(QLatin1Char('(')) || line.endsWith(QLatin1Char('[')) ||
-                           text->text.startsWith(QLatin1Char(')')) || text->text.startsWith(QLatin1Char(']'));
+    const bool opened = line.endsWith(QLatin1Char('(')), closing = text->text.startsWith(QLatin1Char(')'));
+    const bool bracketed = opened != closing;  // "( )" round a figure drawn keeps its blank
     if (!line.isEmpty() && !bracketed && std::fabs(text->left - end) > TextGap) line += QLatin1Char(' ');
     line += afterItsOperator(line, *text);
     end = text->right;
@@ -842,6 +842,8 @@ bool figureBetween(const Block& a, const Block& b, const std::vector<DrawCall>& 
 // fraction is next after it ("n2 = n2 \u00D7 1", far to its right "7/3 + 2/3"): read on one line
 // they would make a mixed number ("1 7/3") the page never wrote.
 bool falseMixedNumber(const Block& a, const Block& b) {
+  // A number of its own at the text's end ("\u00D7 1", not the "4" of a name "N4").
+  static const QRegularExpression endsInNumber(QStringLiteral("(^|[^\\w.])\\d+(\\.\\d+)?$"));
   Block all = a;
   all.insert(all.end(), b.begin(), b.end());
   for (Row row : rowsOf(all)) {
@@ -849,8 +851,9 @@ bool falseMixedNumber(const Block& a, const Block& b) {
     for (std::size_t k = 1; k < row.size(); ++k) {
       const bool apart = (std::find(a.begin(), a.end(), row[k - 1]) != a.end()) !=
                          (std::find(a.begin(), a.end(), row[k]) != a.end());
-      const QString before = row[k - 1]->text.trimmed();
-      if (apart && !before.isEmpty() && before.back().isDigit() && isFractionPiece(*row[k])) return true;
+      if (apart && !row[k - 1]->piece && endsInNumber.match(row[k - 1]->text.trimmed()).hasMatch() &&
+          isFractionPiece(*row[k]))
+        return true;
     }
   }
   return false;

@@ -506,7 +506,10 @@ QString CountNoun(const QString& count, const QString& singular, const QString& 
 QString UnitResult(void (*write)(double, QString&), double value) {
   QString text;
   write(value, text);
-  return UnitResultSign(write, value) + text;
+  const QString sign = UnitResultSign(write, value);
+  // The figure stands a blank after its sign: a whole angle's own blank (" 45°") would make two.
+  if (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+  return sign + text;
 }
 QString CurrentText(double amperes) { return textOf(CurrentText, amperes); }
 QString VoltageText(double volts) { return textOf(VoltageText, volts); }

@@ -96,7 +96,8 @@ QString UnitResultSign(long double worked, const QString& unit, const QString& w
 // The same before the text `write` writes for the value ("Resultant line" + UnitResultSign(LengthText,
 // 6299.3) + "62.99m").
 QString UnitResultSign(void (*write)(double, QString&), double value);
-// That sign and the text: " ≈ 62.99m" for 6299.3cm, " = 12.50m" for 1250cm.
+// That sign and the text a blank after it: " ≈ 62.99m" for 6299.3cm, " = 12.50m" for 1250cm,
+// " = 45°" for 45 degrees (not the angle's own " 45°" after the sign's blank).
 QString UnitResult(void (*write)(double, QString&), double value);
 
 // The noun after a count as written: its singular after exactly 1 ("1 part", "1 year", and the

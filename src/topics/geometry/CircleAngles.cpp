@@ -275,8 +275,8 @@ void CircleAngles::ChordOfACirclePage() {
   const PagePoint first = DrawVectorTo(2, 500, 150, 100, angle, 11);
   const PagePoint second = DrawVectorTo(2, 500, 150, 100, 0, 11);
   DrawLine(12, first.x, first.y, -1, second.x, second.y, 13, BoxKind::Line);
-  PrintText(20, 50, QStringLiteral("angle ") + sign + QStringLiteral(" = ") + TypedAngleText(angle), 9, 8,
-            Bold);
+  PrintText(20, 50, QStringLiteral("angle ") + sign + QStringLiteral(" = ") + TypedAngleText(angle).trimmed(),
+            9, 8, Bold);
   PrintText(20, 230,
             chord ? QStringLiteral("Length of chord") + UnitResult(LengthText, *chord)
                   : QStringLiteral("Length of chord: too large to write."),
@@ -607,7 +607,7 @@ void CircleAngles::CircleTheoremPage() {
   // At a = 0 the chord is the diameter: the triangle, and its angles b and c, do not exist.
   const bool triangle = a != 0;
   const std::size_t values = DrawLogSize();
-  PrintText(20, 50, QStringLiteral("angle a = ") + TypedAngleText(a), 12, 8, Bold);
+  PrintText(20, 50, QStringLiteral("angle a = ") + TypedAngleText(a).trimmed(), 12, 8, Bold);
   if (triangle) {
     PrintText(20, 75, QStringLiteral("angle b = 90") + deg, 9, 8, Bold);
     PrintText(20, 100, QStringLiteral("angle c") + ResultSign(c, SingleText(c)) + SingleText(c) + deg, 5, 8,

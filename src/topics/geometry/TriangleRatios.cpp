@@ -73,6 +73,9 @@ QString RatioGivingAngle(double ratio, double (*inverse)(double), const QString&
 // The sign before an angle written by AngleText: "≈" where its two decimals round it.
 QString AngleSign(double degrees) { return ResultSign(degrees, AngleText(degrees)); }
 
+// That sign and the angle a blank after it ("angle ø = 45°", not the whole angle's own " 45°").
+QString AngleResult(double degrees) { return AngleSign(degrees) + AngleText(degrees).trimmed(); }
+
 // A value past the largest a page writes (about 3.4E+38), said in words.
 const QString TooLargeToWrite = QStringLiteral("too large to write");
 
@@ -452,8 +455,7 @@ struct TriangleRatios::AngleFromSides {
 
 void TriangleRatios::drawAngleFromSides(const AngleFromSides& page, bool hasAngle) {
   if (hasAngle)
-    PrintText(30, 70, QStringLiteral("angle ") + AngleLetter() + AngleSign(AngleX) + AngleText(AngleX),
-              page.colour, 8, Bold);
+    PrintText(30, 70, QStringLiteral("angle ") + AngleLetter() + AngleResult(AngleX), page.colour, 8, Bold);
   if (!page.ratioPrefix.isEmpty())
     PrintFraction(460, 320, 8, page.ratioPrefix, page.colour, FlagTrue, page.numerator, page.denominator,
                   Bold);
@@ -506,7 +508,7 @@ void TriangleRatios::SinePage() {
   if (ratio) {
     PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Sinsup(-1)(") + ratioText + ")", 9,
                 8, Regular);
-    CalcLine(PenXAfter(10), 75, AngleSign(AngleX) + AngleText(AngleX));
+    CalcLine(PenXAfter(10), 75, AngleResult(AngleX));
   }
 }
 
@@ -546,7 +548,7 @@ void TriangleRatios::CosinePage() {
   if (ratio && hasAngle) {
     PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Cossup(-1)(") + ratioText + ")", 9,
                 8, Regular);
-    CalcLine(PenXAfter(10), 75, AngleSign(AngleX) + AngleText(AngleX));
+    CalcLine(PenXAfter(10), 75, AngleResult(AngleX));
   }
 }
 
@@ -597,7 +599,7 @@ void TriangleRatios::TangentPage() {
   }
   PrintFraction(10, 50, 8, QStringLiteral("angle ") + x + QStringLiteral(" = tansup(-1) ("), 9, FlagFalse,
                 TypedValueText(a), TypedValueText(b), Regular);
-  CalcLine(PenXAfter(10), 50, QStringLiteral(")") + AngleSign(AngleX) + AngleText(AngleX));
+  CalcLine(PenXAfter(10), 50, QStringLiteral(")") + AngleResult(AngleX));
   // The third angle from the angle as written.
   const QString angleText = ValueText(AngleX);
   const double writtenAngle = ShownNumber(angleText);
@@ -682,7 +684,7 @@ void TriangleRatios::FindLengthOfOppositeSideUsingSinPage() {
   Calcbox->setHeightPx(148);
   const double c = Hypotenuse, x = AngleX;
   PrintSideValue(30, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour);
-  PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x), 5, 8, Bold);
+  PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x).trimmed(), 5, 8, Bold);
   const std::optional<double> a = Derive([&] { return c * SinDegrees(x); });
   if (a) {
     Opposite = *a;
@@ -705,7 +707,7 @@ void TriangleRatios::FindLengthOfAdjacentSideUsingCosPage() {
   Calcbox->setHeightPx(148);
   const double c = Hypotenuse, x = AngleX;
   PrintSideValue(30, QStringLiteral("hypotenuse = ") + TypedLengthText(c), HypotenuseColour);
-  PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x), 6, 8, Bold);
+  PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x).trimmed(), 6, 8, Bold);
   const std::optional<double> b = Derive([&] { return c * CosDegrees(x); });
   if (b) {
     Adjacent = *b;
@@ -733,7 +735,7 @@ void TriangleRatios::FindLengthOfOppositeSideUsingTanPage() {
   Calcbox->setHeightPx(148);
   const double b = Adjacent, x = AngleX;
   PrintSideValue(30, QStringLiteral("adjacent = ") + TypedLengthText(b), HypotenuseColour);
-  PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x), 3, 8, Bold);
+  PrintText(30, 50, QStringLiteral("angle = ") + TypedAngleText(x).trimmed(), 3, 8, Bold);
   // At 90 degrees the tangent has no value: the side, the triangle and the sums are left out.
   const std::optional<double> a = Derive([&] { return b * TanDegrees(x); });
   if (a) Opposite = *a;

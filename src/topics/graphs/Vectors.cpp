@@ -359,7 +359,7 @@ void printValueColumn(const std::vector<std::pair<QString, int32_t>>& values) {
 QString phaseLine(double phase, double angleA, double angleB) {
   for (const double typed : {angleA, angleB})
     if (std::fabs(phase - typed) <= 1e-9 * std::fmax(1.0, std::fabs(typed)))
-      return QStringLiteral("Phase = ") + TypedAngleText(typed);
+      return QStringLiteral("Phase = ") + TypedAngleText(typed).trimmed();
   return QStringLiteral("Phase") + ResultSign(phase, AngleText(phase)) + AngleText(phase);
 }
 
@@ -396,9 +396,9 @@ void Vectors::VectorParallelogramPage() {
   PrintText(75, 129, QStringLiteral("180") + degree, 0, 8, Regular);
   PrintText(215, 270, QStringLiteral("-90") + degree, 0, 8, Regular);
   printValueColumn({{QStringLiteral("O to A = ") + TypedLengthText(LengthOA), 12},
-                    {QStringLiteral("O'A angle = ") + TypedAngleText(AngleOA), 12},
+                    {QStringLiteral("O'A angle = ") + TypedAngleText(AngleOA).trimmed(), 12},
                     {QStringLiteral("O to B = ") + TypedLengthText(LengthOB), 5},
-                    {QStringLiteral("O'B angle = ") + TypedAngleText(AngleOB), 5},
+                    {QStringLiteral("O'B angle = ") + TypedAngleText(AngleOB).trimmed(), 5},
                     {QStringLiteral("Resultant line") + UnitResult(LengthText, resultant), 9},
                     {resultant == 0.0 ? QStringLiteral("Phase: none, the resultant has no length.")
                                       : phaseLine(phase, AngleOA, AngleOB),

@@ -394,9 +394,9 @@ void AreaOccupied::ParallelogramAreaPage() {
                      const double fit = FitScale(400, s * CosDegrees(a), h, ShapeBase);
                      return CappedFitScale(fit, 150, h);
                    }).value_or(0.0);
-  PrintText(20, 30, QStringLiteral("angle a = ") + TypedAngleText(a), 3, 8, Bold);
-  PrintText(20, 50, QStringLiteral("angle b = ") + SupplementText(a), 2, 8, Bold);
-  PrintText(20, 70, QStringLiteral("angle c = ") + TypedAngleText(a), 12, 8, Bold);
+  PrintText(20, 30, QStringLiteral("angle a = ") + TypedAngleText(a).trimmed(), 3, 8, Bold);
+  PrintText(20, 50, QStringLiteral("angle b = ") + SupplementText(a).trimmed(), 2, 8, Bold);
+  PrintText(20, 70, QStringLiteral("angle c = ") + TypedAngleText(a).trimmed(), 12, 8, Bold);
   PrintText(20, 90, QStringLiteral("angle d = ") + SupplementText(a), 5, 8, Bold);
   if (k > 0)
     drawParallelogramFigure(left, k * ShapeBase, k * s, a);
@@ -657,17 +657,17 @@ void AreaOccupied::TrapeziumAreaPage() {
   const LeftSide side = slantSide(
       Derive([&] { return checkedDivWithinSingle(k * ShapeHeight, SinDegrees(a)); }).value_or(0.0), a);
   const std::optional<double> exactD = exactCornerAngle(k * ShapeBase - k * ShapeTop - side.offS, side.hS);
-  PrintText(20, 40, QStringLiteral("angle a = ") + TypedAngleText(a), 1, 8, Bold);
-  PrintText(20, 60, QStringLiteral("angle b = ") + SupplementText(a), 2, 8, Bold);
+  PrintText(20, 40, QStringLiteral("angle a = ") + TypedAngleText(a).trimmed(), 1, 8, Bold);
+  PrintText(20, 60, QStringLiteral("angle b = ") + SupplementText(a).trimmed(), 2, 8, Bold);
   if (exactD) {
     const double d = Round(*exactD, 2);
     // "≈" where the two decimals round the angle.
-    PrintText(
-        20, 80,
-        QStringLiteral("angle c") + ResultSign(180.0 - *exactD, AngleText(180.0 - d)) + AngleText(180.0 - d),
-        12, 8, Bold);
-    PrintText(20, 100, QStringLiteral("angle d") + ResultSign(*exactD, AngleText(d)) + AngleText(d), 5, 8,
-              Bold);
+    PrintText(20, 80,
+              QStringLiteral("angle c") + ResultSign(180.0 - *exactD, AngleText(180.0 - d)) +
+                  AngleText(180.0 - d).trimmed(),
+              12, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle d") + ResultSign(*exactD, AngleText(d)) + AngleText(d).trimmed(),
+              5, 8, Bold);
   }
   if (k > 0) {
     drawTrapeziumArcs(figure, a);
@@ -795,7 +795,8 @@ void AreaOccupied::TriangleAreaPage() {
           : std::nullopt;
   PrintText(30, 40, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 2, 8, Bold);
   PrintText(30, 60, QStringLiteral("side 1. = ") + TypedLengthText(ShapeSide), 1, 8, Bold);
-  PrintText(30, 80, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + TypedAngleText(a), 4,
+  PrintText(30, 80,
+            QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + TypedAngleText(a).trimmed(), 4,
             8, Bold);
   if (v) {
     PrintText(30, 100, QStringLiteral("height") + UnitResult(LengthText, v->height), 5, 8, Bold);

@@ -352,7 +352,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
     drawSphereFigure();
 
   PrintText(20, 290,
-            QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("pi") + Times() +
+            QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("pi") + Times() +
                 QStringLiteral("r") + SquaredSign(),
             1, 8, Bold);
   ExampleHeading(-60, 155, QStringLiteral("Example."));
@@ -365,7 +365,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   beginCalcPage();
   if (!radius || !area) return;
   CalcLineWithinPage(10, 25,
-                     QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
+                     QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("\u03C0") + Times() +
                          PoweredText(TypedValueText(*radius)) + SquaredSign() + ResultSign(*area) +
                          WorkedAreaText(*area));
 }

@@ -253,7 +253,7 @@ void ComplexNumbers::PolarToRectangularNumberConversionPage() {
 
   DrawArgandAxes();
   pageLine(400, 60, QStringLiteral("Polar Amplitude = ") + at, 1);
-  pageLine(400, 80, QStringLiteral("Phase Angle = ") + TypedAngleText(angle), 9);
+  pageLine(400, 80, QStringLiteral("Phase Angle = ") + TypedAngleText(angle).trimmed(), 9);
   PrintPolarForm(400, 100, amplitude, at, angle, TypedAngleText(angle), 6, Bold);
   if (const std::optional<double> scale = unitScale(amplitude))
     DrawPhasor(200, 140, *scale, amplitude, angle, rt, jt, 1);
@@ -316,12 +316,13 @@ void ComplexNumbers::RectangularToPolarFormPage() {
   CalcLine(PenXAfter(10), 25, ResultSign(amplitude, at).mid(1) + at);
   if (r == 0) {
     // On the j axis j ÷ r is a division by 0: the angle is the axis's, said in words.
-    CalcLine(10, 55,
-             j == 0 ? AngleLetter() + QStringLiteral(": none, as r and j are 0, and ") +
-                          DivisionByZeroWords() + '.'
-                    : AngleLetter() + QStringLiteral(" = ") + angleText + QStringLiteral(": on the ") +
-                          (j > 0 ? QStringLiteral("+j") : QStringLiteral("-j")) + QStringLiteral(" axis, ") +
-                          DivisionByZeroWords(QStringLiteral("r")) + '.');
+    CalcLine(
+        10, 55,
+        j == 0
+            ? AngleLetter() + QStringLiteral(": none, as r and j are 0, and ") + DivisionByZeroWords() + '.'
+            : AngleLetter() + QStringLiteral(" = ") + angleText.trimmed() + QStringLiteral(": on the ") +
+                  (j > 0 ? QStringLiteral("+j") : QStringLiteral("-j")) + QStringLiteral(" axis, ") +
+                  DivisionByZeroWords(QStringLiteral("r")) + '.');
   } else {
     PrintFraction(10, 55, 8, anglePrefix, 9, 0, jn, rn, Regular);
     // Left of the j axis the quotient's angle is turned by 180 degrees, and the working ends at the
@@ -333,7 +334,7 @@ void ComplexNumbers::RectangularToPolarFormPage() {
       working +=
           QLatin1Char(' ') + turn +
           UnitResultSign(Val(AngleText(firstAngle)) + (j < 0 ? -180.0 : 180.0), DegreeSign(), angleText) +
-          angleText;
+          angleText.trimmed();
     CalcLine(PenXAfter(10), 55, working);
   }
   PrintPolarForm(10, 90, amplitude, at, angle, AngleText(angle), 9, Regular);
@@ -445,13 +446,13 @@ void ComplexNumbers::drawProductOrQuotient(bool divide) {
 
   DrawArgandAxes();
   pageLine(400, 20, QStringLiteral("Polar Amplitude A = ") + at, a1);
-  pageLine(400, 40, QStringLiteral("Phase Angle A = ") + TypedAngleText(angleA), a2);
+  pageLine(400, 40, QStringLiteral("Phase Angle A = ") + TypedAngleText(angleA).trimmed(), a2);
   PrintPolarForm(400, 60, ampA, at, angleA, TypedAngleText(angleA), 6, Bold);
   pageLine(400, 80, QStringLiteral("Rectangular form ") + pa.realText + pa.jText, a1);
   DrawLine(2, 400, 96, 0, 175, 0, 8, QString());
   DrawPhasor(200, 140, scale, ampA, angleA, pa.realText, pa.jText, a1);
   pageLine(400, 100, QStringLiteral("Polar Amplitude B = ") + bt, b1);
-  pageLine(400, 120, QStringLiteral("Phase Angle B = ") + TypedAngleText(angleB), b2);
+  pageLine(400, 120, QStringLiteral("Phase Angle B = ") + TypedAngleText(angleB).trimmed(), b2);
   PrintPolarForm(400, 140, ampB, bt, angleB, TypedAngleText(angleB), 6, Bold);
   pageLine(400, 160, QStringLiteral("Rectangular form ") + pb.realText + pb.jText, b1);
   DrawLine(2, 400, 176, 0, 175, 0, 8, QString());

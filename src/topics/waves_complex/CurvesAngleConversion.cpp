@@ -240,7 +240,7 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
     c.drawnPeak *= fit;
     c.drawnValue *= fit;
   }
-  const QString angleText = TypedAngleText(phase);
+  const QString angleText = TypedAngleText(phase).trimmed();
 
   drawCurveAxes(tangent);
 
@@ -380,7 +380,7 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   // Where a and b are both 0 the curves cancel: there is no angle, as the working says.
   const QStringList lines = {QStringLiteral("Sine Curve A. Amplitude = ") + TypedLengthText(a),
                              QStringLiteral("Sine Curve B. Amplitude = ") + TypedLengthText(b),
-                             QStringLiteral("Angle between A and B = ") + TypedAngleText(phi),
+                             QStringLiteral("Angle between A and B = ") + TypedAngleText(phi).trimmed(),
                              QStringLiteral("Resultant Amplitude") + ResultantResult(c.amplitude, false),
                              c.a == 0 && c.b == 0
                                  ? QStringLiteral("Resultant angle: none, as a and b are 0.")
@@ -446,8 +446,8 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
     Degrees = Derive([&] { return Radians * kDegreesPerRadian; }).value_or(0.0);
   // The value typed is written as typed, the one worked from it rounded.
   const QString degreesLine =
-      QStringLiteral("Degrees") +
-      (toRadians ? QStringLiteral(" = ") + TypedAngleText(Degrees) : UnitResult(AngleText, Degrees));
+      QStringLiteral("Degrees") + (toRadians ? QStringLiteral(" = ") + TypedAngleText(Degrees).trimmed()
+                                             : UnitResult(AngleText, Degrees));
   const QString radiansLine =
       QStringLiteral("Radians") + (toRadians ? ResultSign(Radians) + ValueText(Radians)
                                              : QStringLiteral(" = ") + TypedValueText(Radians));

@@ -54,12 +54,12 @@ TEST_F(AnglesParallelTest, EachSubTopicSetsTheSliderAndSaysItsRange) {
   const Case cases[] = {
       {0, 0, 360, 45, "Adjust angle between 0" + kDeg + " and 360" + kDeg, "Angle shown is  45" + kDeg},
       {1, 20, 75, 48, "Adjust angle 'a' between 20" + kDeg + " and 75" + kDeg,
-       "Opposite angles 'a' =  48" + kDeg},
+       "Opposite angles 'a' = 48" + kDeg},
       {2, 10, 90, 50, "Decrease angle 'a' from 170" + kDeg + " to 90" + kDeg,
-       "Alternate angles 'a' =  130" + kDeg},
+       "Alternate angles 'a' = 130" + kDeg},
       {3, 10, 90, 50, "Increase angle 'a' from 10" + kDeg + " to 90" + kDeg,
-       "Corresponding angles 'a' =  50" + kDeg},
-      {4, 10, 90, 50, "Adjust angle 'a' between 170" + kDeg + " and 90" + kDeg, "Angle 'a' =  130" + kDeg},
+       "Corresponding angles 'a' = 50" + kDeg},
+      {4, 10, 90, 50, "Adjust angle 'a' between 170" + kDeg + " and 90" + kDeg, "Angle 'a' = 130" + kDeg},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.subTopic);
@@ -79,10 +79,10 @@ TEST_F(AnglesParallelTest, EachSubTopicSetsTheSliderAndSaysItsRange) {
 TEST_F(AnglesParallelTest, VerticallyOppositeAnglesFollowTheSlider) {
   AnglesParallel& window = open(1);
   EXPECT_TRUE(zv::test::InOrder(pageTexts(window),
-                                {"Opposite angles 'a' =  48" + kDeg, "Opposite angles 'b' =  132" + kDeg}));
+                                {"Opposite angles 'a' = 48" + kDeg, "Opposite angles 'b' = 132" + kDeg}));
   ASSERT_TRUE(slide("Slider1", 70));
   EXPECT_TRUE(zv::test::InOrder(pageTexts(window),
-                                {"Opposite angles 'a' =  70" + kDeg, "Opposite angles 'b' =  110" + kDeg}));
+                                {"Opposite angles 'a' = 70" + kDeg, "Opposite angles 'b' = 110" + kDeg}));
 }
 
 TEST_F(AnglesParallelTest, AngleNamesByTheAngle) {
@@ -251,7 +251,7 @@ TEST_F(AnglesParallelTest, EachAnglesLetterStandsInsideItClearOfTheLines) {
 
 TEST_F(AnglesParallelTest, SupplementaryAnglesMakeAStraightLine) {
   AnglesParallel& window = open(4);
-  EXPECT_TRUE(zv::test::InOrder(pageTexts(window), {"Angle 'a' =  130" + kDeg, "Angle 'b' =  50" + kDeg}));
+  EXPECT_TRUE(zv::test::InOrder(pageTexts(window), {"Angle 'a' = 130" + kDeg, "Angle 'b' = 50" + kDeg}));
   window.TheoryButton();
   EXPECT_TRUE(zv::TheoryText1.isEmpty());
 }

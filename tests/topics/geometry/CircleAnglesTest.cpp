@@ -151,7 +151,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"Chord",
        2,
        {},
-       {"Radius = 25cm", "angle " + kAngle + " =  35" + kDeg, "Length of chord ≈ 15.04cm",
+       {"Radius = 25cm", "angle " + kAngle + " = 35" + kDeg, "Length of chord ≈ 15.04cm",
         "length of which is usually less than the diameter."},
        {"35", "2", ")" + kSpacedTimes + "25" + kSpacedTimes + "2 ≈ 15.04cm"}},
       {"ChordOfTheLargestRadius",
@@ -171,7 +171,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"CircleTheorem",
        9,
        {},
-       {"angle a =  48" + kDeg, "angle b = 90" + kDeg, "angle c = 42" + kDeg, "angle = 'a = 42" + kDeg},
+       {"angle a = 48" + kDeg, "angle b = 90" + kDeg, "angle c = 42" + kDeg, "angle = 'a = 42" + kDeg},
        {"angle 'a = 90 - 48 = 42" + kDeg}},
       {"CircleTheoremHalfDegree", 9, {{0, "47.5"}}, {"angle a = 47.50" + kDeg, "angle c = 42.5" + kDeg}},
       // 90 - 89.999 is 0.001 to the typed decimals, after "=" (a double a little off it took "≈").
@@ -185,7 +185,7 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
       {"CircleTheoremNoTriangleAtZero",
        9,
        {{0, "0"}},
-       {"angle a =  0" + kDeg, "The chord is the diameter: there is", "no triangle, so no angle b or c.",
+       {"angle a = 0" + kDeg, "The chord is the diameter: there is", "no triangle, so no angle b or c.",
         "angle = 'a = 90" + kDeg},
        {"angle 'a = 90 - 0 = 90" + kDeg},
        {"angle b = ", "angle c = "}},
@@ -333,17 +333,17 @@ TEST_F(CircleAnglesTest, BoundsAndMagnitudesOfTypedAngles) {
   };
   const QString restricted = "Your input value is out of range and has been restricted to ";
   const Case cases[] = {
-      {"ChordAngleAtMost180", 2, 1, "200", "angle " + kAngle + " =  180" + kDeg, restricted + " 180" + kDeg},
+      {"ChordAngleAtMost180", 2, 1, "200", "angle " + kAngle + " = 180" + kDeg, restricted + " 180" + kDeg},
       // Angle a is below 90°: 90 or more is refused and the angle in use kept; 89.25 is taken as
       // typed (it was held at 89).
-      {"AngleABelow90", 9, 0, "95", "angle a =  48" + kDeg,
+      {"AngleABelow90", 9, 0, "95", "angle a = 48" + kDeg,
        "Your input value is out of range and must be less than 90" + kDeg + " in size."},
-      {"AngleAAtNinetyRefused", 9, 0, "90", "angle a =  48" + kDeg,
+      {"AngleAAtNinetyRefused", 9, 0, "90", "angle a = 48" + kDeg,
        "Your input value is out of range and must be less than 90" + kDeg + " in size."},
       {"AngleAJustBelow90", 9, 0, "89.25", "angle a = 89.25" + kDeg, ""},
       // A chord's angle is a size: a negative one is refused with the box's message, the angle in
       // use kept (-30 was taken as 30 without a word).
-      {"NegativeChordAngleRefused", 2, 1, "-30", "angle " + kAngle + " =  35" + kDeg,
+      {"NegativeChordAngleRefused", 2, 1, "-30", "angle " + kAngle + " = 35" + kDeg,
        "This value cannot be negative: a number with a minus sign cannot be taken."},
       // Past a whole turn an angle is held at it, with a word (it was held silently).
       {"EndAngleHeldAtAWholeTurn", 10, 1, "400", "End angle 360" + kDeg,
@@ -531,14 +531,14 @@ TEST_F(CircleAnglesTest, TheSectorCalculationPageIsSizedForBothLines) {
 
 // Read aloud as the page probe shows the window, the values down the left of the circle theorem
 // pages are lines of their own: read by rows they ran on into the figure's names beside them
-// ("angle a =  48° A b°", "Subtended angle is reflex. 180° ø").
+// ("angle a = 48° A b°", "Subtended angle is reflex. 180° ø").
 TEST_F(CircleAnglesTest, TheValuesBesideTheDiscAreReadAsLinesOfTheirOwn) {
   const struct {
     const char* node;
     QStringList lines;
   } cases[] = {
       {"110",
-       {"angle a =  48" + kDeg, "angle b = 90" + kDeg, "angle c = 42" + kDeg, "angle = 'a = 42" + kDeg}},
+       {"angle a = 48" + kDeg, "angle b = 90" + kDeg, "angle c = 42" + kDeg, "angle = 'a = 42" + kDeg}},
       {"111", {"Start angle 50" + kDeg, "End angle 285" + kDeg, "Circumference angle is obtuse."}},
       {"112",
        {"Start angle 50" + kDeg, "End angle 285" + kDeg, "Subtended angle = 235" + kDeg,

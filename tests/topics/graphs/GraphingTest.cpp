@@ -616,7 +616,7 @@ TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
        {"≈ 1.48"},
        {"(-5) - (-1)", "5 - 7.70", "(-4)", "(-2.70)", "≈ 1.48", "≈ 55.98" + kDeg},
        {}},
-      {"Level", {{3, "-5"}}, {"= 0", " gradient =  0" + kDeg}, {"0", "2.70", "= 0", "=  0" + kDeg}, {}},
+      {"Level", {{3, "-5"}}, {"= 0", " gradient = 0" + kDeg}, {"0", "2.70", "= 0", "= 0" + kDeg}, {}},
       // The run's mark writes the run the working divides by (it wrote 3.88 for 3.875).
       {"ThreeDecimals",
        {{2, "1.125"}},

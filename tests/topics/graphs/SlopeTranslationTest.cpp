@@ -151,7 +151,7 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
       {"EqualLegsMakeExactly45",
        0,
        {{0, "1"}, {1, "1"}},
-       {"Positive Gradient n = +1", "(Gradient) =  45" + kDeg}},
+       {"Positive Gradient n = +1", "(Gradient) = 45" + kDeg}},
       {"LengthsInMetres", 0, {{0, "150"}}, {"distance AB = 1.50m"}},
       {"DepressionFromTheGivenLengths",
        1,
@@ -181,7 +181,7 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
       {"ElevationVertical",
        0,
        {{0, "0"}},
-       {"Vertical slope: no gradient.", "Angle of slope (elevation) =  90" + kDeg},
+       {"Vertical slope: no gradient.", "Angle of slope (elevation) = 90" + kDeg},
        {"Gradient: the distance AB is 0, and a division by 0 has no value.",
         "A vertical slope has no gradient; its angle is 90" + kDeg + "."},
        {"n = +", "= +", "(+)", "+0", " 0" + kDeg}},
@@ -208,7 +208,7 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
        {"Gradient: the distance AB and the height BC are 0.", "There is no slope: no gradient and no angle."},
        {"= +", kDeg}},
       // A gradient of 0 is neither positive nor negative (it was "+0" and "negative").
-      {"Level", 0, {{1, "0"}}, {"Level slope: gradient n = 0.", "(Gradient) =  0" + kDeg}, {}, {"Positive"}},
+      {"Level", 0, {{1, "0"}}, {"Level slope: gradient n = 0.", "(Gradient) = 0" + kDeg}, {}, {"Positive"}},
       {"LevelDepression", 1, {{1, "0"}}, {"Level slope: gradient n = 0."}, {}, {"Negative gradient"}},
   };
   for (const auto& c : cases) {

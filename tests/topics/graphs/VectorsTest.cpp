@@ -248,9 +248,9 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
       {"SamePhaseAdds",
        {{0, "2.5"}, {1, "12"}, {2, "3.5"}, {3, "12"}},
        "Resultant line = 6cm",
-       "Phase =  12" + kDeg},
+       "Phase = 12" + kDeg},
       // Both at 120 degrees: the resultant points that way, not the opposite way.
-      {"LeftHalf", {{1, "120"}, {3, "120"}}, "Resultant line = 1.75m", "Phase =  120" + kDeg},
+      {"LeftHalf", {{1, "120"}, {3, "120"}}, "Resultant line = 1.75m", "Phase = 120" + kDeg},
       // A resultant of 0 has no direction (it was given 0°, and 90° with 3.55E-15cm left over).
       {"EqualAndOpposite", {{0, "75"}, {1, "0"}, {3, "180"}}, "Resultant line = 0cm", noPhase},
       {"EqualAndOppositeAtAThirdDecimal",
@@ -264,7 +264,7 @@ TEST_F(VectorsTest, TheParallelogramClosesOnTheResultantsTrueDirection) {
         {2, "340000000000000000000000000000000000000"},
         {3, "56"}},
        "Resultant line ≈ 6.8 × 10³³km",
-       "Phase =  56" + kDeg},
+       "Phase = 56" + kDeg},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -97,7 +97,7 @@ TEST_F(AreaOccupiedTest, DefaultPagesShowTheirResults) {
   const Case cases[] = {
       {"Parallelogram",
        0,
-       {"≈ 12.12cm", "Area ≈ 339.48cm²", "angle b =  120°"},
+       {"≈ 12.12cm", "Area ≈ 339.48cm²", "angle b = 120°"},
        // The height as worked, Sin(60) × 14: its double's digits 12.124355652982143 are not it.
        {"Area = 28 × Sin(60) × 14 ≈ 339.48cm²"}},
       {"Trapezium",
@@ -380,7 +380,7 @@ TEST_F(AreaOccupiedTest, ZeroLengthsShowZeroResults) {
   const Case cases[] = {
       {"Parallelogram", 0, {0, 1}, {"Area = 0cm²", "= 0cm"}, {}},
       // No height: the right-hand angles have no slope to be taken from.
-      {"TrapeziumNoHeight", 1, {1}, {"Area = 0cm²", "angle a =  60°"}, {"angle c", "angle d"}},
+      {"TrapeziumNoHeight", 1, {1}, {"Area = 0cm²", "angle a = 60°"}, {"angle c", "angle d"}},
       {"TrapeziumAllZero", 1, {0, 1, 2}, {"Area = 0cm²"}, {"angle c"}},
       {"TriangleNoBase", 2, {0}, {"Area = 0cm²", "height ≈ 12.12cm"}, {}},
       {"TriangleNoAngle", 2, {2}, {"Area = 0cm²", "height = 0cm"}, {}},
@@ -974,12 +974,12 @@ TEST_F(AreaOccupiedTest, TrapeziumAnglesAreRoundedNotCut) {
        1,
        {{3, "70"}},
        // The angle sums two statements apart, not one chain "180° c + d".
-       {"angle a =  70°", "angle b =  110°", "angle c ≈ 113.05°", "angle d ≈ 66.95°",
+       {"angle a = 70°", "angle b = 110°", "angle c ≈ 113.05°", "angle d ≈ 66.95°",
         "a + b = 180° :  c + d = 180°"}},
       {"Right",
        1,
        {{2, "28"}, {3, "90"}},
-       {"angle a =  90°", "angle b =  90°", "angle c =  90°", "angle d =  90°"}},
+       {"angle a = 90°", "angle b = 90°", "angle c = 90°", "angle d = 90°"}},
       {"ObtuseD", 1, {{2, "40"}, {3, "80"}}, {"angle c ≈ 51.07°", "angle d ≈ 128.93°"}},
   };
   for (const zv::test::PageCase& c : cases) {

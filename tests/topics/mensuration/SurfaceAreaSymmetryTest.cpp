@@ -91,9 +91,9 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
       {"ConeDefaults",
        0,
        {},
-       {"Radius = 37.50cm", "Sector angle =  135°", "Curved Surface Area  ≈ 1.18m²",
-        "base area  ≈ 4417.86cm²", "Total Surface Area  ≈ 1.62m²"},
-       {"360 =  135°", "Area of Base = π × 37.50²", "≈ 4417.86cm²"}},
+       {"Radius = 37.50cm", "Sector angle = 135°", "Curved Surface Area  ≈ 1.18m²", "base area  ≈ 4417.86cm²",
+        "Total Surface Area  ≈ 1.62m²"},
+       {"360 = 135°", "Area of Base = π × 37.50²", "≈ 4417.86cm²"}},
       {"ConeOfItsOwnExample",
        0,
        {"13", "7"},
@@ -106,7 +106,7 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
        {"Sphere radius = 37.50cm", "Surface Area ≈ 1.77m²"},
        {"37.50² ≈ 17671.46cm² ≈ 1.77m²"}},
       // π written as π: "4 × 3.142 × 1250² = 19634954.08" holds for π, not for the 3.142 written.
-      {"SphereWithPi", 1, {"2500"}, {}, {"Surface Area =  4 × π × 1250² ≈ 19634954.08cm² ≈ 1963.50m²"}},
+      {"SphereWithPi", 1, {"2500"}, {}, {"Surface Area = 4 × π × 1250² ≈ 19634954.08cm² ≈ 1963.50m²"}},
       // A diameter of 0 is a point, not a sphere drawn full size.
       {"SphereOfDiameterZero", 1, {"0"}, {"there is no sphere to draw", "Surface Area = 0cm²"}, {}},
   };
@@ -150,7 +150,7 @@ TEST_F(SurfaceAreaSymmetryTest, SectorArcsFollowTheAngle) {
   // A zero diameter gives a sector of 0°: no arc and no angle mark (either would be a whole circle).
   SurfaceAreaSymmetry& window = open(0);
   type(window, 1, QStringLiteral("0"));
-  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle =  0°")));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle = 0°")));
   const auto sectorShapes = [&] {
     int n = 0;
     for (DrawKind kind : {DrawKind::Arc, DrawKind::Pie, DrawKind::Circle, DrawKind::Ellipse})

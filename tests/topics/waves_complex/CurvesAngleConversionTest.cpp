@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SineDefaults",
             0,
             {},
-            {"Peak amplitude = 75cm", "angle \u00F8 =  45" + kDeg, "Amplitude at  45" + kDeg + " ≈ 53.03cm",
+            {"Peak amplitude = 75cm", "angle \u00F8 = 45" + kDeg, "Amplitude at 45" + kDeg + " ≈ 53.03cm",
              "Instantaneous values of y = Sin(\u00F8)" + kSpacedTimes + "peak amplitude."},
             {"= Sin(45)" + kSpacedTimes + "75", "≈ 0.7071067812" + kSpacedTimes + "75", "≈ 53.03cm"}},
         // The angle and the peak as typed, the sine to the digits the amplitude is worked from:
@@ -140,35 +140,35 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"SineAt270IsNegative",
                  0,
                  {{1, "270"}},
-                 {"Amplitude at  270" + kDeg + " = (-75)cm"},
+                 {"Amplitude at 270" + kDeg + " = (-75)cm"},
                  {"= Sin(270)" + kSpacedTimes + "75", "= (-1)" + kSpacedTimes + "75", "= (-75)cm"}},
         PageCase{"SineMetresInTheValueLinesOnly",
                  0,
                  {{0, "150"}, {1, "90"}},
-                 {"Peak amplitude = 1.50m", "Amplitude at  90" + kDeg + " = 1.50m"},
+                 {"Peak amplitude = 1.50m", "Amplitude at 90" + kDeg + " = 1.50m"},
                  {"= 150cm"}},
         PageCase{"CosineDefaults",
                  2,
                  {},
-                 {"Peak amplitude = 75cm", "Amplitude at  45" + kDeg + " ≈ 53.03cm"},
+                 {"Peak amplitude = 75cm", "Amplitude at 45" + kDeg + " ≈ 53.03cm"},
                  {"= Cos(45)" + kSpacedTimes + "75", "≈ 0.7071067812" + kSpacedTimes + "75", "≈ 53.03cm"}},
         PageCase{"TangentDefaults",
                  3,
                  {},
-                 {"Y Scale = 10", "angle \u00F8 =  45" + kDeg, "Amplitude at  45" + kDeg + " = 10cm",
+                 {"Y Scale = 10", "angle \u00F8 = 45" + kDeg, "Amplitude at 45" + kDeg + " = 10cm",
                   "peaks at infinity. Y scale is only a relative value."},
                  {"= Tan(45)" + kSpacedTimes + "10", "= 1" + kSpacedTimes + "10", "= 10cm"}},
         PageCase{"TangentAtItsLimit",
                  3,
                  {{0, "80"}},
-                 {"Amplitude at  80" + kDeg + " ≈ 56.71cm"},
+                 {"Amplitude at 80" + kDeg + " ≈ 56.71cm"},
                  {"= Tan(80)" + kSpacedTimes + "10", "≈ 5.67128182" + kSpacedTimes + "10", "≈ 56.71cm"}},
         PageCase{
             "CombinedDefaults",
             1,
             {},
             {"Sine Curve A. Amplitude = 5cm", "Sine Curve B. Amplitude = 10cm",
-             "Angle between A and B =  45" + kDeg, "Resultant Amplitude ≈ 13.99cm",
+             "Angle between A and B = 45" + kDeg, "Resultant Amplitude ≈ 13.99cm",
              "Resultant angle. ≈ 14.64" + kDeg,
              "Instantaneous Amplitude a = Sin(\u00F8)" + kSpacedTimes + "A"},
             // The resultant and its angle worked from a and b to ten digits: tan⁻¹(3.54 / 13.54)
@@ -188,13 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"CombinedInPhase",
                  1,
                  {{2, "0"}},
-                 {"Resultant Amplitude = 15cm", "Resultant angle. =  0" + kDeg},
+                 {"Resultant Amplitude = 15cm", "Resultant angle. = 0" + kDeg},
                  {}},
         // cos 90° held in single precision is not quite 0; the resultant is still at 90°.
         PageCase{"CombinedRightAngleWithoutB",
                  1,
                  {{1, "0"}, {2, "90"}},
-                 {"Resultant Amplitude = 5cm", "Resultant angle. =  90" + kDeg},
+                 {"Resultant Amplitude = 5cm", "Resultant angle. = 90" + kDeg},
                  {"Resultant angle = 90" + kDeg + ": b is 0, and a division by 0 has no value."}},
         // No angle on either page: the main page wrote "Resultant angle. = 0°" beside the working's none.
         PageCase{"CombinedBothFlat",
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DegreesToRadiansDefault",
                  4,
                  {},
-                 {"0 or 360" + kDeg, "Degrees =  45" + kDeg, "Radians ≈ 0.79", "Degrees" + kSpacedTimes + "π",
+                 {"0 or 360" + kDeg, "Degrees = 45" + kDeg, "Radians ≈ 0.79", "Degrees" + kSpacedTimes + "π",
                   "180", "1 radian = 180/π" + kDeg + " ≈ 57.3" + kDeg,
                   "2" + kSpacedTimes + "π radians = 360" + kDeg + ", and 2" + kSpacedTimes + "π ≈ 6.28"},
                  {"45" + kSpacedTimes + "π", "180", "≈ 0.79"}},
@@ -272,7 +272,7 @@ TEST_F(CurvesTest, LimitsHoldTheTypedAngles) {
   zv::MessageBoxRecorder boxes;
   type(w, 2, "100");
   EXPECT_EQ(w.InputLabel(2).caption(), " 90" + kDeg);
-  EXPECT_TRUE(pageTexts(w).contains("Angle between A and B =  90" + kDeg));
+  EXPECT_TRUE(pageTexts(w).contains("Angle between A and B = 90" + kDeg));
 }
 
 TEST_F(CurvesTest, NotesHoldTheParagraphsOfEachSubTopic) {
@@ -299,7 +299,7 @@ TEST_F(CurvesTest, OpeningASubTopicRestoresEveryDefault) {
   open(5);
   EXPECT_NEAR(w.Degrees, 131.78, 0.01);
   open(4);
-  EXPECT_TRUE(pageTexts(w).contains("Degrees =  45" + kDeg));
+  EXPECT_TRUE(pageTexts(w).contains("Degrees = 45" + kDeg));
 }
 
 TEST_F(CurvesTest, CurvesHaveNinetySegmentsAndTheirOwnExtras) {
@@ -364,7 +364,7 @@ TEST_F(CurvesTest, ZeroPeakDrawsAFlatCurve) {
     CurvesAngleConversion& w = open(subTopic);
     type(w, 0, "0");
     EXPECT_TRUE(pageTexts(w).contains("Peak amplitude = 0cm"));
-    EXPECT_TRUE(pageTexts(w).contains("Amplitude at  45" + kDeg + " = 0cm"));
+    EXPECT_TRUE(pageTexts(w).contains("Amplitude at 45" + kDeg + " = 0cm"));
     for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
       if (c.colour == zv::ColourFromNumber(subTopic == 0 ? 12 : 1)) {
         EXPECT_NEAR(c.y2, 140 * 1.28, 1e-3);
@@ -405,7 +405,7 @@ TEST_F(CurvesTest, TheValueMarkedAtAWholeTurnStandsClearOfItsLabel) {
     SCOPED_TRACE(subTopic);
     CurvesAngleConversion& w = open(subTopic);
     type(w, 1, "360");
-    EXPECT_TRUE(pageTexts(w).contains("angle " + kAngle + " =  360" + kDeg));
+    EXPECT_TRUE(pageTexts(w).contains("angle " + kAngle + " = 360" + kDeg));
     EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
   }
 }
@@ -456,7 +456,7 @@ TEST_F(CurvesTest, LargestAmplitudesKeepTheWorkingWithinTheCalculationPage) {
 }  // namespace
 
 // The conversions' two values are read as lines of their own, apart from the circle's labels: on
-// the 90° label's row they were read "90° Degrees =  45°".
+// the 90° label's row they were read "90° Degrees = 45°".
 TEST_F(CurvesTest, ConversionValuesAreReadApartFromTheCircleLabels) {
   struct Case {
     const char* name;
@@ -464,7 +464,7 @@ TEST_F(CurvesTest, ConversionValuesAreReadApartFromTheCircleLabels) {
     QStringList lines;
   };
   const Case cases[] = {
-      {"ToRadians", 4, {"Degrees =  45" + kDeg, "Radians ≈ 0.79", "90" + kDeg}},
+      {"ToRadians", 4, {"Degrees = 45" + kDeg, "Radians ≈ 0.79", "90" + kDeg}},
       {"ToDegrees", 5, {"Radians = 2.30", "Degrees ≈ 131.78" + kDeg, "90" + kDeg}},
   };
   for (const Case& c : cases) {
@@ -476,7 +476,7 @@ TEST_F(CurvesTest, ConversionValuesAreReadApartFromTheCircleLabels) {
 }
 
 // Opened from the contents tree, as the learner opens them, the curve pages read their value lines
-// apart from the axis's "+y": on its row they were read "+y angle ø =  45°".
+// apart from the axis's "+y": on its row they were read "+y angle ø = 45°".
 TEST_F(CurvesTest, CurveValuesAreReadApartFromTheAxisLabel) {
   zv::RegisterWindows();
   for (const char* node : {"210", "212"}) {
@@ -488,7 +488,7 @@ TEST_F(CurvesTest, CurveValuesAreReadApartFromTheAxisLabel) {
     outStream.flush();
     const QStringList read =
         out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^read\t")));
-    EXPECT_TRUE(InOrder(read, {"read\tPeak amplitude = 75cm", "read\tangle " + kAngle + " =  45" + kDeg,
-                               "read\tAmplitude at  45" + kDeg + " ≈ 53.03cm", "read\t+y"}));
+    EXPECT_TRUE(InOrder(read, {"read\tPeak amplitude = 75cm", "read\tangle " + kAngle + " = 45" + kDeg,
+                               "read\tAmplitude at 45" + kDeg + " ≈ 53.03cm", "read\t+y"}));
   }
 }
