@@ -265,8 +265,9 @@ TEST_F(AssessmentMathsTest, StandardFormWorkingWritesItsResultOnce) {
 }
 
 // Formulas are read as a teacher speaks them: the three shares one after another (they ran on as
-// one line), and the triangle's side labels together before the sine's formulas (its "adjacent"
-// was read between them).
+// one line), the triangle's side labels together before the sine's formulas (its "adjacent"
+// was read between them), and a figure's label never on the line of a formula or value beside it
+// (the disc's "270°" ran on after the radians' formula, the sphere's "Radius." after its radius).
 TEST_F(AssessmentMathsTest, FormulasAreReadEachOnItsOwn) {
   const struct {
     int node;
@@ -277,7 +278,9 @@ TEST_F(AssessmentMathsTest, FormulasAreReadEachOnItsOwn) {
        {500, 5, 8, 4},
        {"A = Quantity/(Total parts) \u00D7 A", "B = Quantity/(Total parts) \u00D7 B",
         "C = Quantity/(Total parts) \u00D7 C"}},
-      {258, {25, 50}, {"opposite", "adjacent", "hypotenuse", "\u00F8", "Sin \u00F8 = opposite/hypotenuse"}}};
+      {258, {25, 50}, {"opposite", "adjacent", "hypotenuse", "\u00F8", "Sin \u00F8 = opposite/hypotenuse"}},
+      {282, {98.53}, {"Radians  = (Degrees \u00D7 \u03C0)/180"}},
+      {263, {27.37}, {"Sphere radius = 13.685cm"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);
     zv::quiz::ChooseOperands(c.operands);
