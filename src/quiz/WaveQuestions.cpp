@@ -29,13 +29,16 @@ void DrawSineAxes() {
   DrawLine(3, 170, 25, 0, 0, 150, 8, QString());
   DrawLine(3, 215, 100, 0, 0, 75, 8, QString());
   DrawLine(3, 260, 100, 0, 0, 75, 8, QString());
-  // 180 stands right of the quarter line that crosses the axis there.
+  // 180 stands right of the quarter line that crosses the axis there. The five are read as one
+  // line from 0 to 360, though 270 and 360 stand higher than the others.
   const struct {
     int16_t x, y;
     const char* degrees;
   } labels[] = {{82, 100, "0"}, {115, 100, "90"}, {172, 100, "180"}, {205, 88, "270"}, {250, 88, "360"}};
-  for (const auto& label : labels)
-    PrintText(label.x, label.y, QString::fromLatin1(label.degrees) + DegreeSign(), 11, 8, Regular);
+  DrawReadLine([&] {
+    for (const auto& label : labels)
+      PrintText(label.x, label.y, QString::fromLatin1(label.degrees) + DegreeSign(), 11, 8, Regular);
+  });
 }
 
 }  // namespace
