@@ -5,6 +5,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
@@ -85,6 +86,8 @@ void GradientQuestion(QuestionBuilder& q) {
   if (k && theta) {
     // The rise is divided by ScaleY, so that it is drawn to the same scale as the run.
     const double run = ab * *k, rise = bc * *k / ScaleY;
+    // The triangle's letters are read apart, never around the gradient's formula below them.
+    const std::size_t figure = OutputBox ? OutputBox->log().size() : 0;
     PrintText(135, 150, QStringLiteral("A"), 14, 8, Regular);
     DrawLine(0, 150, 160, 0, static_cast<float>(run), 0, 12, QString());
     TextAt(150 + run + 7, 150, QStringLiteral("B"), 14);
@@ -96,6 +99,7 @@ void GradientQuestion(QuestionBuilder& q) {
     // The angle's letter within the angle, clear of both sides and the arc: at a shallow slope
     // beyond the arc, where the sides are far enough apart to hold it.
     PrintCornerLabel({150, 160}, 0, std::atan2(rise, run) * 180 / PiValue, AngleLetter(), 13, {40, run});
+    if (OutputBox) MarkReadApart(*OutputBox, figure);
   }
   q.answerChoices(DecimalKey, gradient, QStringLiteral("Gradient"));
   FractionAt(20, 180, 8, QStringLiteral("Gradient"), 15, true, QStringLiteral("distance BC"),

@@ -6,6 +6,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "framework/UnitText.h"
 #include "framework/VectorMarks.h"
@@ -27,7 +28,9 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   const std::optional<double> area = Worked([&] { return 4 * PiValue * r * r; });
 
   // The sphere is drawn with radius 75 whatever its size: a filled disc, its equator dashed at the
-  // back and solid at the front, a radius and the diameter's mark above it.
+  // back and solid at the front, a radius and the diameter's mark above it. Its labels are read
+  // apart, never on the radius's line beside them.
+  const std::size_t figure = OutputBox ? OutputBox->log().size() : 0;
   FillSolid(9);
   DrawCircle(0, 270, 115, 75, 9, 0, 0, 0.0f);
   FillNone();
@@ -42,6 +45,7 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   DrawWidthMark(195, 21.25f, 74, 13, QStringLiteral("d"), FlagTrue, FlagTrue);
   DrawLine(0, 195, 115, 0, 0, -93.75f, 13, QString());
   DrawLine(0, 345, 115, 0, 0, -93.75f, 13, QString());
+  if (OutputBox) MarkReadApart(*OutputBox, figure);
   q.answerChoices(AreaKey, area, QStringLiteral("Surface Area"));
   PrintText(20, 190,
             QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("pi") + Times() +

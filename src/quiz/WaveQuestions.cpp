@@ -5,6 +5,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "framework/UnitText.h"
 #include "platform/Charset.h"
@@ -28,13 +29,16 @@ void DrawSineAxes() {
   DrawLine(3, 170, 25, 0, 0, 150, 8, QString());
   DrawLine(3, 215, 100, 0, 0, 75, 8, QString());
   DrawLine(3, 260, 100, 0, 0, 75, 8, QString());
-  // 180 stands right of the quarter line that crosses the axis there.
+  // 180 stands right of the quarter line that crosses the axis there. The five are read as one
+  // line from 0 to 360, though 270 and 360 stand higher than the others.
   const struct {
     int16_t x, y;
     const char* degrees;
   } labels[] = {{82, 100, "0"}, {115, 100, "90"}, {172, 100, "180"}, {205, 88, "270"}, {250, 88, "360"}};
-  for (const auto& label : labels)
-    PrintText(label.x, label.y, QString::fromLatin1(label.degrees) + DegreeSign(), 11, 8, Regular);
+  DrawReadLine([&] {
+    for (const auto& label : labels)
+      PrintText(label.x, label.y, QString::fromLatin1(label.degrees) + DegreeSign(), 11, 8, Regular);
+  });
 }
 
 }  // namespace
@@ -95,7 +99,9 @@ void DegreesToRadiansQuestion(QuestionBuilder& q) {
   // With π itself: 57.3 for 180 / π would mark 90.82° as 1.58 radians, where it is 1.59.
   const double radians = theta * PiValue / 180;
 
-  // A disc hatched in yellow, its quarters labelled.
+  // A disc hatched in yellow, its quarters labelled: read apart, so that the label under it is
+  // never read on the formula's line beside it.
+  const std::size_t figure = OutputBox ? OutputBox->log().size() : 0;
   if (OutputBox) {
     OutputBox->setFillColor(ColourFromNumber(14));
     OutputBox->setFillStyle(kFillDiagonalCross);
@@ -113,6 +119,7 @@ void DegreesToRadiansQuestion(QuestionBuilder& q) {
   FillNone();
   DrawLine(0, 95, 100, -1, 305, 100, 0, QString());
   DrawLine(0, 200, 18, -1, 200, 184, 0, QString());
+  if (OutputBox) MarkReadApart(*OutputBox, figure);
   const QString answer = q.answerChoices(DecimalKey, radians, QStringLiteral("Radians"));
   FractionAt(20, 185, 8, QStringLiteral("Radians "), 15, true,
              QStringLiteral("Degrees") + Times() + QStringLiteral("\u03C0"), QStringLiteral("180"));

@@ -265,8 +265,11 @@ TEST_F(AssessmentMathsTest, StandardFormWorkingWritesItsResultOnce) {
 }
 
 // Formulas are read as a teacher speaks them: the three shares one after another (they ran on as
-// one line), and the triangle's side labels together before the sine's formulas (its "adjacent"
-// was read between them).
+// one line), the triangle's side labels together before the sine's formulas (its "adjacent"
+// was read between them), and a figure's label never on the line of a formula or value beside it
+// (the disc's "270°" ran on after the radians' formula, the sphere's "Radius." after its radius,
+// the slope's letters around the gradient's formula), and the sine curve's degrees from 0 to 360
+// (its higher 270° and 360° were read first).
 TEST_F(AssessmentMathsTest, FormulasAreReadEachOnItsOwn) {
   const struct {
     int node;
@@ -277,7 +280,11 @@ TEST_F(AssessmentMathsTest, FormulasAreReadEachOnItsOwn) {
        {500, 5, 8, 4},
        {"A = Quantity/(Total parts) \u00D7 A", "B = Quantity/(Total parts) \u00D7 B",
         "C = Quantity/(Total parts) \u00D7 C"}},
-      {258, {25, 50}, {"opposite", "adjacent", "hypotenuse", "\u00F8", "Sin \u00F8 = opposite/hypotenuse"}}};
+      {258, {25, 50}, {"opposite", "adjacent", "hypotenuse", "\u00F8", "Sin \u00F8 = opposite/hypotenuse"}},
+      {282, {98.53}, {"Radians  = (Degrees \u00D7 \u03C0)/180"}},
+      {263, {27.37}, {"Sphere radius = 13.685cm"}},
+      {280, {116, 36.59}, {"A \u00F8 B", "Gradient = (distance BC)/(distance AB)"}},
+      {281, {28.91, 32.93}, {"0\u00B0 90\u00B0 180\u00B0 270\u00B0 360\u00B0"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);
     zv::quiz::ChooseOperands(c.operands);
