@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "platform/Charset.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -253,6 +254,19 @@ QString MoneyText(const ExactDecimal& amount) { return PoundSign() + amount.Digi
 QString ValueText(const ExactDecimal& amount) {
   const QString digits = (amount.Sign() < 0 ? -amount : amount).Digits(amount.Places() == 0 ? 0 : 2);
   return amount.Sign() < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
+}
+
+QString ExactResultSign(const ExactDecimal& exact, const QString& figure) {
+  QString number = figure.trimmed();
+  bool negative = false;
+  if (number.startsWith(QStringLiteral("(-")) && number.endsWith(QLatin1Char(')'))) {
+    number = number.mid(2, number.size() - 3);
+    negative = true;
+  }
+  const double shown = Val(number);
+  const bool same =
+      std::isfinite(shown) && (negative ? -ExactDecimal::Of(shown) : ExactDecimal::Of(shown)) == exact;
+  return same ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 }
 
 }  // namespace zv

@@ -61,5 +61,10 @@ QString MoneyText(const ExactDecimal& amount);
 // without decimals, any other with every decimal it holds and at least two ("217.50",
 // "9999999800", "(-5.25)").
 QString ValueText(const ExactDecimal& amount);
+// The sign between a working and the figure written for its exact value: " = " only where the
+// figure ("9999999800", "(-2.5)", "1.15792 × 10⁷⁷") reads back as that very decimal, " ≈ "
+// where it only rounds it. A double's fifteen digits cannot tell 99999.999² (9999999800.000001)
+// from the 9999999800 written; the exact value can.
+QString ExactResultSign(const ExactDecimal& exact, const QString& figure);
 
 }  // namespace zv

@@ -10,6 +10,7 @@
 #include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -363,35 +364,40 @@ void drawPythagorasWorking(double a, double b, double c) {
   const std::optional<double> worked = HypotenuseForWorking(a, b, c);
   const QString fc = TypedValueText(HypotenuseShown(a, b, c)),
                 cInLegs = PoweredText(worked ? TypedValueText(*worked) : QStringLiteral("c"));
-  // Each square after "=" where its figure is the square itself, after "≈" where fifteen digits
-  // only round it (a leg of 3.402823 × 10³⁸).
-  const long double la = a, lb = b;
+  // Each square after "=" where its figure is the square itself, after "≈" where it only rounds
+  // it (a leg of 3.402823 × 10³⁸, or of 99999.999, whose square 9999999800.000001 fifteen digits
+  // write as 9999999800): each row's sign is worked exactly from the figures it writes.
+  const ExactDecimal ea = ExactDecimal::Of(a), eb = ExactDecimal::Of(b), sa = ea * ea, sb = eb * eb;
   const QString a2 = TypedValueText(ExactSquare(a)), b2 = TypedValueText(ExactSquare(b)),
                 c2 = TypedValueText(Round(ExactSquare(a) + ExactSquare(b), 15));
   // A rounded c in the legs' rows makes each of them "≈": 5.186² - 4² is 10.894596, not 3.3².
-  const long double cw = worked.value_or(c), lw = cw * cw;
+  const ExactDecimal cw = worked ? ExactDecimal::Of(*worked) : ExactDecimal(),
+                     cSquare = worked ? cw * cw : sa + sb, a2Worked = cSquare - sb, b2Worked = cSquare - sa;
   const QString cSign = worked ? ResultSign(c, TypedValueText(*worked)) : QStringLiteral(" = ");
-  const long double a2Worked = worked ? lw - lb * lb : la * la, b2Worked = worked ? lw - la * la : lb * lb;
+  const QString equal = QStringLiteral(" = "), about = QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
   CalcLine(10, 15,
            QStringLiteral("a") + sq + cSign + cInLegs + sq + QStringLiteral(" - ") + pb + sq +
-               ResultSign(a2Worked, a2) + a2);
+               ExactResultSign(a2Worked, a2) + a2);
   CalcLine(10, 40,
            QStringLiteral("b") + sq + cSign + cInLegs + sq + QStringLiteral(" - ") + pa + sq +
-               ResultSign(b2Worked, b2) + b2);
+               ExactResultSign(b2Worked, b2) + b2);
   CalcLine(10, 65,
            QStringLiteral("c") + sq + QStringLiteral(" = ") + pa + sq + QStringLiteral(" + ") + pb + sq +
-               ResultSign(la * la + lb * lb, c2) + c2);
+               ExactResultSign(sa + sb, c2) + c2);
   const auto rootRow = [&](int16_t y, const QString& name, const QString& radicand, const QString& result,
                            const QString& sign = QStringLiteral(" = ")) {
     PrintRoot(10, y, 8, name, 9, FlagTrue, radicand, Regular);
     CalcLine(PenXAfter(10), y, sign + result);
   };
+  // A leg is the root of its row's working only where its square is that working exactly.
   rootRow(90, QStringLiteral("a"), cInLegs + sq + QStringLiteral(" - ") + pb + sq, fa,
-          ResultSign(std::sqrt(std::fabs(a2Worked)), fa));
+          a2Worked == sa ? equal : about);
   rootRow(115, QStringLiteral("b"), cInLegs + sq + QStringLiteral(" - ") + pa + sq, fb,
-          ResultSign(std::sqrt(std::fabs(b2Worked)), fb));
+          b2Worked == sb ? equal : about);
   // c is rounded where the root has more decimals than it is written with.
-  rootRow(140, QStringLiteral("c"), pa + sq + QStringLiteral(" + ") + pb + sq, fc, ResultSign(c, fc));
+  const ExactDecimal shownC = ExactDecimal::Of(HypotenuseShown(a, b, c));
+  rootRow(140, QStringLiteral("c"), pa + sq + QStringLiteral(" + ") + pb + sq, fc,
+          shownC * shownC == sa + sb ? equal : about);
 }
 
 }  // namespace

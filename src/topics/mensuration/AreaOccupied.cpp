@@ -39,9 +39,7 @@ QString exactAreaSign(const ExactDecimal& exact, const QString& figure) {
   const bool metres = figure.endsWith(QStringLiteral("m") + SquaredSign()) &&
                       !figure.endsWith(QStringLiteral("cm") + SquaredSign());
   const QString number = figure.left(figure.size() - 3 + (metres ? 1 : 0));
-  const bool same = Derive<ExactDecimal>([&] { return ExactDecimal::Of(Val(number)); }) ==
-                    std::optional<ExactDecimal>(metres ? exact.Shifted(-4) : exact);
-  return same ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  return ExactResultSign(metres ? exact.Shifted(-4) : exact, number);
 }
 
 // AreaText after its sign: from the exact area where there is one (the product of typed lengths),

@@ -38,8 +38,7 @@ QString ExactPowerText(double base, int index, QString* sign) {
   ExactDecimal power = ExactDecimal::Whole(1);
   for (int k = 0; k < index; ++k) power = power * factor;
   const QString text = SignedText(checkedResult(power.ToDouble()));
-  const bool exact = ExactDecimal::Of(Val(text)) == power;
-  *sign = exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  *sign = ExactResultSign(power, text);
   return text;
 }
 

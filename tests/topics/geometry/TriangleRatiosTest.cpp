@@ -159,14 +159,16 @@ TEST_F(TriangleRatiosTest, WorkingHoldsForTheFiguresItWrites) {
         "b" + sq + " \u2248 5.186" + sq + " - 3.30" + sq + " \u2248 16",
         "c" + sq + " = 3.30" + sq + " + 4" + sq + " = 26.89", "\u2248 3.30", "\u2248 4", "\u2248 5.19"}},
       // The hypotenuse to the decimals of the leg typed with more: at two it was 100000 beside a
-      // leg of 99999.999, and 12.35 for a hypotenuse of 12.345.
+      // leg of 99999.999, and 12.35 for a hypotenuse of 12.345. The squares there have sixteen
+      // digits (99999.999² is 9999999800.000001): the fifteen written only round them.
       {"PythagorasOfTheLargestLeg",
        0,
        {{0, "99999.999"}},
        {"opposite = 999.99999m", "hypotenuse \u2248 999.99999m"},
-       {"c" + sq + " = 99999.999" + sq + " + 4" + sq + " = 9999999816", "= 99999.999", "\u2248 4",
+       {"a" + sq + " = 99999.99908" + sq + " - 4" + sq + " \u2248 9999999800",
+        "c" + sq + " = 99999.999" + sq + " + 4" + sq + " \u2248 9999999816", "\u2248 99999.999", "\u2248 4",
         "\u2248 99999.999"},
-       {"100000", "1000m"}},
+       {"100000", "1000m", "= 9999999800", "= 9999999816"}},
       {"PythagorasOfOneLeg",
        0,
        {{0, "12.345"}, {1, "0"}},
