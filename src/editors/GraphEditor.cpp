@@ -337,6 +337,18 @@ void GraphEditor::RedrawGraphs() {
   LockInputLabels();
 }
 
+namespace {
+
+QString twoDecimalResult(double y) {
+  // Two decimals, as Format y asks, after "=" only where they are the value itself, else after
+  // "≈" (10/3 is about 3.33, 0.00000001 about 0.00); past fifteen whole digits the decimals would only
+  // pad digits the value does not hold, so it is written in standard form.
+  const QString shown = std::fabs(y) < 1e15 ? FormatPattern(y, QStringLiteral("0.00")) : ValueText(y);
+  return ResultSign(y, shown) + shown;
+}
+
+}  // namespace
+
 void GraphEditor::EvaluateExpressions() {
   // One click is one action: its evaluations, the single x's and the sweep's, share one time
   // limit, and it shows one message.
@@ -367,9 +379,8 @@ void GraphEditor::EvaluateExpressions() {
     }
     try {
       const script::Value y = Evaluate(ScriptControl1, EquationTextBox(e).text());
-      const QString shown =
-          Check2->isChecked() ? FormatPattern(EngineNumber(y), QStringLiteral("0.00")) : StrText(y);
-      Label4(e).setText(QStringLiteral(" = ") + shown);
+      Label4(e).setText(Check2->isChecked() ? twoDecimalResult(EngineNumber(y))
+                                            : QStringLiteral(" = ") + StrText(y));
     } catch (const std::exception& failure) {
       Label4(e).setText(QStringLiteral(" = ") + QString::fromLatin1(NoResultText));
       // Said once for the line at this x; the chart shows the expression where it has a value.
@@ -415,13 +426,18 @@ QStringList GraphEditor::chartReading() const {
     const QString name = plotted.size() > 1 ? QStringLiteral("Line %1: ").arg(e + 1) : QString();
     const QString expression = EquationTextBox(e).text().simplified();
     expressions << name + QStringLiteral("y = ") + expression;
-    // The value beside the expression (" =  2560", or that it has none there).
+    // The value beside the expression (" =  2560", " ≈ 3.33" where Format y rounds it, or that it
+    // has none there).
     QString result = Label4(e).text().trimmed();
-    if (result.startsWith(QLatin1Char('='))) result = result.mid(1).trimmed();
+    const bool rounded = result.startsWith(AboutEqualSign());
+    if (rounded || result.startsWith(QLatin1Char('='))) result = result.mid(1).trimmed();
     if (!result.isEmpty())
       expressions << name + QStringLiteral("at x = ") + InputLabel(6).caption().trimmed() +
-                         (result == QLatin1String(NoResultText) ? QStringLiteral(", no result")
-                                                                : QStringLiteral(", y = ") + result);
+                         (result == QLatin1String(NoResultText)
+                              ? QStringLiteral(", no result")
+                              : (rounded ? QStringLiteral(", y ") + AboutEqualSign() + QLatin1Char(' ')
+                                         : QStringLiteral(", y = ")) +
+                                    result);
     used += QLatin1Char(' ') + expression;
   }
   // The values the expressions read, as the panels show them, and the constants.

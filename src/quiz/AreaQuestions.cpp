@@ -140,8 +140,9 @@ void TriangleAreaQuestion(QuestionBuilder& q) {
   if (!height || !area) return;
   const QString heightText = LengthText(*height);
   PrintText(10, 25,
-            QStringLiteral("height = Sin(") + ValueText(angle.value) + QStringLiteral(")") + Times() +
-                ValueText(s) + UnitResultSign(*height, QStringLiteral("cm"), heightText) + heightText,
+            QStringLiteral("height = Sin(") + ValueText(angle.value) + DegreeSign() + QStringLiteral(")") +
+                Times() + ValueText(s) + UnitResultSign(*height, QStringLiteral("cm"), heightText) +
+                heightText,
             15, 8, Regular);
   // The height to eight decimals, the digits the area is worked from: "≈" where they round it,
   // and where the answer's figure rounds the area.

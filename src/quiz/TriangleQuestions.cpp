@@ -130,9 +130,10 @@ void AdjacentUsingCosQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   if (a)
-    WorkedLine(
-        25, QStringLiteral("Cos (") + ValueText(angle.value) + QStringLiteral(")") + Times() + ValueText(h),
-        *a, WorkedLengthText(*a));
+    WorkedLine(25,
+               QStringLiteral("Cos (") + ValueText(angle.value) + DegreeSign() + QStringLiteral(")") +
+                   Times() + ValueText(h),
+               *a, WorkedLengthText(*a));
 }
 
 }  // namespace zv::quiz

@@ -81,8 +81,9 @@ void SineCurveQuestion(QuestionBuilder& q) {
 
   q.onCalc();
   PrintText(10, 25,
-            QStringLiteral(" = Sin(") + ValueText(theta) + QStringLiteral(")") + Times() + ValueText(a), 15,
-            8, Regular);
+            QStringLiteral(" = Sin(") + ValueText(theta) + DegreeSign() + QStringLiteral(")") + Times() +
+                ValueText(a),
+            15, 8, Regular);
   // The sine to eight decimals: at two, 0.71 x 25 would be 17.75, not the 17.68 below.
   // "≈" where those digits round the sine, and where the figure written rounds the value.
   const double sine = std::sin(Radians(theta));

@@ -237,10 +237,20 @@ TEST_F(GraphEditorTest, TheChartReadsItsExpressionsWithTheirValuesRangesAndKeyPo
               "Line 3: y = x to the power 2 over 4 + 3 over 2");
 }
 
+// Format y writes two decimals, after "=" only where they are the value (36824.6267... is about
+// 36824.63, 1E-8 about 0.00), and a value past fifteen whole digits in standard form, not in
+// digits it does not hold; the chart's reading says the same.
 TEST_F(GraphEditorTest, FormatYAndRangeByTen) {
   GraphEditor& w = show();
   click("Check2");
-  EXPECT_EQ(values(), QStringList({" = 2560.00", " = 36824.63", " = 456.00"}));
+  EXPECT_EQ(values().join('|').toStdString(), " = 2560.00| \u2248 36824.63| = 456.00");
+  setText("EquationTextBox(0)", "x / 3");
+  setText("EquationTextBox(1)", "x * 1E-9");
+  setText("EquationTextBox(2)", "x * 1.234E20");
+  click("ReFreshButton");
+  EXPECT_EQ(values().join('|').toStdString(), " \u2248 3.33| \u2248 0.00| = 1.234 \u00D7 10\u00B2\u00B9");
+  EXPECT_TRUE(zv::WrittenPageLines(w.MSChart1).contains("Line 1: at x = 10, y \u2248 3.33"))
+      << zv::WrittenPageLines(w.MSChart1).join('|').toStdString();
   click("Check1");
   EXPECT_EQ(w.MSChart1->rowCount(), 2001);
   EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 200);

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
             4,
             {100, 45},
             {"hypotenuse = 100cm", "Angle =  45°", "adjacent = Cos ø × hypotenuse."},
-            {"Cos (45) × 100 ≈ 70.71cm"},
+            {"Cos (45\u00B0) × 100 ≈ 70.71cm"},
             "70.71cm",
             "Select 'Adjacent'",
             "Given that the angle ø for a right angle triangle is  45° and the length of the hypotenuse "
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       4,
                       {140, 22.5},
                       {"hypotenuse = 140cm", "Angle = 22.50°"},
-                      {"Cos (22.50) × 140 ≈ 129.34cm", "≈ 1.29m"},
+                      {"Cos (22.50\u00B0) × 140 ≈ 129.34cm", "≈ 1.29m"},
                       "1.29m",
                       "Select 'Adjacent'",
                       ""},
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
             {45, 100, 50},
             {"base = 100cm", "side = 50cm", "angle ø =  45°", "ø", "height = Sin(ø) × side",
              "Area =", "base × height", "2"},
-            {"height = Sin(45) × 50 ≈ 35.36cm", "Area ≈", "100 × 35.35533906", "2", "≈ 1767.77cm²"},
+            {"height = Sin(45\u00B0) × 50 ≈ 35.36cm", "Area ≈", "100 × 35.35533906", "2", "≈ 1767.77cm²"},
             "1767.77cm²",
             "Select 'Triangle Area'",
             "Calculate the area occupied by a triangle with the following dimensions. Length of one side "
@@ -531,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
             {25, 45},
             {"x", "+y", "-y", "0°", "90°", "180°", "270°", "360°", "Peak amplitude = 25cm", "angle ø =  45°",
              "Instantaneous value of y = sin(ø) × peak amplitude."},
-            {"= Sin(45) × 25", "≈ 0.70710678 × 25", "≈ 17.68cm"},
+            {"= Sin(45\u00B0) × 25", "≈ 0.70710678 × 25", "≈ 17.68cm"},
             "17.68cm",
             "Select 'Value @  45° '",
             "Calculate the instantaneous value on the sine waveform at  45° when the peak amplitude is "
