@@ -429,7 +429,7 @@ TEST_F(PageFitTest, PagesReadEachLabelApartFromFarTexts) {
        {1},
        {"No shops sampled = 24", "\u00B11\u03C3"},
        "^(?!\u00B1\\d\u03C3$).*\u03C3"},
-      {"CubeRoots", 40, {1}, {"= \u221B2.54"}, "cm = \u221B"},
+      {"CubeRoots", 40, {1}, {"Side = \u221B2.54"}, "cm = \u221B"},
       {"CumulativeFrequency", 231, {1}, {}, "\\d+ \\d+ \\d+ Statistical Values"},
       {"TriangleInteriorAngles",
        57,

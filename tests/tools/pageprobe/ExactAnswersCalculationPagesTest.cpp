@@ -853,7 +853,7 @@ TEST_F(ExactCalculationPages, AWorkingInCentimetresStatesItsResultInCentimetres)
       {"SphereSurfaceArea",
        123,
        {"99999"},
-       QStringLiteral("Surface Area =  4 × π × 49999.50² ≈ 31415298220.51cm² ≈ 3141529.82m²")},
+       QStringLiteral("Surface Area = 4 × π × 49999.50² ≈ 31415298220.51cm² ≈ 3141529.82m²")},
       {"CylinderSurfaceArea",
        119,
        {"2.5", "99999"},
