@@ -340,6 +340,25 @@ void addSummationSigns(const std::vector<DrawCall>& log, const std::vector<int>&
   }
 }
 
+// A piece's item one line tall about its middle, or, where its texts spell a word set one letter
+// under another, upright and as tall as they are.
+void settlePieceItems(const std::map<int, std::size_t>& pieceItem, const std::map<int, double>& pieceLine,
+                      std::map<int, QString>& pieceLetters, std::vector<Item>& out) {
+  for (const auto& [piece, index] : pieceItem) {
+    Item& item = out[index];
+    const double line = pieceLine.at(piece);
+    // Letters set one under another keep their height: the word stands beside all of them. A
+    // narrow stacked fraction ("1" over "8") is as tall, but it is no word its texts spell.
+    item.upright =
+        item.height() > 2.5 * line && item.width() < 2 * line &&
+        QString(item.text).remove(QLatin1Char(' ')) == pieceLetters[piece].remove(QLatin1Char(' '));
+    if (item.upright) continue;
+    const double middle = (item.top + item.bottom) / 2, half = line / 2;
+    item.top = middle - half;
+    item.bottom = middle + half;
+  }
+}
+
 // The texts of the picture's log, a piece's texts as one item: as wide as its texts and one line tall about
 // their middle (a fraction's bar, a column of digits' row).
 std::vector<Item> items(const Picture& picture, const QString& notice) {
@@ -406,18 +425,7 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
     item.fontSize = std::max(item.fontSize, call.fontSize);
     pieceLine[piece] = std::min(pieceLine[piece], call.py2 - call.py);
   }
-  for (const auto& [piece, index] : pieceItem) {
-    Item& item = out[index];
-    // Letters set one under another keep their height: the word stands beside all of them. A
-    // narrow stacked fraction ("1" over "8") is as tall, but it is no word its texts spell.
-    item.upright =
-        item.height() > 2.5 * pieceLine[piece] && item.width() < 2 * pieceLine[piece] &&
-        QString(item.text).remove(QLatin1Char(' ')) == pieceLetters[piece].remove(QLatin1Char(' '));
-    if (item.upright) continue;
-    const double middle = (item.top + item.bottom) / 2, half = pieceLine[piece] / 2;
-    item.top = middle - half;
-    item.bottom = middle + half;
-  }
+  settlePieceItems(pieceItem, pieceLine, pieceLetters, out);
   out.erase(std::remove_if(out.begin(), out.end(), [](const Item& i) { return i.text.trimmed().isEmpty(); }),
             out.end());
   joinStackedFractions(log, out);
