@@ -530,14 +530,6 @@ double typedSumExactly(double value, int places) {
   return std::fabs(value) < 1e15 ? Round(value, places) : value;
 }
 
-// The sign before `written`, the figure for the sum or difference `exact` of typed values worked
-// as `worked`: "≈" where the figure only rounds it, in its digits or past a double's (10³⁸ + 10
-// is worked as 10³⁸).
-QString typedSumSign(const ExactDecimal& exact, double worked, const QString& written) {
-  if (ExactDecimal::Of(worked) != exact) return QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
-  return ResultSign(worked, written);
-}
-
 }  // namespace
 
 void Algebra0::SolvingAdditionSubtractionPage() {
@@ -552,7 +544,7 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   const QString differenceText = difference ? TypedValueText(*difference) : QString();
   const QString sumText = sum ? TypedValueText(*sum) : QString();
   const ExactDecimal typed1 = ExactDecimal::Of(N1), typed2 = ExactDecimal::Of(N2);
-  const QString differenceSign = difference ? typedSumSign(typed1 - typed2, *difference, differenceText) : is;
+  const QString differenceSign = difference ? ExactResultSign(typed1 - typed2, differenceText) : is;
   const QString differenceLeft = differenceText + differenceSign;
   // Each row: y, its sides, its colour and its note.
   struct Row {
@@ -578,7 +570,7 @@ void Algebra0::SolvingAdditionSubtractionPage() {
   }
   if (sum)
     rows.push_back(
-        {275, QStringLiteral("a") + typedSumSign(typed2 + typed1, *sum, sumText), sumText, 2, QString()});
+        {275, QStringLiteral("a") + ExactResultSign(typed2 + typed1, sumText), sumText, 2, QString()});
   // The rows in size 10, smaller at most until the widest left side, right side and note fit the
   // page one after the other.
   const auto rowsWidth = [&](int16_t size) {

@@ -88,12 +88,11 @@ std::array<SignCase, 4> signCases(double a, double b, double result) {
 // " = " where that figure is exactly what the written ones make, " ≈ " where it only rounds it (a
 // figure past fifteen digits: 10¹⁸ + 0.01 is written 1 × 10¹⁸).
 QString writtenSumSign(const QString& first, const QString& second, bool subtract, const QString& result) {
-  const bool exact = Derive<bool>([&] {
-                       const ExactDecimal a = ExactDecimal::Of(ShownNumber(first)),
-                                          b = ExactDecimal::Of(ShownNumber(second));
-                       return (subtract ? a - b : a + b) == ExactDecimal::Of(ShownNumber(result));
-                     }).value_or(false);
-  return exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  const std::optional<ExactDecimal> worked = Derive<ExactDecimal>([&] {
+    const ExactDecimal a = ExactDecimal::Of(ShownNumber(first)), b = ExactDecimal::Of(ShownNumber(second));
+    return subtract ? a - b : a + b;
+  });
+  return worked ? ExactResultSign(*worked, result) : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 }
 
 // A bar's signed length: |factor x value|, negated for a negative value.
