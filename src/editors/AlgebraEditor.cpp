@@ -83,7 +83,7 @@ const std::vector<KeypadKey> Keys = {
 AlgebraEditor::AlgebraEditor()
     : PageWindow(QStringLiteral("AlgebraEditor"), QStringLiteral("Algebra Editor")) {
   ScriptControl1.setHost(&EditorScriptHost());
-  ScriptControl1.setMathsPrecedence(true);
+  ScriptControl1.setMathsRules(true);
   buildControls();
   fixSizeTwips(FixedWidth, FixedHeight);
 }

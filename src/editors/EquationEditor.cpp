@@ -77,7 +77,7 @@ const char* const VariablePrefixes[] = {"A = ", "B = ", "C = ", "D = ", "x = ", 
 EquationEditor::EquationEditor()
     : PageWindow(QStringLiteral("EquationEditor"), QStringLiteral("Equation Editor")) {
   ScriptControl1.setHost(&EditorScriptHost());
-  ScriptControl1.setMathsPrecedence(true);
+  ScriptControl1.setMathsRules(true);
   placeTwips(Picture1, 0, 0, FixedWidth, FixedHeight);
   Picture1->lower();
   ReadLinesAloud(Picture1, [this] { return workingLines(); });

@@ -108,7 +108,7 @@ void ResetGraphEditorState() { GraphEditorKeptState() = GraphEditorState(); }
 
 GraphEditor::GraphEditor() : PageWindow(QStringLiteral("GraphEditor"), QStringLiteral("Graph Editor")) {
   ScriptControl1.setHost(&EditorScriptHost());
-  ScriptControl1.setMathsPrecedence(true);
+  ScriptControl1.setMathsRules(true);
   buildControls();
   buildKeypad();
   fixSizeTwips(FixedWidth, FixedHeight);

@@ -901,6 +901,17 @@ void InPlace::set(const Expr* e) {
   return compareOperands(a, b, isNull);
 }
 
+Value ShownDigits::eval(Ctx& ctx) const {
+  Value v = operand->eval(ctx);
+  if (v.type() != VType::Double || !std::isfinite(v.toDouble())) return v;
+  // The shortest text of fifteen significant digits read back: the value the editors write.
+  char buf[48];
+  const char* end = std::to_chars(buf, buf + sizeof buf, v.toDouble(), std::chars_format::general, 15).ptr;
+  double shown = v.toDouble();
+  std::from_chars(buf, end, shown, std::chars_format::general);
+  return Value::real(shown);
+}
+
 int Compare::compareOperands(const Value& a, const Value& b, bool& isNull) const {
   isNull = false;
   if (op == CmpOp::Is) {

@@ -426,6 +426,15 @@ struct Negate final : Expr {
   bool pure() const override { return operand->pure(); }
 };
 
+// A comparison's operand under the expression editors' rules: a Double is taken at the fifteen
+// significant digits the editors show it with, so that 0.1 + 0.2 = 0.3 holds as the page writes
+// both sides; other values pass unchanged.
+struct ShownDigits final : Expr {
+  ExprPtr operand;
+  Value eval(Ctx& ctx) const override;
+  bool pure() const override { return operand->pure(); }
+};
+
 struct NotOp final : Expr {
   ExprPtr operand;
   Value eval(Ctx& ctx) const override { return opNot(operand->eval(ctx)); }

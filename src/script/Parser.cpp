@@ -1193,6 +1193,10 @@ ExprPtr Parser::parseCompare() {
     auto c = std::make_unique<Compare>();
     c->op = op;
     c->right = parseConcat();
+    if (eng_.mathsRules && op != CmpOp::Is) {
+      l = shownDigits(std::move(l), at);
+      c->right = shownDigits(std::move(c->right), at);
+    }
     c->depth = std::max(l->depth, c->right->depth) + 1;
     c->left = std::move(l);
     c->rightPure = c->right->pure();
@@ -1204,6 +1208,14 @@ ExprPtr Parser::parseCompare() {
     }
     l = finish(std::move(c), at);
   }
+}
+
+ExprPtr Parser::shownDigits(ExprPtr operand, const Token& at) {
+  auto n = std::make_unique<ShownDigits>();
+  n->depth = operand->depth + 1;
+  n->literal = operand->literal;  // a number literal still decides how a text compares with it
+  n->operand = std::move(operand);
+  return finish(std::move(n), at);
 }
 
 ExprPtr Parser::parseConcat() {
@@ -1244,7 +1256,7 @@ ExprPtr Parser::parseIntDiv() {
 
 ExprPtr Parser::parseMul() {
   // In mathematics a sign applies to the power after it, so a factor starts at the sign.
-  const auto factor = [this] { return eng_.mathsPrecedence ? parseUnary() : parsePow(); };
+  const auto factor = [this] { return eng_.mathsRules ? parseUnary() : parsePow(); };
   ExprPtr l = factor();
   while (peek().kind == Tok::Star || peek().kind == Tok::Slash) {
     const Token at = next();
@@ -1254,7 +1266,7 @@ ExprPtr Parser::parseMul() {
 }
 
 ExprPtr Parser::parsePow() {
-  if (eng_.mathsPrecedence) {
+  if (eng_.mathsRules) {
     // base ^ exponent, the exponent a signed power in its turn: 2^3^2 = 2^(3^2), 2^-1 = 0.5.
     ExprPtr base = parsePrimary();
     if (peek().kind != Tok::Caret) return base;
@@ -1291,7 +1303,7 @@ ExprPtr Parser::parseUnary() {
     n->operand = std::move(operand);
     return finish(std::move(n), at);
   }
-  return eng_.mathsPrecedence ? parsePow() : parsePrimary();
+  return eng_.mathsRules ? parsePow() : parsePrimary();
 }
 
 ExprPtr Parser::parsePrimary() {

@@ -118,6 +118,8 @@ class Parser {
   ExprPtr parseNot();
   ExprPtr parseCompare();
   ExprPtr parseConcat();
+  // A comparison's operand under mathematics' rules (ShownDigits).
+  ExprPtr shownDigits(ExprPtr operand, const Token& at);
   ExprPtr parseAdd();
   ExprPtr parseMod();
   ExprPtr parseIntDiv();

@@ -204,10 +204,11 @@ struct Engine {
   // Whether the parser builds the fast forms (Nodes.h) or only the general forms they stand
   // for; off only to check that both give the same results.
   bool fastForms = true;
-  // Mathematics' precedence for "^" (the expression editors): a power binds tighter than a
-  // leading sign and stacked powers work from the top, -2^2 = -4 and 2^3^2 = 512. Off (the
-  // language's rule, programs) a sign binds first and powers work left to right.
-  bool mathsPrecedence = false;
+  // Mathematics' rules (the expression editors): a power binds tighter than a leading sign and
+  // stacked powers work from the top, -2^2 = -4 and 2^3^2 = 512; a comparison takes its numbers
+  // at the fifteen digits the editors show, 0.1 + 0.2 = 0.3 is True. Off (the language's rules,
+  // programs) a sign binds first, powers work left to right and numbers compare exactly.
+  bool mathsRules = false;
 
   // Call stack of values.
   static constexpr std::size_t kStackSlots = 1u << 15;

@@ -263,10 +263,10 @@ Value ScriptControl::eval(const std::string& expression) {
 
 void ScriptControl::setFastForms(bool on) { eng_->fastForms = on; }
 
-void ScriptControl::setMathsPrecedence(bool on) {
-  if (eng_->mathsPrecedence == on) return;
+void ScriptControl::setMathsRules(bool on) {
+  if (eng_->mathsRules == on) return;
   cache_->clear();
-  eng_->mathsPrecedence = on;
+  eng_->mathsRules = on;
 }
 
 void ScriptControl::reset() {
@@ -276,12 +276,12 @@ void ScriptControl::reset() {
   }
   ScriptHost* host = eng_->host;
   const bool fastForms = eng_->fastForms;
-  const bool mathsPrecedence = eng_->mathsPrecedence;
+  const bool mathsRules = eng_->mathsRules;
   cache_->clear();
   eng_ = std::make_unique<Engine>();
   eng_->host = host;
   eng_->fastForms = fastForms;
-  eng_->mathsPrecedence = mathsPrecedence;
+  eng_->mathsRules = mathsRules;
   error_ = ScriptErrorInfo();
 }
 

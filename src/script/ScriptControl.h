@@ -65,9 +65,10 @@ class ScriptControl {
   // with only the general forms they stand for; the results must be the same (tests check it).
   void setFastForms(bool on);
 
-  // Whether text parsed from now on follows mathematics' precedence for "^" (-2^2 = -4,
-  // 2^3^2 = 512) rather than the language's (-2^2 = 4); off by default. Clears the parse cache.
-  void setMathsPrecedence(bool on);
+  // Whether text parsed from now on follows mathematics' rules rather than the language's:
+  // precedence for "^" (-2^2 = -4, 2^3^2 = 512, where the language has -2^2 = 4) and numbers
+  // compared at the fifteen digits shown (0.1 + 0.2 = 0.3); off by default. Clears the parse cache.
+  void setMathsRules(bool on);
 
   // Asks a running operation to end with error "Script stopped"; safe from any thread.
   void requestStop();

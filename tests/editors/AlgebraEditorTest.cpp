@@ -105,6 +105,20 @@ TEST_F(AlgebraEditorTest, ASignBeforeAPowerAppliesToThePower) {
   EXPECT_EQ(result(1), " 528");
 }
 
+// A comparison holds as the window writes its sides: 0.1 + 0.2 is written .3, so it equals 0.3.
+TEST_F(AlgebraEditorTest, AComparisonTakesTheValuesAsWritten) {
+  show();
+  setText("ExpressionTextBox(0)", "0.1 + 0.2");
+  setText("ExpressionTextBox(1)", "0.1 + 0.2 = 0.3");
+  setText("ExpressionTextBox(2)", "0.1 + 0.2 > 0.3");
+  setText("ExpressionTextBox(3)", "1 / 3 < 0.33333");
+  click("ReFreshButton");
+  EXPECT_EQ(result(0), " .3");
+  EXPECT_EQ(result(1), "True");
+  EXPECT_EQ(result(2), "False");
+  EXPECT_EQ(result(3), "False");
+}
+
 TEST_F(AlgebraEditorTest, ALineReferringToItsOwnResultCountsOnePassBehind) {
   show();
   setText("ExpressionTextBox(0)", "R8");

@@ -203,13 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "String"}),
     zv::test::CaseName());
 
-// The expression editors' mode: a power binds tighter than a sign before it and stacked powers
-// work from the top. A text parsed before the switch is parsed again, and statements follow
-// the mode as expressions do.
-TEST(MathsPrecedence, PowersBindAsInMathematicsOnlyWhereSelected) {
+// The expression editors' mode: a power binds tighter than a sign before it, stacked powers
+// work from the top and numbers compare as written. A text parsed before the switch is parsed
+// again, and statements follow the mode as expressions do.
+TEST(MathsRules, PowersAndComparisonsFollowMathematicsOnlyWhereSelected) {
   ScriptControl engine;
   EXPECT_EQ(engine.eval("-2^2").toString(), "4");
-  engine.setMathsPrecedence(true);
+  engine.setMathsRules(true);
   const std::pair<const char*, const char*> cases[] = {
       {"-2^2", "-4"},      {"-3^2 + 10", "1"}, {"3 - -2^2", "7"}, {"2^3^2", "512"},   {"2^-1", "0.5"},
       {"2 * -3^2", "-18"}, {"(-2)^2", "4"},    {"-2^2^0", "-2"},  {"1 + 2 * 3", "7"}, {"-(1 + 1)^2", "-4"}};
@@ -217,9 +217,17 @@ TEST(MathsPrecedence, PowersBindAsInMathematicsOnlyWhereSelected) {
     EXPECT_EQ(engine.eval(expression).toString(), value) << expression;
   engine.executeStatement("x = -3^2");
   EXPECT_EQ(engine.eval("x").toString(), "-9");
-  engine.setMathsPrecedence(false);
+  // Numbers compare at the fifteen digits written; texts and whole numbers as before.
+  const std::pair<const char*, const char*> comparisons[] = {
+      {"0.1 + 0.2 = 0.3", "True"}, {"0.1 + 0.2 <> 0.3", "False"}, {"0.3 < 0.1 + 0.2", "False"},
+      {"1 / 3 = 0.3333", "False"}, {"1 = 1 = True", "True"},      {"\"5\" = 5", "True"},
+      {"\"a\" < \"b\"", "True"}};
+  for (const auto& [expression, value] : comparisons)
+    EXPECT_EQ(engine.eval(expression).toString(), value) << expression;
+  engine.setMathsRules(false);
   EXPECT_EQ(engine.eval("-2^2").toString(), "4");
   EXPECT_EQ(engine.eval("2^3^2").toString(), "64");
+  EXPECT_EQ(engine.eval("0.1 + 0.2 = 0.3").toString(), "False");
 }
 
 }  // namespace
