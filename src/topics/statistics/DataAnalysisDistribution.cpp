@@ -187,7 +187,9 @@ void drawDeviationWorking(const std::vector<double>& data, const DeviationWorkin
       PrintTextRight(370, static_cast<int16_t>(12 * (i + 1) + 20), four(w.squares[i]), 9, 8, Regular);
     });
   heading(320, 190, QStringLiteral("5. Totaled"));
-  line(320, 210, QStringLiteral("Total = ") + two(w.sumOfSquares));
+  // The squares' sum to the total's two decimals: "≈" where their four decimals make more.
+  line(320, 210,
+       QStringLiteral("Total") + ResultSign(w.sumOfSquares, two(w.sumOfSquares)) + two(w.sumOfSquares));
   heading(200, 213, QStringLiteral("6. Variance"));
   // The variance and its root as worked from the total written over 12: "≈" where the figure
   // written only rounds them.
