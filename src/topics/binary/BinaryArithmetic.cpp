@@ -42,6 +42,13 @@ struct SignedBinary {
   QString runsOn;  // "..." where the fraction's bits run on past the twelve written (.345 does)
 };
 
+// What kind of number the page works, in brackets: "(Negative Decimal Number)", or "(Zero)" for 0,
+// which is neither negative nor positive (its sign bit is 0).
+QString kindOfNumber(double value, const QString& kind) {
+  if (value == 0) return QStringLiteral("(Zero)");
+  return (value < 0 ? QStringLiteral("(Negative ") : QStringLiteral("(Positive ")) + kind + QLatin1Char(')');
+}
+
 // A number text with its 0 before a point that has no digit in front: "-.5" is "-0.5", as typed.
 QString zeroBeforePoint(QString text) {
   const qsizetype point = text.indexOf(QLatin1Char('.'));
@@ -292,10 +299,8 @@ void BinaryArithmetic::SignAndMagnitudePage() {
   if (!split) return;
   const SignedBinary& s = *split;
   PrintText(300, 30, QStringLiteral("Decimal Value = ") + s.text, 9, 10, Bold);
-  if (s.negative)
-    PrintText(70, 70, QStringLiteral("(Negative Decimal Number)"), 6, 10, Bold);
-  else
-    PrintText(70, 70, QStringLiteral("(Positive Decimal Number)"), 1, 10, Bold);
+  PrintText(70, 70, kindOfNumber(SignedDecimal, QStringLiteral("Decimal Number")), s.negative ? 6 : 1, 10,
+            Bold);
   PrintText(70, 100, QStringLiteral("Integer part = ") + s.integerDigits, 4, 8, Bold);
   PrintText(190, 150, QStringLiteral("Sign Bit"), 12, 8, Bold);
   DrawLine(0, 250, 155, 0, 30, 18, 12, BoxKind::Line);
@@ -317,10 +322,8 @@ void BinaryArithmetic::OnesComplementNumbersPage() {
   if (!split) return;
   SignedBinary s = *split;
   PrintText(300, 50, QStringLiteral("Decimal Number = ") + s.text, 9, 10, Bold);
-  if (s.negative)
-    PrintText(70, 270, QStringLiteral("(Negative Decimal Number)"), 5, 10, Bold);
-  else
-    PrintText(70, 270, QStringLiteral("(Positive Decimal Number)"), 1, 10, Bold);
+  PrintText(70, 270, kindOfNumber(SignedDecimal, QStringLiteral("Decimal Number")), s.negative ? 5 : 1, 10,
+            Bold);
   if (s.integerDigits.contains(QLatin1Char('1')))
     s.integerDigits = s.integerDigits.rightJustified(4, QLatin1Char('0'));
   PrintText(90, 90, QStringLiteral("Integer part = ") + s.integerDigits, 4, 10, Bold);
@@ -344,10 +347,7 @@ void BinaryArithmetic::TwosComplementNumbersPage() {
   QString text = SingleSignedText(SignedInteger);
   PrintText(50, 20, QStringLiteral("Integer Number = ") + withoutBlanks(text), 4, 10, Bold);
   const bool negative = SignedInteger < 0;
-  PrintText(
-      170, 290,
-      negative ? QStringLiteral("(Negative Integer Number)") : QStringLiteral("(Positive Integer Number)"), 1,
-      10, Bold);
+  PrintText(170, 290, kindOfNumber(SignedInteger, QStringLiteral("Integer Number")), 1, 10, Bold);
   if (negative) text.remove(0, 1);
   const std::optional<QString> magnitude = Derive<QString>([&] { return HalvingDigits(Val(text)); });
   if (!magnitude) return;

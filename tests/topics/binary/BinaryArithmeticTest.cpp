@@ -158,6 +158,10 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
        {"99999.999"},
        {"Decimal Value = 99999.999", "Integer part = 11000011010011111"}},
       {"PositiveInteger", 2, {"87"}, {"Integer Number = 87", "(Positive Integer Number)"}},
+      // 0 is neither positive nor negative: "(Positive Decimal Number)" called it positive.
+      {"ZeroSignAndMagnitude", 0, {"0"}, {"Decimal Value = 0", "(Zero)"}},
+      {"ZeroOnesComplement", 1, {"0"}, {"Decimal Number = 0", "(Zero)"}},
+      {"ZeroTwosComplement", 2, {"0"}, {"Integer Number = 0", "(Zero)"}},
       {"BcdOfTen", 3, {"10"}, {"Binary Equivalent = 1010", "(10's)", "(1's)", "BCD coded = 0001 0000"}},
       {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition 251 + 37", "37", "+ 251"}},
       {"SubtractEqual", 5, {"37", "37"}, {"= 0"}},
