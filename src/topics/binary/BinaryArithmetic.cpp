@@ -620,7 +620,8 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   const int32_t e1 = e + k;
   const QString e1text = withoutBlanks(SignedText(e1));
   PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + sign + SingleText(m), 4, 8, Bold);
-  PrintText(PenXAfter(2), 90, QStringLiteral(", exponent = ") + e1text, 1, 8, Bold);
+  // The comma straight after the mantissa: 2 units off, "0.12345" was read "0.12345 , exponent".
+  PrintText(PenXAfter(), 90, QStringLiteral(", exponent = ") + e1text, 1, 8, Bold);
   PrintText(30, 112, QStringLiteral("Check"), 8, 8, Regular, LineUnderline);
   PrintSubSup(30, 130, sign + SingleText(m) + Times() + QStringLiteral("10sup(") + e1text + QLatin1Char(')'),
               8, 8, Bold);

@@ -375,6 +375,13 @@ TEST_F(BinaryArithmeticTest, RowsAreReadWithTheirNames) {
   EXPECT_TRUE(zv::test::InOrder(bcd, {"Binary Equivalent = 1011001001101111"}))
       << bcd.join('\n').toStdString();
   EXPECT_TRUE(zv::test::InOrder(bcd, {"0 0000", "1 0001", "2 0010", "3 0011", "9 1001", "15 1111"}));
+  // The mantissa's comma straight after it: 0.12345 was read "0.12345 , exponent".
+  BinaryArithmetic& floating = open(6);
+  type(floating, 0, "12.345");
+  type(floating, 1, "0");
+  const QStringList lines = zv::PageLines(floating.Picture1->picture());
+  EXPECT_TRUE(zv::test::InOrder(lines, {"Decimal floating point mantissa = 0.12345, exponent = 2"}))
+      << lines.join('\n').toStdString();
 }
 
 }  // namespace
