@@ -108,12 +108,15 @@ Operands largerFirst(double first, double second) {
 }
 
 // The operands' rows of the addition and subtraction: "Binary", the decimal value in brackets
-// and the binary digits.
+// and the binary digits, each row read as one line (a short number's digits stand far right of
+// their name, and were read after both names).
 void drawOperandRows(int16_t labelX, const Operands& o, const QString& upper, const QString& lower) {
   const auto row = [labelX](int16_t y, const QString& text, const QString& digits, int32_t colour) {
-    PrintText(labelX, y, QStringLiteral("Binary"), 8, 8, Bold);
-    PrintText(120, y, QStringLiteral(" (") + text + QStringLiteral(")"), 12, 8, Bold);
-    PrintBits(300, y, digits, colour);
+    DrawReadLine([&] {
+      PrintText(labelX, y, QStringLiteral("Binary"), 8, 8, Bold);
+      PrintText(120, y, QStringLiteral(" (") + text + QStringLiteral(")"), 12, 8, Bold);
+      PrintBits(300, y, digits, colour);
+    });
   };
   row(50, o.upperText, upper, 6);
   row(70, o.lowerText, lower, 2);

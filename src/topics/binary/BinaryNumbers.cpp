@@ -292,15 +292,18 @@ void BinaryNumbers::DecimalToBinaryPage() {
   int16_t y = 40, x0 = 0;
   do {
     y = static_cast<int16_t>(y + 12);
-    PrintTextRight(95, y, withoutBlanks(SignedText(n)), 2, 8, Bold);
-    PrintText(105, y, DivideSign() + QStringLiteral(" 2 = "), 12, 8, Bold);
     const double quotient = std::floor(n / 2.0);
-    // Right-aligned clear of "÷ 2 =", a three-digit quotient too.
-    PrintTextRight(172, y, PlainText(quotient), 6, 8, Bold);
     const QString digit = std::fmod(n, 2.0) != 0 ? QStringLiteral("1") : QStringLiteral("0");
-    int16_t width = Bold;
-    PrintText(195, y, QStringLiteral(" Remainder ") + digit, 1, 8, width);
-    x0 = endOf(195, width);
+    // Each halving is read as one line, apart from the notes beside the last.
+    DrawReadLine([&] {
+      PrintTextRight(95, y, withoutBlanks(SignedText(n)), 2, 8, Bold);
+      PrintText(105, y, DivideSign() + QStringLiteral(" 2 = "), 12, 8, Bold);
+      // Right-aligned clear of "÷ 2 =", a three-digit quotient too.
+      PrintTextRight(172, y, PlainText(quotient), 6, 8, Bold);
+      int16_t width = Bold;
+      PrintText(195, y, QStringLiteral(" Remainder ") + digit, 1, 8, width);
+      x0 = endOf(195, width);
+    });
     bits.prepend(digit);
     n = quotient;
   } while (n >= 1);
@@ -367,6 +370,8 @@ void BinaryNumbers::DecimalToHexadecimalPage() {
 }
 
 void BinaryNumbers::drawGroupsTable(bool hex) {
+  // Read apart from the working beside it: a long line of it ran on into the table's row.
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   const auto& table = HexDigitTable();
   if (hex) {
     PrintText(HexGroupsTableLeft, 20, QStringLiteral("Dec."), 9, 8, Regular);
@@ -390,6 +395,7 @@ void BinaryNumbers::drawGroupsTable(bool hex) {
       PrintText(480, y, entry.right(3), 6, 8, Regular);
     }
   }
+  if (OutputBox) MarkReadApart(*OutputBox, from);
 }
 
 void BinaryNumbers::drawByGroups(bool hex) {

@@ -18,6 +18,7 @@
 #include "shell/TopicGroups.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/ProbeReading.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 
@@ -382,6 +383,19 @@ TEST_F(BinaryArithmeticTest, RowsAreReadWithTheirNames) {
   const QStringList lines = zv::PageLines(floating.Picture1->picture());
   EXPECT_TRUE(zv::test::InOrder(lines, {"Decimal floating point mantissa = 0.12345, exponent = 2"}))
       << lines.join('\n').toStdString();
+}
+
+// Pages read as the program lays them out: the page probe's reading in a clean world.
+class BinaryArithmeticReadingTest : public zv::test::WorldTest {};
+
+// A short operand's digits stand far right of its name: they were read after both names.
+TEST_F(BinaryArithmeticReadingTest, ShortOperandsAreReadWithTheirNames) {
+  for (const auto& [node, digits] : {std::pair{"251", "0001"}, std::pair{"252", "00000001"}}) {
+    SCOPED_TRACE(node);
+    const QString row = QStringLiteral("Binary (1) ") + digits;
+    const QStringList lines = zv::test::ProbeReading({"--node", node, "--type", "0=1", "--type", "1=1"});
+    EXPECT_TRUE(zv::test::InOrder(lines, {row, row})) << lines.join('\n').toStdString();
+  }
 }
 
 }  // namespace

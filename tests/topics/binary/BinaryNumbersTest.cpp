@@ -15,6 +15,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "topics/PageCases.h"
+#include "topics/ProbeReading.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/binary/BaseDigits.h"
 
@@ -421,6 +422,24 @@ TEST_F(BinaryNumbersTest, PlacesAreReadRowByRowAfterTheNumber) {
     const QStringList calc = zv::PageLines(w.Calcbox->picture());
     EXPECT_TRUE(zv::test::InOrder(calc, c.calc)) << calc.join('\n').toStdString();
   }
+}
+
+// Pages read as the program lays them out: the page probe's reading in a clean world.
+class BinaryNumbersReadingTest : public zv::test::WorldTest {};
+
+// The octal table beside the working is read apart from it, and the last halving of the decimal
+// to binary page apart from the note beside it: a long line ran on into the table's row
+// ("Integer Binary = 1111100111 2 2 010") and the last halving into its note ("1 ÷ 2 = 0
+// Remainder 1 (Read bottom to top)").
+TEST_F(BinaryNumbersReadingTest, TablesAndNotesAreReadApartFromTheWorking) {
+  const QStringList octal = zv::test::ProbeReading({"--node", "242", "--type", "0=999.123456789012"});
+  EXPECT_TRUE(zv::test::InOrder(octal, {"2 2 010", "Decimal Number = 999.123456789012",
+                                        "Integer Binary = 1111100111", "Octal (Integer part) = 1747"}))
+      << octal.join('\n').toStdString();
+  const QStringList binary = zv::test::ProbeReading({"--node", "240"});
+  EXPECT_TRUE(zv::test::InOrder(
+      binary, {"1 \u00F7 2 = 0 Remainder 1", "Integer part = 11001", "(Read bottom to top)"}))
+      << binary.join('\n').toStdString();
 }
 
 // The weighted terms of the calculation page are a sum: a " +" after each but the last.
