@@ -214,8 +214,11 @@ void drawShopSales(const std::vector<double>& sales) {
   const int listed = std::min(count, 10);
   for (int k = 1; k <= listed; ++k) {
     const auto y = static_cast<int16_t>(12 * k + 10);
+    // "Shop No." and the number read as words apart: the tenth, closer, was read "Shop No.10".
+    const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
     PrintText(0, y, QStringLiteral("Shop No."), 4, 8, Regular);
     PrintTextRight(70, y, ValueText(k), 4, 8, Regular);
+    if (OutputBox) MarkPiece(*OutputBox, from, QStringLiteral("Shop No. ") + ValueText(k));
     PrintText(80, y, QStringLiteral("Sold"), 1, 8, Regular);
     PrintTextRight(123, y, ValueText(sales[static_cast<std::size_t>(k - 1)]), 1, 8, Regular);
   }

@@ -35,6 +35,7 @@
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/ProbeReading.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/statistics/DataAnalysis.h"
@@ -1441,6 +1442,17 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
 // ("2 × 0.4332 × 100 = 86.64"), where the area at 1.54 is 0.4382 (87.64 %).
 // The tolerance's label writes the value as the working does ("0.3" in the label beside
 // "tolerance = 0.30 item(s)" before).
+// Read as the program lays the page out (the page probe in a clean world), each shop's number
+// stands a word apart from "Shop No.": the tenth was read "Shop No.10".
+class DataAnalysisReadingTest : public zv::test::WorldTest {};
+
+TEST_F(DataAnalysisReadingTest, EveryShopIsReadWithItsNumberAsAWord) {
+  const QStringList lines = zv::test::ProbeReading({"--node", "233", "--seed", "3"});
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Shop No\\. %1 Sold \\d+$").arg(k))).size(), 1)
+        << k << " " << lines.join(" | ").toStdString();
+}
+
 TEST_F(DataAnalysisTest, SamplingWritesTheToleranceOneWayInItsLabelAndItsWorking) {
   const struct {
     const char* typed;
