@@ -42,6 +42,13 @@ struct SignedBinary {
   QString runsOn;  // "..." where the fraction's bits run on past the twelve written (.345 does)
 };
 
+// What kind of number the page works, in brackets: "(Negative Decimal Number)", or "(Zero)" for 0,
+// which is neither negative nor positive (its sign bit is 0).
+QString kindOfNumber(double value, const QString& kind) {
+  if (value == 0) return QStringLiteral("(Zero)");
+  return (value < 0 ? QStringLiteral("(Negative ") : QStringLiteral("(Positive ")) + kind + QLatin1Char(')');
+}
+
 // A number text with its 0 before a point that has no digit in front: "-.5" is "-0.5", as typed.
 QString zeroBeforePoint(QString text) {
   const qsizetype point = text.indexOf(QLatin1Char('.'));
@@ -101,12 +108,15 @@ Operands largerFirst(double first, double second) {
 }
 
 // The operands' rows of the addition and subtraction: "Binary", the decimal value in brackets
-// and the binary digits.
+// and the binary digits, each row read as one line (a short number's digits stand far right of
+// their name, and were read after both names).
 void drawOperandRows(int16_t labelX, const Operands& o, const QString& upper, const QString& lower) {
   const auto row = [labelX](int16_t y, const QString& text, const QString& digits, int32_t colour) {
-    PrintText(labelX, y, QStringLiteral("Binary"), 8, 8, Bold);
-    PrintText(120, y, QStringLiteral(" (") + text + QStringLiteral(")"), 12, 8, Bold);
-    PrintBits(300, y, digits, colour);
+    DrawReadLine([&] {
+      PrintText(labelX, y, QStringLiteral("Binary"), 8, 8, Bold);
+      PrintText(120, y, QStringLiteral(" (") + text + QStringLiteral(")"), 12, 8, Bold);
+      PrintBits(300, y, digits, colour);
+    });
   };
   row(50, o.upperText, upper, 6);
   row(70, o.lowerText, lower, 2);
@@ -292,10 +302,8 @@ void BinaryArithmetic::SignAndMagnitudePage() {
   if (!split) return;
   const SignedBinary& s = *split;
   PrintText(300, 30, QStringLiteral("Decimal Value = ") + s.text, 9, 10, Bold);
-  if (s.negative)
-    PrintText(70, 70, QStringLiteral("(Negative Decimal Number)"), 6, 10, Bold);
-  else
-    PrintText(70, 70, QStringLiteral("(Positive Decimal Number)"), 1, 10, Bold);
+  PrintText(70, 70, kindOfNumber(SignedDecimal, QStringLiteral("Decimal Number")), s.negative ? 6 : 1, 10,
+            Bold);
   PrintText(70, 100, QStringLiteral("Integer part = ") + s.integerDigits, 4, 8, Bold);
   PrintText(190, 150, QStringLiteral("Sign Bit"), 12, 8, Bold);
   DrawLine(0, 250, 155, 0, 30, 18, 12, BoxKind::Line);
@@ -317,10 +325,8 @@ void BinaryArithmetic::OnesComplementNumbersPage() {
   if (!split) return;
   SignedBinary s = *split;
   PrintText(300, 50, QStringLiteral("Decimal Number = ") + s.text, 9, 10, Bold);
-  if (s.negative)
-    PrintText(70, 270, QStringLiteral("(Negative Decimal Number)"), 5, 10, Bold);
-  else
-    PrintText(70, 270, QStringLiteral("(Positive Decimal Number)"), 1, 10, Bold);
+  PrintText(70, 270, kindOfNumber(SignedDecimal, QStringLiteral("Decimal Number")), s.negative ? 5 : 1, 10,
+            Bold);
   if (s.integerDigits.contains(QLatin1Char('1')))
     s.integerDigits = s.integerDigits.rightJustified(4, QLatin1Char('0'));
   PrintText(90, 90, QStringLiteral("Integer part = ") + s.integerDigits, 4, 10, Bold);
@@ -344,10 +350,7 @@ void BinaryArithmetic::TwosComplementNumbersPage() {
   QString text = SingleSignedText(SignedInteger);
   PrintText(50, 20, QStringLiteral("Integer Number = ") + withoutBlanks(text), 4, 10, Bold);
   const bool negative = SignedInteger < 0;
-  PrintText(
-      170, 290,
-      negative ? QStringLiteral("(Negative Integer Number)") : QStringLiteral("(Positive Integer Number)"), 1,
-      10, Bold);
+  PrintText(170, 290, kindOfNumber(SignedInteger, QStringLiteral("Integer Number")), 1, 10, Bold);
   if (negative) text.remove(0, 1);
   const std::optional<QString> magnitude = Derive<QString>([&] { return HalvingDigits(Val(text)); });
   if (!magnitude) return;
@@ -620,7 +623,8 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   const int32_t e1 = e + k;
   const QString e1text = withoutBlanks(SignedText(e1));
   PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + sign + SingleText(m), 4, 8, Bold);
-  PrintText(PenXAfter(2), 90, QStringLiteral(", exponent = ") + e1text, 1, 8, Bold);
+  // The comma straight after the mantissa: 2 units off, "0.12345" was read "0.12345 , exponent".
+  PrintText(PenXAfter(), 90, QStringLiteral(", exponent = ") + e1text, 1, 8, Bold);
   PrintText(30, 112, QStringLiteral("Check"), 8, 8, Regular, LineUnderline);
   PrintSubSup(30, 130, sign + SingleText(m) + Times() + QStringLiteral("10sup(") + e1text + QLatin1Char(')'),
               8, 8, Bold);

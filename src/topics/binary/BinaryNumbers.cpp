@@ -1,5 +1,6 @@
 #include "topics/binary/BinaryNumbers.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "framework/UnitText.h"
 #include "platform/Charset.h"
 #include "platform/Dialogs.h"
+#include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/binary/BaseDigits.h"
@@ -233,27 +235,37 @@ void BinaryNumbers::SimpleBinaryToDecimalPage() {
   if (!whole) return;
   QString digits;
   ByteFieldText(*whole, digits);
-  PrintText(250, 50, QStringLiteral("Binary Number = ") + digits, 4, 10, Bold);
-  int32_t sum = 0;
-  int16_t x = 150;
+  // The number is read first, then each place's row with its digit, the lowest and the highest
+  // with their names: read where they stand, the number came among the rows and a row's digit
+  // apart from its working.
+  DrawReadLine([&] { PrintText(250, 50, QStringLiteral("Binary Number = ") + digits, 4, 10, Bold); }, true);
   const int places = static_cast<int>(std::min<qsizetype>(8, digits.size()));
+  std::vector<int32_t> terms;
   for (int i = 0; i < places; ++i) {
     const QString d = digits.mid(digits.size() - 1 - i, 1);
     const auto y = static_cast<int16_t>(10 + 32 * i);
     const int32_t weight = 1 << i;
-    const auto term = static_cast<int32_t>(Val(d)) * weight;
-    PrintText(50, y, d, 9, 10, Bold);
-    PrintText(100, y, d + QLatin1Char(' ') + MultiplySign(), 0, 10, Bold);
-    PrintTextRight(190, y, PlainText(weight) + QStringLiteral("   = "), 0, 10, Bold);
-    PrintTextRight(220, y, PlainText(term), 12, 10, Bold);
-    // The sum's terms joined by "+", the last followed by the sum itself.
-    int16_t width = Bold;
-    const bool last = i + 1 == places;
-    PrintText(x, 280, PlainText(term) + (last ? QString() : QStringLiteral(" + ")), 12, 10, width);
-    x = static_cast<int16_t>(x + width + (last ? 6 : 5));
-    sum += term;
+    terms.push_back(static_cast<int32_t>(Val(d)) * weight);
+    DrawReadLine([&] {
+      if (i == 0) PrintText(10, 15, QStringLiteral("LSB"), 1, 8, Bold);
+      if (i == 7) PrintText(10, 236, QStringLiteral("MSB"), 1, 8, Bold);
+      PrintText(50, y, d, 9, 10, Bold);
+      PrintText(100, y, d + QLatin1Char(' ') + MultiplySign(), 0, 10, Bold);
+      PrintTextRight(190, y, PlainText(weight) + QStringLiteral("   = "), 0, 10, Bold);
+      // Clear of the "=" before it: at 220 a three-digit term was read "=128".
+      PrintTextRight(226, y, PlainText(terms.back()), 12, 10, Bold);
+    });
   }
-  PrintParagraph(10, 15, 221, {QStringLiteral("LSB"), QStringLiteral("MSB")}, 1, 8, Bold);
+  // The sum's terms joined by "+", the last followed by the sum itself.
+  int32_t sum = 0;
+  int16_t x = 150;
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    int16_t width = Bold;
+    const bool last = i + 1 == terms.size();
+    PrintText(x, 280, PlainText(terms[i]) + (last ? QString() : QStringLiteral(" + ")), 12, 10, width);
+    x = static_cast<int16_t>(x + width + (last ? 6 : 5));
+    sum += terms[i];
+  }
   PrintText(x, 280, QStringLiteral("= ") + PlainText(sum), 12, 10, Bold);
   PrintText(200, 300, QStringLiteral("Decimal Equivalent = ") + PlainText(sum), 1, 10, Bold);
 }
@@ -280,15 +292,18 @@ void BinaryNumbers::DecimalToBinaryPage() {
   int16_t y = 40, x0 = 0;
   do {
     y = static_cast<int16_t>(y + 12);
-    PrintTextRight(95, y, withoutBlanks(SignedText(n)), 2, 8, Bold);
-    PrintText(105, y, DivideSign() + QStringLiteral(" 2 = "), 12, 8, Bold);
     const double quotient = std::floor(n / 2.0);
-    // Right-aligned clear of "÷ 2 =", a three-digit quotient too.
-    PrintTextRight(172, y, PlainText(quotient), 6, 8, Bold);
     const QString digit = std::fmod(n, 2.0) != 0 ? QStringLiteral("1") : QStringLiteral("0");
-    int16_t width = Bold;
-    PrintText(195, y, QStringLiteral(" Remainder ") + digit, 1, 8, width);
-    x0 = endOf(195, width);
+    // Each halving is read as one line, apart from the notes beside the last.
+    DrawReadLine([&] {
+      PrintTextRight(95, y, withoutBlanks(SignedText(n)), 2, 8, Bold);
+      PrintText(105, y, DivideSign() + QStringLiteral(" 2 = "), 12, 8, Bold);
+      // Right-aligned clear of "÷ 2 =", a three-digit quotient too.
+      PrintTextRight(172, y, PlainText(quotient), 6, 8, Bold);
+      int16_t width = Bold;
+      PrintText(195, y, QStringLiteral(" Remainder ") + digit, 1, 8, width);
+      x0 = endOf(195, width);
+    });
     bits.prepend(digit);
     n = quotient;
   } while (n >= 1);
@@ -338,7 +353,8 @@ void BinaryNumbers::DecimalToBinaryPage() {
             QStringLiteral("0.") + fractionBits, 0, 8, Regular);
   PrintText(static_cast<int16_t>(x1 + 10), static_cast<int16_t>(y + NoteOffRow - 1),
             QStringLiteral("(Read top to bottom)"), 0, 8, Regular);
-  PrintText(static_cast<int16_t>(xe + 5), 295, QLatin1Char('.') + fractionBits, 4, 10, Bold);
+  // The point straight after the whole part's digits, so that the number reads as one.
+  PrintText(xe, 295, QLatin1Char('.') + fractionBits, 4, 10, Bold);
 }
 
 // --- Decimal to octal and hexadecimal ---
@@ -354,6 +370,8 @@ void BinaryNumbers::DecimalToHexadecimalPage() {
 }
 
 void BinaryNumbers::drawGroupsTable(bool hex) {
+  // Read apart from the working beside it: a long line of it ran on into the table's row.
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   const auto& table = HexDigitTable();
   if (hex) {
     PrintText(HexGroupsTableLeft, 20, QStringLiteral("Dec."), 9, 8, Regular);
@@ -377,12 +395,15 @@ void BinaryNumbers::drawGroupsTable(bool hex) {
       PrintText(480, y, entry.right(3), 6, 8, Regular);
     }
   }
+  if (OutputBox) MarkReadApart(*OutputBox, from);
 }
 
 void BinaryNumbers::drawByGroups(bool hex) {
   drawGroupsTable(hex);
   const int group = hex ? 4 : 3;
-  const QString decimal = NumberText(DecimalValue, 0);
+  // The number with every decimal typed, in plain digits: cut to eight decimals, 12.3456789012
+  // was worked as 12.3456789, and 0.000000001 written 1 × 10⁻⁹ had an octal equivalent of 0.
+  const QString decimal = QString::number(std::fabs(DecimalValue), 'f', QLocale::FloatingPointShortest);
   PrintText(20, 30, QStringLiteral("Decimal Number = ") + decimal, 9, 10, Bold);
   const PointSplit parts = splitAtPoint(decimal);
   const std::optional<QString> integerBits =
@@ -484,26 +505,38 @@ void BinaryNumbers::BinaryToDecimalPage() {
   const PlaceWeights style = {2, QStringLiteral("Binary"), 247, 35, 50, 10};
   const std::optional<Weighing> weighing = weighPlaces(style, number);
   if (!weighing) return;
-  const auto& [w, sums, m, q] = *weighing;
+  const WeighedNumber& w = weighing->w;
+  const WeighedSums& sums = weighing->sums;
+  const int m = weighing->m, q = weighing->q;
 
-  PrintText(250, 50, style.name + QStringLiteral(" Number = ") + number, 6, 10, Bold);
-  for (int k = 1; k <= m; ++k) {
-    const auto y = static_cast<int16_t>(30 + 12 * k);
-    PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
-    PrintText(100, y, WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
-  }
-  PrintText(100, static_cast<int16_t>(45 + 12 * m), added(sums.integer), 4, 8, Bold);
-  const int16_t xe = decimalEquivalent(sums.integer);
+  // The number is read first, then each digit with its term, a row at a time, down to the sums:
+  // read where they stand, the fraction's digits and terms were read as two columns.
+  DrawReadLine([&] { PrintText(250, 50, style.name + QStringLiteral(" Number = ") + number, 6, 10, Bold); },
+               true);
+  for (int k = 1; k <= m; ++k)
+    DrawReadLine([&] {
+      const auto y = static_cast<int16_t>(30 + 12 * k);
+      PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
+      PrintText(100, y, WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
+    });
+  DrawReadLine([&] { PrintText(100, static_cast<int16_t>(45 + 12 * m), added(sums.integer), 4, 8, Bold); });
   if (w.hasPoint) {
-    PrintText(50, static_cast<int16_t>(30 + 12 * (m + 2)), QStringLiteral("(.)"), 12, 8, Bold);
-    for (int j = 1; j <= q; ++j) {
-      const auto y = static_cast<int16_t>(30 + 12 * (m + 3 + j));
-      PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 5, 8, Bold);
-      PrintText(100, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], true), 1, 8, Bold);
-    }
-    PrintText(100, static_cast<int16_t>(45 + 12 * (m + 3 + q)), added(sums.fraction), 1, 8, Bold);
-    PrintText(xe, 280, sums.joined, 1, 10, Bold);
+    DrawReadLine(
+        [&] { PrintText(50, static_cast<int16_t>(30 + 12 * (m + 2)), QStringLiteral("(.)"), 12, 8, Bold); });
+    for (int j = 1; j <= q; ++j)
+      DrawReadLine([&] {
+        const auto y = static_cast<int16_t>(30 + 12 * (m + 3 + j));
+        PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 5, 8, Bold);
+        PrintText(100, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], true), 1, 8, Bold);
+      });
+    DrawReadLine([&] {
+      PrintText(100, static_cast<int16_t>(45 + 12 * (m + 3 + q)), added(sums.fraction), 1, 8, Bold);
+    });
   }
+  DrawReadLine([&] {
+    const int16_t xe = decimalEquivalent(sums.integer);
+    if (w.hasPoint) PrintText(xe, 280, sums.joined, 1, 10, Bold);
+  });
   drawWeightingCalc(style, w, sums);
 }
 
@@ -513,39 +546,45 @@ void BinaryNumbers::OctalToDecimalPage() {
   const PlaceWeights style = {8, QStringLiteral("Octal"), 247, 50, 55, 10};
   const std::optional<Weighing> weighing = weighPlaces(style, number);
   if (!weighing) return;
-  const auto& [w, sums, m, q] = *weighing;
+  const WeighedNumber& w = weighing->w;
+  const WeighedSums& sums = weighing->sums;
+  const int m = weighing->m, q = weighing->q;
 
-  PrintText(250, 50, style.name + QStringLiteral(" Number = ") + number, 6, 10, Bold);
-  for (int k = 1; k <= m; ++k) {
-    const auto y = static_cast<int16_t>(10 + 12 * (8 - k));
-    PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
-    PrintTextRight(120, y, WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
-  }
-  PrintText(140, 107, added(sums.integer), 4, 8, Bold);
-  const int16_t xe = decimalEquivalent(sums.integer);
+  // The number is read first, then each digit with its term, a row at a time from the highest
+  // place down to the sums: read where they stand, the digits were read as a column after them all.
+  DrawReadLine([&] { PrintText(250, 50, style.name + QStringLiteral(" Number = ") + number, 6, 10, Bold); },
+               true);
+  for (int k = m; k >= 1; --k)
+    DrawReadLine([&] {
+      const auto y = static_cast<int16_t>(10 + 12 * (8 - k));
+      PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
+      PrintTextRight(120, y, WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
+    });
+  DrawReadLine([&] { PrintText(140, 107, added(sums.integer), 4, 8, Bold); });
   if (w.hasPoint) {
-    PrintText(50, 107, QStringLiteral("(.)"), 12, 8, Bold);
-    for (int j = 1; j <= q; ++j) {
-      const auto y = static_cast<int16_t>(126 - m + 12 * (j - 1));
-      PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 5, 8, Bold);
-      PrintText(100, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], false), 1, 8, Bold);
-    }
-    PrintText(140, static_cast<int16_t>(128 - m + 12 * q), added(sums.fraction), 1, 8, Bold);
-    PrintText(xe, 280, sums.joined, 1, 10, Bold);
+    DrawReadLine([&] { PrintText(50, 107, QStringLiteral("(.)"), 12, 8, Bold); });
+    for (int j = 1; j <= q; ++j)
+      DrawReadLine([&] {
+        const auto y = static_cast<int16_t>(126 - m + 12 * (j - 1));
+        PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 5, 8, Bold);
+        PrintText(100, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], false), 1, 8, Bold);
+      });
+    DrawReadLine(
+        [&] { PrintText(140, static_cast<int16_t>(128 - m + 12 * q), added(sums.fraction), 1, 8, Bold); });
   }
+  DrawReadLine([&] {
+    const int16_t xe = decimalEquivalent(sums.integer);
+    if (w.hasPoint) PrintText(xe, 280, sums.joined, 1, 10, Bold);
+  });
   drawWeightingCalc(style, w, sums);
 }
 
-void BinaryNumbers::HexadecimalToDecimalPage() {
-  setPageCaption(QStringLiteral("Hexadecimal to Decimal."));
-  HexNumber = HexNumber.left(HexLongest);
-  const PlaceWeights style = {16, QStringLiteral("Hexadecimal"), 300, 50, 55, 17};
-  const std::optional<Weighing> weighing = weighPlaces(style, HexNumber);
-  if (!weighing) return;
-  const auto& [w, sums, m, q] = *weighing;
+namespace {
 
-  PrintText(100, 295, QStringLiteral("Note. Very large or very small numbers will be truncated."), 0, 8,
-            Regular);
+// The hexadecimal page's table of the digits and their decimal values, right of the working, read
+// apart from it: a long sum on a row of the table was read on into its digits ("... 11 B").
+void drawHexDigitTable() {
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   const auto column = [](int offset) { return static_cast<int16_t>(HexTableLeft + offset); };
   PrintText(column(0), 120, QStringLiteral("Dec."), 9, 8, Regular);
   PrintText(column(40), 120, QStringLiteral("Hex."), 12, 8, Regular);
@@ -554,25 +593,52 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
     PrintTextRight(column(15), y, SignedText(i), 9, 8, Regular);
     PrintTextRight(column(55), y, HexDigitTable()[static_cast<std::size_t>(i)].left(1), 12, 8, Regular);
   }
-  int16_t width = Bold;
-  PrintText(250, 30, QStringLiteral("Hexadecimal Number = "), 6, 10, width);
-  int16_t integerWidth = Bold;
-  const auto xi = static_cast<int16_t>(250 + width + 10);
-  PrintText(xi, 30, w.integerDigits, 9, 10, integerWidth);
-  PrintText(endOf(xi, w.integerDigits.isEmpty() ? 0 : integerWidth), 30, QLatin1Char('.') + w.fractionDigits,
-            2, 10, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
+}
+
+}  // namespace
+
+void BinaryNumbers::HexadecimalToDecimalPage() {
+  setPageCaption(QStringLiteral("Hexadecimal to Decimal."));
+  HexNumber = HexNumber.left(HexLongest);
+  const PlaceWeights style = {16, QStringLiteral("Hexadecimal"), 300, 50, 55, 17};
+  const std::optional<Weighing> weighing = weighPlaces(style, HexNumber);
+  if (!weighing) return;
+  const WeighedNumber& w = weighing->w;
+  const WeighedSums& sums = weighing->sums;
+  const int m = weighing->m, q = weighing->q;
+
+  PrintText(100, 295, QStringLiteral("Note. Very large or very small numbers will be truncated."), 0, 8,
+            Regular);
+  drawHexDigitTable();
+  // The number is read first, then each digit with its term, a row at a time from the highest
+  // place down to the sums: read where they stand, the fraction's digits and terms were read apart.
+  DrawReadLine(
+      [&] {
+        int16_t width = Bold;
+        PrintText(250, 30, QStringLiteral("Hexadecimal Number = "), 6, 10, width);
+        int16_t integerWidth = Bold;
+        const auto xi = static_cast<int16_t>(250 + width + 10);
+        PrintText(xi, 30, w.integerDigits, 9, 10, integerWidth);
+        // A point only where the number has one ("FFFFFFFF." was written for FFFFFFFF).
+        if (w.hasPoint)
+          PrintText(endOf(xi, w.integerDigits.isEmpty() ? 0 : integerWidth), 30,
+                    QLatin1Char('.') + w.fractionDigits, 2, 10, Bold);
+      },
+      true);
   // The terms end at x 160, or further right where the widest would reach its digit.
   int termRight = 160;
   for (int k = 1; k <= m; ++k)
     termRight = std::max(
         termRight, 50 + SubSupWidth(w.integerDigits.mid(m - k, 1), 8, Bold) + 10 +
                        SubSupWidth(WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 8, Bold));
-  for (int k = 1; k <= m; ++k) {
-    const auto y = static_cast<int16_t>(40 + 12 * (m - k + 1));
-    PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
-    PrintTextRight(static_cast<int16_t>(termRight), y,
-                   WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
-  }
+  for (int k = m; k >= 1; --k)
+    DrawReadLine([&] {
+      const auto y = static_cast<int16_t>(40 + 12 * (m - k + 1));
+      PrintText(50, y, w.integerDigits.mid(m - k, 1), 9, 8, Bold);
+      PrintTextRight(static_cast<int16_t>(termRight), y,
+                     WholeDigits(w.integerTerms[static_cast<std::size_t>(k - 1)]), 4, 8, Bold);
+    });
   // "Added" 50 right of the terms and the decimal equivalent at x 100, each moved left where it
   // would reach the table of digits; the decimal equivalent at y 200, or under the last "Added"
   // where the ladder reaches it.
@@ -583,27 +649,33 @@ void BinaryNumbers::HexadecimalToDecimalPage() {
   const int addedWidth = std::max<int>(SubSupWidth(added(sums.integer), 8, Bold),
                                        w.hasPoint ? SubSupWidth(added(sums.fraction), 8, Bold) : 0);
   const int16_t addedX = clearOfTable(termRight + 50, addedWidth);
-  PrintText(addedX, addedY, added(sums.integer), 4, 8, Bold);
+  DrawReadLine([&] { PrintText(addedX, addedY, added(sums.integer), 4, 8, Bold); });
+  if (w.hasPoint) {
+    DrawReadLine(
+        [&] { PrintText(50, static_cast<int16_t>(55 + 12 * m), QStringLiteral("(.)"), 12, 8, Regular); });
+    for (int j = 1; j <= q; ++j)
+      DrawReadLine([&] {
+        const auto y = static_cast<int16_t>(50 + 12 * (m + 1 + j));
+        PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 2, 8, Bold);
+        PrintText(115, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], false), 1, 8, Bold);
+      });
+    DrawReadLine([&] {
+      PrintText(addedX, static_cast<int16_t>(60 + 12 * (m + 1 + q)), added(sums.fraction), 1, 8, Bold);
+    });
+  }
   const int lastAdded = w.hasPoint ? 60 + 12 * (m + 1 + q) : addedY;
   const auto ye = static_cast<int16_t>(std::max(200, lastAdded + 20));
   const QString label = QStringLiteral("Decimal Equivalent = ");
   const int16_t xe = clearOfTable(
       100, SubSupWidth(label, 10, Bold) + 10 + SubSupWidth(sums.integer + sums.joined, 10, Bold));
-  int16_t labelWidth = Bold;
-  PrintText(xe, ye, label, 8, 10, labelWidth);
-  const auto xs = static_cast<int16_t>(xe + labelWidth + 10);
-  int16_t sumWidth = Bold;
-  PrintText(xs, ye, sums.integer, 4, 10, sumWidth);
-  if (w.hasPoint) {
-    PrintText(50, static_cast<int16_t>(55 + 12 * m), QStringLiteral("(.)"), 12, 8, Regular);
-    for (int j = 1; j <= q; ++j) {
-      const auto y = static_cast<int16_t>(50 + 12 * (m + 1 + j));
-      PrintText(50, y, w.fractionDigits.mid(j - 1, 1), 2, 8, Bold);
-      PrintText(115, y, PlainDigits(w.fractionTerms[static_cast<std::size_t>(j - 1)], false), 1, 8, Bold);
-    }
-    PrintText(addedX, static_cast<int16_t>(60 + 12 * (m + 1 + q)), added(sums.fraction), 1, 8, Bold);
-    PrintText(endOf(xs, sumWidth), ye, sums.joined, 1, 10, Bold);
-  }
+  DrawReadLine([&] {
+    int16_t labelWidth = Bold;
+    PrintText(xe, ye, label, 8, 10, labelWidth);
+    const auto xs = static_cast<int16_t>(xe + labelWidth + 10);
+    int16_t sumWidth = Bold;
+    PrintText(xs, ye, sums.integer, 4, 10, sumWidth);
+    if (w.hasPoint) PrintText(endOf(xs, sumWidth), ye, sums.joined, 1, 10, Bold);
+  });
   drawWeightingCalc(style, w, sums);
 }
 
@@ -627,6 +699,67 @@ void decimalLines(bool hex, const WeighedNumber& w, const WeighedSums& sums) {
   if (w.hasPoint)
     PrintText(10, fractionY, QStringLiteral("Fractional part = 0") + sums.joined, 9, 8, Regular);
   PrintText(10, decimalY, QStringLiteral("Decimal = ") + sums.integer + sums.joined, 9, 8, Regular);
+}
+
+// A power of the base, its exponent raised 3 units at `exponentX` or 2 right of the base, read as
+// one power ("2³", "8⁻¹"; as two texts 2³ was read "23"). Returns the base's width.
+int16_t printPower(int16_t x, int16_t y, const QString& base, const QString& exponent,
+                   std::optional<int16_t> exponentX = std::nullopt) {
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
+  int16_t width = Regular;
+  PrintText(x, y, base, 9, 8, width);
+  PrintText(exponentX.value_or(static_cast<int16_t>(x + width + 2)), static_cast<int16_t>(y - 3), exponent, 9,
+            8, Regular);
+  if (OutputBox) MarkPiece(*OutputBox, from, base + ShiftedText(exponent, true));
+  return width;
+}
+
+// Draws the terms of the place-weight columns (drawWeightedTerms) and puts them in `sum` in the
+// order they are read, each without its blanks.
+void drawTermsOfPlaces(int base, int x0, int integerWidth, int fractionWidth, const WeighedNumber& w,
+                       QStringList& sum) {
+  const bool hex = base == 16;
+  const auto m = static_cast<int>(w.integerDigits.size());
+  const auto q = static_cast<int>(w.fractionDigits.size());
+  const auto termY = [&](int c) { return static_cast<int16_t>(hex ? 160 + 10 * (c - 1) : 160); };
+  double rightTermLeft = HUGE_VAL;
+  int16_t rightTermY = 0;
+  for (int c = 1; c <= m; ++c) {
+    // A " + " after every term but the sum's last: the units, where no fraction follows.
+    const bool lastTerm = c == 1 && !w.hasPoint;
+    const QString term = WholeDigits(w.integerTerms[static_cast<std::size_t>(c - 1)]) +
+                         (lastTerm ? QString() : QStringLiteral(" + "));
+    const auto termX = static_cast<int16_t>(x0 - integerWidth * c - 8);
+    int16_t y = termY(c);
+    if (!hex && termX + LabelSize(term, 8, Regular).width() > rightTermLeft)
+      y = static_cast<int16_t>(rightTermY == 160 ? 172 : 160);
+    PrintText(termX, y, term, 9, 8, Regular);
+    sum.prepend(term.trimmed());
+    rightTermLeft = termX;
+    rightTermY = y;
+  }
+  if (!w.hasPoint) return;
+  PrintText(static_cast<int16_t>(x0 + 1), 160, QStringLiteral("(.)"), 9, 8, Regular);
+  sum.append(QStringLiteral("(.)"));
+  for (int c = 1; c <= q; ++c) {
+    // Every digit of the term, as of its weight.
+    const QString term = PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false);
+    PrintText(static_cast<int16_t>(x0 + fractionWidth * c - 20), termY(c),
+              c == q ? term : term + QStringLiteral(" + "), 9, 8, Regular);
+    sum.append(term);
+    if (c < q) sum.append(QStringLiteral("+"));
+  }
+}
+
+// The terms of the place-weight columns, a " + " after each but the last, the places' point
+// among them: each whole term 8 left of its column, the next row down where it would reach the one
+// right of it (the hexadecimal's in a staircase), each fractional term 20 left of its column. The
+// sum is read as one, from the highest place: on two rows or a staircase its terms ran together.
+void drawWeightedTerms(int base, int x0, int integerWidth, int fractionWidth, const WeighedNumber& w) {
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
+  QStringList sum;
+  drawTermsOfPlaces(base, x0, integerWidth, fractionWidth, w, sum);
+  if (OutputBox) MarkPiece(*OutputBox, from, sum.join(QLatin1Char(' ')));
 }
 
 }  // namespace
@@ -657,67 +790,70 @@ bool BinaryNumbers::placeColumnsFit(const PlaceWeights& style, const WeighedNumb
 void BinaryNumbers::drawWeightingColumns(const PlaceWeights& style, const WeighedNumber& w,
                                          const WeighedSums& sums) {
   const int base = style.base;
-  const bool hex = base == 16;
   const auto m = static_cast<int>(w.integerDigits.size());
   const auto q = static_cast<int>(w.fractionDigits.size());
   constexpr int32_t ink = 9;
   constexpr int16_t size = 8;
   const QString baseText = SignedText(base).trimmed();
-  PrintText(5, 20, QStringLiteral("n = "), ink, size, Regular);
-  int16_t width = Regular;
-  PrintText(20, 40, style.name + QStringLiteral(" position Weighting = ") + baseText, ink, size, width);
-  PrintText(static_cast<int16_t>(20 + width + 2), 37, QStringLiteral("n"), ink, size, Regular);
-  PrintText(20, 100, style.name + QStringLiteral(" input"), ink, size, Regular);
-  PrintText(20, 140, QStringLiteral("Weighted ") + style.name + QStringLiteral(" Nos."), ink, size, Regular);
   const int x0 = style.integerWidth * m + 30;
-  const auto termY = [&](int c) { return static_cast<int16_t>(hex ? 160 + 10 * (c - 1) : 160); };
-  // A term reaching the one right of it (printed before it) takes the other of two rows.
-  double rightTermLeft = HUGE_VAL;
-  int16_t rightTermY = 0;
-  for (int c = 1; c <= m; ++c) {
-    const int n = c - 1;
-    const auto x = static_cast<int16_t>(x0 - style.integerWidth * c);
-    PrintText(static_cast<int16_t>(x + 15), 20, SignedText(n), ink, size, Regular);
-    int16_t baseWidth = Regular;
-    PrintText(static_cast<int16_t>(x + 10), 60, baseText, ink, size, baseWidth);
-    PrintText(static_cast<int16_t>(x + 10 + baseWidth + 2), 57, PlainText(n), ink, size, Regular);
-    PrintText(static_cast<int16_t>(x + 10), 80, weightText(std::pow(base, n)), ink, size, Regular);
-    PrintText(static_cast<int16_t>(x + 10), 120, w.integerDigits.mid(m - c, 1), ink, size, Regular);
-    // A " + " after every term but the sum's last: the units, where no fraction follows.
-    const bool lastTerm = c == 1 && !w.hasPoint;
-    const QString term = WholeDigits(w.integerTerms[static_cast<std::size_t>(c - 1)]) +
-                         (lastTerm ? QString() : QStringLiteral(" + "));
-    const auto termX = static_cast<int16_t>(x - 8);
-    int16_t y = termY(c);
-    if (!hex && termX + LabelSize(term, size, Regular).width() > rightTermLeft)
-      y = static_cast<int16_t>(rightTermY == 160 ? 172 : 160);
-    PrintText(termX, y, term, ink, size, Regular);
-    rightTermLeft = termX;
-    rightTermY = y;
-  }
-  integerPartLine(hex, sums);
-  if (!w.hasPoint) {
-    decimalLines(hex, w, sums);
-    return;
-  }
-  for (const int16_t y : {20, 80, 120, 160})
-    PrintText(static_cast<int16_t>(x0 + 1), y, QStringLiteral("(.)"), ink, size, Regular);
-  for (int c = 1; c <= q; ++c) {
-    const auto x = static_cast<int16_t>(x0 + style.fractionWidth * c);
-    const double weight = std::pow(base, -c);
-    PrintText(x, 20, SignedText(-c), ink, size, Regular);
-    PrintText(x, 60, baseText, ink, size, Regular);
-    PrintText(static_cast<int16_t>(x + style.exponentOffset), 57, QStringLiteral("-") + PlainText(c), ink,
-              size, Regular);
-    PrintText(x, 80, weightText(weight), ink, size, Regular);
-    const QChar digit = w.fractionDigits[c - 1];
-    PrintText(x, 120, QString(digit), ink, size, Regular);
-    // Every digit of the term, as of its weight.
-    const QString term = PlainDigits(w.fractionTerms[static_cast<std::size_t>(c - 1)], false);
-    PrintText(static_cast<int16_t>(x - 20), termY(c), c == q ? term : term + QStringLiteral(" + "), ink, size,
+  // Column c of the whole places from the units leftwards, of the fractional places rightwards.
+  const auto wholeX = [&](int c) { return static_cast<int16_t>(x0 - style.integerWidth * c); };
+  const auto fractionX = [&](int c) { return static_cast<int16_t>(x0 + style.fractionWidth * c); };
+  const auto point = [&](int16_t y) {
+    if (w.hasPoint) PrintText(static_cast<int16_t>(x0 + 1), y, QStringLiteral("(.)"), ink, size, Regular);
+  };
+  // A row of the table, each place's entry from the highest place to the lowest.
+  const auto row = [&](int16_t y, const auto& whole, const auto& fraction, bool withPoint) {
+    DrawReadLine(
+        [&] {
+          if (y == 20) PrintText(5, 20, QStringLiteral("n = "), ink, size, Regular);
+          for (int c = m; c >= 1; --c) whole(c);
+          if (withPoint) point(y);
+          for (int c = 1; c <= q; ++c) fraction(c);
+        },
+        y == 20);
+  };
+  // The table is read a row at a time across its places, its headings between: read where they
+  // stand, its powers were read as numbers ("23" for 2³) and its last places after the sums.
+  row(
+      20,
+      [&](int c) {
+        PrintText(static_cast<int16_t>(wholeX(c) + 15), 20, SignedText(c - 1), ink, size, Regular);
+      },
+      [&](int c) { PrintText(fractionX(c), 20, SignedText(-c), ink, size, Regular); }, true);
+  DrawReadLine([&] {
+    printPower(20, 40, style.name + QStringLiteral(" position Weighting = ") + baseText, QStringLiteral("n"));
+  });
+  row(
+      60, [&](int c) { printPower(static_cast<int16_t>(wholeX(c) + 10), 60, baseText, PlainText(c - 1)); },
+      [&](int c) {
+        printPower(fractionX(c), 60, baseText, QStringLiteral("-") + PlainText(c),
+                   static_cast<int16_t>(fractionX(c) + style.exponentOffset));
+      },
+      false);
+  row(
+      80,
+      [&](int c) {
+        PrintText(static_cast<int16_t>(wholeX(c) + 10), 80, weightText(std::pow(base, c - 1)), ink, size,
+                  Regular);
+      },
+      [&](int c) { PrintText(fractionX(c), 80, weightText(std::pow(base, -c)), ink, size, Regular); }, true);
+  DrawReadLine([&] { PrintText(20, 100, style.name + QStringLiteral(" input"), ink, size, Regular); });
+  row(
+      120,
+      [&](int c) {
+        PrintText(static_cast<int16_t>(wholeX(c) + 10), 120, w.integerDigits.mid(m - c, 1), ink, size,
+                  Regular);
+      },
+      [&](int c) { PrintText(fractionX(c), 120, QString(w.fractionDigits[c - 1]), ink, size, Regular); },
+      true);
+  DrawReadLine([&] {
+    PrintText(20, 140, QStringLiteral("Weighted ") + style.name + QStringLiteral(" Nos."), ink, size,
               Regular);
-  }
-  decimalLines(hex, w, sums);
+  });
+  DrawReadLine([&] { drawWeightedTerms(base, x0, style.integerWidth, style.fractionWidth, w); });
+  integerPartLine(base == 16, sums);
+  decimalLines(base == 16, w, sums);
 }
 
 void BinaryNumbers::drawWeightingRows(const PlaceWeights& style, const WeighedNumber& w,
@@ -757,17 +893,13 @@ void BinaryNumbers::drawWeightingRows(const PlaceWeights& style, const WeighedNu
   for (int k = 1; k < 5; ++k) lefts[k] = lefts[k - 1] + widths[k - 1] + 10;
   const auto at = [&](int k) { return static_cast<int16_t>(lefts[k]); };
   const auto rightOf = [&](int k) { return static_cast<int16_t>(lefts[k] + widths[k]); };
-  int16_t baseWidth = Regular;
   PrintText(at(0), 20, headings[0], ink, size, Regular);
-  PrintText(at(1), 20, baseText, ink, size, baseWidth);
-  PrintText(static_cast<int16_t>(at(1) + baseWidth + 2), 17, QStringLiteral("n"), ink, size, Regular);
+  const int16_t baseWidth = printPower(at(1), 20, baseText, QStringLiteral("n"));
   for (int k = 2; k < 5; ++k) PrintText(at(k), 20, headings[k], ink, size, Regular);
   int16_t y = 35;
   for (const Row& r : rows) {
     PrintTextRight(rightOf(0), y, r.n, ink, size, Regular);
-    PrintText(at(1), y, baseText, ink, size, Regular);
-    PrintText(static_cast<int16_t>(at(1) + baseWidth + 2), static_cast<int16_t>(y - 3), r.n, ink, size,
-              Regular);
+    printPower(at(1), y, baseText, r.n, static_cast<int16_t>(at(1) + baseWidth + 2));
     PrintTextRight(rightOf(2), y, r.weight, ink, size, Regular);
     PrintText(at(3), y, r.digit, ink, size, Regular);
     PrintTextRight(rightOf(4), y, r.term, ink, size, Regular);

@@ -187,7 +187,9 @@ void drawDeviationWorking(const std::vector<double>& data, const DeviationWorkin
       PrintTextRight(370, static_cast<int16_t>(12 * (i + 1) + 20), four(w.squares[i]), 9, 8, Regular);
     });
   heading(320, 190, QStringLiteral("5. Totaled"));
-  line(320, 210, QStringLiteral("Total = ") + two(w.sumOfSquares));
+  // The squares' sum to the total's two decimals: "≈" where their four decimals make more.
+  line(320, 210,
+       QStringLiteral("Total") + ResultSign(w.sumOfSquares, two(w.sumOfSquares)) + two(w.sumOfSquares));
   heading(200, 213, QStringLiteral("6. Variance"));
   // The variance and its root as worked from the total written over 12: "≈" where the figure
   // written only rounds them.
@@ -212,8 +214,11 @@ void drawShopSales(const std::vector<double>& sales) {
   const int listed = std::min(count, 10);
   for (int k = 1; k <= listed; ++k) {
     const auto y = static_cast<int16_t>(12 * k + 10);
+    // "Shop No." and the number read as words apart: the tenth, closer, was read "Shop No.10".
+    const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
     PrintText(0, y, QStringLiteral("Shop No."), 4, 8, Regular);
     PrintTextRight(70, y, ValueText(k), 4, 8, Regular);
+    if (OutputBox) MarkPiece(*OutputBox, from, QStringLiteral("Shop No. ") + ValueText(k));
     PrintText(80, y, QStringLiteral("Sold"), 1, 8, Regular);
     PrintTextRight(123, y, ValueText(sales[static_cast<std::size_t>(k - 1)]), 1, 8, Regular);
   }

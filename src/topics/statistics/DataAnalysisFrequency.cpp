@@ -199,7 +199,10 @@ void DataAnalysis::drawMedianWorking(const FrequencySummary& summary) {
                 ValueText(summary.mode) + QStringLiteral(" + (2 ") + MultiplySign() + QStringLiteral(" ") +
                     SingleText(summary.mean) + QStringLiteral(")"),
                 QStringLiteral("3"), Regular);
-  CalcLine(PenXAfter(10), 220, QStringLiteral("= ") + ValueText(summary.medianEstimate));
+  // The estimate worked from the mean as written: "≈" where its two decimals only round it.
+  const QString estimate = ValueText(summary.medianEstimate);
+  const long double worked = (summary.mode + 2.0L * summary.mean) / 3;
+  CalcLine(PenXAfter(10), 220, ResultSign(worked, estimate).mid(1) + estimate);
 }
 
 void DataAnalysis::drawModeWorking(const std::vector<int16_t>& modes) {

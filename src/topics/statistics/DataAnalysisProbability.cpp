@@ -313,7 +313,10 @@ void DataAnalysis::MultiplicationLawPage() {
                 QStringLiteral("Throws ") + ValueText(DiceThrows), Bold);
   const double ratio = DiceThrows == 0 ? 0.0 : static_cast<double>(DiceSuccesses) / DiceThrows;
   const QString ratioText = DiceCount < 5 ? SingleText(ratio) : SingleText(Round(ratio, 4));
-  PrintText(PenXAfter(10), 180, QStringLiteral(" = ") + ratioText, 2, 10, Bold);
+  // Successes over throws as a decimal: "≈" where its digits only round the fraction (1/3).
+  const long double worked =
+      DiceThrows == 0 ? 0.0L : static_cast<long double>(DiceSuccesses) / static_cast<long double>(DiceThrows);
+  PrintText(PenXAfter(10), 180, ResultSign(worked, ratioText) + ratioText, 2, 10, Bold);
 
   PrintParagraph(-60, 245, 15,
                  {QStringLiteral("Probability of any number on a single dice throw is 1 ") + DivideSign() +

@@ -63,29 +63,40 @@ void drawPairTable(const std::vector<double>& xs, const std::vector<double>& ys,
        {QStringLiteral("X ") + MultiplySign() + QStringLiteral(" Y"), 335, 365, 5},
        {QStringLiteral("X + Y"), 400, 430, 0},
        {QStringLiteral("(X + Y)") + squared, 460, 493, 0}}};
-  PrintText(3, 20, QStringLiteral("Variable Pair"), 12, 8, Bold);
-  for (const Column& c : columns) PrintText(c.headingX, 20, c.heading, c.colour, 8, Bold);
+  // The table is read row by row down to its totals, as one block: the scatter diagram drawn over
+  // it was read between its rows and its totals.
+  DrawReadLine(
+      [&] {
+        PrintText(3, 20, QStringLiteral("Variable Pair"), 12, 8, Bold);
+        for (const Column& c : columns) PrintText(c.headingX, 20, c.heading, c.colour, 8, Bold);
+      },
+      true);
   const auto count = static_cast<int16_t>(xs.size());
   const int16_t shown = std::min<int16_t>(count, 10);
-  for (int16_t i = 1; i <= shown; ++i) {
-    const auto y = static_cast<int16_t>(12 * i + 25);
-    const double X = xs[static_cast<std::size_t>(i - 1)], Y = ys[static_cast<std::size_t>(i - 1)];
-    PrintText(40, y, QString(QChar(64 + i)), 12, 8, Bold);
-    const std::array<double, 7> row = {X, Y, X * X, Y * Y, X * Y, X + Y, (X + Y) * (X + Y)};
-    for (std::size_t c = 0; c < 7; ++c)
-      PrintTextRight(columns[c].right, y, roundedText(row[c]), columns[c].colour, 8, Regular);
-  }
+  for (int16_t i = 1; i <= shown; ++i)
+    DrawReadLine([&] {
+      const auto y = static_cast<int16_t>(12 * i + 25);
+      const double X = xs[static_cast<std::size_t>(i - 1)], Y = ys[static_cast<std::size_t>(i - 1)];
+      PrintText(40, y, QString(QChar(64 + i)), 12, 8, Bold);
+      const std::array<double, 7> row = {X, Y, X * X, Y * Y, X * Y, X + Y, (X + Y) * (X + Y)};
+      for (std::size_t c = 0; c < 7; ++c)
+        PrintTextRight(columns[c].right, y, roundedText(row[c]), columns[c].colour, 8, Regular);
+    });
   int16_t i = static_cast<int16_t>(shown + 1);
   if (count > 10) {
     ++i;
-    PrintText(40, static_cast<int16_t>(12 * i + 15), QStringLiteral("more ..."), 12, 8, Regular);
+    DrawReadLine([&] {
+      PrintText(40, static_cast<int16_t>(12 * i + 15), QStringLiteral("more ..."), 12, 8, Regular);
+    });
   }
-  DrawSigma(46, static_cast<int16_t>(12 * i + 37), 12);
   const std::array<double, 7> totals = {sums.sumX,  sums.sumY,      sums.sumX2,     sums.sumY2,
                                         sums.sumXY, sums.sumXplusY, sums.sumXplusY2};
-  for (std::size_t c = 0; c < 7; ++c)
-    PrintTextRight(columns[c].right, static_cast<int16_t>(12 * i + 35), ValueText(totals[c]),
-                   columns[c].colour, 8, Regular);
+  DrawReadLine([&] {
+    DrawSigma(46, static_cast<int16_t>(12 * i + 37), 12);
+    for (std::size_t c = 0; c < 7; ++c)
+      PrintTextRight(columns[c].right, static_cast<int16_t>(12 * i + 35), ValueText(totals[c]),
+                     columns[c].colour, 8, Regular);
+  });
 }
 
 // The coefficient's formula, the check of the totals and what the symbols mean; rText is
@@ -283,22 +294,32 @@ void drawSeasonalWorking(int count, const TrendFit& fit, double quarter, double 
                ValueText(fit.m) + times + ValueText(quarter) + QStringLiteral(" + ") + ValueText(fit.c) +
                QStringLiteral(" = ") + roundedText(forecast));
   CalcLine(15, 148, QStringLiteral("Deviations 'Y - t' averaged by quarter are the correction factors."));
-  for (int q = 1; q <= 4; ++q)
-    CalcLine(static_cast<int16_t>(quarterColumnRight(q) - 35), 165, QStringLiteral("Qrt.") + ValueText(q));
-  for (int i = 0; i < count; ++i) {
-    const int year = i / 4, q = i % 4 + 1;
-    const auto y = static_cast<int16_t>(15 * year + 180);
-    if (q == 1) CalcLine(15, y, QStringLiteral("200") + ValueText(year));
-    PrintTextRight(quarterColumnRight(q), y, ValueText(fit.deviations[static_cast<std::size_t>(i)]), 9, 8,
-                   Regular);
-  }
+  // The table is read a row at a time, each year with its deviations and the averages with their
+  // name: read where they stand, the years and the averages' name came after all the figures.
+  DrawReadLine(
+      [] {
+        for (int q = 1; q <= 4; ++q)
+          CalcLine(static_cast<int16_t>(quarterColumnRight(q) - 35), 165,
+                   QStringLiteral("Qrt.") + ValueText(q));
+      },
+      true);
+  for (int year = 0; 4 * year < count; ++year)
+    DrawReadLine([&] {
+      const auto y = static_cast<int16_t>(15 * year + 180);
+      CalcLine(15, y, QStringLiteral("200") + ValueText(year));
+      for (int i = 4 * year; i < std::min(count, 4 * year + 4); ++i)
+        PrintTextRight(quarterColumnRight(i % 4 + 1), y,
+                       ValueText(fit.deviations[static_cast<std::size_t>(i)]), 9, 8, Regular);
+    });
   const SeasonalFactors seasons = FactorsOfSeasons(fit.deviations);
   const int lastYear = seasons.yearRows - 1;
-  CalcLine(15, static_cast<int16_t>(15 * lastYear + 200), QStringLiteral("Qrt. Avg."));
+  DrawReadLine([&] {
+    CalcLine(15, static_cast<int16_t>(15 * lastYear + 200), QStringLiteral("Qrt. Avg."));
+    for (int q = 1; q <= 4; ++q)
+      PrintTextRight(quarterColumnRight(q), static_cast<int16_t>(15 * lastYear + 200),
+                     seasonalAverageText(seasons.factors[static_cast<std::size_t>(q - 1)]), 9, 8, Regular);
+  });
   CalcLine(200, static_cast<int16_t>(15 * lastYear + 220), QStringLiteral("(seasonal correction factors)"));
-  for (int q = 1; q <= 4; ++q)
-    PrintTextRight(quarterColumnRight(q), static_cast<int16_t>(15 * lastYear + 200),
-                   seasonalAverageText(seasons.factors[static_cast<std::size_t>(q - 1)]), 9, 8, Regular);
 }
 
 }  // namespace

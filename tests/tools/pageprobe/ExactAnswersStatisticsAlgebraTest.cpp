@@ -288,7 +288,10 @@ TEST_F(ExactStatisticsAlgebraAnswers, DataAnalysisPagesWorkTheDataTheyShow) {
       for (const DrawnText& t : calc) {
         if (t.x == 50 && isNumberText(t.text)) data.push_back(numberIn(t.text));
         if (isResult(t.text)) answers << t.text.mid(2);
-        if (t.text.startsWith(QLatin1String("Total = "))) totals << t.text.mid(8);
+        // "Total ≈" where the total's two decimals round the sum of the squares written.
+        if (t.text.startsWith(QLatin1String("Total = ")) ||
+            t.text.startsWith(QStringLiteral("Total \u2248 ")))
+          totals << t.text.mid(8);
       }
       ASSERT_EQ(data.size(), 12u);
       ASSERT_EQ(answers.size(), 3);

@@ -18,6 +18,7 @@
 #include "shell/TopicGroups.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/ProbeReading.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 
@@ -158,6 +159,10 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
        {"99999.999"},
        {"Decimal Value = 99999.999", "Integer part = 11000011010011111"}},
       {"PositiveInteger", 2, {"87"}, {"Integer Number = 87", "(Positive Integer Number)"}},
+      // 0 is neither positive nor negative: "(Positive Decimal Number)" called it positive.
+      {"ZeroSignAndMagnitude", 0, {"0"}, {"Decimal Value = 0", "(Zero)"}},
+      {"ZeroOnesComplement", 1, {"0"}, {"Decimal Number = 0", "(Zero)"}},
+      {"ZeroTwosComplement", 2, {"0"}, {"Integer Number = 0", "(Zero)"}},
       {"BcdOfTen", 3, {"10"}, {"Binary Equivalent = 1010", "(10's)", "(1's)", "BCD coded = 0001 0000"}},
       {"AdditionOrderKeptInCheck", 4, {"37", "251"}, {"Decimal Addition 251 + 37", "37", "+ 251"}},
       {"SubtractEqual", 5, {"37", "37"}, {"= 0"}},
@@ -371,6 +376,26 @@ TEST_F(BinaryArithmeticTest, RowsAreReadWithTheirNames) {
   EXPECT_TRUE(zv::test::InOrder(bcd, {"Binary Equivalent = 1011001001101111"}))
       << bcd.join('\n').toStdString();
   EXPECT_TRUE(zv::test::InOrder(bcd, {"0 0000", "1 0001", "2 0010", "3 0011", "9 1001", "15 1111"}));
+  // The mantissa's comma straight after it: 0.12345 was read "0.12345 , exponent".
+  BinaryArithmetic& floating = open(6);
+  type(floating, 0, "12.345");
+  type(floating, 1, "0");
+  const QStringList lines = zv::PageLines(floating.Picture1->picture());
+  EXPECT_TRUE(zv::test::InOrder(lines, {"Decimal floating point mantissa = 0.12345, exponent = 2"}))
+      << lines.join('\n').toStdString();
+}
+
+// Pages read as the program lays them out: the page probe's reading in a clean world.
+class BinaryArithmeticReadingTest : public zv::test::WorldTest {};
+
+// A short operand's digits stand far right of its name: they were read after both names.
+TEST_F(BinaryArithmeticReadingTest, ShortOperandsAreReadWithTheirNames) {
+  for (const auto& [node, digits] : {std::pair{"251", "0001"}, std::pair{"252", "00000001"}}) {
+    SCOPED_TRACE(node);
+    const QString row = QStringLiteral("Binary (1) ") + digits;
+    const QStringList lines = zv::test::ProbeReading({"--node", node, "--type", "0=1", "--type", "1=1"});
+    EXPECT_TRUE(zv::test::InOrder(lines, {row, row})) << lines.join('\n').toStdString();
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/Picture.h"
 #include "shell/TopicGroups.h"
 #include "topics/PageCases.h"
+#include "topics/ProbeReading.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/binary/BaseDigits.h"
 
@@ -118,6 +119,14 @@ TEST_F(BinaryNumbersTest, TypedValuesReworkThePage) {
       // The equivalent of a fraction whose bits run on is only begun by its digits.
       {"EighthInOctalEnds", 4, "2.125", {"Octal Equivalent = 2.1"}},
       {"TenthInOctalRunsOn", 4, "2.1", {"Octal Equivalent = 2.06..."}},
+      // Every decimal typed is converted: cut to eight, 12.3456789012 was worked as 12.3456789,
+      // and 0.000000001, written 1 × 10⁻⁹, had the equivalent 0.
+      {"OctalOfEveryDecimalTyped", 4, "12.3456789012", {"Decimal Number = 12.3456789012"}},
+      {"TinyDecimalInOctal",
+       4,
+       "0.000000001",
+       {"Decimal Number = 0.000000001", "Octal Equivalent = 0.0000000001..."}},
+      {"TinyDecimalInHex", 6, "0.000000001", {"Hexadecimal Equivalent = 0.00000004..."}},
       {"SevenDigitsTaken", 3, "1111.111", {"Binary Number = 1111.111", "Added = 0.875"}},
       {"TinyBinaryFromDigits", 3, ".00001", {"Binary Number = .00001", "Added = 0.03125"}},
       {"OctalBelowOne", 5, ".5", {"Octal Number = .5", ".625"}},
@@ -346,6 +355,91 @@ TEST_F(BinaryNumbersTest, EachRowIsReadWithItsDigit) {
                                    "0.479 \u00D7 2 = 0.958 Binary 0", "0.958 \u00D7 2 = 1.916 Binary 1",
                                    "0.992 \u00D7 2 = 1.984 Binary 1", "Fractional Part = 0.011110101001..."}))
       << fraction.join('\n').toStdString();
+}
+
+// A page is read as it is worked: the number first, then each place's row with its digit (the
+// lowest and the highest named), then the sums; the calculations a row of the table at a time, a
+// power as a power. Read where they stood, the number came among the rows, a fraction's digits
+// apart from their terms, 2³ as "23", a long sum on into the table of digits ("... 9 9") and a
+// whole hexadecimal number with a point after it.
+TEST_F(BinaryNumbersTest, PlacesAreReadRowByRowAfterTheNumber) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    QString typed;
+    QStringList page, calc;
+  };
+  const QString x = " \u00D7 ";
+  const Case cases[] = {
+      {"Byte",
+       1,
+       "",
+       {"Binary Number = 11011011", "LSB 1 1" + x + "1   = 1", "1 1" + x + "2   = 2",
+        "MSB 1 1" + x + "128   = 128", "Decimal Equivalent = 219"},
+       {}},
+      {"DecimalFraction",
+       2,
+       "",
+       {"Decimal Number = 25.479", "Binary Equivalent = 11001.011110101001..."},
+       {}},
+      {"Binary",
+       3,
+       "",
+       {"Binary Number = 1101.101", "1 1", "1 8", "Added = 13", "(.)", "1 0.5", "0 0", "1 0.125",
+        "Added = 0.625", "Decimal Equivalent = 13.625"},
+       {"n = 3 2 1 0 (.) -1 -2 -3", "Binary position Weighting = 2^n",
+        "2\u00B3 2\u00B2 2\u00B9 2\u2070 2\u207B\u00B9 2\u207B\u00B2 2\u207B\u00B3",
+        "8 4 2 1 (.) 0.5 0.25 0.125", "1 1 0 1 (.) 1 0 1", "8 + 4 + 0 + 1 + (.) 0.5 + 0 + 0.125",
+        "Decimal = 13.625"}},
+      {"Octal",
+       5,
+       "",
+       {"Octal Number = 127.521", "1 64", "2 16", "7 7", "Added = 87", "(.)", "5 0.625",
+        "Decimal Equivalent = 87.658203125"},
+       {"n 8^n Weighting Input Weighted Octal Nos.", "2 8\u00B2 64 1 64 +",
+        "-3 8\u207B\u00B3 0.001953125 1 0.001953125"}},
+      {"Hexadecimal",
+       7,
+       "",
+       {"Hexadecimal Number = AA23.16", "A 40960", "3 3", "Added = 43555", "(.)", "1 0.0625", "6 0.0234375",
+        "Added = 0.0859375", "Decimal Equivalent = 43555.0859375"},
+       {"16\u00B3 16\u00B2 16\u00B9 16\u2070 16\u207B\u00B9 16\u207B\u00B2",
+        "40960 + 2560 + 32 + 3 + (.) 0.0625 + 0.0234375"}},
+      {"LongWholeHexadecimal",
+       7,
+       "FFFFFFFFFFFFFFF",
+       {"Hexadecimal Number = FFFFFFFFFFFFFFF", "Added = 1152921504606846975",
+        "Decimal Equivalent = 1152921504606846975"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BinaryNumbers& w = open(c.subTopic);
+    if (!c.typed.isEmpty()) type(w, 0, c.typed);
+    const QStringList page = zv::PageLines(w.Picture1->picture());
+    EXPECT_EQ(page.value(0), c.page.first());
+    EXPECT_TRUE(zv::test::InOrder(page, c.page)) << page.join('\n').toStdString();
+    const QStringList calc = zv::PageLines(w.Calcbox->picture());
+    EXPECT_TRUE(zv::test::InOrder(calc, c.calc)) << calc.join('\n').toStdString();
+  }
+}
+
+// Pages read as the program lays them out: the page probe's reading in a clean world.
+class BinaryNumbersReadingTest : public zv::test::WorldTest {};
+
+// The octal table beside the working is read apart from it, and the last halving of the decimal
+// to binary page apart from the note beside it: a long line ran on into the table's row
+// ("Integer Binary = 1111100111 2 2 010") and the last halving into its note ("1 ÷ 2 = 0
+// Remainder 1 (Read bottom to top)").
+TEST_F(BinaryNumbersReadingTest, TablesAndNotesAreReadApartFromTheWorking) {
+  const QStringList octal = zv::test::ProbeReading({"--node", "242", "--type", "0=999.123456789012"});
+  EXPECT_TRUE(zv::test::InOrder(octal, {"2 2 010", "Decimal Number = 999.123456789012",
+                                        "Integer Binary = 1111100111", "Octal (Integer part) = 1747"}))
+      << octal.join('\n').toStdString();
+  const QStringList binary = zv::test::ProbeReading({"--node", "240"});
+  EXPECT_TRUE(zv::test::InOrder(
+      binary, {"1 \u00F7 2 = 0 Remainder 1", "Integer part = 11001", "(Read bottom to top)"}))
+      << binary.join('\n').toStdString();
 }
 
 // The weighted terms of the calculation page are a sum: a " +" after each but the last.

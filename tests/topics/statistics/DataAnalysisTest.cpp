@@ -12,6 +12,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "support/CaseName.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/ProbeReading.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/statistics/DataAnalysis.h"
@@ -470,7 +472,18 @@ TEST_F(DataAnalysisTest, TheMediansEstimateNeedsOneMode) {
   window.Trigger(1).click();
   window.Trigger(1).click();  // round to the median again
   ASSERT_EQ(calcTexts(window).value(0), "Median: the middle of the sorted data.");
-  EXPECT_TRUE(InOrder(calcTexts(window), {"6 + (2 " + kTimes + " 4.09)", "3", "= 4.73"}))
+  EXPECT_TRUE(InOrder(calcTexts(window), {"6 + (2 " + kTimes + " 4.09)", "3", "\u2248 4.73"}))
+      << calcTexts(window).join(" | ").toStdString();
+}
+
+// The estimate (mode + 2 x mean) / 3 is written to two decimals after "≈" where that only rounds
+// it (14.18 / 3 above was written "= 4.73"), and after "=" where it is its value.
+TEST_F(DataAnalysisTest, TheMediansEstimateIsEqualOnlyWhereItIsExact) {
+  DataAnalysis& window = open(0);
+  window.Frequencies = {9, 10, 10, 10, 10, 10, 15, 8, 8, 10, 0};  // mean 4.5, mode 6
+  window.Trigger(1).click();                                      // to the median's working
+  ASSERT_EQ(calcTexts(window).value(0), "Median: the middle of the sorted data.");
+  EXPECT_TRUE(InOrder(calcTexts(window), {"6 + (2 " + kTimes + " 4.5)", "3", "= 5"}))
       << calcTexts(window).join(" | ").toStdString();
 }
 
@@ -839,7 +852,8 @@ TEST_F(DataAnalysisTest, EveryRedrawIsAThrowAndResetShowsAnEmptyTray) {
   window.Trigger(0).click();
   EXPECT_EQ(window.DiceThrows, 3);
   const QString ratio = zv::SingleText(static_cast<double>(window.DiceSuccesses) / 3);
-  EXPECT_TRUE(InOrder(pageTexts(window), {"Throws = 3", "Actual =", "= " + ratio}));
+  const QString sign = window.DiceSuccesses % 3 == 0 ? "= " : "\u2248 ";
+  EXPECT_TRUE(InOrder(pageTexts(window), {"Throws = 3", "Actual =", sign + ratio}));
   window.Trigger(1).click();
   EXPECT_TRUE(InOrder(pageTexts(window), {"Throws = 0", "Success = 0", "= 0"}));
   // The empty tray holds no dice.
@@ -849,6 +863,30 @@ TEST_F(DataAnalysisTest, EveryRedrawIsAThrowAndResetShowsAnEmptyTray) {
   EXPECT_TRUE(InOrder(pageTexts(window), {"Throws = 1"}));
   // Two dice: 1/6 x 1/6 = 1/36 on the calculations page.
   EXPECT_TRUE(InOrder(calcTexts(window), {"1", "6", kTimes, "1", "6", "=", "1", "36"}));
+}
+
+// The share of throws that succeeded is written as a decimal: after "=" where that is the
+// share, after "≈" where its digits only round it (1 in 3 was "= 0.3333333").
+TEST_F(DataAnalysisTest, TheDiceScoreIsEqualOnlyWhereItsDecimalIsExact) {
+  DataAnalysis& window = open(5);
+  type(window, 0, "1");
+  int rounded = 0, exact = 0;
+  for (int k = 0; k < 40; ++k) {
+    window.Trigger(0).click();
+    const int hits = window.DiceSuccesses, throws = window.DiceThrows;
+    SCOPED_TRACE(std::to_string(hits) + " of " + std::to_string(throws));
+    // A share is a decimal of few digits where its lowest denominator has no factor but 2 and 5.
+    int denominator = throws / std::gcd(hits, throws);
+    for (const int f : {2, 5})
+      while (denominator % f == 0) denominator /= f;
+    const bool equal = denominator == 1;
+    const QString sign = equal ? "= " : "\u2248 ";
+    EXPECT_TRUE(pageTexts(window).contains(sign + zv::SingleText(static_cast<double>(hits) / throws)))
+        << pageTexts(window).join(" | ").toStdString();
+    (equal ? exact : rounded) += 1;
+  }
+  EXPECT_GT(rounded, 0);
+  EXPECT_GT(exact, 0);
 }
 
 TEST_F(DataAnalysisTest, OneDieStandsAtFiftyAndSixAtTheirPlaces) {
@@ -948,8 +986,10 @@ TEST_F(DataAnalysisTest, StandardDeviationIsReadStepByStepItsValuesInTheirOrder)
 
 // The squares stand with the four decimals a two-decimal deviation's square holds, so that the
 // column adds up to the total under it, to the total's two decimals: at two decimals twelve squares
-// such as 4.33 and 15.37 added up to 86.96 under a total of 86.92.
+// such as 4.33 and 15.37 added up to 86.96 under a total of 86.92. The total is "=" their sum only
+// where it is that exactly, "≈" where its two decimals round it (86.9168 was "Total = 86.92").
 TEST_F(DataAnalysisTest, StandardDeviationsSquaresAddUpToTheTotalWritten) {
+  int rounded = 0;
   for (const uint64_t seed : {1, 2, 3, 41}) {
     SCOPED_TRACE(seed);
     seedRandom(seed);
@@ -966,11 +1006,15 @@ TEST_F(DataAnalysisTest, StandardDeviationsSquaresAddUpToTheTotalWritten) {
       sum += std::llround(calc[i].toDouble() * 10000);
     }
     const QString total = calc[totalled + 1];
-    ASSERT_TRUE(total.startsWith("Total = ")) << total.toStdString();
-    EXPECT_NEAR(static_cast<double>(sum), total.mid(8).toDouble() * 10000, 50)
-        << calc.join(" | ").toStdString();
+    const bool equal = total.startsWith("Total = ");
+    ASSERT_TRUE(equal || total.startsWith("Total \u2248 ")) << total.toStdString();
+    const long long written = std::llround(total.mid(8).toDouble() * 10000);
+    EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(written), 50) << calc.join(" | ").toStdString();
+    EXPECT_EQ(equal, sum == written) << total.toStdString();
+    rounded += equal ? 0 : 1;
     EXPECT_EQ(WorkingFaults(window), QStringList());
   }
+  EXPECT_GT(rounded, 0);
 }
 
 // Each span marked ±nσ reaches n standard deviations of the curve (14 of its 3-unit steps) either
@@ -1398,6 +1442,17 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
 // ("2 × 0.4332 × 100 = 86.64"), where the area at 1.54 is 0.4382 (87.64 %).
 // The tolerance's label writes the value as the working does ("0.3" in the label beside
 // "tolerance = 0.30 item(s)" before).
+// Read as the program lays the page out (the page probe in a clean world), each shop's number
+// stands a word apart from "Shop No.": the tenth was read "Shop No.10".
+class DataAnalysisReadingTest : public zv::test::WorldTest {};
+
+TEST_F(DataAnalysisReadingTest, EveryShopIsReadWithItsNumberAsAWord) {
+  const QStringList lines = zv::test::ProbeReading({"--node", "233", "--seed", "3"});
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Shop No\\. %1 Sold \\d+$").arg(k))).size(), 1)
+        << k << " " << lines.join(" | ").toStdString();
+}
+
 TEST_F(DataAnalysisTest, SamplingWritesTheToleranceOneWayInItsLabelAndItsWorking) {
   const struct {
     const char* typed;
@@ -1896,6 +1951,23 @@ TEST_F(DataAnalysisTest, ScatterPointsStandOnTheAxesScales) {
     EXPECT_NEAR(dotYs[i], *axisY - std::nearbyint(16 * pairs[i].second / 3) * 1.28, 0.01) << pairs[i].second;
 }
 
+// With the scatter diagram shown the pairs' table is still read whole, its totals after its rows,
+// and the diagram's scales after it: they were read between the rows and the totals.
+TEST_F(DataAnalysisTest, TheScatterIsReadAfterThePairsTable) {
+  DataAnalysis& window = open(10);
+  window.Trigger(1).click();
+  ASSERT_EQ(window.Trigger(1).text(), "Clear Scatter");
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  // The totals: the sum sign, then figures.
+  const auto totals = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+    return line.size() > 2 && line[0] == QChar(0x03A3) && line[2].isDigit();
+  });
+  ASSERT_NE(totals, lines.end()) << lines.join(" | ").toStdString();
+  const qsizetype at = totals - lines.begin();
+  EXPECT_TRUE(lines.value(at - 1).startsWith("E ")) << lines.join(" | ").toStdString();
+  EXPECT_GT(lines.indexOf("X"), at) << lines.join(" | ").toStdString();
+}
+
 // --- Moving average and seasonality: the chart window ---
 
 // The mark over the first window of weeks ("5 weeks") is read after the table, not between two
@@ -2190,6 +2262,21 @@ TEST_F(DataAnalysisTest, EachYearIsReadWithItsFirstQuarter) {
     EXPECT_TRUE(lines[quarters + 1].startsWith(QStringLiteral("\u03A3 ")))
         << lines[quarters + 1].toStdString();
   }
+}
+
+// The calculations page's table of deviations is read a year at a time too, each year with its
+// deviations and the averages with their name: the years and "Qrt. Avg." were read after all the
+// figures.
+TEST_F(DataAnalysisTest, EachYearsDeviationsAreReadWithTheYear) {
+  DataAnalysis& window = open(12);
+  type(window, 0, "6");
+  const QStringList lines = zv::PageLines(window.Calcbox->picture());
+  const qsizetype head = lines.indexOf("Qrt.1 Qrt.2 Qrt.3 Qrt.4");
+  ASSERT_GE(head, 0) << lines.join(" | ").toStdString();
+  const QString rows[] = {lines.value(head + 1), lines.value(head + 2), lines.value(head + 3)};
+  EXPECT_TRUE(rows[0].startsWith("2000 ") && rows[0].split(' ').size() == 5) << rows[0].toStdString();
+  EXPECT_TRUE(rows[1].startsWith("2001 ") && rows[1].split(' ').size() == 3) << rows[1].toStdString();
+  EXPECT_TRUE(rows[2].startsWith("Qrt. Avg. ") && rows[2].split(' ').size() == 6) << rows[2].toStdString();
 }
 
 TEST_F(DataAnalysisTest, SeasonalAveragesAreTheAveragesOfTheirColumns) {
