@@ -1,16 +1,20 @@
 #include "topics/algebra/Simplifying.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 #include "framework/DrawMacro.h"
+#include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
+#include "platform/Picture.h"
 #include "platform/StepFailure.h"
 #include "topics/algebra/BracketRules.h"
 
@@ -187,10 +191,16 @@ void Simplifying::RemovingBrackets3Page() {
                   QStringLiteral("Multiply out the brackets.")},
                  0, 8, Regular);
   PrintText(250, 240, QStringLiteral("See previous topic 'rules for removing brackets'."), 0, 8, Regular);
+  // The example and the editor's entry stand side by side, each read whole under its heading: read
+  // row by row, "c = 6 (3 × c + 3) × (4 × c - 2)" said c was that product.
+  const std::size_t exampleFrom = OutputBox ? OutputBox->log().size() : 0;
   ExampleHeading(430, 275, QStringLiteral("Example."));
   ExampleLine(430, 295, QStringLiteral("c = 6"));
+  if (OutputBox) MarkReadApart(*OutputBox, exampleFrom);
+  const std::size_t editorFrom = OutputBox ? OutputBox->log().size() : 0;
   ExampleHeading(530, 275, QStringLiteral("Equation Editor."));
   ExampleLine(530, 295, filled(QStringLiteral("(3 * c + 3) * (4 * c - 2)")));
+  if (OutputBox) MarkReadApart(*OutputBox, editorFrom);
 }
 
 // --- Factorising ---

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 
 #include "framework/DrawState.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
@@ -166,6 +167,14 @@ TEST_F(SimplifyingTest, LongValuesReadInExponentFormAndTheHeadingMakesRoom) {
     EXPECT_LE(zv::test::TextBox(before).right(), w.Picture1->scaleWidth());
     EXPECT_TRUE(zv::test::NoNumberFaults(w));
   }
+}
+
+// The third brackets page's example and editor entry, side by side, are each read under their
+// heading: read row by row, "c = 6 (3 × c + 3) × (4 × c - 2)" said c was that product.
+TEST_F(SimplifyingTest, TheExampleAndTheEditorEntryAreReadEachUnderItsHeading) {
+  const QStringList lines = zv::PageLines(open(2).Picture1->picture());
+  EXPECT_TRUE(
+      zv::test::InOrder(lines, {"Example.", "c = 6", "Equation Editor.", t("(3 * c + 3) * (4 * c - 2)")}));
 }
 
 TEST_F(SimplifyingTest, BracketRulesStandFromTheirOwnPlace) {
