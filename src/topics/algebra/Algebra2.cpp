@@ -16,6 +16,7 @@
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
 #include "framework/PagePieces.h"
+#include "framework/PictureBox.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -155,6 +156,27 @@ int16_t WrappedCalcRow(int16_t y, const std::vector<FractionPart>& parts, bool d
     first = false;
   }
   return y;
+}
+
+// The multiplication and division working on the calculations page: its rows of fractions 35
+// apart, the page grown by each row a long value wraps, and the result after the last. Where a
+// divisor is 0 the first row has no value and nothing cancels from it: only that row stands, and
+// `noValue` on a row of its own under it (the rows after it equalled it to (9 × 2²)/10, 3.6).
+void MultiplicationDivisionWorking(PictureBox& calcbox, std::vector<std::vector<FractionPart>> rows,
+                                   const std::optional<QString>& result, const QString& noValue) {
+  if (!noValue.isEmpty()) rows.resize(1);
+  int16_t y = 25;
+  for (const auto& parts : rows) y = static_cast<int16_t>(WrappedCalcRow(y, parts, false) + 35);
+  if (y > 130) {
+    calcbox.setHeightPx(148 + y - 130);
+    SizeCalcbox();
+  }
+  y = 25;
+  for (const auto& parts : rows) y = static_cast<int16_t>(WrappedCalcRow(y, parts, true) + 35);
+  if (!noValue.isEmpty())
+    CalcLineWithinPage(10, y, noValue);
+  else if (result)
+    CalcLine(PenXAfter(10), static_cast<int16_t>(y - 35), *result);
 }
 
 }  // namespace
@@ -420,23 +442,18 @@ void Algebra2::MultiplicationDivisionPage() {
   if (!zeroDivisor) Comment(comments, 175, QStringLiteral("Rewritten and simplified."));
 
   beginCalcPage();
-  const std::vector<FractionPart> rows[] = {
+  const std::vector<std::vector<FractionPart>> rows = {
       {{QString(), FlagTrue, QStringLiteral("3") + t + ta + t + tb, QStringLiteral("4") + t + tc, 9},
        {t, none, QStringLiteral("6") + t + ta + t + ta + t + tc, QStringLiteral("5") + t + ta + t + tb, 9}},
       {{QString(), FlagTrue, QStringLiteral("3") + t + ta, QStringLiteral("4"), 9},
        {t, none, QStringLiteral("6") + t + ta, QStringLiteral("5"), 9},
        {QString(), FlagTrue, QStringLiteral("18") + t + ta + t + ta, QStringLiteral("20"), 9}},
       {{QString(), FlagTrue, QStringLiteral("9") + t + ta + sq, QStringLiteral("10"), 9}}};
-  // Each row a long value wraps takes one more: the page grows by it.
-  int16_t y = 25;
-  for (const auto& parts : rows) y = static_cast<int16_t>(WrappedCalcRow(y, parts, false) + 35);
-  if (y > 130) {
-    Calcbox->setHeightPx(148 + y - 130);
-    SizeCalcbox();
-  }
-  y = 25;
-  for (const auto& parts : rows) y = static_cast<int16_t>(WrappedCalcRow(y, parts, true) + 35);
-  if (result) CalcLine(PenXAfter(10), static_cast<int16_t>(y - 35), *result);
+  // The divisor that is 0 named: 4c, or else 5ab.
+  const QString zeroDivisorText =
+      c == 0 ? QStringLiteral("4") + t + tc : QStringLiteral("5") + t + ta + t + tb;
+  MultiplicationDivisionWorking(*Calcbox, rows, result,
+                                zeroDivisor ? NoValueLine(zeroDivisorText) : QString());
 }
 
 namespace {

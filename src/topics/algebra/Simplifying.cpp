@@ -1,16 +1,20 @@
 #include "topics/algebra/Simplifying.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 #include "framework/DrawMacro.h"
+#include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
+#include "platform/Picture.h"
 #include "platform/StepFailure.h"
 #include "topics/algebra/BracketRules.h"
 
@@ -27,6 +31,21 @@ std::optional<QString> ResultLine(double result) {
 // Where the next value of the heading stands: at its place, or past the value before it where
 // that one's text reaches further (a value written in exponent form).
 int16_t nextHeadingX(int16_t place) { return std::max<int16_t>(place, PenXAfter(20)); }
+
+// The size, from 10 down at most to 5, at which the values across the top (at 150, 250 and 350,
+// each at least 20 after the one before) end on the page.
+int16_t headingSize(const QStringList& values) {
+  return FittingSize(
+      [&](int16_t points) {
+        int end = 0;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+          const auto place = static_cast<int>(150 + 100 * i);
+          end = (i == 0 ? place : std::max(place, end + 20)) + SubSupWidth(values[i], points, Bold);
+        }
+        return static_cast<double>(end);
+      },
+      PageRight(), 10, 5);
+}
 
 }  // namespace
 
@@ -104,9 +123,12 @@ void Simplifying::drawBracketsPage(const BracketsPage& page) {
   const std::optional<QString> result = ResultLine(page.result);
   DrawDivider(50, page.dividerColour);
   DrawDivider(230, page.dividerColour);
-  PrintText(150, 15, filled(QStringLiteral("a = {a}")), page.headingColour, 10, Bold);
-  PrintText(nextHeadingX(250), 15, filled(QStringLiteral("%1 = {%1}").arg(QLatin1Char(page.secondLetter))),
-            page.headingColour, 10, Bold);
+  // The two values a size smaller where long ones would run the second past the page's edge.
+  const QString ha = filled(QStringLiteral("a = {a}")),
+                hb = filled(QStringLiteral("%1 = {%1}").arg(QLatin1Char(page.secondLetter)));
+  const int16_t size = headingSize({ha, hb});
+  PrintText(150, 15, ha, page.headingColour, size, Bold);
+  PrintText(nextHeadingX(250), 15, hb, page.headingColour, size, Bold);
   PrintText(20, 70, filled(QLatin1String(page.expression)), 4, 8, Bold);
   PrintText(20, 100, filled(QLatin1String(page.steps[0])), 1, 8, Bold);
   PrintText(20, 130, filled(QLatin1String(page.steps[1])), 2, 8, Bold);
@@ -187,10 +209,16 @@ void Simplifying::RemovingBrackets3Page() {
                   QStringLiteral("Multiply out the brackets.")},
                  0, 8, Regular);
   PrintText(250, 240, QStringLiteral("See previous topic 'rules for removing brackets'."), 0, 8, Regular);
+  // The example and the editor's entry stand side by side, each read whole under its heading: read
+  // row by row, "c = 6 (3 × c + 3) × (4 × c - 2)" said c was that product.
+  const std::size_t exampleFrom = OutputBox ? OutputBox->log().size() : 0;
   ExampleHeading(430, 275, QStringLiteral("Example."));
   ExampleLine(430, 295, QStringLiteral("c = 6"));
+  if (OutputBox) MarkReadApart(*OutputBox, exampleFrom);
+  const std::size_t editorFrom = OutputBox ? OutputBox->log().size() : 0;
   ExampleHeading(530, 275, QStringLiteral("Equation Editor."));
   ExampleLine(530, 295, filled(QStringLiteral("(3 * c + 3) * (4 * c - 2)")));
+  if (OutputBox) MarkReadApart(*OutputBox, editorFrom);
 }
 
 // --- Factorising ---
@@ -202,15 +230,7 @@ void Simplifying::drawFactorisingPage(const FactorisingPage& page) {
   DrawDivider(230, page.dividerColour);
   const QString ha = filled(QStringLiteral("a = {a}")), hb = filled(QStringLiteral("b = {b}")),
                 hc = page.showC ? filled(QStringLiteral("c = {c}")) : QString();
-  // The values at 150, 250 and 350, each at least 20 after the one before, in size 10, smaller at
-  // most until the last ends on the page.
-  const int16_t size = FittingSize(
-      [&](int16_t points) {
-        const int b = std::max(250, 150 + SubSupWidth(ha, points, Bold) + 20);
-        const int c = std::max(350, b + SubSupWidth(hb, points, Bold) + 20);
-        return page.showC ? c + SubSupWidth(hc, points, Bold) : b + SubSupWidth(hb, points, Bold);
-      },
-      PageRight(), 10, 7);
+  const int16_t size = headingSize(page.showC ? QStringList{ha, hb, hc} : QStringList{ha, hb});
   PrintText(150, page.headingY, ha, page.headingColour, size, Bold);
   PrintText(nextHeadingX(250), page.headingY, hb, page.headingColour, size, Bold);
   if (page.showC) PrintText(nextHeadingX(350), 15, hc, page.headingColour, size, Bold);

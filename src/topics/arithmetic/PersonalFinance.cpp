@@ -112,6 +112,15 @@ void printHoursAndRates(double basicHours, double hourlyRate, const QString& std
                  5, 8, Bold);
 }
 
+// What the higher rate taxes, as the income tax page's formula names it: the taxable income less
+// the lower band, or where the taxable income does not pass the band, the part of it above the
+// band, which is nothing (the taxable income less the band is then negative, and a negative
+// amount taxed is no £0.00).
+QString HigherBandWords(const ExactDecimal& taxableIncome, const ExactDecimal& lowTaxBand) {
+  return taxableIncome < lowTaxBand ? QStringLiteral("taxable income above lower tax band")
+                                    : QStringLiteral("taxable income - lower tax band");
+}
+
 // The calculation box at its base height, or taller where the lines reach `lastRow`.
 void CalcboxReaching(PictureBox& box, int16_t height, int16_t lastRow) {
   box.setHeightPx(std::max<int>(height, lastRow + 30));
@@ -719,7 +728,7 @@ void PersonalFinance::IncomeTaxPage() {
   }
   if (higherTax) {
     PrintFraction(70, 290, 8, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), 2, FlagTrue,
-                  QStringLiteral("taxable income - lower tax band"), QStringLiteral("100"), Bold);
+                  HigherBandWords(*taxableIncome, Typed(LowTaxBand)), QStringLiteral("100"), Bold);
     PrintAmountLine(PenXAfter(10), 290,
                     x + QStringLiteral(" Higher tax rate") + PenceSign(higherWorked) + MoneyText(*higherTax),
                     2, 8, Bold);

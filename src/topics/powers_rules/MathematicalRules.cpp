@@ -30,6 +30,24 @@ void printAnswer(int16_t y, const QString& text, int32_t colour, int16_t size = 
   PrintText(PenXAfter(AnswerGap), y, text, colour, size, Bold);
 }
 
+// Where a rule page's value (from x 300) and its two lines with their answer (the answer AnswerGap
+// after each line) stand: at size 10 from x 200, smaller at most to 5 and, where even that passes
+// the page's edge, further left, at most to 20. A long typed value ("0.000…012", written with
+// every decimal) ran the answers past the edge.
+struct RuleLayout {
+  int16_t valueSize, lineSize, lineX;
+};
+RuleLayout ruleLayout(const QString& value, const QString& line1, const QString& line2,
+                      const QString& answer) {
+  const auto width = [&](int16_t points) {
+    return std::max(SubSupWidth(line1, points, Bold), SubSupWidth(line2, points, Bold)) + AnswerGap +
+           SubSupWidth(answer, points, Bold);
+  };
+  const int16_t lineSize = FittingSize(width, PageRight() - 200, 10, 5);
+  return {FittingSize(value, PageRight() - 300, 10, 5, Bold), lineSize,
+          static_cast<int16_t>(std::clamp(PageRight() - width(lineSize), 20.0, 200.0))};
+}
+
 // A reciprocal as the page writes it, at 7 significant digits: in plain digits from 10⁻⁹ to below
 // 10¹⁵, else in standard form; a negative one in brackets. `written` gets the value written.
 QString reciprocalText(double reciprocal, double& written) {
@@ -153,13 +171,16 @@ void MathematicalRules::AdditionIdentityPage() {
   const QString x = TypedValueText(RealX);
   // The sum is x itself, as typed: rounded it read -12.345 + 0 = -12.35.
   const QString answer = QStringLiteral(" = ") + (AnswersShown() ? x : QStringLiteral("x"));
+  const QString value = QStringLiteral("Real number x = ") + x, line1 = x + QStringLiteral(" + 0"),
+                line2 = QStringLiteral(" 0 + ") + x;
+  const RuleLayout layout = ruleLayout(value, line1, line2, answer);
   DrawDivider(60, 14);
   DrawDivider(200, 14);
-  PrintText(300, 30, QStringLiteral("Real number x = ") + x, 5, 10, Bold);
-  PrintText(200, 80, x + QStringLiteral(" + 0"), 6, 10, Bold);
-  printAnswer(80, answer, 12);
-  PrintText(200, 120, QStringLiteral(" 0 + ") + x, 4, 10, Bold);
-  printAnswer(120, answer, 12);
+  PrintText(300, 30, value, 5, layout.valueSize, Bold);
+  PrintText(layout.lineX, 80, line1, 6, layout.lineSize, Bold);
+  printAnswer(80, answer, 12, layout.lineSize);
+  PrintText(layout.lineX, 120, line2, 4, layout.lineSize, Bold);
+  printAnswer(120, answer, 12, layout.lineSize);
   PrintParagraph(20, 250, 20,
                  {QStringLiteral("An identity leaves any number unchanged"),
                   QStringLiteral("when combined with it."), QStringLiteral("Identity = 0")},
@@ -173,13 +194,16 @@ void MathematicalRules::MultiplicationIdentityPage() {
   const QString n = TypedValueText(RealN);
   // The product is n itself, as typed.
   const QString answer = QStringLiteral(" = ") + (AnswersShown() ? n : QStringLiteral("n"));
+  const QString value = QStringLiteral("Real number n = ") + n, line1 = n + Times() + QStringLiteral("1"),
+                line2 = QStringLiteral("1") + Times() + n;
+  const RuleLayout layout = ruleLayout(value, line1, line2, answer);
   DrawDivider(60, 11);
   DrawDivider(200, 11);
-  PrintText(300, 30, QStringLiteral("Real number n = ") + n, 6, 10, Bold);
-  PrintText(200, 80, n + Times() + QStringLiteral("1"), 4, 10, Bold);
-  printAnswer(80, answer, 9);
-  PrintText(200, 120, QStringLiteral("1") + Times() + n, 12, 10, Bold);
-  printAnswer(120, answer, 9);
+  PrintText(300, 30, value, 6, layout.valueSize, Bold);
+  PrintText(layout.lineX, 80, line1, 4, layout.lineSize, Bold);
+  printAnswer(80, answer, 9, layout.lineSize);
+  PrintText(layout.lineX, 120, line2, 12, layout.lineSize, Bold);
+  printAnswer(120, answer, 9, layout.lineSize);
   PrintParagraph(20, 250, 15,
                  {QStringLiteral("A real number n multiplied by 1"), QStringLiteral("leaves n unchanged."),
                   QStringLiteral("n") + Times() + QStringLiteral("1 = n"),
@@ -194,13 +218,16 @@ void MathematicalRules::AdditiveInversePage() {
   const QString x = TypedValueText(RealX), minusX = TypedValueText(-RealX);
   // The sum of a value and its inverse is 0 whatever the value: a fixed text.
   const QString answer = QStringLiteral(" = ") + (AnswersShown() ? QStringLiteral("0") : QStringLiteral("?"));
+  const QString value = QStringLiteral("Value x = ") + x, line1 = x + QStringLiteral(" + ") + minusX,
+                line2 = minusX + QStringLiteral(" + ") + x;
+  const RuleLayout layout = ruleLayout(value, line1, line2, answer);
   DrawDivider(60, 13);
   DrawDivider(200, 13);
-  PrintText(300, 30, QStringLiteral("Value x = ") + x, 1, 10, Bold);
-  PrintText(200, 80, x + QStringLiteral(" + ") + minusX, 12, 10, Bold);
-  printAnswer(80, answer, 5);
-  PrintText(200, 120, minusX + QStringLiteral(" + ") + x, 2, 10, Bold);
-  printAnswer(120, answer, 5);
+  PrintText(300, 30, value, 1, layout.valueSize, Bold);
+  PrintText(layout.lineX, 80, line1, 12, layout.lineSize, Bold);
+  printAnswer(80, answer, 5, layout.lineSize);
+  PrintText(layout.lineX, 120, line2, 2, layout.lineSize, Bold);
+  printAnswer(120, answer, 5, layout.lineSize);
   PrintParagraph(
       20, 250, 15,
       {QStringLiteral("The value x will be cancelled when"), QStringLiteral("added to its inverse (-x)."),
@@ -217,11 +244,21 @@ void MathematicalRules::MultiplicativeInversePage() {
   // A value times its reciprocal is 1; 0 has no reciprocal, so no product either.
   const QString answer =
       AnswerText(reciprocal ? std::optional<double>(1) : std::nullopt, QStringLiteral("?"), RealN == 0);
+  // The value and the product with its answer at 10, smaller where a long typed value would take
+  // them past the page's edge.
+  const QString value = QStringLiteral("Value n = ") + n, prefix = factorText(n) + Times();
+  const int16_t valueSize = FittingSize(value, PageRight() - 350, 10, 5, Bold);
+  const int16_t size = FittingSize(
+      [&](int16_t points) {
+        return FractionWidth(points, prefix, FlagFalse, QStringLiteral("1"), n, Bold) + AnswerGap +
+               SubSupWidth(QStringLiteral(" = ") + answer, points, Bold);
+      },
+      PageRight() - 150, 10, 5);
   DrawDivider(60, 3);
   DrawDivider(200, 3);
-  PrintText(350, 10, QStringLiteral("Value n = ") + n, 5, 10, Bold);
-  PrintFraction(150, 90, 10, factorText(n) + Times(), 12, FlagFalse, QStringLiteral("1"), n, Bold);
-  printAnswer(90, QStringLiteral(" = ") + answer, 9);
+  PrintText(350, 10, value, 5, valueSize, Bold);
+  PrintFraction(150, 90, size, prefix, 12, FlagFalse, QStringLiteral("1"), n, Bold);
+  printAnswer(90, QStringLiteral(" = ") + answer, 9, size);
   if (AnswersShown() && reciprocal) {
     // The reciprocal is 1 ÷ n, written to enough digits that n times it is 1 where it is exact and
     // within a millionth of 1 where it is rounded ("≈" then on both lines).

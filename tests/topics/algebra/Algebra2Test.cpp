@@ -127,6 +127,34 @@ TEST_F(Algebra2Test, AZeroDivisorIsSaidInWordsInPlaceOfTheResult) {
   }
 }
 
+// A divisor of 0 leaves the first row of the multiplication and division working without a value,
+// and nothing cancels from it: the working stops there and names the divisor that is 0. It went
+// on "= (3 × 2)/4 × (6 × 2)/5 = … = (9 × 2²)/10 = none", rows of 3.6 set equal to no value.
+TEST_F(Algebra2Test, MultiplicationDivisionWorkingStopsAtADivisorOfZero) {
+  const QString x = QStringLiteral(" \u00D7 ");
+  const QString none = QStringLiteral("= none: %1 is 0, and a division by 0 has no value.");
+  struct Case {
+    const char* name;
+    int16_t zero;
+    QString words;
+  };
+  const Case cases[] = {
+      {"b 0", 1, none.arg("5" + x + "2" + x + "0")},
+      {"c 0", 2, none.arg("4" + x + "0")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra2& w = open(2);
+    type(w, c.zero, "0");
+    const QStringList calc = calcTexts(w);
+    EXPECT_TRUE(calc.contains(c.words)) << calc.join('|').toStdString();
+    // Neither (3 × a)/4 nor (18 × a × a)/20 is written.
+    EXPECT_FALSE(calc.contains("3" + x + "2"));
+    EXPECT_FALSE(calc.contains("20"));
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Calcbox->picture()));
+  }
+}
+
 TEST_F(Algebra2Test, FurtherDivisionCommentsStandClearOfTheWorking) {
   Algebra2& w = open(3);
   const zv::Picture& page = w.Picture1->picture();

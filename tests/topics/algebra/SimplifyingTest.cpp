@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 
 #include "framework/DrawState.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
@@ -168,6 +169,14 @@ TEST_F(SimplifyingTest, LongValuesReadInExponentFormAndTheHeadingMakesRoom) {
   }
 }
 
+// The third brackets page's example and editor entry, side by side, are each read under their
+// heading: read row by row, "c = 6 (3 × c + 3) × (4 × c - 2)" said c was that product.
+TEST_F(SimplifyingTest, TheExampleAndTheEditorEntryAreReadEachUnderItsHeading) {
+  const QStringList lines = zv::PageLines(open(2).Picture1->picture());
+  EXPECT_TRUE(
+      zv::test::InOrder(lines, {"Example.", "c = 6", "Equation Editor.", t("(3 * c + 3) * (4 * c - 2)")}));
+}
+
 TEST_F(SimplifyingTest, BracketRulesStandFromTheirOwnPlace) {
   Simplifying& w = open(1);
   const zv::DrawCall heading = textCall(w, "Rules for removing brackets.");
@@ -178,11 +187,20 @@ TEST_F(SimplifyingTest, BracketRulesStandFromTheirOwnPlace) {
   EXPECT_EQ(findText(page3, "Rules for removing brackets."), nullptr);
 }
 
-// Long values keep the values' row across the top within the page, a size smaller.
+// Long values keep the values' row across the top within the page, a size smaller: on the
+// brackets pages "c = (-0.000…012)", every decimal of the smallest a box takes, ran past the edge.
 TEST_F(SimplifyingTest, LongValuesKeepTheValuesRowWithinThePage) {
-  Simplifying& w = zv::test::OpenTyped<Simplifying>(
-      {"AllMostNegative", 5, {{0, "-3.402823e+38"}, {1, "-3.402823e+38"}, {2, "-3.402823e+38"}}});
-  EXPECT_TRUE(zv::test::TextsWithinWidth(w.Picture1->picture()));
+  const QString tiny = QStringLiteral("-0.000000000000000000000000000000000000012");
+  const zv::test::PageCase cases[] = {
+      {"Factorising3AllMostNegative", 5, {{0, "-3.402823e+38"}, {1, "-3.402823e+38"}, {2, "-3.402823e+38"}}},
+      {"Brackets1Smallest", 0, {{0, tiny}, {1, tiny}}},
+      {"Brackets2Smallest", 1, {{0, tiny}, {1, tiny}}},
+  };
+  for (const zv::test::PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Simplifying& w = zv::test::OpenTyped<Simplifying>(c);
+    EXPECT_TRUE(zv::test::TextsWithinWidth(w.Picture1->picture()));
+  }
 }
 
 // Shown for its working, each page's worked lines end on the page: a line of long values goes

@@ -611,10 +611,11 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
        5,
        {{0, "1000"}},
        {u("Taxable income = annual income - personal allowance = £7232.00"), "taxable income",
-        x + u(" lower tax rate = £1663.36"), x + u(" Higher tax rate = £0.00"),
-        u("Tax payable per annum = tax @ 23% + tax @ 40% = £1663.36")},
+        x + u(" lower tax rate = £1663.36"), "taxable income above lower tax band",
+        x + u(" Higher tax rate = £0.00"), u("Tax payable per annum = tax @ 23% + tax @ 40% = £1663.36")},
        {"7232", "0", x + u(" 40 = £0.00"), u("Tax payable per annum = 1663.36 + 0 = £1663.36")},
-       {u("£-787.20"), "(-787.20)", u("£1019.36"), "personal allowances"}},
+       // (7232 - 9200)/100 × 40 is not £0.00.
+       {u("£-787.20"), "(-787.20)", u("£1019.36"), "personal allowances", "taxable income - lower tax band"}},
       {"taxable income within the lower band",
        5,
        {{0, "500"}},
@@ -636,11 +637,11 @@ TEST_F(PersonalFinanceTest, PagesWithTypedValues) {
        {{0, "300"}},
        {u("Annual income = monthly income ") + x + u(" 12 = £3600.00"),
         u("Taxable income = £0.00: the annual income is within the personal allowance."),
-        x + u(" lower tax rate = £0.00"), x + u(" Higher tax rate = £0.00"),
-        u("Tax payable per annum = tax @ 23% + tax @ 40% = £0.00")},
+        x + u(" lower tax rate = £0.00"), "taxable income above lower tax band",
+        x + u(" Higher tax rate = £0.00"), u("Tax payable per annum = tax @ 23% + tax @ 40% = £0.00")},
        {u("Taxable income = £0.00: 3600 is within the allowance of 4768."),
         u("Tax payable per annum = 0 + 0 = £0.00")},
-       {u("£-1168"), u("£-3127.84"), u("£-4147.20"), u("£1019.36")}},
+       {u("£-1168"), u("£-3127.84"), u("£-4147.20"), u("£1019.36"), "taxable income - lower tax band"}},
       // Amounts that come to nothing are nothing, not the residue a double's working leaves
       // (2.8E-14, 9.094947E-13 taxed), and a result line shows its nothing as money: it never
       // ends in its "=".

@@ -461,6 +461,21 @@ TEST_F(MathematicalRulesTest, NotesFollowTheSubTopic) {
   EXPECT_TRUE(TheoryText4.contains(QStringLiteral("between 0 and \u00B11. Clicking")));
 }
 
+// A value typed with every decimal of the smallest a box takes keeps the identity and inverse
+// pages on the page, their answers shown: "(-0.000…012) + 0.000…012 = 0" put its "= 0" at x 1097
+// on a page 701 wide.
+TEST_F(MathematicalRulesTest, ALongTypedValueKeepsTheLinesAndAnswersOnThePage) {
+  const QString tiny = QStringLiteral("0.000000000000000000000000000000000000012");
+  for (const int32_t sub : {1, 2, 3, 4})
+    for (const QString& value : {tiny, "-" + tiny}) {
+      SCOPED_TRACE(std::to_string(sub) + " " + value.toStdString());
+      MathematicalRules& w = open(sub);
+      type(w, 0, value);
+      ToolbarCommand(zv::CommandId::Calculations);
+      EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+    }
+}
+
 // The number line's labels: v2's stands clear of v1's marker, which rises through its row (at 0
 // and -3 it struck "v2 = (-3)" through), and a long label near 100 ends on the page.
 TEST_F(MathematicalRulesTest, TheNumberLinesLabelsStandClearOfTheMarkersAndOnThePage) {
