@@ -1085,7 +1085,10 @@ TEST_F(FractionsTest, PrintAndCopyAPageWithoutRepeatingTheInputError) {
 }
 
 // Read aloud, a fraction set within a sentence stays in it, and a note ending in a figure is
-// never run into the fraction level with it far to its right ("× 1 7/3", a mixed number).
+// never run into the fraction level with it far to its right ("× 1 7/3", a mixed number). A pie's
+// whole part is read with its fraction, so that the row of pies reads as the sum it draws (not
+// "1/3 + 1", "2/3 = 3" with the whole parts on lines of their own), and the multipliers' note
+// set on two lines is read apart from the row beside it.
 TEST_F(FractionsTest, FractionsAreReadWithinTheirLines) {
   struct Case {
     QStringList arguments;
@@ -1095,6 +1098,13 @@ TEST_F(FractionsTest, FractionsAreReadWithinTheirLines) {
       {{"--node", "84"}, {"How many 1/8 parts are there in 2/5 of a whole? Ans. 3.20"}},
       {{"--node", "81", "--type", "0=7", "--type", "1=3", "--type", "2=2", "--type", "3=3"},
        {"7/3 + 2/3", "7/3 + 2/3", "n1 = n1 \u00D7 1 : n2 = n2 \u00D7 1", "= 9/3"}},
+      {{"--node", "81", "--type", "0=4", "--type", "1=3", "--type", "2=5", "--type", "3=3"},
+       {"1 1/3 + 1 2/3 = 3 0/3"}},
+      {{"--node", "82", "--type", "0=7", "--type", "1=3", "--type", "2=1", "--type", "3=3"},
+       {"2 1/3 - 1/3 = 2 0/3"}},
+      {{"--node", "85", "--type", "0=32767", "--type", "1=3"}, {"10922 1/3"}},
+      {{"--node", "81", "--type", "0=32767", "--type", "1=32766", "--type", "2=32767", "--type", "3=32765"},
+       {"n1 = n1 \u00D7 32765 :", "n2 = n2 \u00D7 32766"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
