@@ -532,7 +532,15 @@ void Fractions::DivisionOfFractionsPage() {
     ShowNoValue(ValueText(n2) + QStringLiteral("/") + ValueText(d2));
   }
   // An answer with no room left on the question's line stands under its end, past the fractions.
-  const QString answerText = answer ? QStringLiteral(" Ans. ") + ValueText(*answer) : QString();
+  // Its two decimals only round most quotients: 14/15 is "Ans. ≈ 0.93", 16/5 "Ans. 3.20".
+  QString answerText;
+  if (answer) {
+    const QString written = ValueText(*answer);
+    const bool rounded = ResultSign(static_cast<long double>(n1 * d2) / static_cast<long double>(d1 * n2),
+                                    written) != QStringLiteral(" = ");
+    answerText =
+        QStringLiteral(" Ans. ") + (rounded ? AboutEqualSign() + QLatin1Char(' ') : QString()) + written;
+  }
   if (answer && FitsOnRow(answerText, 8, Regular, answerX))
     PrintText(answerX, 205, answerText, 0, 8, Regular);
   else if (answer)

@@ -585,6 +585,27 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"2" + kSpacedTimes + "8", "0" + kSpacedTimes + "1", "16"}}),
     zv::test::CaseName());
 
+// The answer to "How many ... parts" is the quotient to two decimals: "≈" where they only round
+// it (14/15 is no 0.93).
+TEST_F(FractionsTest, TheDivisionsAnswerIsSaidToBeRoundedWhereItIs) {
+  const struct {
+    std::vector<int> values;
+    QString answer;
+  } cases[] = {
+      {{2, 5, 1, 8}, "Ans. 3.20"},
+      {{7, 3, 5, 2}, "Ans. \u2248 0.93"},
+      {{1, 3, 1, 1}, "Ans. \u2248 0.33"},
+      {{1, 32767, 32767, 1}, "Ans. \u2248 9.313794 \u00D7 10\u207B\u00B9\u2070"},
+      {{0, 5, 1, 8}, "Ans. 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer.toStdString());
+    Fractions& window = open(5);
+    typeAll(window, c.values);
+    EXPECT_TRUE(pageTexts(window).contains(c.answer)) << pageTexts(window).join(" | ").toStdString();
+  }
+}
+
 // The largest and zero values on every fraction page: exact results, no fault shown.
 TEST_F(FractionsTest, ExtremeValuesStayExact) {
   const std::vector<int> extremes[] = {{32767, 32767, 32767, 32766}, {32767, 1, 1, 32767}, {0, 0, 0, 0}};
