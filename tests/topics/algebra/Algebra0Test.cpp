@@ -633,6 +633,34 @@ TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
       << working(w).join(" | ").toStdString();
 }
 
+// Read aloud, a rule is read as it is set: rule 5's small 4 is its power, and a rule's working is
+// read after it however many rows it takes, never with the rule or the note its last row stands
+// level with (rule 8's "≈ 3 × 10³³" was read after rule 9's fourth root, rule 12's rows after the
+// notes).
+TEST_F(Algebra0Test, TheRulesAreReadAsTheyAreSet) {
+  Algebra0& w = open(2);
+  for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
+  type(w, 0, "99999999999");
+  type(w, 1, "99999999999");
+  ToolbarCommand(zv::CommandId::Calculations);
+  const QStringList lines = PageLines(w.Picture1->picture());
+  const QString all = lines.join('\n'), x = kSpacedTimes, v = QStringLiteral("99999999999");
+  const auto lineStarting = [&](const QString& start) {
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(start); });
+    return at == lines.end() ? QString() : *at;
+  };
+  EXPECT_TRUE(lineStarting("5.)").startsWith("5.) a\u2074 = a" + x + "a" + x + "a" + x + "a = " + v))
+      << all.toStdString();
+  EXPECT_EQ(lineStarting("8.)"), "8.) 3ab\u00B2 = 3" + x + "ab\u00B2 = ab\u00B2 + ab\u00B2 + ab\u00B2 = 3" +
+                                     x + "a" + x + "b" + x + "b = 3" + x + v + x + v + x + v +
+                                     " \u2248 3 \u00D7 10\u00B3\u00B3");
+  EXPECT_TRUE(lines.contains("9.) a^\u00BC = \u221Ca \u2248 562.34")) << all.toStdString();
+  EXPECT_TRUE(lineStarting("12.)").endsWith(v + x + v + " \u2248 5 \u00D7 10\u00B2\u00B2"))
+      << all.toStdString();
+  EXPECT_TRUE(lines.contains("Numbers are constants or fixed amounts.")) << all.toStdString();
+}
+
 // A rule whose value passes the single range says so after its working, not a blank line.
 TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
   Algebra0& w = open(2);
