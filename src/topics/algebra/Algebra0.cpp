@@ -381,11 +381,14 @@ void Algebra0::SimplestOfAlgebraPage() {
   if (sums.perimeter)
     PrintText(20, 265, QStringLiteral("c") + UnitResult(LengthText, *sums.perimeter), 2, 10, Bold);
 
+  // The area's column is read whole after the perimeter's, whose hints reach close to it.
+  const std::size_t areaFrom = OutputBox ? OutputBox->log().size() : 0;
   PrintText(380, 180, QStringLiteral("Area (d)"), 12, 10, Bold, LineUnderline);
   PrintText(380, 205, QStringLiteral("d = a") + x + QStringLiteral("b"), 12, 10, Bold);
   noteAfter(207, fa + x + fb, 9);
   PrintText(380, 225, QStringLiteral("d = ab "), 12, 10, Bold);
   if (sums.area) PrintText(380, 245, QStringLiteral("d") + UnitResult(AreaText, *sums.area), 12, 10, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, areaFrom);
 
   PrintText(20, 295,
             QStringLiteral("Note. 2a is the same as 2") + x + QStringLiteral("a   :   2(a + b) = 2") + x +

@@ -661,6 +661,20 @@ TEST_F(Algebra0Test, TheRulesAreReadAsTheyAreSet) {
   EXPECT_TRUE(lines.contains("Numbers are constants or fixed amounts.")) << all.toStdString();
 }
 
+// Read aloud, the perimeter's working and the area's are read each whole, not row by row across
+// the page where the perimeter's hints reach close to the area.
+TEST_F(Algebra0Test, ThePerimeterAndTheAreaAreReadApart) {
+  Algebra0& w = open(0);
+  type(w, 0, "12.345");
+  type(w, 1, "7.5");
+  const QStringList lines = PageLines(w.Picture1->picture());
+  const QString x = kSpacedTimes;
+  EXPECT_TRUE(test::InOrder(
+      lines, {"Perimeter (c)", "c = 2(a + b) 2" + x + "(12.345 + 7.50)", "c = 39.69cm", "Area (d)",
+              "d = a" + x + "b 12.345" + x + "7.50", "d = ab", "d \u2248 92.59cm\u00B2"}))
+      << lines.join('\n').toStdString();
+}
+
 // A rule whose value passes the single range says so after its working, not a blank line.
 TEST_F(Algebra0Test, ARuleValuePastTheSingleRangeIsSaidInWords) {
   Algebra0& w = open(2);
