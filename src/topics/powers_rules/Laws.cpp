@@ -1,14 +1,18 @@
 #include "topics/powers_rules/Laws.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "framework/DrawMacro.h"
+#include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "platform/Picture.h"
 #include "platform/StepFailure.h"
 #include "topics/powers_rules/RuleWindow.h"
 
@@ -85,7 +89,10 @@ void Laws::showValues(int32_t colour) {
 }
 
 void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, int32_t colour) {
+  // Read on a line of its own, never with a worked line or a value level with it.
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   PrintText(20, y, heading, colour, 14, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
   DrawDivider(dividerY, colour);
 }
 
@@ -105,13 +112,16 @@ int16_t Laws::workedLine(int16_t y, const QString& working, int32_t colour,
 
 void Laws::exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry,
                       int16_t workingEnd) {
+  // The column is read whole, never run into the worked line level with one of its rows.
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   if (workingEnd + TextGap <= ColumnX) {
     ExampleColumn(ColumnX, 200, {values}, 240, {firstEntry, secondEntry});
-    return;
+  } else {
+    // Worked lines that reach the column leave it the free corner under the lower law, closer
+    // set so that it ends above the "<>" note.
+    ExampleColumn(20, 212, {values}, 248, {firstEntry, secondEntry}, 18);
   }
-  // Worked lines that reach the column leave it the free corner under the lower law, closer
-  // set so that it ends above the "<>" note.
-  ExampleColumn(20, 212, {values}, 248, {firstEntry, secondEntry}, 18);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
 }
 
 // A law that fails is "not always equal": some values give both sides one result.
