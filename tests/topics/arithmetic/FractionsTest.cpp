@@ -1126,6 +1126,12 @@ TEST_F(FractionsTest, FractionsAreReadWithinTheirLines) {
       {{"--node", "85", "--type", "0=32767", "--type", "1=3"}, {"10922 1/3"}},
       {{"--node", "81", "--type", "0=32767", "--type", "1=32766", "--type", "2=32767", "--type", "3=32765"},
        {"n1 = n1 \u00D7 32765 :", "n2 = n2 \u00D7 32766"}},
+      // Long values carry the working up to the examples and the row of pies up to the values: each
+      // is still read on its own.
+      {{"--node", "81", "--type", "0=32767", "--type", "1=32766", "--type", "2=32767", "--type", "3=32765"},
+       {"1073610755/1073577990 + 1073643522/1073577990", "Find LCM of 32766 and 32765."}},
+      {{"--node", "81", "--type", "0=32767", "--type", "1=32766", "--type", "2=32767", "--type", "3=32765"},
+       {"1 1/32766 + 1 2/32765 = 2 98297/1073577990", "n1 = 32767"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
