@@ -339,6 +339,34 @@ TEST_F(Algebra0Test, TheBalancesTextsAndSignStayOnThePage) {
 
 // --- Solving equations ---
 
+// Read aloud, each side of the balance is read whole, its result after its own fraction: the
+// result of the side that stands higher was read first, and a long left side ran into the sign and
+// the right side.
+TEST_F(Algebra0Test, EachSideOfTheBalanceIsReadWithItsResult) {
+  const QString x = kSpacedTimes;
+  const struct {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList lines;
+  } cases[] = {
+      {"LeftSideLonger",
+       {{0, "-5"}, {1, "-10"}},
+       {"Expression 1. ((-5)" + x + "((-10) + 4))/6", "Result = 5", "<",
+        "Expression 2. (5" + x + "(10 + 4))/6", "Result \u2248 11.66667"}},
+      {"LeftSideOverZero",
+       {{3, "0"}},
+       {"Expression 1. (5" + x + "(10 + 4))/0", "Result: none, a division by 0.",
+        "Expression 2. (5" + x + "(10 + 4))/6", "Result \u2248 11.66667"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra0& w = open(1);
+    for (const auto& [input, value] : c.typed) type(w, input, value);
+    const QStringList lines = PageLines(w.Picture1->picture());
+    EXPECT_TRUE(test::InOrder(lines, c.lines)) << lines.join('\n').toStdString();
+  }
+}
+
 // A coefficient of 0 is never divided by: the page says what 0a = N2 means ("Divide each side by
 // 0" and a division section's "a = 0" were written before), and every a or none solves it.
 TEST_F(Algebra0Test, AZeroCoefficientIsSaidInWordsAndNeverDividedBy) {
