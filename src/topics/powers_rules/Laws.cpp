@@ -81,18 +81,18 @@ void Laws::explain(const QString& first, const QString& second) {
 }
 
 void Laws::showValues(int32_t colour) {
+  // A list of its own, never read with a heading level with one of its rows.
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   PrintParagraph(350, 20, 20,
                  {QStringLiteral("Variable a = ") + TypedValueText(VariableA),
                   QStringLiteral("Variable b = ") + TypedValueText(VariableB),
                   QStringLiteral("Variable c = ") + TypedValueText(VariableC)},
                  colour, 10, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
 }
 
 void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, int32_t colour) {
-  // Read on a line of its own, never with a worked line or a value level with it.
-  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   PrintText(20, y, heading, colour, 14, Bold);
-  if (OutputBox) MarkReadApart(*OutputBox, from);
   DrawDivider(dividerY, colour);
 }
 
@@ -105,8 +105,12 @@ int16_t Laws::workedLine(int16_t y, const QString& working, int32_t colour,
     return SubSupWidth(text, points, Bold) + AnswerGap + SubSupWidth(answer, points, Bold);
   };
   const int16_t size = FittingSize(lineWidth, PageRight() - WorkingX, 10, 6);
-  PrintText(WorkingX, y, text, colour, size, Bold);
-  PrintText(PenXAfter(AnswerGap), y, answer, resultColour, size, Bold);
+  // The worked lines of a section are read in order, never with the next section's heading level
+  // with the last ("Multiplication. 12 + 4 + 3 = 19").
+  DrawReadLine([&] {
+    PrintText(WorkingX, y, text, colour, size, Bold);
+    PrintText(PenXAfter(AnswerGap), y, answer, resultColour, size, Bold);
+  });
   return PenXAfter();
 }
 

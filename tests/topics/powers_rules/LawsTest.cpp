@@ -348,8 +348,9 @@ TEST_F(LawsTest, LongValuesKeepEveryPageClearOfTheExampleColumn) {
 }
 
 // Read aloud, a worked line is never run into a heading, a value or the example column level with
-// it: "Multiplication." stands at the height of the last sum, the values beside the first heading,
-// and the example column moves beside the worked lines when they reach it.
+// it, and a heading is never run into a value: "Multiplication." stands at the height of the last
+// sum, the values beside the first heading, and the example column moves beside the worked lines
+// when they reach it. The worked lines of a section are read in order before the next heading.
 TEST_F(LawsTest, WorkedLinesAreReadOnLinesOfTheirOwn) {
   struct Case {
     const char* name;
@@ -359,16 +360,17 @@ TEST_F(LawsTest, WorkedLinesAreReadOnLinesOfTheirOwn) {
   };
   const QString x = kSpacedTimes, d = kSpacedDivide;
   const Case cases[] = {
+      {"associative", 0, {}, {"(12 + 3) + 4 = 19", "Multiplication.", "a(bc) = (ab)c"}},
       {"commutative",
        2,
        {},
        {"12 + 4 + 3 = 19", "Multiplication.",
         "a" + x + "b" + x + "c = c" + x + "b" + x + "a = a" + x + "c" + x + "b"}},
-      {"distributive", 4, {}, {"Multiplication and Addition.", "Variable c = 4", "a(b + c) = ab + ac"}},
+      {"distributive", 4, {}, {"Variable c = 4", "Multiplication and Addition.", "a(b + c) = ab + ac"}},
       {"example column beside the working",
        1,
        {{2, "0"}},
-       {"7" + d + "(5" + d + "0) = none: a division by 0 has no value.", "Example."}},
+       {"Example.", "7" + d + "(5" + d + "0) = none: a division by 0 has no value."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
