@@ -527,6 +527,7 @@ void Fractions::DivisionOfFractionsPage() {
                 Regular);
   PrintFraction(PenXAfter(5), 205, 8, QStringLiteral(" parts are there in "), 0, 0, ValueText(Numerator1),
                 ValueText(Denominator1), Regular);
+  const int16_t fractionsEnd = PenXAfter();
   PrintText(PenXAfter(5), 205, QStringLiteral(" of a whole?"), 0, 8, Regular);
   const int16_t answerX = PenXAfter(5);  // where the answer goes
 
@@ -541,8 +542,9 @@ void Fractions::DivisionOfFractionsPage() {
   } else {
     ShowNoValue(ValueText(n2) + QStringLiteral("/") + ValueText(d2));
   }
-  // An answer with no room left on the question's line stands under its end, past the fractions.
-  // Its two decimals only round most quotients: 14/15 is "Ans. ≈ 0.93", 16/5 "Ans. 3.20".
+  // An answer with no room left on the question's line stands under its end, past the fractions
+  // (a step or two smaller where it needs). Its two decimals only round most quotients: 14/15 is
+  // "Ans. ≈ 0.93", 16/5 "Ans. 3.20".
   QString answerText;
   if (answer) {
     const QString written = ValueText(*answer);
@@ -554,7 +556,8 @@ void Fractions::DivisionOfFractionsPage() {
   if (answer && FitsOnRow(answerText, 8, Regular, answerX))
     PrintText(answerX, 205, answerText, 0, 8, Regular);
   else if (answer)
-    PrintTextRight(static_cast<int16_t>(PageRight()), 217, answerText.trimmed(), 0, 8, Regular);
+    PrintTextRight(static_cast<int16_t>(PageRight()), 217, answerText.trimmed(), 0,
+                   FittingSize(answerText.trimmed(), PageRight() - fractionsEnd - 3, 8, 5), Regular);
   PrintParagraph(120, 30, 40, {QStringLiteral("Step 1."), QStringLiteral("Step 2.")}, 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);

@@ -586,7 +586,8 @@ INSTANTIATE_TEST_SUITE_P(
     zv::test::CaseName());
 
 // The answer to "How many ... parts" is the quotient to two decimals: "≈" where they only round
-// it (14/15 is no 0.93).
+// it (14/15 is no 0.93). Too long for the question's line, it stands under its end clear of the
+// fractions, smaller where it needs (at 2/5 ÷ 32767/8 it ran into the denominator 5).
 TEST_F(FractionsTest, TheDivisionsAnswerIsSaidToBeRoundedWhereItIs) {
   const struct {
     std::vector<int> values;
@@ -596,6 +597,7 @@ TEST_F(FractionsTest, TheDivisionsAnswerIsSaidToBeRoundedWhereItIs) {
       {{7, 3, 5, 2}, "Ans. \u2248 0.93"},
       {{1, 3, 1, 1}, "Ans. \u2248 0.33"},
       {{1, 32767, 32767, 1}, "Ans. \u2248 9.313794 \u00D7 10\u207B\u00B9\u2070"},
+      {{2, 5, 32767, 8}, "Ans. \u2248 9.765923 \u00D7 10\u207B\u2075"},
       {{0, 5, 1, 8}, "Ans. 0"},
   };
   for (const auto& c : cases) {
@@ -603,6 +605,7 @@ TEST_F(FractionsTest, TheDivisionsAnswerIsSaidToBeRoundedWhereItIs) {
     Fractions& window = open(5);
     typeAll(window, c.values);
     EXPECT_TRUE(pageTexts(window).contains(c.answer)) << pageTexts(window).join(" | ").toStdString();
+    EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
   }
 }
 
