@@ -125,6 +125,49 @@ void expressionFraction(int16_t x, int right, const QString& name, int32_t colou
   PrintFraction(x, 200, size, QString(), colour, 0, numerator, denominator, Bold);
 }
 
+// One side of the balance, for its result under its fraction.
+struct BalanceSide {
+  std::optional<double> value;  // none: divided by 0, or past the number range
+  double divisor;
+  bool cancels;          // the factor above the line cancels the divisor
+  double first, second;  // the values in the bracket
+  int16_t x0, resultY, sumX;
+  double right;
+  int32_t colour;
+  QString pair;  // the names that cancel ("N1 and N4")
+};
+
+// A side's result: "Result = " and its value, or, where the factor above cancels the divisor, the
+// sum left in the bracket with the two notes, moved left (to x0 at most), then smaller, where it
+// would pass `right`; a side divided by 0 says in words that it has no value.
+void sideResult(const BalanceSide& side) {
+  if (!side.value) {
+    // A side past the number range is left out, as before.
+    if (side.divisor == 0)
+      PrintText(side.x0, side.resultY, QStringLiteral("Result: none, ") + ShortDivisionByZeroWords() + '.',
+                side.colour, 10, Bold);
+    return;
+  }
+  if (!side.cancels) {
+    // Seven digits, but every whole digit from 1E+07 on, where the seven-digit text cuts them.
+    const QString shown = std::fabs(*side.value) < 1e7 ? SingleText(*side.value) : ValueText(*side.value);
+    PrintText(side.x0, side.resultY, ResultLine(QStringLiteral("Result = "), *side.value, shown), side.colour,
+              10, Bold);
+    return;
+  }
+  // The sum of the two values as typed, to every place they hold: its seven-digit text wrote
+  // 999999999 + 999999999 as "2E+09".
+  const int places = std::max(TypedPlaces(side.first), TypedPlaces(side.second));
+  const QString sum = TypedValueText(side.first) + QStringLiteral(" + ") + TypedValueText(side.second) +
+                      QStringLiteral(" = ") +
+                      TypedValueText(Round(side.first + side.second, std::min(places, 15)));
+  const auto sumAt = static_cast<int16_t>(std::max<int>(
+      side.x0, std::min<int>(side.sumX, static_cast<int>(side.right) - SubSupWidth(sum, 10, Bold))));
+  PrintText(sumAt, 250, sum, side.colour, FittingSize(sum, side.right - sumAt, 10, 7, Bold), Bold);
+  PrintText(side.x0, 230, side.pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
+  PrintText(side.x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
+}
+
 // One row of a worked equation: its sides, and the note beside it at noteY.
 struct WorkingRow {
   int16_t y;
@@ -381,11 +424,14 @@ void Algebra0::SimplestOfAlgebraPage() {
   if (sums.perimeter)
     PrintText(20, 265, QStringLiteral("c") + UnitResult(LengthText, *sums.perimeter), 2, 10, Bold);
 
+  // The area's column is read whole after the perimeter's, whose hints reach close to it.
+  const std::size_t areaFrom = OutputBox ? OutputBox->log().size() : 0;
   PrintText(380, 180, QStringLiteral("Area (d)"), 12, 10, Bold, LineUnderline);
   PrintText(380, 205, QStringLiteral("d = a") + x + QStringLiteral("b"), 12, 10, Bold);
   noteAfter(207, fa + x + fb, 9);
   PrintText(380, 225, QStringLiteral("d = ab "), 12, 10, Bold);
   if (sums.area) PrintText(380, 245, QStringLiteral("d") + UnitResult(AreaText, *sums.area), 12, 10, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, areaFrom);
 
   PrintText(20, 295,
             QStringLiteral("Note. 2a is the same as 2") + x + QStringLiteral("a   :   2(a + b) = 2") + x +
@@ -438,41 +484,14 @@ void Algebra0::BalancingEquationPage() {
   PrintFraction(430, 295, 8, QString(), 12, 0, QStringLiteral("N5") + x + QStringLiteral("(N6 + N7)"),
                 QStringLiteral("N8"), Regular);
 
-  // A side's result: "Result = " and its value, or, where the factor above cancels the divisor,
-  // the sum left in the bracket with the two notes, moved left (to x0 at most), then smaller, where
-  // it would pass `right`; a side divided by 0 says in words that it has no value.
-  const auto result = [&](const std::optional<double>& value, double divisor, bool cancels, double first,
-                          double second, int16_t x0, int16_t resultY, int16_t sumX, double right,
-                          int32_t colour, const QString& pair) {
-    if (!value) {
-      // A side past the number range is left out, as before.
-      if (divisor == 0)
-        PrintText(x0, resultY, QStringLiteral("Result: none, ") + ShortDivisionByZeroWords() + '.', colour,
-                  10, Bold);
-      return;
-    }
-    if (!cancels) {
-      // Seven digits, but every whole digit from 1E+07 on, where the seven-digit text cuts them.
-      const QString shown = std::fabs(*value) < 1e7 ? SingleText(*value) : ValueText(*value);
-      PrintText(x0, resultY, ResultLine(QStringLiteral("Result = "), *value, shown), colour, 10, Bold);
-      return;
-    }
-    // The sum of the two values as typed, to every place they hold: its seven-digit text wrote
-    // 999999999 + 999999999 as "2E+09".
-    const int places = std::max(TypedPlaces(first), TypedPlaces(second));
-    const QString sum = TypedValueText(first) + plus + TypedValueText(second) + QStringLiteral(" = ") +
-                        TypedValueText(Round(first + second, std::min(places, 15)));
-    const auto sumAt = static_cast<int16_t>(
-        std::max<int>(x0, std::min<int>(sumX, static_cast<int>(right) - SubSupWidth(sum, 10, Bold))));
-    PrintText(sumAt, 250, sum, colour, FittingSize(sum, right - sumAt, 10, 7, Bold), Bold);
-    PrintText(x0, 230, pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
-    PrintText(x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
-  };
+  // Each side is read whole, its result after its fraction, whichever side's result stands higher.
+  const std::size_t left = OutputBox ? OutputBox->log().size() : 0;
   expressionFraction(50, 315, QStringLiteral("Expression 1."), 9,
                      TypedValueText(N1) + x + QStringLiteral("(") + TypedValueText(N2) + plus +
                          TypedValueText(N3) + QStringLiteral(")"),
                      TypedValueText(N4));
-  result(balance.left, N4, N1 == N4, N2, N3, 50, 250, 135, 390, 9, QStringLiteral("N1 and N4"));
+  sideResult({balance.left, N4, N1 == N4, N2, N3, 50, 250, 135, 390, 9, QStringLiteral("N1 and N4")});
+  if (OutputBox) MarkReadApart(*OutputBox, left);
   // Equal sides are written equal; else the heavier side is written greater. A side with no
   // value is neither.
   if (balance.left && balance.right)
@@ -481,11 +500,14 @@ void Algebra0::BalancingEquationPage() {
               : balance.tilt > 0 ? QStringLiteral(">")
                                  : QStringLiteral("<"),
               0, 20, Bold);
+  const std::size_t right = OutputBox ? OutputBox->log().size() : 0;
   expressionFraction(400, static_cast<int>(PageRight()), QStringLiteral("Expression 2."), 12,
                      TypedValueText(N5) + x + QStringLiteral("(") + TypedValueText(N6) + plus +
                          TypedValueText(N7) + QStringLiteral(")"),
                      TypedValueText(N8));
-  result(balance.right, N8, N5 == N8, N6, N7, 400, 240, 485, PageRight(), 12, QStringLiteral("N5 and N8"));
+  sideResult(
+      {balance.right, N8, N5 == N8, N6, N7, 400, 240, 485, PageRight(), 12, QStringLiteral("N5 and N8")});
+  if (OutputBox) MarkReadApart(*OutputBox, right);
 
   ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));
   ExampleLine(585, 85, QStringLiteral("(a * (b + c)) / d "));

@@ -57,22 +57,31 @@ OperationOperands DrawOperationOperands() {
 }
 
 std::vector<WorkedLine> OrderOfOperationsLines(const OperationOperands& r) {
-  // Whole numbers but for the quotient and what follows from it.
-  const int s = r.r1 + r.r2;                       // the bracket
-  const double q = std::pow(r.r4, r.exponent);     // the power (at most 8^4)
-  const double t = q + 6;                          // the second bracket
-  const int f = s * r.r5;                          // the first product
-  const double g = static_cast<double>(f) / r.r3;  // the quotient (R3 is 1 to 8)
-  const double h = r.r1 * g;                       // the second product
-  const double u = q + h + 6;                      // the sum
-  const double answer = u - 7;
+  // Whole numbers but for the quotient and what follows from it, each a whole number over R3.
+  const int s = r.r1 + r.r2;                    // the bracket
+  const double q = std::pow(r.r4, r.exponent);  // the power (at most 8^4)
+  const double t = q + 6;                       // the second bracket
+  const int f = s * r.r5;                       // the first product; f / R3 the quotient (R3 is 1 to 8)
+  const long long h = static_cast<long long>(r.r1) * f;      // the second product, over R3
+  const long long u = static_cast<long long>(t) * r.r3 + h;  // the sum, over R3
   const QString x = Times();
   // The quotient, what follows from it and the answer with the digits they hold (up to eight
   // decimals), so that each row holds as written: 40 / 7 written 5.71 made "5.71 × 7" give 40.
-  // Where eight decimals only begin the value (35 / 6), "..." says that it runs on.
-  const auto held = [](double v) {
-    const QString text = NumberText(v, 0);
-    return ResultSign(v, text) == QStringLiteral(" = ") ? text : text + QStringLiteral("...");
+  // Each is a whole number over R3; where eight decimals only begin it (35 / 6), they are its first
+  // eight, cut and not rounded, and "..." says that it runs on: 2 / 3 is 0.66666666..., which
+  // 0.66666667... is not.
+  const auto held = [&r](long long overR3) {
+    const long long whole = overR3 / r.r3;
+    long long remainder = overR3 % r.r3;
+    QString decimals;
+    for (int place = 0; place < 8 && remainder != 0; ++place) {
+      remainder *= 10;
+      decimals += QChar(u'0' + static_cast<char16_t>(remainder / r.r3));
+      remainder %= r.r3;
+    }
+    const QString text =
+        decimals.isEmpty() ? ValueText(whole) : ValueText(whole) + QLatin1Char('.') + decimals;
+    return remainder == 0 ? text : text + QStringLiteral("...");
   };
   const QString power = ValueText(r.r4) + QStringLiteral("^") + ValueText(r.exponent);
   const QString product = ValueText(r.r5) + x + ValueText(s);
@@ -104,13 +113,13 @@ std::vector<WorkedLine> OrderOfOperationsLines(const OperationOperands& r) {
         {MultiplySign() + " " + ValueText(r.r1) + rest, 0, 5}},
        QStringLiteral("Left to right carry out division.")},
       {160,
-       {{held(g) + x + ValueText(r.r1), 12, 0}, {rest, 0, 5}},
+       {{held(f) + x + ValueText(r.r1), 12, 0}, {rest, 0, 5}},
        QStringLiteral("Complete multiplication.")},
       {185,
        {{held(h) + QStringLiteral(" + ") + ValueText(t), 12, 0}, {QStringLiteral(" - 7"), 0, 5}},
        QStringLiteral("Complete addition.")},
       {210, {{held(u) + QStringLiteral(" - 7"), 12, 0}}, QStringLiteral("Complete subtraction.")},
-      {235, {{held(answer), 0, 0}}, QStringLiteral("Answer.")},
+      {235, {{held(u - 7LL * r.r3), 0, 0}}, QStringLiteral("Answer.")},
   };
 }
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
+#include "framework/DrawState.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
+#include "platform/Picture.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -104,6 +108,49 @@ void PrintWorkingWithinPage(int16_t x, int16_t rowsX, int16_t y, const QString& 
     PrintText(i == 0 ? x : rowsX, static_cast<int16_t>(y + 11 * i), rows[i], 12, 8, Regular);
 }
 
+// Rule k: its number, its pieces and main text, and with `working` its working after it.
+void drawRule(int k, const Rule& rule, const QString& ta, bool working) {
+  PrintText(rule.x, rule.y, ValueText(k) + QStringLiteral(".)"), 9, 10, Bold);
+  int16_t workingGap = 10;
+  switch (k) {
+    case 3:
+      PrintFraction(PenXAfter(1), rule.y, 10, QString(), 5, 0, QStringLiteral("a"), QStringLiteral("2"),
+                    Bold);
+      break;
+    case 5: {
+      // The small 4 level with the top of the a is its power: read "a⁴", not "a4".
+      const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
+      PrintText(PenXAfter(10), rule.y, QStringLiteral("a"), 5, 10, Bold);
+      PrintText(PenXAfter(1), rule.y, QStringLiteral("4"), 5, 8, Regular);
+      if (OutputBox)
+        MarkPiece(*OutputBox, from, QStringLiteral("a") + ShiftedText(QStringLiteral("4"), true));
+      break;
+    }
+    case 9:
+      // a to the power a quarter is the fourth root of a, the index over the root sign's stroke.
+      PrintText(PenXAfter(10), 195, QStringLiteral("a"), 5, 10, Bold);
+      PrintText(PenXAfter(1), 191, OneQuarterSign(), 5, 8, Regular);
+      PrintText(PenXAfter(10), 195, QStringLiteral(" = "), 5, 8, Bold);
+      PrintText(PenXAfter(5), 188, QStringLiteral("4"), 5, 8, Regular);
+      PrintRoot(PenXAfter(-10), 195, 10, QString(), 5, 0, QStringLiteral("a"), Bold);
+      workingGap = 15;
+      break;
+    default:
+      break;
+  }
+  if (!rule.expression.isEmpty()) PrintText(PenXAfter(10), rule.y, rule.expression, 5, 10, Bold);
+  if (!working) return;
+  if (k == 12) {
+    // Under its rule; its further rows clear of the definitions left of them.
+    PrintWorkingWithinPage(270, 320, 275, rule.working);
+    return;
+  }
+  const int16_t x = PenXAfter(workingGap);
+  PrintWorkingWithinPage(x, x, rule.y, rule.working);
+  if (k == 1) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = ") + ta, 12, 8, Regular);
+  if (k == 2) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = -") + ta, 12, 8, Regular);
+}
+
 }  // namespace
 
 SubTopicRow AlgebraRulesPages::RulesRow(InputField a, InputField b, const QString& editor, InputLimit limit) {
@@ -138,43 +185,10 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
   const std::array<std::optional<double>, 13> results = RuleResults(a, b);
   const std::array<Rule, RuleCount> rules = RulesFor(ta, tb, results);
 
-  for (int k = 1; k <= RuleCount && k - 1 <= lastRuleShown; ++k) {
-    const Rule& rule = rules[k - 1];
-    PrintText(rule.x, rule.y, ValueText(k) + QStringLiteral(".)"), 9, 10, Bold);
-    int16_t workingGap = 10;
-    switch (k) {
-      case 3:
-        PrintFraction(PenXAfter(1), rule.y, 10, QString(), 5, 0, QStringLiteral("a"), QStringLiteral("2"),
-                      Bold);
-        break;
-      case 5:
-        PrintText(PenXAfter(10), rule.y, QStringLiteral("a"), 5, 10, Bold);
-        PrintText(PenXAfter(1), rule.y, QStringLiteral("4"), 5, 8, Regular);
-        break;
-      case 9:
-        // a to the power a quarter is the fourth root of a, the index over the root sign's stroke.
-        PrintText(PenXAfter(10), 195, QStringLiteral("a"), 5, 10, Bold);
-        PrintText(PenXAfter(1), 191, OneQuarterSign(), 5, 8, Regular);
-        PrintText(PenXAfter(10), 195, QStringLiteral(" = "), 5, 8, Bold);
-        PrintText(PenXAfter(5), 188, QStringLiteral("4"), 5, 8, Regular);
-        PrintRoot(PenXAfter(-10), 195, 10, QString(), 5, 0, QStringLiteral("a"), Bold);
-        workingGap = 15;
-        break;
-      default:
-        break;
-    }
-    if (!rule.expression.isEmpty()) PrintText(PenXAfter(10), rule.y, rule.expression, 5, 10, Bold);
-    if (!working) continue;
-    if (k == 12) {
-      // Under its rule; its further rows clear of the definitions left of them.
-      PrintWorkingWithinPage(270, 320, 275, rule.working);
-      continue;
-    }
-    const int16_t x = PenXAfter(workingGap);
-    PrintWorkingWithinPage(x, x, rule.y, rule.working);
-    if (k == 1) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = ") + ta, 12, 8, Regular);
-    if (k == 2) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = -") + ta, 12, 8, Regular);
-  }
+  // Each rule is read as one line, its working after it however many rows that takes, never with a
+  // row of another rule or a note level with one of its rows (rule 8's "≈ 3 × 10³³" beside rule 9).
+  for (int k = 1; k <= RuleCount && k - 1 <= lastRuleShown; ++k)
+    DrawReadLine([&] { drawRule(k, rules[k - 1], ta, working); });
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "topics/arithmetic/FractionDrawing.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <numeric>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/VectorMarks.h"
@@ -49,6 +51,9 @@ void DrawFractionPie(int16_t x, int16_t y, int64_t numerator, int64_t denominato
     if (OutputBox) OutputBox->setCurrentX(static_cast<double>(x + 40 + OriginX));
     return;
   }
+  // Its texts are read as the one number the pie shows: "2 1/3", not "2" on a line of its own.
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
+  QString wholeText;
   int64_t n = numerator;
   const int64_t d = denominator;
   if (n > d) {
@@ -58,7 +63,8 @@ void DrawFractionPie(int16_t x, int16_t y, int64_t numerator, int64_t denominato
     if (!wholeX || !wholeY) return;
     const int64_t whole = n / d;
     n %= d;
-    PrintText(*wholeX, *wholeY, SignedText(whole), 0, 10, Bold);
+    wholeText = SignedText(whole);
+    PrintText(*wholeX, *wholeY, wholeText, 0, 10, Bold);
     const std::optional<int16_t> moved = Derive<int16_t>([] { return PenXAfter(-10); });
     if (!moved) return;
     x = *moved;
@@ -90,6 +96,11 @@ void DrawFractionPie(int16_t x, int16_t y, int64_t numerator, int64_t denominato
   PrintTextCentred(*middle, *top, numeratorText, 12, 8, Bold);
   PrintTextCentred(*middle, *bottom, denominatorText, 12, 8, Bold);
   DrawBox(*barX, y, barWidth, 1, 12, BoxKind::Filled);
+  const QString fraction =
+      OneTerm(numeratorText.trimmed()) + QLatin1Char('/') + OneTerm(denominatorText.trimmed());
+  if (OutputBox)
+    MarkPiece(*OutputBox, from,
+              wholeText.isEmpty() ? fraction : wholeText.trimmed() + QLatin1Char(' ') + fraction);
 }
 
 int64_t ShowOperandsAndLcm(const FractionOperands& f, const QString& op) {
@@ -149,10 +160,14 @@ CommonDenominator ShowCommonDenominator(int64_t lcm, FractionOperands& f, const 
   const QString first = QStringLiteral("n1 = n1 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m1),
                 second = QStringLiteral("n2 = n2 ") + MultiplySign() + QLatin1Char(' ') + PlainText(m2);
   const QString note = first + QStringLiteral(" : ") + second;
-  if (FitsOnRow(note, 8, Regular, 20, 195))
+  if (FitsOnRow(note, 8, Regular, 20, 195)) {
     PrintText(20, 70, note, 1, 8, Regular);
-  else
+  } else {
+    // Its lines end close to the row: read apart from it ("n2 = n2 × 32766" is no factor of it).
+    const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
     PrintParagraph(20, 58, 12, {first + QStringLiteral(" :"), second}, 1, 8, Regular);
+    if (OutputBox) MarkReadApart(*OutputBox, from);
+  }
   return CommonDenominator::Shown;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
@@ -10,16 +11,19 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
 #include "platform/Charset.h"
 #include "platform/Dialogs.h"
+#include "platform/Picture.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "topics/arithmetic/FractionDrawing.h"
@@ -417,8 +421,10 @@ void Fractions::drawSumOrDifference(bool subtract) {
     ShowResultFraction(*result, lcm);
     ShowSimplifiedResult(*result, lcm);
   }
+  // The picture row is read as the one sum it draws, never with the values its end may come close to.
+  int16_t rowEnd = 0;
+  DrawReadLine([&] { rowEnd = drawPieRow(op, result, lcm); });
   // The values stand right of the picture row, however far its whole parts carry it.
-  const int16_t rowEnd = drawPieRow(op, result, lcm);
   showValueLines(std::max<int16_t>(450, static_cast<int16_t>(rowEnd + 15)), 220, valueColour);
 
   PrintFraction(20, 270, 8, QString(), formulaColour, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);
@@ -431,6 +437,8 @@ void Fractions::drawSumOrDifference(bool subtract) {
                      : QStringLiteral("Note. To add fractions denominators must be the same."),
             8, 7, Regular);
 
+  // The examples are read whole, never with the working that long values carry up to them.
+  const std::size_t examples = OutputBox ? OutputBox->log().size() : 0;
   if (subtract) {
     ExampleHeading(485, 20, QStringLiteral("Example."));
     PrintFraction(485, 40, 8, QString(), 8, 0, QStringLiteral("3"), QStringLiteral("5"), Regular);
@@ -438,6 +446,7 @@ void Fractions::drawSumOrDifference(bool subtract) {
                   Regular);
     ExampleHeading(485, 65, QStringLiteral("Equation Editor."));
     ExampleLine(485, 85, QStringLiteral("(3 / 5) - (1 / 8)"));
+    if (OutputBox) MarkReadApart(*OutputBox, examples);
     return;
   }
   PrintText(405, 20, QStringLiteral("Examples."), 8, 7, Regular, LineUnderline);
@@ -456,6 +465,7 @@ void Fractions::drawSumOrDifference(bool subtract) {
   }
   PrintText(405, 65, QStringLiteral("Equation Editor."), 8, 7, Regular, LineUnderline);
   PrintText(405, 85, QStringLiteral("(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)"), 8, 7, Regular);
+  if (OutputBox) MarkReadApart(*OutputBox, examples);
 }
 
 void Fractions::MultiplicationOfFractionsPage() {
@@ -517,6 +527,7 @@ void Fractions::DivisionOfFractionsPage() {
                 Regular);
   PrintFraction(PenXAfter(5), 205, 8, QStringLiteral(" parts are there in "), 0, 0, ValueText(Numerator1),
                 ValueText(Denominator1), Regular);
+  const int16_t fractionsEnd = PenXAfter();
   PrintText(PenXAfter(5), 205, QStringLiteral(" of a whole?"), 0, 8, Regular);
   const int16_t answerX = PenXAfter(5);  // where the answer goes
 
@@ -531,12 +542,22 @@ void Fractions::DivisionOfFractionsPage() {
   } else {
     ShowNoValue(ValueText(n2) + QStringLiteral("/") + ValueText(d2));
   }
-  // An answer with no room left on the question's line stands under its end, past the fractions.
-  const QString answerText = answer ? QStringLiteral(" Ans. ") + ValueText(*answer) : QString();
+  // An answer with no room left on the question's line stands under its end, past the fractions
+  // (a step or two smaller where it needs). Its two decimals only round most quotients: 14/15 is
+  // "Ans. ≈ 0.93", 16/5 "Ans. 3.20".
+  QString answerText;
+  if (answer) {
+    const QString written = ValueText(*answer);
+    const bool rounded = ResultSign(static_cast<long double>(n1 * d2) / static_cast<long double>(d1 * n2),
+                                    written) != QStringLiteral(" = ");
+    answerText =
+        QStringLiteral(" Ans. ") + (rounded ? AboutEqualSign() + QLatin1Char(' ') : QString()) + written;
+  }
   if (answer && FitsOnRow(answerText, 8, Regular, answerX))
     PrintText(answerX, 205, answerText, 0, 8, Regular);
   else if (answer)
-    PrintTextRight(static_cast<int16_t>(PageRight()), 217, answerText.trimmed(), 0, 8, Regular);
+    PrintTextRight(static_cast<int16_t>(PageRight()), 217, answerText.trimmed(), 0,
+                   FittingSize(answerText.trimmed(), PageRight() - fractionsEnd - 3, 8, 5), Regular);
   PrintParagraph(120, 30, 40, {QStringLiteral("Step 1."), QStringLiteral("Step 2.")}, 0, 8, Regular);
 
   PrintFraction(20, 260, 8, QString(), 6, 0, QStringLiteral("n1"), QStringLiteral("d1"), Bold);

@@ -1,14 +1,18 @@
 #include "topics/powers_rules/Laws.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "framework/DrawMacro.h"
+#include "framework/DrawState.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
+#include "platform/Picture.h"
 #include "platform/StepFailure.h"
 #include "topics/powers_rules/RuleWindow.h"
 
@@ -77,11 +81,14 @@ void Laws::explain(const QString& first, const QString& second) {
 }
 
 void Laws::showValues(int32_t colour) {
+  // A list of its own, never read with a heading level with one of its rows.
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   PrintParagraph(350, 20, 20,
                  {QStringLiteral("Variable a = ") + TypedValueText(VariableA),
                   QStringLiteral("Variable b = ") + TypedValueText(VariableB),
                   QStringLiteral("Variable c = ") + TypedValueText(VariableC)},
                  colour, 10, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
 }
 
 void Laws::sectionHeading(int16_t y, int16_t dividerY, const QString& heading, int32_t colour) {
@@ -98,20 +105,27 @@ int16_t Laws::workedLine(int16_t y, const QString& working, int32_t colour,
     return SubSupWidth(text, points, Bold) + AnswerGap + SubSupWidth(answer, points, Bold);
   };
   const int16_t size = FittingSize(lineWidth, PageRight() - WorkingX, 10, 6);
-  PrintText(WorkingX, y, text, colour, size, Bold);
-  PrintText(PenXAfter(AnswerGap), y, answer, resultColour, size, Bold);
+  // The worked lines of a section are read in order, never with the next section's heading level
+  // with the last ("Multiplication. 12 + 4 + 3 = 19").
+  DrawReadLine([&] {
+    PrintText(WorkingX, y, text, colour, size, Bold);
+    PrintText(PenXAfter(AnswerGap), y, answer, resultColour, size, Bold);
+  });
   return PenXAfter();
 }
 
 void Laws::exampleBox(const QString& values, const QString& firstEntry, const QString& secondEntry,
                       int16_t workingEnd) {
+  // The column is read whole, never run into the worked line level with one of its rows.
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   if (workingEnd + TextGap <= ColumnX) {
     ExampleColumn(ColumnX, 200, {values}, 240, {firstEntry, secondEntry});
-    return;
+  } else {
+    // Worked lines that reach the column leave it the free corner under the lower law, closer
+    // set so that it ends above the "<>" note.
+    ExampleColumn(20, 212, {values}, 248, {firstEntry, secondEntry}, 18);
   }
-  // Worked lines that reach the column leave it the free corner under the lower law, closer
-  // set so that it ends above the "<>" note.
-  ExampleColumn(20, 212, {values}, 248, {firstEntry, secondEntry}, 18);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
 }
 
 // A law that fails is "not always equal": some values give both sides one result.

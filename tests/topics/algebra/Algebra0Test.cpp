@@ -339,6 +339,34 @@ TEST_F(Algebra0Test, TheBalancesTextsAndSignStayOnThePage) {
 
 // --- Solving equations ---
 
+// Read aloud, each side of the balance is read whole, its result after its own fraction: the
+// result of the side that stands higher was read first, and a long left side ran into the sign and
+// the right side.
+TEST_F(Algebra0Test, EachSideOfTheBalanceIsReadWithItsResult) {
+  const QString x = kSpacedTimes;
+  const struct {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList lines;
+  } cases[] = {
+      {"LeftSideLonger",
+       {{0, "-5"}, {1, "-10"}},
+       {"Expression 1. ((-5)" + x + "((-10) + 4))/6", "Result = 5", "<",
+        "Expression 2. (5" + x + "(10 + 4))/6", "Result \u2248 11.66667"}},
+      {"LeftSideOverZero",
+       {{3, "0"}},
+       {"Expression 1. (5" + x + "(10 + 4))/0", "Result: none, a division by 0.",
+        "Expression 2. (5" + x + "(10 + 4))/6", "Result \u2248 11.66667"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra0& w = open(1);
+    for (const auto& [input, value] : c.typed) type(w, input, value);
+    const QStringList lines = PageLines(w.Picture1->picture());
+    EXPECT_TRUE(test::InOrder(lines, c.lines)) << lines.join('\n').toStdString();
+  }
+}
+
 // A coefficient of 0 is never divided by: the page says what 0a = N2 means ("Divide each side by
 // 0" and a division section's "a = 0" were written before), and every a or none solves it.
 TEST_F(Algebra0Test, AZeroCoefficientIsSaidInWordsAndNeverDividedBy) {
@@ -631,6 +659,48 @@ TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
       working(w), {"= 3" + kSpacedTimes + "(-12.345)" + kSpacedTimes + "(-0.001)" + kSpacedTimes + "(-0.001)",
                    "= (-3.7035 × 10⁻⁵)"}))
       << working(w).join(" | ").toStdString();
+}
+
+// Read aloud, a rule is read as it is set: rule 5's small 4 is its power, and a rule's working is
+// read after it however many rows it takes, never with the rule or the note its last row stands
+// level with (rule 8's "≈ 3 × 10³³" was read after rule 9's fourth root, rule 12's rows after the
+// notes).
+TEST_F(Algebra0Test, TheRulesAreReadAsTheyAreSet) {
+  Algebra0& w = open(2);
+  for (int click = 1; click <= 11; ++click) w.Trigger(0).click();
+  type(w, 0, "99999999999");
+  type(w, 1, "99999999999");
+  ToolbarCommand(zv::CommandId::Calculations);
+  const QStringList lines = PageLines(w.Picture1->picture());
+  const QString all = lines.join('\n'), x = kSpacedTimes, v = QStringLiteral("99999999999");
+  const auto lineStarting = [&](const QString& start) {
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(start); });
+    return at == lines.end() ? QString() : *at;
+  };
+  EXPECT_TRUE(lineStarting("5.)").startsWith("5.) a\u2074 = a" + x + "a" + x + "a" + x + "a = " + v))
+      << all.toStdString();
+  EXPECT_EQ(lineStarting("8.)"), "8.) 3ab\u00B2 = 3" + x + "ab\u00B2 = ab\u00B2 + ab\u00B2 + ab\u00B2 = 3" +
+                                     x + "a" + x + "b" + x + "b = 3" + x + v + x + v + x + v +
+                                     " \u2248 3 \u00D7 10\u00B3\u00B3");
+  EXPECT_TRUE(lines.contains("9.) a^\u00BC = \u221Ca \u2248 562.34")) << all.toStdString();
+  EXPECT_TRUE(lineStarting("12.)").endsWith(v + x + v + " \u2248 5 \u00D7 10\u00B2\u00B2"))
+      << all.toStdString();
+  EXPECT_TRUE(lines.contains("Numbers are constants or fixed amounts.")) << all.toStdString();
+}
+
+// Read aloud, the perimeter's working and the area's are read each whole, not row by row across
+// the page where the perimeter's hints reach close to the area.
+TEST_F(Algebra0Test, ThePerimeterAndTheAreaAreReadApart) {
+  Algebra0& w = open(0);
+  type(w, 0, "12.345");
+  type(w, 1, "7.5");
+  const QStringList lines = PageLines(w.Picture1->picture());
+  const QString x = kSpacedTimes;
+  EXPECT_TRUE(test::InOrder(
+      lines, {"Perimeter (c)", "c = 2(a + b) 2" + x + "(12.345 + 7.50)", "c = 39.69cm", "Area (d)",
+              "d = a" + x + "b 12.345" + x + "7.50", "d = ab", "d \u2248 92.59cm\u00B2"}))
+      << lines.join('\n').toStdString();
 }
 
 // A rule whose value passes the single range says so after its working, not a blank line.

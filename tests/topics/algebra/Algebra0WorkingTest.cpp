@@ -52,35 +52,41 @@ TEST_P(OrderOfOperations, HighlightsEachStepAndEndsWithTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Algebra0, OrderOfOperations,
-    ::testing::Values(OperationsCase{"Example",
-                                     {2, 3, 5, 2, 4, 3},
-                                     {"(2 + 3)", "2^3", "(8 + 6)", "4" + kSpacedTimes + "5", "20 / 5",
-                                      "4" + kSpacedTimes + "2", "8 + 14", "22 - 7"},
-                                     "15"},
-                      // A quotient and the rows after it show the digits they are worked with (at most eight
-                      // decimals): written 5.71, 40 / 7 made "5.71 × 7" give 40. Where the eight only begin
-                      // the value, "..." says it runs on: "0.66666667 × 1" is not 2 / 3.
-                      OperationsCase{
-                          "FractionalQuotient",
-                          {1, 1, 3, 1, 1, 1},
-                          {"(1 + 1)", "1^1", "(1 + 6)", "1" + kSpacedTimes + "2", "2 / 3",
-                           "0.66666667..." + kSpacedTimes + "1", "0.66666667... + 7", "7.66666667... - 7"},
-                          "0.66666667..."},
-                      OperationsCase{"RecurringQuotientTimesItsDivisor",
-                                     {7, 3, 7, 4, 4, 3},
-                                     {"(7 + 3)", "4^3", "(64 + 6)", "4" + kSpacedTimes + "10", "40 / 7",
-                                      "5.71428571..." + kSpacedTimes + "7", "40 + 70", "110 - 7"},
-                                     "103"},
-                      OperationsCase{"EndingQuotient",
-                                     {1, 6, 8, 2, 1, 2},
-                                     {"(1 + 6)", "2^2", "(4 + 6)", "1" + kSpacedTimes + "7", "7 / 8",
-                                      "0.875" + kSpacedTimes + "1", "0.875 + 10", "10.875 - 7"},
-                                     "3.875"},
-                      OperationsCase{"LargestPower",
-                                     {1, 1, 1, 8, 1, 4},
-                                     {"(1 + 1)", "8^4", "(4096 + 6)", "1" + kSpacedTimes + "2", "2 / 1",
-                                      "2" + kSpacedTimes + "1", "2 + 4102", "4104 - 7"},
-                                     "4097"}),
+    ::testing::Values(
+        OperationsCase{"Example",
+                       {2, 3, 5, 2, 4, 3},
+                       {"(2 + 3)", "2^3", "(8 + 6)", "4" + kSpacedTimes + "5", "20 / 5",
+                        "4" + kSpacedTimes + "2", "8 + 14", "22 - 7"},
+                       "15"},
+        // A quotient and the rows after it show the digits they are worked with (at most eight
+        // decimals): written 5.71, 40 / 7 made "5.71 × 7" give 40. Where the eight only begin
+        // the value, "..." says it runs on: "0.66666667 × 1" is not 2 / 3, and the eight are
+        // its first, cut, not rounded (0.66666667... does not begin 2 / 3).
+        OperationsCase{"FractionalQuotient",
+                       {1, 1, 3, 1, 1, 1},
+                       {"(1 + 1)", "1^1", "(1 + 6)", "1" + kSpacedTimes + "2", "2 / 3",
+                        "0.66666666..." + kSpacedTimes + "1", "0.66666666... + 7", "7.66666666... - 7"},
+                       "0.66666666..."},
+        OperationsCase{"SixteenSixths",
+                       {2, 2, 6, 1, 4, 1},
+                       {"(2 + 2)", "1^1", "(1 + 6)", "4" + kSpacedTimes + "4", "16 / 6",
+                        "2.66666666..." + kSpacedTimes + "2", "5.33333333... + 7", "12.33333333... - 7"},
+                       "5.33333333..."},
+        OperationsCase{"RecurringQuotientTimesItsDivisor",
+                       {7, 3, 7, 4, 4, 3},
+                       {"(7 + 3)", "4^3", "(64 + 6)", "4" + kSpacedTimes + "10", "40 / 7",
+                        "5.71428571..." + kSpacedTimes + "7", "40 + 70", "110 - 7"},
+                       "103"},
+        OperationsCase{"EndingQuotient",
+                       {1, 6, 8, 2, 1, 2},
+                       {"(1 + 6)", "2^2", "(4 + 6)", "1" + kSpacedTimes + "7", "7 / 8",
+                        "0.875" + kSpacedTimes + "1", "0.875 + 10", "10.875 - 7"},
+                       "3.875"},
+        OperationsCase{"LargestPower",
+                       {1, 1, 1, 8, 1, 4},
+                       {"(1 + 1)", "8^4", "(4096 + 6)", "1" + kSpacedTimes + "2", "2 / 1",
+                        "2" + kSpacedTimes + "1", "2 + 4102", "4104 - 7"},
+                       "4097"}),
     test::CaseName());
 
 TEST(OrderOfOperationsLines, ShowTheWholeExpressionOnTheFirstLine) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/CalcForm.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
@@ -301,6 +302,19 @@ TEST_F(Algebra1MathsTest, SignNotesStandClearOfTheLongestWorkedLine) {
     EXPECT_GT(n.x, zv::test::TextBox(longest).right());
     EXPECT_LE(zv::test::TextBox(n).right(), w.Picture1->scaleWidth());
   }
+}
+
+// Read aloud, the rules for removing brackets are read column by column: the explanation whole,
+// then the four rules, never a line of one run into the rule level with it.
+TEST_F(Algebra1MathsTest, TheBracketRulesAreReadColumnByColumn) {
+  Algebra1Maths& w = open(2);
+  const QStringList lines = zv::PageLines(w.Picture1->picture());
+  EXPECT_TRUE(zv::test::InOrder(
+      lines,
+      {"Rules for removing brackets.", "A minus sign in front of an open",
+       "bracket reverses the signs between", "the brackets when they are removed.", "a + (b + c) = a + b + c",
+       "a + (b - c) = a + b - c", "a - (b + c) = a - b - c", "a - (b - c) = a - b + c"}))
+      << lines.join('\n').toStdString();
 }
 
 // The working of Changing the Signs carries a row too long for its page on from a " + " or " = ",

@@ -585,6 +585,30 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"2" + kSpacedTimes + "8", "0" + kSpacedTimes + "1", "16"}}),
     zv::test::CaseName());
 
+// The answer to "How many ... parts" is the quotient to two decimals: "≈" where they only round
+// it (14/15 is no 0.93). Too long for the question's line, it stands under its end clear of the
+// fractions, smaller where it needs (at 2/5 ÷ 32767/8 it ran into the denominator 5).
+TEST_F(FractionsTest, TheDivisionsAnswerIsSaidToBeRoundedWhereItIs) {
+  const struct {
+    std::vector<int> values;
+    QString answer;
+  } cases[] = {
+      {{2, 5, 1, 8}, "Ans. 3.20"},
+      {{7, 3, 5, 2}, "Ans. \u2248 0.93"},
+      {{1, 3, 1, 1}, "Ans. \u2248 0.33"},
+      {{1, 32767, 32767, 1}, "Ans. \u2248 9.313794 \u00D7 10\u207B\u00B9\u2070"},
+      {{2, 5, 32767, 8}, "Ans. \u2248 9.765923 \u00D7 10\u207B\u2075"},
+      {{0, 5, 1, 8}, "Ans. 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer.toStdString());
+    Fractions& window = open(5);
+    typeAll(window, c.values);
+    EXPECT_TRUE(pageTexts(window).contains(c.answer)) << pageTexts(window).join(" | ").toStdString();
+    EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  }
+}
+
 // The largest and zero values on every fraction page: exact results, no fault shown.
 TEST_F(FractionsTest, ExtremeValuesStayExact) {
   const std::vector<int> extremes[] = {{32767, 32767, 32767, 32766}, {32767, 1, 1, 32767}, {0, 0, 0, 0}};
@@ -1085,7 +1109,10 @@ TEST_F(FractionsTest, PrintAndCopyAPageWithoutRepeatingTheInputError) {
 }
 
 // Read aloud, a fraction set within a sentence stays in it, and a note ending in a figure is
-// never run into the fraction level with it far to its right ("× 1 7/3", a mixed number).
+// never run into the fraction level with it far to its right ("× 1 7/3", a mixed number). A pie's
+// whole part is read with its fraction, so that the row of pies reads as the sum it draws (not
+// "1/3 + 1", "2/3 = 3" with the whole parts on lines of their own), and the multipliers' note
+// set on two lines is read apart from the row beside it.
 TEST_F(FractionsTest, FractionsAreReadWithinTheirLines) {
   struct Case {
     QStringList arguments;
@@ -1095,6 +1122,19 @@ TEST_F(FractionsTest, FractionsAreReadWithinTheirLines) {
       {{"--node", "84"}, {"How many 1/8 parts are there in 2/5 of a whole? Ans. 3.20"}},
       {{"--node", "81", "--type", "0=7", "--type", "1=3", "--type", "2=2", "--type", "3=3"},
        {"7/3 + 2/3", "7/3 + 2/3", "n1 = n1 \u00D7 1 : n2 = n2 \u00D7 1", "= 9/3"}},
+      {{"--node", "81", "--type", "0=4", "--type", "1=3", "--type", "2=5", "--type", "3=3"},
+       {"1 1/3 + 1 2/3 = 3 0/3"}},
+      {{"--node", "82", "--type", "0=7", "--type", "1=3", "--type", "2=1", "--type", "3=3"},
+       {"2 1/3 - 1/3 = 2 0/3"}},
+      {{"--node", "85", "--type", "0=32767", "--type", "1=3"}, {"10922 1/3"}},
+      {{"--node", "81", "--type", "0=32767", "--type", "1=32766", "--type", "2=32767", "--type", "3=32765"},
+       {"n1 = n1 \u00D7 32765 :", "n2 = n2 \u00D7 32766"}},
+      // Long values carry the working up to the examples and the row of pies up to the values: each
+      // is still read on its own.
+      {{"--node", "81", "--type", "0=32767", "--type", "1=32766", "--type", "2=32767", "--type", "3=32765"},
+       {"1073610755/1073577990 + 1073643522/1073577990", "Find LCM of 32766 and 32765."}},
+      {{"--node", "81", "--type", "0=32767", "--type", "1=32766", "--type", "2=32767", "--type", "3=32765"},
+       {"1 1/32766 + 1 2/32765 = 2 98297/1073577990", "n1 = 32767"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

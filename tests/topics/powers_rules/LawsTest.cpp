@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/NumberText.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/ToolbarCommands.h"
 #include "framework/ToolbarState.h"
@@ -343,6 +344,46 @@ TEST_F(LawsTest, LongValuesKeepEveryPageClearOfTheExampleColumn) {
       ToolbarCommand(zv::CommandId::Calculations);
       EXPECT_TRUE(test::Fits(w.Picture1->picture()));
     }
+  }
+}
+
+// Read aloud, a worked line is never run into a heading, a value or the example column level with
+// it, and a heading is never run into a value: "Multiplication." stands at the height of the last
+// sum, the values beside the first heading, and the example column moves beside the worked lines
+// when they reach it. The worked lines of a section are read in order before the next heading.
+TEST_F(LawsTest, WorkedLinesAreReadOnLinesOfTheirOwn) {
+  struct Case {
+    const char* name;
+    int subTopic;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList lines;  // each read on a line of its own, in this order
+  };
+  const QString x = kSpacedTimes, d = kSpacedDivide;
+  const Case cases[] = {
+      {"associative", 0, {}, {"(12 + 3) + 4 = 19", "Multiplication.", "a(bc) = (ab)c"}},
+      {"commutative",
+       2,
+       {},
+       {"12 + 4 + 3 = 19", "Multiplication.",
+        "a" + x + "b" + x + "c = c" + x + "b" + x + "a = a" + x + "c" + x + "b"}},
+      {"distributive", 4, {}, {"Variable c = 4", "Multiplication and Addition.", "a(b + c) = ab + ac"}},
+      {"example column beside the working",
+       1,
+       {{2, "0"}},
+       {"Example.", "7" + d + "(5" + d + "0) = none: a division by 0 has no value."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Laws& w = open(c.subTopic);
+    type(w, 0, c.subTopic == 1 ? QStringLiteral("7") : QStringLiteral("12"));
+    type(w, 1, c.subTopic == 1 ? QStringLiteral("5") : QStringLiteral("3"));
+    for (const auto& [input, value] : c.typed) type(w, input, value);
+    ToolbarCommand(zv::CommandId::Calculations);
+    const QStringList lines = PageLines(w.Picture1->picture());
+    EXPECT_TRUE(test::InOrder(lines, c.lines)) << lines.join('\n').toStdString();
+    type(w, 0, QStringLiteral("12"));
+    type(w, 1, QStringLiteral("3"));
+    type(w, 2, QStringLiteral("4"));
   }
 }
 
