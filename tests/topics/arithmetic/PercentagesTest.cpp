@@ -203,12 +203,38 @@ TEST_F(PercentagesTest, DecimalToPercentageWorksWholeAndFractionalParts) {
   EXPECT_EQ(pageTexts(w).last(), "36%");
   type(w, 0, "250");
   EXPECT_TRUE(pageTexts(w).contains("Whole number part. =  25000%"));
+
+  // A decimal with more digits than seven is converted with all of them: 249.999999 was "=  25000%",
+  // made up from 24900% and 99.9999%.
+  const struct {
+    const char* typed;
+    QStringList lines;
+  } longer[] = {
+      {"249.999999",
+       {"249.999999 " + kTimes + " 100%", "Made up from  24900% +  99.9999%", "=  24999.9999%"}},
+      {"1.23456789",
+       {"1.23456789 " + kTimes + " 100%", "Made up from  100% +  23.456789%", "=  123.456789%"}},
+      {"0.123456789", {"0.123456789 " + kTimes + " 100%", "=  12.3456789%", "12.3456789%"}},
+  };
+  for (const auto& c : longer) {
+    SCOPED_TRACE(c.typed);
+    type(w, 0, c.typed);
+    EXPECT_TRUE(test::InOrder(pageTexts(w), c.lines)) << pageTexts(w).join('|').toStdString();
+  }
 }
 
 TEST_F(PercentagesTest, PercentageToDecimalDividesByAHundred) {
   Percentages& w = open(1);
   EXPECT_EQ(pageTexts(w).mid(0, 6), QStringList({"0", "1.0", "Percentage =  14.0625%",
                                                  "=  14.0625 " + kDivide + " 100", "=  .140625", ".140625"}));
+  // A percentage typed with more digits than seven keeps them all (99.999999 was "Percentage = 100%").
+  for (const auto& [typed, decimal] : {std::pair<QString, QString>{"12.3456789", " .123456789"},
+                                       std::pair<QString, QString>{"99.999999", " .99999999"}}) {
+    SCOPED_TRACE(typed.toStdString());
+    type(w, 0, typed);
+    EXPECT_EQ(pageTexts(w).mid(2, 3), QStringList({"Percentage =  " + typed + "%",
+                                                   "=  " + typed + " " + kDivide + " 100", "= " + decimal}));
+  }
   type(w, 0, "100");
   const DrawCall* label = findText(w, "1");
   ASSERT_NE(label, nullptr);
@@ -276,6 +302,11 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
       texts, {"Make numerator (R1) measurement 1.", "Denominator (R2) measurement 2 and multiply by 100.",
               "(a / b) " + kTimes + " 100"}));
   EXPECT_FALSE(texts.contains("Make numerator (R1) smaller value."));
+
+  // A divisor in standard form stands in brackets: "10 ÷ 1 × 10⁻⁷" divides by 1 alone.
+  type(w, 1, "0.0000001");
+  EXPECT_TRUE(pageTexts(w).contains("=  ( 10 " + kDivide + "  (1 × 10⁻⁷)) " + kTimes + " 100%"))
+      << pageTexts(w).join('|').toStdString();
 }
 
 TEST_F(PercentagesTest, PercentageChangeAndError) {
@@ -318,6 +349,7 @@ TEST_F(PercentagesTest, PercentageChangeWorksTheAmountAsTyped) {
     const char* name;
     QString amount;
     QStringList lines;
+    QString change = "10";
   } cases[] = {
       {"FiveDecimals",
        "4477.41237",
@@ -329,12 +361,24 @@ TEST_F(PercentagesTest, PercentageChangeWorksTheAmountAsTyped) {
        {"=  (10 " + kDivide + " 100) " + kTimes + " 99999.999 = 9999.9999",
         "= 99999.999 + 9999.9999 =  109999.9989"}},
       {"EightDigits", "12345678", {"=  (10 " + kDivide + " 100) " + kTimes + " 12345678 = 1234567.8"}},
+      // A change with more decimals than eight is written with all of them (it wrote "= 1.52407395"
+      // for 1.5240739491, and "= 99999.998" for 99999.99800000001).
+      {"ChangePastEightDecimals",
+       "12.345",
+       {"=  (12.345678 " + kDivide + " 100) " + kTimes + "  12.345 = 1.5240739491",
+        "=  12.345 + 1.5240739491 =  13.8690739491"},
+       "12.345678"},
+      {"ChangePastADoublesDigits",
+       "99999.999",
+       {"=  (99.999999 " + kDivide + " 100) " + kTimes + " 99999.999 = 99999.99800000001",
+        "= 99999.999 + 99999.99800000001 =  199999.99700000001"},
+       "99.999999"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Percentages& w = open(3);
     type(w, 0, c.amount);
-    type(w, 1, "10");
+    type(w, 1, c.change);
     EXPECT_TRUE(test::InOrder(pageTexts(w), c.lines)) << pageTexts(w).join('|').toStdString();
     EXPECT_TRUE(pageTexts(w).filter("E+07 ").isEmpty());
   }
@@ -746,6 +790,16 @@ TEST_F(PercentagesTest, ProductOfPercentages) {
   EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100% = 0%"));
   // The picture does not follow the values.
   EXPECT_EQ(static_cast<int>(w.Picture1->picture().log().size()), drawings);
+  // A percentage its two decimals round stands after "≈" (0.014205351672 × 100% was "= 1.42%"); an
+  // availability keeps every digit typed (0.12345678 was "availability 12.34568%").
+  type(w, 0, "0.123");
+  type(w, 1, "0.456");
+  type(w, 2, "0.789");
+  type(w, 3, "0.321");
+  EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100% ≈ 1.42%"));
+  EXPECT_EQ(calcTexts(w).last(), "% of time operational = 0.014205351672 " + kTimes + " 100% ≈ 1.42%");
+  type(w, 0, "0.12345678");
+  EXPECT_TRUE(pageTexts(w).contains("availability 12.345678%"));
 }
 
 TEST_F(PercentagesTest, NotesPerSubTopic) {
