@@ -369,15 +369,16 @@ void Percentages::PercentageChangePage() {
   int end = PrintFractionEnd(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, xText,
                              QStringLiteral("100"), Bold);
   PrintTextWidth(end + 10, 80, Times() + aText, 6, 10, Bold);
-  PrintTextWidth(150, 120,
-                 QStringLiteral("=  (") + xText + DividedBy() + QStringLiteral("100) ") + MultiplySign() +
-                     QLatin1Char(' ') + aText + change.sign + change.text,
-                 1, 10, Bold);
+  const QString working = QStringLiteral("=  (") + xText + DividedBy() + QStringLiteral("100) ") +
+                          MultiplySign() + QLatin1Char(' ') + aText + change.sign + change.text;
   // An increase is added to the amount, a decrease subtracted from it.
   const QString changeSum = (c < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + change.size;
-  if (total)
-    PrintTextWidth(150, 160, change.sign.mid(1) + aText + changeSum + QStringLiteral(" = ") + *total, 12, 10,
-                   Bold);
+  const QString newAmount =
+      total ? change.sign.mid(1) + aText + changeSum + QStringLiteral(" = ") + *total : QString();
+  // The two lines a step smaller together where a change's every decimal would take one past the page.
+  const int16_t size = FittingSize(QStringList{working, newAmount}, PageRight() - 150, 10, 7, Bold);
+  PrintTextWidth(150, 120, working, 1, size, Bold);
+  if (total) PrintTextWidth(150, 160, newAmount, 12, size, Bold);
   end = PrintFractionEnd(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"),
                          QStringLiteral("100"), Bold);
   PrintTextWidth(end + 10, 260, Times() + QStringLiteral("Amount "), 6, 10, Bold);
