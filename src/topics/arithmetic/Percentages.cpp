@@ -484,7 +484,7 @@ void drawValueFormula(double p, double r, double years, const ExactDecimal& valu
   PrintTextWidth(x1 + 15, 15, ValueText(years), 9, 8, Regular);
   DrawCircle(0, static_cast<double>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0);
   // A result that would run past the page stands under the line, ending at the page's edge.
-  const QString result = sign + PoundSign() + ValueText(value);
+  const QString result = sign + MoneyText(value);
   const int width = SubSupWidth(result, 8, Regular);
   const bool wraps = !FitsOnRow(width, x1 + 20, RightEdge());
   PrintTextWidth(wraps ? RightEdge() - width : x1 + 20, wraps ? 75 : 30, result, 9, 8, Regular);
@@ -494,11 +494,11 @@ void drawValueFormula(double p, double r, double years, const ExactDecimal& valu
 // value differ (1p, as 1250 at 12.5% over 4 years gives £2002.26 and £2002.25): why they do.
 void explainPennyDifference(const ExactDecimal& formula, const ExactDecimal& tableClosing) {
   if (formula == tableClosing) return;
-  PrintParagraph(10, 100, 15,
-                 {QStringLiteral("Worked in one step. The page rounds each year's amount to the penny,"),
-                  QStringLiteral("so its year-by-year value is ") + PoundSign() + ValueText(tableClosing) +
-                      QStringLiteral(".")},
-                 9, 8, Regular);
+  PrintParagraph(
+      10, 100, 15,
+      {QStringLiteral("Worked in one step. The page rounds each year's amount to the penny,"),
+       QStringLiteral("so its year-by-year value is ") + MoneyText(tableClosing) + QStringLiteral(".")},
+      9, 8, Regular);
 }
 
 // The compound interest table: each year's principal and interest, the end value, and where the
@@ -506,8 +506,7 @@ void explainPennyDifference(const ExactDecimal& formula, const ExactDecimal& tab
 // and why (the rows of eight years close up to leave it room above the rule).
 void printInterestYears(const MoneyTable& table, const std::optional<ExactDecimal>& formula, double n) {
   const auto principal = [](int year, const ExactDecimal& opening) {
-    return QStringLiteral("Principal year.") + SignedText(year) + QStringLiteral(".  ") + PoundSign() +
-           ValueText(opening);
+    return QStringLiteral("Principal year.") + SignedText(year) + QStringLiteral(".  ") + MoneyText(opening);
   };
   // The interest column stands clear of the longest principal.
   int column = 250;
@@ -521,17 +520,17 @@ void printInterestYears(const MoneyTable& table, const std::optional<ExactDecima
   for (const MoneyYear& year : table.years) {
     PrintTextWidth(30, y, principal(k, year.opening), 9, 8, Regular);
     if (year.change)
-      PrintTextWidth(column, y,
-                     QStringLiteral("interest year.") + SignedText(k) + yearSign(year) + PoundSign() +
-                         ValueText(*year.change),
-                     4, 8, Regular);
+      PrintTextWidth(
+          column, y,
+          QStringLiteral("interest year.") + SignedText(k) + yearSign(year) + MoneyText(*year.change), 4, 8,
+          Regular);
     y += step;
     ++k;
   }
   if (table.complete)
     PrintTextWidth(80, y + 5,
                    QStringLiteral("Principal plus interest end year ") + SignedText(n) +
-                       QStringLiteral(".     ") + PoundSign() + ValueText(table.closing),
+                       QStringLiteral(".     ") + MoneyText(table.closing),
                    1, 8, Regular);
   if (differs)
     PrintTextWidth(80, y + 22,
@@ -556,7 +555,7 @@ void Percentages::CompoundInterestPage() {
       DeriveFrom<ExactDecimal>([&] { return Pence(*formulaWorked); }, formulaWorked);
 
   MoneyHeader(250, "w3 c6 r640",
-              {QStringLiteral("Principal. = ") + PoundSign() + TypedValueText(p),
+              {QStringLiteral("Principal. = ") + TypedMoneyText(p),
                QStringLiteral("Interest. = ") + TypedValueText(r) + QStringLiteral("%"),
                QStringLiteral("Period = ") + TypedValueText(n) +
                    CountNoun(TypedValueText(n), QStringLiteral(" year"), QStringLiteral(" years"))},
@@ -572,7 +571,7 @@ void Percentages::CompoundInterestPage() {
   x += 5 + PrintTextWidth(x + 5, 282, QStringLiteral("]"), 0, 16, Regular);
   PrintTextWidth(x + 5, 275, QStringLiteral("n years"), 0, 8, Bold);
   ExampleHeading(550, 120, QStringLiteral("Example."));
-  ExampleLine(550, 140, QStringLiteral("Principle (a) ") + PoundSign() + QStringLiteral("125"));
+  ExampleLine(550, 140, QStringLiteral("Principal (a) ") + PoundSign() + QStringLiteral("125"));
   ExampleLine(550, 155, QStringLiteral("Interest (b) 24.5%"));
   ExampleLine(550, 170, QStringLiteral("No Years (c) 7"));
   ExampleHeading(20, 260, QStringLiteral("Equation Editor."));
@@ -587,7 +586,7 @@ void Percentages::CompoundInterestPage() {
   x += 5 + PrintTextWidth(x + 5, 30, QStringLiteral("]"), 9, 8, Regular);
   x += 5 + PrintTextWidth(x + 5, 22, TypedValueText(n), 9, 7, Regular);
   // A result that would run past the page stands under the line, ending at the page's edge.
-  const QString result = PenceSign(formulaWorked) + PoundSign() + ValueText(*formula);
+  const QString result = PenceSign(formulaWorked) + MoneyText(*formula);
   const int width = SubSupWidth(result, 8, Regular);
   const bool wraps = !FitsOnRow(width, x + 5, RightEdge());
   PrintTextWidth(wraps ? RightEdge() - width : x + 5, wraps ? 75 : 30, result, 9, 8, Regular);
@@ -613,21 +612,21 @@ void printValueYears(const MoneyTable& table, double p, int16_t n, const QString
   const ExactDecimal total = appreciation ? table.change : -table.change;
   const auto yearValue = [&](int16_t year, const ExactDecimal& opening) {
     return QStringLiteral("Value year.") + SignedText(year) + QStringLiteral(".") + QString(10, QChar(' ')) +
-           PoundSign() + ValueText(opening);
+           MoneyText(opening);
   };
   // The changes' column stands clear of the longest value.
   int column = 270;
   for (const MoneyYear& year : table.years)
     column = std::max(column, 40 + SubSupWidth(yearValue(9, year.opening), 8, Regular));
-  const QString end = QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
-                      PoundSign() + ValueText(table.closing);
-  const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + TypedValueText(p);
+  const QString end =
+      QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") + MoneyText(table.closing);
+  const QString initial = QStringLiteral("Initial cost of ") + TypedMoneyText(p);
   const QString sum =
       QStringLiteral("Total ") + word + QStringLiteral(" = ") +
       (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
   // Money in pence: a start typed with a third decimal leaves one in the difference (£12.345 -
   // £8.69), which the total rounds, "≈" then.
-  const QString result = PenceSign(total) + PoundSign() + ValueText(total.Rounded(2));
+  const QString result = PenceSign(total) + MoneyText(total.Rounded(2));
   // A result that would run past the page goes on the next line, its "=" under the first.
   const bool wraps = !FitsOnRow(sum + result, 8, Regular, 30, RightEdge());
   // The years' rows 20 apart, closer where so many of them would bring the total's second line onto
@@ -639,10 +638,10 @@ void printValueYears(const MoneyTable& table, double p, int16_t n, const QString
   for (const MoneyYear& year : table.years) {
     PrintTextWidth(30, y, yearValue(k, year.opening), appreciation ? 12 : 9, 8, Regular);
     if (year.change)
-      PrintTextWidth(column, y,
-                     word + QStringLiteral(" year.") + SignedText(k) + yearSign(year) + PoundSign() +
-                         ValueText(*year.change),
-                     appreciation ? 5 : 12, 8, Regular);
+      PrintTextWidth(
+          column, y,
+          word + QStringLiteral(" year.") + SignedText(k) + yearSign(year) + MoneyText(*year.change),
+          appreciation ? 5 : 12, 8, Regular);
     y += step;
     ++k;
   }
@@ -688,7 +687,7 @@ void Percentages::drawValueChange(bool appreciation) {
       DeriveFrom<ExactDecimal>([&] { return Pence(*formulaWorked); }, formulaWorked);
 
   MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
-              {QStringLiteral("Initial cost. = ") + PoundSign() + TypedValueText(p),
+              {QStringLiteral("Initial cost. = ") + TypedMoneyText(p),
                word + QStringLiteral(". = ") + TypedValueText(r) + QStringLiteral("%"),
                QStringLiteral("Period = ") + TypedValueText(Years) +
                    CountNoun(TypedValueText(Years), QStringLiteral(" year"), QStringLiteral(" years"))},

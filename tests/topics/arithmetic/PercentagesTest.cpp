@@ -420,10 +420,11 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   Percentages& w = open(5);
   const QStringList texts = pageTexts(w);
   EXPECT_EQ(texts.mid(0, 3),
-            QStringList({"Principal. = " + kPound + "1000", "Interest. = 5.50%", "Period = 5 years"}));
-  // In pence: each year starts from the row before and its interest as written.
-  const char* openings[] = {"1000", "1055", "1113.03", "1174.25", "1238.83"};
-  const char* interest[] = {"55", "58.03", "61.22", "64.58", "68.14"};
+            QStringList({"Principal. = " + kPound + "1000.00", "Interest. = 5.50%", "Period = 5 years"}));
+  // In pence, every amount with its two places (it wrote "£1000" and "£55" beside "£58.03"): each
+  // year starts from the row before and its interest as written.
+  const char* openings[] = {"1000.00", "1055.00", "1113.03", "1174.25", "1238.83"};
+  const char* interest[] = {"55.00", "58.03", "61.22", "64.58", "68.14"};
   // "≈" where the penny rounds the year's interest: 1055 × 5.5% is 58.025.
   const char* signs[] = {"=", "≈", "≈", "≈", "≈"};
   for (int k = 0; k < 5; ++k) {
@@ -440,10 +441,11 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   EXPECT_TRUE(calcTexts(w).contains("≈ " + kPound + "1306.96"));  // 1000 × 1.055⁵ is 1306.9600...6
   EXPECT_EQ(calcTexts(w).last(), "so its year-by-year value is " + kPound + "1306.97.");
   EXPECT_TRUE(calcTexts(w).contains("]"));
+  EXPECT_TRUE(texts.contains("Principal (a) " + kPound + "125"));  // it was spelt "Principle"
 
   // No years: no rows, the closing line at y 65 names year 0.
   type(w, 2, "0");
-  const DrawCall* closing = findText(w, "Principal plus interest end year  0.     " + kPound + "1000");
+  const DrawCall* closing = findText(w, "Principal plus interest end year  0.     " + kPound + "1000.00");
   ASSERT_NE(closing, nullptr);
   EXPECT_NEAR(closing->y, 65 * 1.28, 0.5);
   EXPECT_FALSE(pageTexts(w).join(' ').contains("The formula below")) << "the two agree at 0 years";
@@ -540,10 +542,10 @@ TEST_F(PercentagesTest, TheInterestColumnStandsClearOfTheLongestPrincipal) {
 TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   Percentages& a = open(6);
   QStringList texts = pageTexts(a);
-  EXPECT_TRUE(texts.contains("Value year. 1.          " + kPound + "1000"));
+  EXPECT_TRUE(texts.contains("Value year. 1.          " + kPound + "1000.00"));
   EXPECT_TRUE(texts.contains("Appreciation year. 2.  ≈  " + kPound + "58.03"));
   EXPECT_TRUE(texts.contains("Total Appreciation = Value end of year  5.  " + kPound +
-                             "1306.97 - Initial cost of " + kPound + "1000 = " + kPound + "306.97"));
+                             "1306.97 - Initial cost of " + kPound + "1000.00 = " + kPound + "306.97"));
   EXPECT_TRUE(calcTexts(a).contains("≈ " + kPound + "1306.96"));
   EXPECT_EQ(calcTexts(a).last(), "so its year-by-year value is " + kPound + "1306.97.");
   EXPECT_TRUE(calcTexts(a).contains("100 + 5.50"));
@@ -551,13 +553,13 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
 
   Percentages& d = open(7);
   texts = pageTexts(d);
-  const char* openings[] = {"1000", "945", "893.02", "843.90", "797.49"};
+  const char* openings[] = {"1000.00", "945.00", "893.02", "843.90", "797.49"};
   for (int k = 0; k < 5; ++k)
     EXPECT_TRUE(texts.contains(QStringLiteral("Value year. %1.          ").arg(k + 1) + kPound + openings[k]))
         << openings[k];
-  EXPECT_TRUE(texts.contains("Depreciation year. 1.  =  " + kPound + "55"));
+  EXPECT_TRUE(texts.contains("Depreciation year. 1.  =  " + kPound + "55.00"));
   EXPECT_TRUE(texts.contains("Total Depreciation = Initial cost of " + kPound +
-                             "1000 - Value end of year  5.  " + kPound + "753.63 = " + kPound + "246.37"));
+                             "1000.00 - Value end of year  5.  " + kPound + "753.63 = " + kPound + "246.37"));
   EXPECT_EQ(calcTexts(d).last(), "≈ " + kPound + "753.63");  // 1000 × 0.945⁵
   EXPECT_TRUE(calcTexts(d).contains("100 - 5.50"));
 
@@ -567,7 +569,7 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   type(d, 2, "1");
   EXPECT_TRUE(pageTexts(d).contains("Depreciation year. 1.  ≈  " + kPound + "24.63"));
   EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
-                                    "1000 - Value end of year  1.  " + kPound + "975.37 = " + kPound +
+                                    "1000.00 - Value end of year  1.  " + kPound + "975.37 = " + kPound +
                                     "24.63"))
       << pageTexts(d).join('\n').toStdString();
   EXPECT_TRUE(test::Fits(d.Picture1->picture()));
@@ -578,10 +580,11 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   type(d, 1, "150");
   EXPECT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(d.RatePercent, 100);
-  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "0"))
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "0.00"))
       << pageTexts(d).join('\n').toStdString();
   EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
-                                    "1000 - Value end of year  5.  " + kPound + "0 = " + kPound + "1000"));
+                                    "1000.00 - Value end of year  5.  " + kPound + "0.00 = " + kPound +
+                                    "1000.00"));
   EXPECT_FALSE(pageTexts(d).join('\n').contains("(-"));
   EXPECT_TRUE(test::NoNumberFaults(d));
 }
@@ -690,7 +693,7 @@ TEST_F(PercentagesTest, ThePennyBetweenTheTableAndTheFormulaIsExplained) {
   const Case cases[] = {
       {"CompoundInterest", 5, "1250", "12.5", "4", "≈ " + kPound + "2002.26", kPound + "2002.25"},
       {"Appreciation", 6, "1250", "12.5", "4", "≈ " + kPound + "2002.26", kPound + "2002.25"},
-      {"CompoundAgrees", 5, "1000", "10", "2", "= " + kPound + "1210", ""},
+      {"CompoundAgrees", 5, "1000", "10", "2", "= " + kPound + "1210.00", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -719,17 +722,18 @@ TEST_F(PercentagesTest, AValueDepreciatedToNothingIsZero) {
   type(d, 1, "91.05");
   type(d, 2, "7");
   EXPECT_TRUE(pageTexts(d).contains("Value year. 6.          " + kPound + "0.01"));
-  EXPECT_TRUE(pageTexts(d).contains("Value year. 7.          " + kPound + "0"));
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 7.          " + kPound + "0.00"));
   EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
-                                    "1000 - Value end of year  7.  " + kPound + "0 = " + kPound + "1000"));
-  EXPECT_EQ(calcTexts(d).last(), "≈ " + kPound + "0");  // 1000 × 0.0895⁷ is 0.0000000459...
+                                    "1000.00 - Value end of year  7.  " + kPound + "0.00 = " + kPound +
+                                    "1000.00"));
+  EXPECT_EQ(calcTexts(d).last(), "≈ " + kPound + "0.00");  // 1000 × 0.0895⁷ is 0.0000000459...
   EXPECT_TRUE(test::NoTextContains(pageTexts(d) + calcTexts(d), {"E-"}));
 
   // All of 99999.999 is 100000.00 in pence: what is left is nothing, not "£(-0.001)".
   type(d, 0, "99999.999");
   type(d, 1, "100");
   type(d, 2, "2");
-  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "0"))
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "0.00"))
       << pageTexts(d).join('\n').toStdString();
   EXPECT_TRUE(test::NoTextContains(pageTexts(d), {"(-"}));
 }
