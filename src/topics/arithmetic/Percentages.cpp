@@ -750,13 +750,17 @@ void printUnitFactors(double m, double b, double k, double p) {
                         {220, 12, "Base unit = ", b},
                         {370, 1, "Keyboard = ", k},
                         {500, 9, "Printer = ", p}};
+  QStringList factors, availabilities;
   for (const Unit& unit : units) {
-    PrintTextCentred(unit.centre, 105, QString::fromLatin1(unit.name) + TypedValueText(unit.factor),
-                     unit.colour, 8, Regular);
-    PrintTextCentred(
-        unit.centre, 118,
-        QStringLiteral("availability ") + OrdinaryFormText(unit.factor, 2).trimmed() + QStringLiteral("%"),
-        unit.colour, 8, Regular);
+    factors << QString::fromLatin1(unit.name) + TypedValueText(unit.factor);
+    availabilities << QStringLiteral("availability ") + OrdinaryFormText(unit.factor, 2).trimmed() +
+                          QStringLiteral("%");
+  }
+  // Long factors a step smaller, each label within the 130 between the closest two centres.
+  const int16_t size = FittingSize(factors + availabilities, 120, 8, 6, Regular);
+  for (int i = 0; i < 4; ++i) {
+    PrintTextCentred(units[i].centre, 105, factors[i], units[i].colour, size, Regular);
+    PrintTextCentred(units[i].centre, 118, availabilities[i], units[i].colour, size, Regular);
   }
 }
 

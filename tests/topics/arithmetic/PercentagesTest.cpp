@@ -804,6 +804,10 @@ TEST_F(PercentagesTest, ProductOfPercentages) {
   EXPECT_EQ(calcTexts(w).last(), "% of time operational = 0.014205351672 " + kTimes + " 100% ≈ 1.42%");
   type(w, 0, "0.12345678");
   EXPECT_TRUE(pageTexts(w).contains("availability 12.345678%"));
+  // Four factors of eight decimals: their labels step down a size and stay apart (they ran into
+  // one another, "Keyboard = 0.12345678" over "Printer = 0.12345678").
+  for (int16_t i = 1; i < 4; ++i) type(w, i, "0.12345678");
+  EXPECT_TRUE(test::Fits(w.Picture1->picture()));
 }
 
 TEST_F(PercentagesTest, NotesPerSubTopic) {
