@@ -128,22 +128,70 @@ void Percentages::WorkedExample(int32_t subTopic) {
 
 // --- Conversions, change and error ---
 
+namespace {
+
+// A typed value times 10^shift in the signed text the conversions write (" 1406.25", " .140625"):
+// its seven digits where they state it exactly, else every digit it was typed with, the point
+// moved (12.3456789 % is " .123456789", not the seven digits' " .1234568").
+QString shiftedSignedText(double typed, int shift) {
+  const QString seven = SingleSignedText(ShiftedDecimal(typed, shift));
+  const ExactDecimal exact = ExactDecimal::Of(typed).Shifted(shift);
+  return ExactResultSign(exact, seven) == QStringLiteral(" = ") ? seven : OrdinaryFormText(typed, shift);
+}
+
+// A typed value as an operand: up to eight decimals as NumberText writes it ("0.5", "14.0625"),
+// with more every decimal it was typed with.
+QString typedOperandText(double typed) {
+  return TypedPlaces(typed) > 8 ? TypedValueText(typed) : NumberText(typed, FlagFalse);
+}
+
+// The change a percentage makes to an amount as "(x ÷ 100) × a = c" writes it from its figures: c
+// with every decimal it has where NumberText's eight round it (12.345678 % of 12.345 is
+// 1.5240739491, not 1.52407395), "≈" before it only where one too long for its digits is rounded;
+// `exact` the change as written, which the new amount adds.
+struct ChangeFigure {
+  QString text, size, sign;
+  std::optional<ExactDecimal> exact;
+};
+
+ChangeFigure changeFigure(double change, const QString& xText, const QString& aText) {
+  ChangeFigure f{NumberText(change, FlagFalse), NumberText(std::fabs(change), FlagFalse),
+                 QStringLiteral(" = "), std::nullopt};
+  const std::optional<ExactDecimal> worked = Derive<ExactDecimal>([&] {
+    return (ExactDecimal::Of(ShownNumber(xText)) * ExactDecimal::Of(ShownNumber(aText))).Shifted(-2);
+  });
+  if (!worked) return f;
+  if (ExactResultSign(*worked, f.text) == QStringLiteral(" = ")) {
+    f.exact = worked;
+  } else if (worked->Digits().size() <= 21) {
+    f.text = ValueText(*worked);
+    f.size = ValueText(worked->Sign() < 0 ? -*worked : *worked);
+    f.exact = worked;
+  } else {
+    f.sign = QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  }
+  return f;
+}
+
+}  // namespace
+
 void Percentages::DecimalToPercentagePage() {
   setPageCaption(QStringLiteral("Decimal to Percentage."));
   const double d = ConvertValue;
   // The whole part (0 when it does not fit) and the fractional part, as percentages.
   const int16_t w = Derive<int16_t>([&] { return std::floor(d); }).value_or(0);
   const QString wholeText = SignedText(static_cast<int32_t>(w) * 100) + QStringLiteral("%");
-  const QString fractionText =
-      Derive<QString>([&] {
-        return SingleSignedText((d - static_cast<double>(w)) * 100.0) + QStringLiteral("%");
-      }).value_or(QString());
-  const std::optional<QString> percentText = Derive<QString>([&] { return SingleSignedText(d * 100.0); });
+  // Both with every digit typed: 249.999999 is 24999.9999 %, not the seven digits' 25000 %.
+  const QString fractionText = Derive<QString>([&] {
+                                 const ExactDecimal fraction = ExactDecimal::Of(d) - ExactDecimal::Whole(w);
+                                 return shiftedSignedText(fraction.ToDouble(), 2) + QStringLiteral("%");
+                               }).value_or(QString());
+  const std::optional<QString> percentText = Derive<QString>([&] { return shiftedSignedText(d, 2); });
   const double fx = (d - static_cast<double>(w)) * 400.0;
   const std::optional<int16_t> fractionX = Derive<int16_t>([&] { return fx + 25.0; });
 
   // Times 100 % (a whole), so that the product is the percentage: 0.35 × 100% = 35%.
-  PrintTextWidth(200, 10, NumberText(d, FlagFalse) + Times() + QStringLiteral("100%"), 5, 10, Bold);
+  PrintTextWidth(200, 10, typedOperandText(d) + Times() + QStringLiteral("100%"), 5, 10, Bold);
   PrintTextWidth(22, 135, QStringLiteral("0"), 12, 8, Regular);
   PrintTextWidth(420, 135, QStringLiteral("100%"), 12, 8, Regular);
   DrawBox(22, 152, 420, 20, 8, BoxKind::Filled);
@@ -178,7 +226,8 @@ void Percentages::DecimalToPercentagePage() {
 void Percentages::PercentageToDecimalPage() {
   setPageCaption(QStringLiteral("Percentage To Decimal."));
   const double p = ConvertValue;
-  const QString decimalText = SingleSignedText(p / 100.0);
+  // The percentage and its decimal with every digit typed (12.3456789 % was "12.34568%").
+  const QString percentText = shiftedSignedText(p, 0), decimalText = shiftedSignedText(p, -2);
   const double px = p * 4.2;
   const std::optional<int16_t> decimalX = Derive<int16_t>([&] { return px + 25.0; });
 
@@ -186,10 +235,9 @@ void Percentages::PercentageToDecimalPage() {
   PrintTextWidth(425, 135, QStringLiteral("1.0"), 2, 8, Regular);
   DrawBox(22, 152, 420, 20, 8, BoxKind::Filled);
   DrawBox(20, 150, 420, 20, 2, BoxKind::Filled);
-  PrintTextWidth(200, 20, QStringLiteral("Percentage = ") + SingleSignedText(p) + QStringLiteral("%"), 9, 10,
+  PrintTextWidth(200, 20, QStringLiteral("Percentage = ") + percentText + QStringLiteral("%"), 9, 10, Bold);
+  PrintTextWidth(200, 40, QStringLiteral("= ") + percentText + DividedBy() + QStringLiteral("100"), 6, 10,
                  Bold);
-  PrintTextWidth(200, 40, QStringLiteral("= ") + SingleSignedText(p) + DividedBy() + QStringLiteral("100"), 6,
-                 10, Bold);
   PrintTextWidth(200, 60, QStringLiteral("= ") + decimalText, 12, 10, Bold);
   if (decimalX) PrintTextWidth(*decimalX, 175, decimalText, 12, 8, Regular);
   DrawLine(2, px + 20.0, 170, 0, 0, 15, 12, BoxKind::Line);
@@ -239,10 +287,11 @@ void Percentages::MeasurementPercentagePage() {
   int end = PrintFractionEnd(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true,
                              TypedLengthText(m1), TypedLengthText(m2), Bold);
   PrintTextWidth(end + 10, 70, timesPercent, 4, 10, Bold);
-  // The measurements with every digit typed, as the fraction above writes them.
+  // The measurements with every digit typed, as the fraction above writes them; a divisor in
+  // standard form in brackets, since "12.56 ÷ 1 × 10⁻⁷" divides by 1 alone.
   PrintTextWidth(150, 110,
-                 QStringLiteral("=  (") + SignedText(m1) + DividedBy() + SignedText(m2) +
-                     QStringLiteral(")") + timesPercent,
+                 QStringLiteral("=  (") + SignedText(m1) + DividedBy() + QLatin1Char(' ') +
+                     PoweredText(SignedText(m2).trimmed()) + QStringLiteral(")") + timesPercent,
                  12, 10, Bold);
   if (ratio) {
     printRatioRow(*ratio);
@@ -301,13 +350,14 @@ void Percentages::PercentageChangePage() {
   // seven digits of the signed text only where they are all it has (or past fifteen digits).
   const QString aText =
       std::fabs(a) >= 1e15 || Val(SingleSignedText(a)) == a ? SingleSignedText(a) : TypedValueText(a);
-  const QString xText = TypedPlaces(x) > 8 ? TypedValueText(x) : NumberText(x, FlagFalse);
-  const QString cText = NumberText(c, FlagFalse);
+  const QString xText = typedOperandText(x);
+  const ChangeFigure change = changeFigure(c, xText, aText);
   // The new amount: the sum of the two terms as written, with every figure it has (4477.41237 +
   // 447.741237 is 4925.153607, not the single's 4925.154); an overflow leaves its line out.
   const std::optional<QString> total = Derive<QString>([&] {
     checkedWithinSingle(c + a);
-    const ExactDecimal sum = ExactDecimal::Of(ShownNumber(aText)) + ExactDecimal::Of(ShownNumber(cText));
+    const ExactDecimal sum = ExactDecimal::Of(ShownNumber(aText)) +
+                             (change.exact ? *change.exact : ExactDecimal::Of(ShownNumber(change.text)));
     // With the blank a signed text puts before a number that is not negative.
     return (sum.Sign() < 0 ? QString() : QStringLiteral(" ")) + ValueText(sum);
   });
@@ -319,16 +369,16 @@ void Percentages::PercentageChangePage() {
   int end = PrintFractionEnd(50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, xText,
                              QStringLiteral("100"), Bold);
   PrintTextWidth(end + 10, 80, Times() + aText, 6, 10, Bold);
-  PrintTextWidth(150, 120,
-                 QStringLiteral("=  (") + xText + DividedBy() + QStringLiteral("100) ") + MultiplySign() +
-                     QLatin1Char(' ') + aText + QStringLiteral(" = ") + cText,
-                 1, 10, Bold);
+  const QString working = QStringLiteral("=  (") + xText + DividedBy() + QStringLiteral("100) ") +
+                          MultiplySign() + QLatin1Char(' ') + aText + change.sign + change.text;
   // An increase is added to the amount, a decrease subtracted from it.
-  const QString changeSum =
-      c < 0 ? QStringLiteral(" - ") + NumberText(-c, FlagFalse) : QStringLiteral(" + ") + cText;
-  if (total)
-    PrintTextWidth(150, 160, QStringLiteral("= ") + aText + changeSum + QStringLiteral(" = ") + *total, 12,
-                   10, Bold);
+  const QString changeSum = (c < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + change.size;
+  const QString newAmount =
+      total ? change.sign.mid(1) + aText + changeSum + QStringLiteral(" = ") + *total : QString();
+  // The two lines a step smaller together where a change's every decimal would take one past the page.
+  const int16_t size = FittingSize(QStringList{working, newAmount}, PageRight() - 150, 10, 7, Bold);
+  PrintTextWidth(150, 120, working, 1, size, Bold);
+  if (total) PrintTextWidth(150, 160, newAmount, 12, size, Bold);
   end = PrintFractionEnd(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"),
                          QStringLiteral("100"), Bold);
   PrintTextWidth(end + 10, 260, Times() + QStringLiteral("Amount "), 6, 10, Bold);
@@ -434,7 +484,7 @@ void drawValueFormula(double p, double r, double years, const ExactDecimal& valu
   PrintTextWidth(x1 + 15, 15, ValueText(years), 9, 8, Regular);
   DrawCircle(0, static_cast<double>(x1 - 70), 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree, 1.0);
   // A result that would run past the page stands under the line, ending at the page's edge.
-  const QString result = sign + PoundSign() + ValueText(value);
+  const QString result = sign + MoneyText(value);
   const int width = SubSupWidth(result, 8, Regular);
   const bool wraps = !FitsOnRow(width, x1 + 20, RightEdge());
   PrintTextWidth(wraps ? RightEdge() - width : x1 + 20, wraps ? 75 : 30, result, 9, 8, Regular);
@@ -444,11 +494,11 @@ void drawValueFormula(double p, double r, double years, const ExactDecimal& valu
 // value differ (1p, as 1250 at 12.5% over 4 years gives £2002.26 and £2002.25): why they do.
 void explainPennyDifference(const ExactDecimal& formula, const ExactDecimal& tableClosing) {
   if (formula == tableClosing) return;
-  PrintParagraph(10, 100, 15,
-                 {QStringLiteral("Worked in one step. The page rounds each year's amount to the penny,"),
-                  QStringLiteral("so its year-by-year value is ") + PoundSign() + ValueText(tableClosing) +
-                      QStringLiteral(".")},
-                 9, 8, Regular);
+  PrintParagraph(
+      10, 100, 15,
+      {QStringLiteral("Worked in one step. The page rounds each year's amount to the penny,"),
+       QStringLiteral("so its year-by-year value is ") + MoneyText(tableClosing) + QStringLiteral(".")},
+      9, 8, Regular);
 }
 
 // The compound interest table: each year's principal and interest, the end value, and where the
@@ -456,8 +506,7 @@ void explainPennyDifference(const ExactDecimal& formula, const ExactDecimal& tab
 // and why (the rows of eight years close up to leave it room above the rule).
 void printInterestYears(const MoneyTable& table, const std::optional<ExactDecimal>& formula, double n) {
   const auto principal = [](int year, const ExactDecimal& opening) {
-    return QStringLiteral("Principal year.") + SignedText(year) + QStringLiteral(".  ") + PoundSign() +
-           ValueText(opening);
+    return QStringLiteral("Principal year.") + SignedText(year) + QStringLiteral(".  ") + MoneyText(opening);
   };
   // The interest column stands clear of the longest principal.
   int column = 250;
@@ -471,17 +520,17 @@ void printInterestYears(const MoneyTable& table, const std::optional<ExactDecima
   for (const MoneyYear& year : table.years) {
     PrintTextWidth(30, y, principal(k, year.opening), 9, 8, Regular);
     if (year.change)
-      PrintTextWidth(column, y,
-                     QStringLiteral("interest year.") + SignedText(k) + yearSign(year) + PoundSign() +
-                         ValueText(*year.change),
-                     4, 8, Regular);
+      PrintTextWidth(
+          column, y,
+          QStringLiteral("interest year.") + SignedText(k) + yearSign(year) + MoneyText(*year.change), 4, 8,
+          Regular);
     y += step;
     ++k;
   }
   if (table.complete)
     PrintTextWidth(80, y + 5,
                    QStringLiteral("Principal plus interest end year ") + SignedText(n) +
-                       QStringLiteral(".     ") + PoundSign() + ValueText(table.closing),
+                       QStringLiteral(".     ") + MoneyText(table.closing),
                    1, 8, Regular);
   if (differs)
     PrintTextWidth(80, y + 22,
@@ -506,7 +555,7 @@ void Percentages::CompoundInterestPage() {
       DeriveFrom<ExactDecimal>([&] { return Pence(*formulaWorked); }, formulaWorked);
 
   MoneyHeader(250, "w3 c6 r640",
-              {QStringLiteral("Principal. = ") + PoundSign() + TypedValueText(p),
+              {QStringLiteral("Principal. = ") + TypedMoneyText(p),
                QStringLiteral("Interest. = ") + TypedValueText(r) + QStringLiteral("%"),
                QStringLiteral("Period = ") + TypedValueText(n) +
                    CountNoun(TypedValueText(n), QStringLiteral(" year"), QStringLiteral(" years"))},
@@ -522,7 +571,7 @@ void Percentages::CompoundInterestPage() {
   x += 5 + PrintTextWidth(x + 5, 282, QStringLiteral("]"), 0, 16, Regular);
   PrintTextWidth(x + 5, 275, QStringLiteral("n years"), 0, 8, Bold);
   ExampleHeading(550, 120, QStringLiteral("Example."));
-  ExampleLine(550, 140, QStringLiteral("Principle (a) ") + PoundSign() + QStringLiteral("125"));
+  ExampleLine(550, 140, QStringLiteral("Principal (a) ") + PoundSign() + QStringLiteral("125"));
   ExampleLine(550, 155, QStringLiteral("Interest (b) 24.5%"));
   ExampleLine(550, 170, QStringLiteral("No Years (c) 7"));
   ExampleHeading(20, 260, QStringLiteral("Equation Editor."));
@@ -537,7 +586,7 @@ void Percentages::CompoundInterestPage() {
   x += 5 + PrintTextWidth(x + 5, 30, QStringLiteral("]"), 9, 8, Regular);
   x += 5 + PrintTextWidth(x + 5, 22, TypedValueText(n), 9, 7, Regular);
   // A result that would run past the page stands under the line, ending at the page's edge.
-  const QString result = PenceSign(formulaWorked) + PoundSign() + ValueText(*formula);
+  const QString result = PenceSign(formulaWorked) + MoneyText(*formula);
   const int width = SubSupWidth(result, 8, Regular);
   const bool wraps = !FitsOnRow(width, x + 5, RightEdge());
   PrintTextWidth(wraps ? RightEdge() - width : x + 5, wraps ? 75 : 30, result, 9, 8, Regular);
@@ -563,21 +612,21 @@ void printValueYears(const MoneyTable& table, double p, int16_t n, const QString
   const ExactDecimal total = appreciation ? table.change : -table.change;
   const auto yearValue = [&](int16_t year, const ExactDecimal& opening) {
     return QStringLiteral("Value year.") + SignedText(year) + QStringLiteral(".") + QString(10, QChar(' ')) +
-           PoundSign() + ValueText(opening);
+           MoneyText(opening);
   };
   // The changes' column stands clear of the longest value.
   int column = 270;
   for (const MoneyYear& year : table.years)
     column = std::max(column, 40 + SubSupWidth(yearValue(9, year.opening), 8, Regular));
-  const QString end = QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") +
-                      PoundSign() + ValueText(table.closing);
-  const QString initial = QStringLiteral("Initial cost of ") + PoundSign() + TypedValueText(p);
+  const QString end =
+      QStringLiteral("Value end of year ") + SignedText(n) + QStringLiteral(".  ") + MoneyText(table.closing);
+  const QString initial = QStringLiteral("Initial cost of ") + TypedMoneyText(p);
   const QString sum =
       QStringLiteral("Total ") + word + QStringLiteral(" = ") +
       (appreciation ? end + QStringLiteral(" - ") + initial : initial + QStringLiteral(" - ") + end);
   // Money in pence: a start typed with a third decimal leaves one in the difference (£12.345 -
   // £8.69), which the total rounds, "≈" then.
-  const QString result = PenceSign(total) + PoundSign() + ValueText(total.Rounded(2));
+  const QString result = PenceSign(total) + MoneyText(total.Rounded(2));
   // A result that would run past the page goes on the next line, its "=" under the first.
   const bool wraps = !FitsOnRow(sum + result, 8, Regular, 30, RightEdge());
   // The years' rows 20 apart, closer where so many of them would bring the total's second line onto
@@ -589,10 +638,10 @@ void printValueYears(const MoneyTable& table, double p, int16_t n, const QString
   for (const MoneyYear& year : table.years) {
     PrintTextWidth(30, y, yearValue(k, year.opening), appreciation ? 12 : 9, 8, Regular);
     if (year.change)
-      PrintTextWidth(column, y,
-                     word + QStringLiteral(" year.") + SignedText(k) + yearSign(year) + PoundSign() +
-                         ValueText(*year.change),
-                     appreciation ? 5 : 12, 8, Regular);
+      PrintTextWidth(
+          column, y,
+          word + QStringLiteral(" year.") + SignedText(k) + yearSign(year) + MoneyText(*year.change),
+          appreciation ? 5 : 12, 8, Regular);
     y += step;
     ++k;
   }
@@ -638,7 +687,7 @@ void Percentages::drawValueChange(bool appreciation) {
       DeriveFrom<ExactDecimal>([&] { return Pence(*formulaWorked); }, formulaWorked);
 
   MoneyHeader(240, appreciation ? "w3 c3 r640" : "w3 c11 r640",
-              {QStringLiteral("Initial cost. = ") + PoundSign() + TypedValueText(p),
+              {QStringLiteral("Initial cost. = ") + TypedMoneyText(p),
                word + QStringLiteral(". = ") + TypedValueText(r) + QStringLiteral("%"),
                QStringLiteral("Period = ") + TypedValueText(Years) +
                    CountNoun(TypedValueText(Years), QStringLiteral(" year"), QStringLiteral(" years"))},
@@ -688,6 +737,33 @@ void drawComputerUnits() {
   DrawLine(0, 455, 88, 0, 90, 0, 9, BoxKind::Line);
 }
 
+// Under each unit its factor as typed and its availability, the factor as a percentage with every
+// digit typed (0.12345678 is 12.345678 %, which seven digits wrote as 12.34568 %).
+void printUnitFactors(double m, double b, double k, double p) {
+  struct Unit {
+    int16_t centre;
+    int32_t colour;
+    const char* name;
+    double factor;
+  };
+  const Unit units[] = {{80, 3, "Monitor = ", m},
+                        {220, 12, "Base unit = ", b},
+                        {370, 1, "Keyboard = ", k},
+                        {500, 9, "Printer = ", p}};
+  QStringList factors, availabilities;
+  for (const Unit& unit : units) {
+    factors << QString::fromLatin1(unit.name) + TypedValueText(unit.factor);
+    availabilities << QStringLiteral("availability ") + OrdinaryFormText(unit.factor, 2).trimmed() +
+                          QStringLiteral("%");
+  }
+  // Long factors a step smaller, each label within the 130 between the closest two centres.
+  const int16_t size = FittingSize(factors + availabilities, 120, 8, 6, Regular);
+  for (int i = 0; i < 4; ++i) {
+    PrintTextCentred(units[i].centre, 105, factors[i], units[i].colour, size, Regular);
+    PrintTextCentred(units[i].centre, 118, availabilities[i], units[i].colour, size, Regular);
+  }
+}
+
 }  // namespace
 
 void Percentages::ProductOfPercentagesPage() {
@@ -701,46 +777,33 @@ void Percentages::ProductOfPercentagesPage() {
   const QString workedFactorText = TypedValueText(Derive([&] { return Round(f, places); }).value_or(f));
   const QString percentText =
       ValueText(Derive([&] { return Round(static_cast<double>(f * 100.0), 2); }).value_or(0.0));
+  // "≈" before a figure that rounds the factor or its percentage, worked exactly from the typed
+  // factors (0.123 × 0.456 × 0.789 × 0.321 is 0.014205351672: 1.4205351672 %, written 1.42 %).
+  const std::optional<ExactDecimal> exact = Derive<ExactDecimal>(
+      [&] { return ExactDecimal::Of(m) * ExactDecimal::Of(b) * ExactDecimal::Of(k) * ExactDecimal::Of(p); });
+  const QString factorSign = exact ? ExactResultSign(*exact, workedFactorText) : QStringLiteral(" = ");
+  const QString percentLine =
+      Times() + QStringLiteral("100%") +
+      (exact ? ExactResultSign(exact->Shifted(2), percentText) : QStringLiteral(" = ")) + percentText +
+      QStringLiteral("%");
 
   drawComputerUnits();
 
-  struct Unit {
-    int16_t centre;
-    int32_t colour;
-    const char* name;
-    double factor;
-  };
-  const Unit units[] = {{80, 3, "Monitor = ", m},
-                        {220, 12, "Base unit = ", b},
-                        {370, 1, "Keyboard = ", k},
-                        {500, 9, "Printer = ", p}};
-  for (const Unit& unit : units) {
-    const std::optional<QString> availability =
-        Derive<QString>([&] { return SingleText(unit.factor * 100.0); });
-    PrintTextCentred(unit.centre, 105, QString::fromLatin1(unit.name) + TypedValueText(unit.factor),
-                     unit.colour, 8, Regular);
-    if (availability)
-      PrintTextCentred(unit.centre, 118,
-                       QStringLiteral("availability ") + *availability + QStringLiteral("%"), unit.colour, 8,
-                       Regular);
-  }
+  printUnitFactors(m, b, k, p);
 
   // The factor in all its digits can be long: past the Example column it stands on a row of its own.
   const int16_t exampleLeft = 595;
   const QString factorFormula = QStringLiteral("Reliability factor f =  Monitor") + Times() +
                                 QStringLiteral("Base unit") + Times() + QStringLiteral("Keyboard") + Times() +
                                 QStringLiteral("Printer");
-  const QString factorWorked = QStringLiteral(" = ") + workedFactorText;
+  const QString factorWorked = factorSign + workedFactorText;
   if (FitsOnRow(factorFormula + factorWorked, 8, Bold, 20, exampleLeft - 10)) {
     PrintTextWidth(20, 140, factorFormula + factorWorked, 5, 8, Bold);
   } else {
     PrintTextWidth(20, 140, factorFormula, 5, 8, Bold);
     PrintTextWidth(150, 154, factorWorked.mid(1), 5, 8, Bold);
   }
-  PrintTextWidth(20, 170,
-                 QStringLiteral("% of time operational = f") + Times() + QStringLiteral("100% = ") +
-                     percentText + QStringLiteral("%"),
-                 4, 8, Bold);
+  PrintTextWidth(20, 170, QStringLiteral("% of time operational = f") + percentLine, 4, 8, Bold);
   PrintFractionEnd(20, 200, 8, QStringLiteral("f of single unit"), 2, true,
                    QStringLiteral("average time between failures"),
                    QStringLiteral("average time between failures + average time not working"), Bold);
@@ -759,13 +822,12 @@ void Percentages::ProductOfPercentagesPage() {
   ExampleLine(595, 200, QStringLiteral("Printer 0.93"));
 
   beginCalcPage();
-  const int16_t factorY = CalcLineWithinPage(
-      10, 25,
-      QStringLiteral("Reliability factor f = ") + TypedValueText(m) + Times() + TypedValueText(b) + Times() +
-          TypedValueText(k) + Times() + TypedValueText(p) + QStringLiteral(" = ") + workedFactorText);
+  const int16_t factorY = CalcLineWithinPage(10, 25,
+                                             QStringLiteral("Reliability factor f = ") + TypedValueText(m) +
+                                                 Times() + TypedValueText(b) + Times() + TypedValueText(k) +
+                                                 Times() + TypedValueText(p) + factorSign + workedFactorText);
   CalcLineWithinPage(10, static_cast<int16_t>(factorY + 25),
-                     QStringLiteral("% of time operational = ") + workedFactorText + Times() +
-                         QStringLiteral("100% = ") + percentText + QStringLiteral("%"));
+                     QStringLiteral("% of time operational = ") + workedFactorText + percentLine);
 }
 
 }  // namespace zv

@@ -159,7 +159,8 @@ void drawRatioBar(const RatioBar& r, double sum, const QString& ta, const QStrin
   DrawBox(r.left, 100, r.segA, 30, 12, BoxKind::FilledShadowed);
   DrawBox(r.left + r.segA, 100, r.segB, 30, 13, BoxKind::FilledShadowed);
   DrawBox(r.left + r.segA + r.segB, 100, r.segC, 30, 2, BoxKind::FilledShadowed);
-  DrawWidthMark(r.left, 147, 310, 0, partsText(SingleSignedText(sum)), FlagTrue, FlagTrue);
+  // The whole as the line above writes it: seven digits wrote 299999997 parts as 3 × 10⁸.
+  DrawWidthMark(r.left, 147, 310, 0, partsText(ValueText(sum)), FlagTrue, FlagTrue);
   // A part's mark holds its label in its gap; too short for it, the middle part has it below and
   // the outer parts above, so that two short neighbours' labels never meet.
   const auto partMark = [](double left, int16_t half, int32_t colour, const QString& label, MarkAside aside) {

@@ -15,6 +15,7 @@
 #include "framework/ToolbarState.h"
 #include "framework/UnitText.h"
 #include "platform/Charset.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 #include "platform/WindowRegistry.h"
 
@@ -22,15 +23,17 @@ namespace zv {
 
 namespace {
 
-// The text of a worked value with its unit after the figure the working wrote: " = " where it
-// writes that figure again ("0.84 = 0.84cm³"), else the sign between the worked value and the text
-// in its own unit ("1234.50 ≈ 1.23kg").
-QString ThenInUnit(void (*write)(double, QString&), double worked, const QString& figure) {
+// The text of a worked value with its unit after the figure the working wrote (in `figureUnit`):
+// " = " where it writes that figure again ("0.84 = 0.84cm³"), else the sign between that figure and
+// the text ("1234.50 ≈ 1.23kg"). A figure that rounds the value is compared as written: 1/3 hour is
+// 20 minutes, but the 0.33 hours before it are 19.8 ("≈ 0.33 ≈ 20mins", not "≈ 0.33 = 20mins").
+QString ThenInUnit(void (*write)(double, QString&), double worked, const QString& figure,
+                   const QString& figureUnit) {
   QString text;
   write(worked, text);
   const bool same = text.startsWith(figure) && text.size() > figure.size() &&
                     !text.at(figure.size()).isDigit() && text.at(figure.size()) != QLatin1Char('.');
-  return (same ? QStringLiteral(" = ") : UnitResultSign(write, worked)) + text;
+  return (same ? QStringLiteral(" = ") : UnitResultSign(Val(figure), figureUnit, text)) + text;
 }
 
 // The texts of a result that may be missing: empty when it is.
@@ -198,7 +201,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           TypedValueText(m),
           TypedValueText(v),
           QuotientText(d, v, true, [](double x) {
-            return ResultSign(x).mid(1) + ValueText(x) + ThenInUnit(DensityText, x, ValueText(x));
+            return ResultSign(x).mid(1) + ValueText(x) +
+                   ThenInUnit(DensityText, x, ValueText(x), QStringLiteral("g/cm") + CubedSign());
           })};
 }
 
@@ -238,7 +242,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
           QString(),
           IfKnown(m, [&](double x) {
             return QStringLiteral("M = ") + TypedValueText(d) + Times() + TypedValueText(v) +
-                   (rounded ? about : ResultSign(x)) + ValueText(x) + ThenInUnit(WeightText, x, ValueText(x));
+                   (rounded ? about : ResultSign(x)) + ValueText(x) +
+                   ThenInUnit(WeightText, x, ValueText(x), QStringLiteral("g"));
           })};
 }
 
@@ -269,7 +274,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           TypedValueText(m),
           TypedValueText(d),
           QuotientText(v, d, true, [](double x) {
-            return ResultSign(x).mid(1) + ValueText(x) + ThenInUnit(VolumeText, x, ValueText(x));
+            return ResultSign(x).mid(1) + ValueText(x) +
+                   ThenInUnit(VolumeText, x, ValueText(x), QStringLiteral("cm") + CubedSign());
           })};
 }
 
@@ -307,7 +313,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           TypedValueText(dist),
           hours,
           QuotientText(s, t, true, [](double x) {
-            return ResultSign(x).mid(1) + ValueText(x) + ThenInUnit(SpeedText, x, ValueText(x));
+            return ResultSign(x).mid(1) + ValueText(x) +
+                   ThenInUnit(SpeedText, x, ValueText(x), QStringLiteral("mph"));
           })};
 }
 
@@ -346,7 +353,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
           IfKnown(dist, [&](double x) {
             return QStringLiteral("D = ") + TypedValueText(s) + Times() + QStringLiteral("(") +
                    TypedValueText(t) + QStringLiteral(" / 3600)") + ResultSign(x) + ValueText(x) +
-                   ThenInUnit(MilesText, x, ValueText(x));
+                   ThenInUnit(MilesText, x, ValueText(x), QStringLiteral("miles"));
           })};
 }
 
@@ -381,7 +388,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
           TypedValueText(dist),
           TypedValueText(s),
           QuotientText(t && h ? t : std::nullopt, s, true, [&](double x) {
-            return ResultSign(*h).mid(1) + ValueText(*h) + ThenInUnit(TimeText, x, ValueText(*h));
+            return ResultSign(*h).mid(1) + ValueText(*h) +
+                   ThenInUnit(TimeText, x, ValueText(*h), QStringLiteral("hours"));
           })};
 }
 

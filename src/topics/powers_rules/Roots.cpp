@@ -63,6 +63,16 @@ std::pair<QString, QString> productFigure(const ExactDecimal& product) {
   return {QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' '), TypedValueText(shown)};
 }
 
+// The sign between a root's figure raised to `degree` and the number it is the root of: " = " only
+// where the figure as written gives the number back exactly, worked in decimals (9999.99995 squared
+// is 99999999.0000000025, which a double rounds to 99999999).
+QString PowerSign(const QString& root, int degree, const ExactDecimal& number) {
+  const ExactDecimal figure = ExactDecimal::Of(Val(root));
+  ExactDecimal power = figure;
+  for (int k = 1; k < degree; ++k) power = power * figure;
+  return power == number ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
 }  // namespace
 
 Roots::Roots() : TopicWindow(QStringLiteral("Roots"), QStringLiteral("ROOTS"), Slot) {
@@ -114,7 +124,11 @@ void Roots::SquareRootsPage() {
   DrawDivider(50, 6);
   DrawDivider(220, 6);
   PrintText(120, 70, QStringLiteral("Number ...  ") + s, 2, 10, Bold);
-  PrintRoot(120, 110, 10, QString(), 5, FlagTrue, s, Bold);
+  // The root says what it is, set left of its "=" so that the "=" keeps its place: read after
+  // "Number ...  2.54", a bare "= \u221A2.54" equated the number with its root.
+  const int named =
+      SubSupWidth(QStringLiteral("Square root ="), 10, Bold) - SubSupWidth(QStringLiteral("="), 10, Bold);
+  PrintRoot(static_cast<int16_t>(120 - named), 110, 10, QStringLiteral("Square root"), 5, FlagTrue, s, Bold);
   // "≈" where the seven digits written round the root.
   if (root)
     PrintText(
@@ -136,8 +150,7 @@ void Roots::SquareRootsPage() {
   if (root) {
     // The root's figure squared gives the number back exactly, or only rounds to it.
     const QString f = CheckedRootText(*root, s);
-    const long double shown = Val(f);
-    CalcLine(10, 50, f + Times() + f + ResultSign(shown * shown, s) + s);
+    CalcLine(10, 50, f + Times() + f + PowerSign(f, 2, ExactDecimal::Of(RootNumber)) + s);
   }
 }
 
@@ -183,7 +196,11 @@ void Roots::SquareRootOfProductPage() {
   PrintRoot(PenXAfter(10), 115, size, QString(), 4, FlagTrue, fa, Bold);
   PrintRoot(PenXAfter(10), 115, size, m, 2, 0, fb, Bold);
   PrintRoot(PenXAfter(10), 115, size, m, 12, 0, fc, Bold);
-  if (r) PrintText(150, 145, ResultSign(*r) + ValueText(*r), 1, 10, Bold);
+  // "=" only where the root's figure squared is the product (99999999 cubed has no whole root).
+  const auto rootText = [&](double root) {
+    return (p ? PowerSign(ValueText(root), 2, *p) : ResultSign(root)) + ValueText(root);
+  };
+  if (r) PrintText(150, 145, rootText(*r), 1, 10, Bold);
   PrintRoot(
       20, 275, 10, QString(), 6, 0,
       QStringLiteral(" a ") + MultiplySign() + QStringLiteral(" b ") + MultiplySign() + QStringLiteral(" c"),
@@ -210,7 +227,7 @@ void Roots::SquareRootOfProductPage() {
   }
   if (r) {
     // A long product leaves its root no room on the row: it goes on below.
-    const QString root = ResultSign(*r) + ValueText(*r);
+    const QString root = rootText(*r);
     if (FitsOnRow(root, 8, Regular, PenXAfter(10)))
       CalcLine(PenXAfter(10), row, root);
     else
@@ -239,8 +256,7 @@ void Roots::CubeRootsPage() {
     const int16_t size = FittingSize(product, PageRight() - 335, 10, 6, Bold);
     // "≈" where the root's figure cubed only rounds to the number (2.31116187 cubed is
     // 12.3449999...), "=" where it gives it back (3 × 3 × 3).
-    const long double shown = Val(fr);
-    const QString sign = ResultSign(shown * shown * shown, fN);
+    const QString sign = PowerSign(fr, 3, ExactDecimal::Of(RootNumber));
     const bool exact = sign == QStringLiteral(" = ");
     PrintRoot(300, 160, size, exact ? QString() : sign, 6, exact ? FlagTrue : FlagFalse, product, Bold);
     // The index over the root's tick, which a smaller root sets lower.

@@ -203,12 +203,38 @@ TEST_F(PercentagesTest, DecimalToPercentageWorksWholeAndFractionalParts) {
   EXPECT_EQ(pageTexts(w).last(), "36%");
   type(w, 0, "250");
   EXPECT_TRUE(pageTexts(w).contains("Whole number part. =  25000%"));
+
+  // A decimal with more digits than seven is converted with all of them: 249.999999 was "=  25000%",
+  // made up from 24900% and 99.9999%.
+  const struct {
+    const char* typed;
+    QStringList lines;
+  } longer[] = {
+      {"249.999999",
+       {"249.999999 " + kTimes + " 100%", "Made up from  24900% +  99.9999%", "=  24999.9999%"}},
+      {"1.23456789",
+       {"1.23456789 " + kTimes + " 100%", "Made up from  100% +  23.456789%", "=  123.456789%"}},
+      {"0.123456789", {"0.123456789 " + kTimes + " 100%", "=  12.3456789%", "12.3456789%"}},
+  };
+  for (const auto& c : longer) {
+    SCOPED_TRACE(c.typed);
+    type(w, 0, c.typed);
+    EXPECT_TRUE(test::InOrder(pageTexts(w), c.lines)) << pageTexts(w).join('|').toStdString();
+  }
 }
 
 TEST_F(PercentagesTest, PercentageToDecimalDividesByAHundred) {
   Percentages& w = open(1);
   EXPECT_EQ(pageTexts(w).mid(0, 6), QStringList({"0", "1.0", "Percentage =  14.0625%",
                                                  "=  14.0625 " + kDivide + " 100", "=  .140625", ".140625"}));
+  // A percentage typed with more digits than seven keeps them all (99.999999 was "Percentage = 100%").
+  for (const auto& [typed, decimal] : {std::pair<QString, QString>{"12.3456789", " .123456789"},
+                                       std::pair<QString, QString>{"99.999999", " .99999999"}}) {
+    SCOPED_TRACE(typed.toStdString());
+    type(w, 0, typed);
+    EXPECT_EQ(pageTexts(w).mid(2, 3), QStringList({"Percentage =  " + typed + "%",
+                                                   "=  " + typed + " " + kDivide + " 100", "= " + decimal}));
+  }
   type(w, 0, "100");
   const DrawCall* label = findText(w, "1");
   ASSERT_NE(label, nullptr);
@@ -276,6 +302,11 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
       texts, {"Make numerator (R1) measurement 1.", "Denominator (R2) measurement 2 and multiply by 100.",
               "(a / b) " + kTimes + " 100"}));
   EXPECT_FALSE(texts.contains("Make numerator (R1) smaller value."));
+
+  // A divisor in standard form stands in brackets: "10 ÷ 1 × 10⁻⁷" divides by 1 alone.
+  type(w, 1, "0.0000001");
+  EXPECT_TRUE(pageTexts(w).contains("=  ( 10 " + kDivide + "  (1 × 10⁻⁷)) " + kTimes + " 100%"))
+      << pageTexts(w).join('|').toStdString();
 }
 
 TEST_F(PercentagesTest, PercentageChangeAndError) {
@@ -318,6 +349,7 @@ TEST_F(PercentagesTest, PercentageChangeWorksTheAmountAsTyped) {
     const char* name;
     QString amount;
     QStringList lines;
+    QString change = "10";
   } cases[] = {
       {"FiveDecimals",
        "4477.41237",
@@ -329,12 +361,24 @@ TEST_F(PercentagesTest, PercentageChangeWorksTheAmountAsTyped) {
        {"=  (10 " + kDivide + " 100) " + kTimes + " 99999.999 = 9999.9999",
         "= 99999.999 + 9999.9999 =  109999.9989"}},
       {"EightDigits", "12345678", {"=  (10 " + kDivide + " 100) " + kTimes + " 12345678 = 1234567.8"}},
+      // A change with more decimals than eight is written with all of them (it wrote "= 1.52407395"
+      // for 1.5240739491, and "= 99999.998" for 99999.99800000001).
+      {"ChangePastEightDecimals",
+       "12.345",
+       {"=  (12.345678 " + kDivide + " 100) " + kTimes + "  12.345 = 1.5240739491",
+        "=  12.345 + 1.5240739491 =  13.8690739491"},
+       "12.345678"},
+      {"ChangePastADoublesDigits",
+       "99999.999",
+       {"=  (99.999999 " + kDivide + " 100) " + kTimes + " 99999.999 = 99999.99800000001",
+        "= 99999.999 + 99999.99800000001 =  199999.99700000001"},
+       "99.999999"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Percentages& w = open(3);
     type(w, 0, c.amount);
-    type(w, 1, "10");
+    type(w, 1, c.change);
     EXPECT_TRUE(test::InOrder(pageTexts(w), c.lines)) << pageTexts(w).join('|').toStdString();
     EXPECT_TRUE(pageTexts(w).filter("E+07 ").isEmpty());
   }
@@ -376,10 +420,11 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   Percentages& w = open(5);
   const QStringList texts = pageTexts(w);
   EXPECT_EQ(texts.mid(0, 3),
-            QStringList({"Principal. = " + kPound + "1000", "Interest. = 5.50%", "Period = 5 years"}));
-  // In pence: each year starts from the row before and its interest as written.
-  const char* openings[] = {"1000", "1055", "1113.03", "1174.25", "1238.83"};
-  const char* interest[] = {"55", "58.03", "61.22", "64.58", "68.14"};
+            QStringList({"Principal. = " + kPound + "1000.00", "Interest. = 5.50%", "Period = 5 years"}));
+  // In pence, every amount with its two places (it wrote "£1000" and "£55" beside "£58.03"): each
+  // year starts from the row before and its interest as written.
+  const char* openings[] = {"1000.00", "1055.00", "1113.03", "1174.25", "1238.83"};
+  const char* interest[] = {"55.00", "58.03", "61.22", "64.58", "68.14"};
   // "≈" where the penny rounds the year's interest: 1055 × 5.5% is 58.025.
   const char* signs[] = {"=", "≈", "≈", "≈", "≈"};
   for (int k = 0; k < 5; ++k) {
@@ -396,10 +441,11 @@ TEST_F(PercentagesTest, CompoundInterestWorksYearByYear) {
   EXPECT_TRUE(calcTexts(w).contains("≈ " + kPound + "1306.96"));  // 1000 × 1.055⁵ is 1306.9600...6
   EXPECT_EQ(calcTexts(w).last(), "so its year-by-year value is " + kPound + "1306.97.");
   EXPECT_TRUE(calcTexts(w).contains("]"));
+  EXPECT_TRUE(texts.contains("Principal (a) " + kPound + "125"));  // it was spelt "Principle"
 
   // No years: no rows, the closing line at y 65 names year 0.
   type(w, 2, "0");
-  const DrawCall* closing = findText(w, "Principal plus interest end year  0.     " + kPound + "1000");
+  const DrawCall* closing = findText(w, "Principal plus interest end year  0.     " + kPound + "1000.00");
   ASSERT_NE(closing, nullptr);
   EXPECT_NEAR(closing->y, 65 * 1.28, 0.5);
   EXPECT_FALSE(pageTexts(w).join(' ').contains("The formula below")) << "the two agree at 0 years";
@@ -496,10 +542,10 @@ TEST_F(PercentagesTest, TheInterestColumnStandsClearOfTheLongestPrincipal) {
 TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   Percentages& a = open(6);
   QStringList texts = pageTexts(a);
-  EXPECT_TRUE(texts.contains("Value year. 1.          " + kPound + "1000"));
+  EXPECT_TRUE(texts.contains("Value year. 1.          " + kPound + "1000.00"));
   EXPECT_TRUE(texts.contains("Appreciation year. 2.  ≈  " + kPound + "58.03"));
   EXPECT_TRUE(texts.contains("Total Appreciation = Value end of year  5.  " + kPound +
-                             "1306.97 - Initial cost of " + kPound + "1000 = " + kPound + "306.97"));
+                             "1306.97 - Initial cost of " + kPound + "1000.00 = " + kPound + "306.97"));
   EXPECT_TRUE(calcTexts(a).contains("≈ " + kPound + "1306.96"));
   EXPECT_EQ(calcTexts(a).last(), "so its year-by-year value is " + kPound + "1306.97.");
   EXPECT_TRUE(calcTexts(a).contains("100 + 5.50"));
@@ -507,13 +553,13 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
 
   Percentages& d = open(7);
   texts = pageTexts(d);
-  const char* openings[] = {"1000", "945", "893.02", "843.90", "797.49"};
+  const char* openings[] = {"1000.00", "945.00", "893.02", "843.90", "797.49"};
   for (int k = 0; k < 5; ++k)
     EXPECT_TRUE(texts.contains(QStringLiteral("Value year. %1.          ").arg(k + 1) + kPound + openings[k]))
         << openings[k];
-  EXPECT_TRUE(texts.contains("Depreciation year. 1.  =  " + kPound + "55"));
+  EXPECT_TRUE(texts.contains("Depreciation year. 1.  =  " + kPound + "55.00"));
   EXPECT_TRUE(texts.contains("Total Depreciation = Initial cost of " + kPound +
-                             "1000 - Value end of year  5.  " + kPound + "753.63 = " + kPound + "246.37"));
+                             "1000.00 - Value end of year  5.  " + kPound + "753.63 = " + kPound + "246.37"));
   EXPECT_EQ(calcTexts(d).last(), "≈ " + kPound + "753.63");  // 1000 × 0.945⁵
   EXPECT_TRUE(calcTexts(d).contains("100 - 5.50"));
 
@@ -523,7 +569,7 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   type(d, 2, "1");
   EXPECT_TRUE(pageTexts(d).contains("Depreciation year. 1.  ≈  " + kPound + "24.63"));
   EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
-                                    "1000 - Value end of year  1.  " + kPound + "975.37 = " + kPound +
+                                    "1000.00 - Value end of year  1.  " + kPound + "975.37 = " + kPound +
                                     "24.63"))
       << pageTexts(d).join('\n').toStdString();
   EXPECT_TRUE(test::Fits(d.Picture1->picture()));
@@ -534,10 +580,11 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationTotals) {
   type(d, 1, "150");
   EXPECT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(d.RatePercent, 100);
-  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "0"))
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "0.00"))
       << pageTexts(d).join('\n').toStdString();
   EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
-                                    "1000 - Value end of year  5.  " + kPound + "0 = " + kPound + "1000"));
+                                    "1000.00 - Value end of year  5.  " + kPound + "0.00 = " + kPound +
+                                    "1000.00"));
   EXPECT_FALSE(pageTexts(d).join('\n').contains("(-"));
   EXPECT_TRUE(test::NoNumberFaults(d));
 }
@@ -646,7 +693,7 @@ TEST_F(PercentagesTest, ThePennyBetweenTheTableAndTheFormulaIsExplained) {
   const Case cases[] = {
       {"CompoundInterest", 5, "1250", "12.5", "4", "≈ " + kPound + "2002.26", kPound + "2002.25"},
       {"Appreciation", 6, "1250", "12.5", "4", "≈ " + kPound + "2002.26", kPound + "2002.25"},
-      {"CompoundAgrees", 5, "1000", "10", "2", "= " + kPound + "1210", ""},
+      {"CompoundAgrees", 5, "1000", "10", "2", "= " + kPound + "1210.00", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -675,17 +722,18 @@ TEST_F(PercentagesTest, AValueDepreciatedToNothingIsZero) {
   type(d, 1, "91.05");
   type(d, 2, "7");
   EXPECT_TRUE(pageTexts(d).contains("Value year. 6.          " + kPound + "0.01"));
-  EXPECT_TRUE(pageTexts(d).contains("Value year. 7.          " + kPound + "0"));
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 7.          " + kPound + "0.00"));
   EXPECT_TRUE(pageTexts(d).contains("Total Depreciation = Initial cost of " + kPound +
-                                    "1000 - Value end of year  7.  " + kPound + "0 = " + kPound + "1000"));
-  EXPECT_EQ(calcTexts(d).last(), "≈ " + kPound + "0");  // 1000 × 0.0895⁷ is 0.0000000459...
+                                    "1000.00 - Value end of year  7.  " + kPound + "0.00 = " + kPound +
+                                    "1000.00"));
+  EXPECT_EQ(calcTexts(d).last(), "≈ " + kPound + "0.00");  // 1000 × 0.0895⁷ is 0.0000000459...
   EXPECT_TRUE(test::NoTextContains(pageTexts(d) + calcTexts(d), {"E-"}));
 
   // All of 99999.999 is 100000.00 in pence: what is left is nothing, not "£(-0.001)".
   type(d, 0, "99999.999");
   type(d, 1, "100");
   type(d, 2, "2");
-  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "0"))
+  EXPECT_TRUE(pageTexts(d).contains("Value year. 2.          " + kPound + "0.00"))
       << pageTexts(d).join('\n').toStdString();
   EXPECT_TRUE(test::NoTextContains(pageTexts(d), {"(-"}));
 }
@@ -746,6 +794,20 @@ TEST_F(PercentagesTest, ProductOfPercentages) {
   EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100% = 0%"));
   // The picture does not follow the values.
   EXPECT_EQ(static_cast<int>(w.Picture1->picture().log().size()), drawings);
+  // A percentage its two decimals round stands after "≈" (0.014205351672 × 100% was "= 1.42%"); an
+  // availability keeps every digit typed (0.12345678 was "availability 12.34568%").
+  type(w, 0, "0.123");
+  type(w, 1, "0.456");
+  type(w, 2, "0.789");
+  type(w, 3, "0.321");
+  EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100% ≈ 1.42%"));
+  EXPECT_EQ(calcTexts(w).last(), "% of time operational = 0.014205351672 " + kTimes + " 100% ≈ 1.42%");
+  type(w, 0, "0.12345678");
+  EXPECT_TRUE(pageTexts(w).contains("availability 12.345678%"));
+  // Four factors of eight decimals: their labels step down a size and stay apart (they ran into
+  // one another, "Keyboard = 0.12345678" over "Printer = 0.12345678").
+  for (int16_t i = 1; i < 4; ++i) type(w, i, "0.12345678");
+  EXPECT_TRUE(test::Fits(w.Picture1->picture()));
 }
 
 TEST_F(PercentagesTest, NotesPerSubTopic) {

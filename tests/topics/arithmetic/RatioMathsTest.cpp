@@ -229,6 +229,15 @@ TEST_F(RatioMathsTest, RatioPageWithTypedValues) {
        "1 part",
        {"1", "1", "+", "0", "1", "+", "0", "1", "= 1"},
        3},
+      // A whole past seven digits is written whole under the bar too (it was "3 × 10⁸ parts").
+      {"99999999",
+       "99999999",
+       "99999999",
+       "a + b + c = 299999997 parts",
+       "Ratio  99999999 : 99999999 : 99999999",
+       "299999997 parts",
+       {"99999999", "299999997", "+", "99999999", "299999997", "+", "99999999", "299999997", "= 1"},
+       3},
   };
   RatioMaths& w = open(0);
   for (const Case& c : cases) {

@@ -153,6 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"T =", "55", "55", "= 1 = 1hour"},
                  {"1hours"}},
         PageCase{"TimeOfTwoHours", 5, {{0, "110"}}, {"= 2hours"}, {"= 2 = 2hours"}, {}},
+        // A third of an hour is 20 minutes, but the 0.33 hours written before them are 19.8 (it
+        // wrote "\u2248 0.33 = 20mins"); half an hour's 0.50 hours are 30 minutes.
+        PageCase{"TimeOfAThirdOfAnHour",
+                 5,
+                 {{0, "1"}, {1, "3"}},
+                 {"= 20mins"},
+                 {"T =", "1", "3", "\u2248 0.33 \u2248 20mins"},
+                 {"0.33 = 20mins"}},
+        PageCase{"TimeOfHalfAnHour", 5, {{0, "1"}, {1, "2"}}, {"= 30mins"}, {"= 0.50 = 30mins"}, {}},
         // A time the unit text writes exactly keeps "=": 7200 seconds are 2 hours, 12.345 seconds as typed.
         PageCase{"SpeedInWholeHours", 3, {{1, "7200"}}, {"Time = 2hours"}, {}, {}},
         PageCase{"SpeedInTypedSeconds", 3, {{1, "12.345"}}, {"Time = 12.345s"}, {}, {}},

@@ -99,8 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {},
                  // The root rounded to seven digits: "≈", not "=".
-                 {"Number ...  2.54", "2.54", "Square root \u2248  1.593738", "N =", "n", "when N\u00B2 = n",
-                  "Example.", "5.196 ≈", "27", "Equation Editor.", "Sqr(27)"},
+                 // The root names itself: a bare "= \u221A2.54" under the number equated the two.
+                 {"Number ...  2.54", "Square root =", "2.54", "Square root \u2248  1.593738", "N =", "n",
+                  "when N\u00B2 = n", "Example.", "5.196 ≈", "27", "Equation Editor.", "Sqr(27)"},
                  {"Check.", "1.59373775" + kSpacedTimes + "1.59373775 \u2248 2.54"}},
         // A square that gives the number back exactly is equal to it.
         PageCase{
@@ -115,6 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "2"}},
                  {"Square root \u2248  1.414214"},
                  {"1.41421356" + kSpacedTimes + "1.41421356 \u2248 2"}},
+        // 9999.99995 squared is 99999999.0000000025: the check is worked in decimals, where a
+        // double cannot tell it from 99999999 (it wrote "=").
+        PageCase{"SquareCheckPastADoublesDigits",
+                 0,
+                 {{0, "99999999"}},
+                 {"Square root \u2248  10000"},
+                 {"Check.", "9999.99995" + kSpacedTimes + "9999.99995 \u2248 99999999"}},
         // Past the key filter: a negative number has no square root, and its lines are left out.
         // A square root's number is never negative: one put past the keys is refused (the page
         // worked "Number ... (-4)"), the number in use worked.
@@ -151,6 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "99999.999"}, {1, "99999.999"}, {2, "99999.999"}},
                  {},
                  {"=", "999999970000000.299999999", "\u2248 31622776.13"}},
+        // 999999970000000299999999 has no whole root: 999999985000 squared falls short of it by
+        // 74999999, which the root's double cannot show (it wrote "= 999999985000").
+        PageCase{"ProductWithNoWholeRoot",
+                 1,
+                 {{0, "99999999"}, {1, "99999999"}, {2, "99999999"}},
+                 {"\u2248 999999985000"},
+                 {"=", "999999970000000299999999", "\u2248 999999985000"},
+                 {"= 999999985000"}},
         // The root of 10²⁷ is 31622776601683.793...: a double holds fifteen of its digits, so the
         // page writes one decimal, not two of which the last is the double's noise ("...683.80").
         PageCase{"ProductOfFourteenWholeDigits",
