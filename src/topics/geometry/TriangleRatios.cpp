@@ -609,11 +609,14 @@ void TriangleRatios::TangentPage() {
   // The third angle from the angle as written.
   const QString angleText = ValueText(AngleX);
   const double writtenAngle = ShownNumber(angleText);
-  // Worked from the angle as written: "≈" where that figure rounds the angle.
+  // Worked from the angle as written: "≈" where that figure rounds the angle, and before a third
+  // angle whose exact decimal (90 less a hairline angle's 19 decimals) the double cannot write.
+  const QString thirdText = TypedValueText(Round(180 - (writtenAngle + 90), TypedPlaces(writtenAngle)));
   CalcLine(10, 75,
            QStringLiteral("Third angle") + ResultSign(AngleX, angleText) + QStringLiteral("180 - (") +
-               angleText + QStringLiteral(" + 90) = ") +
-               TypedValueText(Round(180 - (writtenAngle + 90), TypedPlaces(writtenAngle))));
+               angleText + QStringLiteral(" + 90)") +
+               ExactResultSign(ExactDecimal::Whole(90) - ExactDecimal::Of(writtenAngle), thirdText) +
+               thirdText);
 }
 
 // --- A side from an angle ---
