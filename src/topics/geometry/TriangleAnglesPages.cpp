@@ -867,8 +867,8 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   const int k = ScaleFactor;
   const QPointF o(125, 150), i(375, 150);
   // The centre of enlargement divides the 250 between object and image in the ratio 1 : k. The
-  // distances keep two decimals, so that d2 over d1 is k as the page writes it (188 over 62 is
-  // 3.03, 187.50 over 62.50 is 3).
+  // distances keep two decimals, so that d2 over d1 is k or within a hair of it (188 over 62 is
+  // 3.03, 187.50 over 62.50 is 3; 166.67 over 83.33 is 2.0001, written "≈ -2").
   const double d1 = Round(250.0 / (k + 1), 2);
   const double d2 = 250 - d1;
 
@@ -926,7 +926,8 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
   beginCalcPage();
   end = Regular;
   PrintFraction(10, 30, 8, QStringLiteral("Scale factor = -"), 9, 0, ValueText(d2), ValueText(d1), end);
-  PrintText(static_cast<int16_t>(end + 10), 30, QStringLiteral(" = -") + ValueText(k), 9, 8, Regular);
+  PrintText(static_cast<int16_t>(end + 10), 30,
+            ResultSign(d2 / d1, ValueText(k)) + QStringLiteral("-") + ValueText(k), 9, 8, Regular);
 }
 
 }  // namespace zv

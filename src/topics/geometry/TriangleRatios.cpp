@@ -354,6 +354,15 @@ double HypotenuseShown(double a, double b, double c) {
   return Round(c, std::min(std::max({2, TypedPlaces(a), TypedPlaces(b)}), 15));
 }
 
+// The sign before the hypotenuse as written: " = " only where its square is the legs' squares'
+// sum exactly. A double's root cannot tell 99999999999 from the root of 99999999999² + 0.001².
+QString HypotenuseSign(double a, double b, double c) {
+  const ExactDecimal ea = ExactDecimal::Of(a), eb = ExactDecimal::Of(b),
+                     shown = ExactDecimal::Of(HypotenuseShown(a, b, c));
+  return shown * shown == ea * ea + eb * eb ? QStringLiteral(" = ")
+                                            : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
 // The calculations page: the three squares and the three roots.
 void drawPythagorasWorking(double a, double b, double c) {
   const QString sq = SquaredSign();
@@ -395,9 +404,7 @@ void drawPythagorasWorking(double a, double b, double c) {
   rootRow(115, QStringLiteral("b"), cInLegs + sq + QStringLiteral(" - ") + pa + sq, fb,
           b2Worked == sb ? equal : about);
   // c is rounded where the root has more decimals than it is written with.
-  const ExactDecimal shownC = ExactDecimal::Of(HypotenuseShown(a, b, c));
-  rootRow(140, QStringLiteral("c"), pa + sq + QStringLiteral(" + ") + pb + sq, fc,
-          shownC * shownC == sa + sb ? equal : about);
+  rootRow(140, QStringLiteral("c"), pa + sq + QStringLiteral(" + ") + pb + sq, fc, HypotenuseSign(a, b, c));
 }
 
 }  // namespace
@@ -416,11 +423,9 @@ void TriangleRatios::PythagoreanTheoremPage() {
   // A hypotenuse past the single range is said in words, its working left out.
   const std::optional<double> hypotenuse = Derive([&] { return std::sqrt(a * a + b * b); });
   if (hypotenuse) Hypotenuse = *hypotenuse;
-  const QString value = hypotenuse
-                            ? QStringLiteral("hypotenuse") +
-                                  ResultSign(*hypotenuse, TypedValueText(HypotenuseShown(a, b, Hypotenuse))) +
-                                  TypedLengthText(HypotenuseShown(a, b, Hypotenuse))
-                            : QStringLiteral("hypotenuse: ") + TooLargeToWrite + '.';
+  const QString value = hypotenuse ? QStringLiteral("hypotenuse") + HypotenuseSign(a, b, Hypotenuse) +
+                                         TypedLengthText(HypotenuseShown(a, b, Hypotenuse))
+                                   : QStringLiteral("hypotenuse: ") + TooLargeToWrite + '.';
   PrintText(30, 65, value, HypotenuseColour, 8, Bold);
   valuesRight = std::fmax(valuesRight, 30 + LabelSize(value, 8, Bold).width());
   const double c = hypotenuse.value_or(0);
@@ -609,11 +614,14 @@ void TriangleRatios::TangentPage() {
   // The third angle from the angle as written.
   const QString angleText = ValueText(AngleX);
   const double writtenAngle = ShownNumber(angleText);
-  // Worked from the angle as written: "≈" where that figure rounds the angle.
+  // Worked from the angle as written: "≈" where that figure rounds the angle, and before a third
+  // angle whose exact decimal (90 less a hairline angle's 19 decimals) the double cannot write.
+  const QString thirdText = TypedValueText(Round(180 - (writtenAngle + 90), TypedPlaces(writtenAngle)));
   CalcLine(10, 75,
            QStringLiteral("Third angle") + ResultSign(AngleX, angleText) + QStringLiteral("180 - (") +
-               angleText + QStringLiteral(" + 90) = ") +
-               TypedValueText(Round(180 - (writtenAngle + 90), TypedPlaces(writtenAngle))));
+               angleText + QStringLiteral(" + 90)") +
+               ExactResultSign(ExactDecimal::Whole(90) - ExactDecimal::Of(writtenAngle), thirdText) +
+               thirdText);
 }
 
 // --- A side from an angle ---

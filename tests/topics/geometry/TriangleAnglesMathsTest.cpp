@@ -426,10 +426,15 @@ TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorDividesTheDistanceAsOneToK) {
   click(QStringLiteral("Trigger(1)"));
   click(QStringLiteral("Trigger(1)"));
   click(QStringLiteral("Trigger(1)"));  // held at 1
+  // "=" only where the two written distances divide to k exactly: 166.67 over 83.33 is 2.0001,
+  // 208.33 over 41.67 is 4.9995.
   const struct {
-    const char *d1, *d2;
-  } distances[] = {
-      {"125", "125"}, {"83.33", "166.67"}, {"62.50", "187.50"}, {"50", "200"}, {"41.67", "208.33"}};
+    const char *d1, *d2, *sign;
+  } distances[] = {{"125", "125", "= -1"},
+                   {"83.33", "166.67", "\u2248 -2"},
+                   {"62.50", "187.50", "= -3"},
+                   {"50", "200", "= -4"},
+                   {"41.67", "208.33", "\u2248 -5"}};
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(w.ScaleFactor, k);
@@ -439,7 +444,7 @@ TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorDividesTheDistanceAsOneToK) {
     EXPECT_TRUE(texts.contains("Distance d1 = " + d1 + " cm"));
     EXPECT_TRUE(texts.contains("Distance d2 = " + d2 + " cm"));
     EXPECT_NEAR(d2.toDouble() / d1.toDouble(), k, 0.005);
-    EXPECT_TRUE(test::InOrder(calcTexts(w), {d2, d1, QStringLiteral("= -%1").arg(k)}));
+    EXPECT_TRUE(test::InOrder(calcTexts(w), {d2, d1, QString::fromUtf8(distances[k - 1].sign)}));
     EXPECT_TRUE(texts.contains(ValueText(60 * k)));
     click(QStringLiteral("Trigger(0)"));
   }

@@ -184,6 +184,21 @@ TEST_F(TriangleRatiosTest, WorkingHoldsForTheFiguresItWrites) {
        {"a" + sq + " = c" + sq + " - 4" + sq + " \u2248 1.15792 × 10⁷⁷",
         "b" + sq + " = c" + sq + " - (3.402823 × 10³⁸)" + sq + " = 16",
         "c" + sq + " = (3.402823 × 10³⁸)" + sq + " + 4" + sq + " \u2248 1.15792 × 10⁷⁷"}},
+      // The root of 99999999999² + 0.001² is 99999999999 and 5 × 10⁻¹⁸: the page wrote "=" where
+      // its working wrote "≈".
+      {"PythagorasOfAHairlineLeg",
+       0,
+       {{0, "99999999999"}, {1, "0.001"}},
+       {"hypotenuse \u2248 999999.99999km"},
+       {"\u2248 99999999999"},
+       {"hypotenuse = "}},
+      // 90 - 5.729578 × 10⁻¹³ is 89.9999999999994270422: the 16 digits written only round it.
+      {"TangentOfAHairlineAngle",
+       3,
+       {{0, "0.001"}, {1, "99999999999"}},
+       {},
+       {"Third angle \u2248 180 - (5.729578 × 10⁻¹³ + 90) \u2248 89.99999999999943"},
+       {"+ 90) = "}},
       // Sin^-1(0.67) is 42.07°.
       {"SineOfTwoThirds", 1, {{0, "2"}, {1, "3"}}, {}, {"\u2248 0.6667", "(0.6667)", "\u2248 41.81" + kDeg}},
       {"CosineOfTwoThirds",
