@@ -91,7 +91,7 @@ TEST_F(ReadingTheWorkingTest, CopiedTextIsReadableMathematics) {
       {"square roots",
        SquareRootsNode,
        {"27"},
-       {"Number ...  27", "= \u221A27", "5.196 ≈ \u221A27", "N = \u221An when N\u00B2 = n"},
+       {"Number ...  27", "Square root = \u221A27", "5.196 ≈ \u221A27", "N = \u221An when N\u00B2 = n"},
        {"5.196 = 27", "27"}},
       {"subtraction", SubtractionNode, {"2700", "132"}, {"2700", "- 132", "2568"}, {"27 6 0 9 10 0"}},
   };
@@ -269,7 +269,7 @@ TEST_F(ReadingTheWorkingTest, ALineIsReadWholeAndColumnsOneAfterTheOther) {
       {"working beside an example that starts higher",
        SquareRootsNode,
        {"27"},
-       {{"Number ...  27", "= \u221A27", "Square root ≈  5.196152"},
+       {{"Number ...  27", "Square root = \u221A27", "Square root ≈  5.196152"},
         {"Example.", "5.196 ≈ \u221A27", "Equation Editor.", "Sqr(27)"}}},
   };
   for (const Case& c : cases) {
