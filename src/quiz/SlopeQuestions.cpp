@@ -48,7 +48,8 @@ void SectorAreaQuestion(QuestionBuilder& q) {
   FractionAt(20, 185, 8, QStringLiteral("Sector Area"), 15, true,
              QStringLiteral("Minor sector ") + AngleLetter(), QStringLiteral("360"));
   TextAt(AfterPen(10), 185,
-         MultiplySign() + QStringLiteral(" pi ") + MultiplySign() + QStringLiteral(" r") + SquaredSign(), 15);
+         MultiplySign() + QStringLiteral(" \u03C0 ") + MultiplySign() + QStringLiteral(" r") + SquaredSign(),
+         15);
   q.questionText(QStringLiteral("Calculate the area of the minor sector when the radius of the circle is ") +
                  LengthText(r) + QStringLiteral("."));
 

@@ -3,6 +3,8 @@
 // keeps to.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <set>
 
 #include "framework/DrawState.h"
@@ -188,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       7,
                       {25, 20},
                       {"radius = 20cm", "length = 25cm", "Radius", "Circumference", "length",
-                       "End area = pi × R²", "Curved surface = circumference × length",
+                       "End area = π × R²", "Curved surface = circumference × length",
                        "Total surface area = Curved surface + end surface × 2"},
                       {"End = π × 20² ≈ 1256.64cm²", "Curved = 2 × π × 20 × 25 ≈ 3141.59cm²",
                        // Too long for the solution's width: the result on a line of its own.
@@ -220,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
             "SphereSurfaceArea",
             8,
             {50},
-            {"Sphere diameter = 50cm", "Sphere radius = 25cm", "Radius.", "d", "Surface Area =  4 × pi × r²"},
-            {"Surface Area =  4 × π × 25² ≈ 7853.98cm²"},
+            {"Sphere diameter = 50cm", "Sphere radius = 25cm", "Radius.", "d", "Surface Area = 4 × π × r²"},
+            {"Surface Area = 4 × π × 25² ≈ 7853.98cm²"},
             "7853.98cm²",
             "Select 'Surface Area'",
             "Calculate the surface area of a sphere with a diameter of 50cm."},
@@ -229,14 +231,14 @@ INSTANTIATE_TEST_SUITE_P(
                       8,
                       {150},
                       {"Sphere diameter = 1.50m", "Sphere radius = 75cm"},
-                      {"Surface Area =  4 × π × 75² ≈ 70685.83cm²", "≈ 7.07m²"},
+                      {"Surface Area = 4 × π × 75² ≈ 70685.83cm²", "≈ 7.07m²"},
                       "7.07m²",
                       "Select 'Surface Area'",
                       ""},
         GeneratorCase{"CylinderVolume",
                       9,
                       {25, 20},
-                      {"radius = 20cm", "length = 25cm", "Radius", "Length", "End area =  pi  × R²",
+                      {"radius = 20cm", "length = 25cm", "Radius", "Length", "End area = π × R²",
                        "Volume = End Area × length"},
                       {"End Area = π × 20² ≈ 1256.64cm²", "Volume = π × 20² × 25 ≈ 31415.93cm³"},
                       "31415.93cm³",
@@ -377,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                       16,
                       {72.53, 40, 102},
                       {"Radius.72.53cm", "Minor sector angle.62°", "Sector Area =", "Minor sector ø", "360",
-                       "× pi × r²"},
+                       "× π × r²"},
                       {"Sector Area =", "62", "360", "× π × 72.53² ≈ 2846.26cm²"},
                       "2846.26cm²",
                       "Select 'Sector Area'",
@@ -627,7 +629,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     8,
                                     {38.37},
                                     {"Sphere diameter = 38.37cm", "Sphere radius = 19.185cm"},
-                                    {"Surface Area =  4 × π × 19.185² ≈ 4625.23cm²"},
+                                    {"Surface Area = 4 × π × 19.185² ≈ 4625.23cm²"},
                                     "4625.23cm²",
                                     "Select 'Surface Area'",
                                     ""},
@@ -696,6 +698,17 @@ TEST_F(GeneratorsTest, EveryTypeBuildsFourDifferentAnswersFromItsOwnOperands) {
     EXPECT_TRUE(NoNumberFaults(pageTexts()));
     EXPECT_TRUE(NoNumberFaults(calcTexts()));
     EXPECT_FALSE(calcTexts().isEmpty());
+  }
+}
+
+// The formulas beside the figures write π as the working does, never as the word "pi".
+TEST_F(GeneratorsTest, EveryTypeWritesPiAsItsSign) {
+  const QRegularExpression piWord(QStringLiteral("\\bpi\\b"), QRegularExpression::CaseInsensitiveOption);
+  for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type) {
+    SCOPED_TRACE(type);
+    build(type);
+    for (const QString& text : pageTexts() + calcTexts())
+      EXPECT_FALSE(text.contains(piWord)) << text.toStdString();
   }
 }
 
