@@ -346,8 +346,9 @@ INSTANTIATE_TEST_SUITE_P(
             {3, 4, 5, 8},
             {"3", "4", "×", "5", "8", "n1", "d1", "×", "n2", "d2", "=", "n1 × n2", "d1 × d2",
              "n = numerator : d = denominator."},
-            {"=", "3 × 5", "4 × 8", "=", "15", "32", "Decimal equivalent = 0.46875"},
-            "0.46875",
+            // The quotient in its digits, then as the answers write it.
+            {"=", "3 × 5", "4 × 8", "=", "15", "32", "Decimal equivalent = 0.46875 ≈ 0.47"},
+            "0.47",
             "Select 'Decimal No.'",
             "You are required to calculate the resultant decimal equivalent value of 3/4 multiplied "
             "by 5/8."},
@@ -364,15 +365,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {4, 2, 7, 4},
                       {},
                       {"28", "8", "= 3", "1", "2", "Decimal equivalent = 3.5"},
-                      "3.5",
+                      "3.50",
                       "Select 'Decimal No.'",
                       ""},
         GeneratorCase{"FractionProductWhole",
                       15,
                       {4, 2, 4, 8},
                       {},
-                      {"16", "16", "= 1", "0", "1", "Decimal equivalent = 1"},
-                      "1",
+                      {"16", "16", "= 1", "Decimal equivalent = 1"},
+                      // Written as the wrong answers are ("1.10", "0.75", "1.50"): a bare "1" stood out.
+                      "1.00",
                       "Select 'Decimal No.'",
                       ""},
         GeneratorCase{"SectorArea",
@@ -654,8 +656,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     15,
                                     {3, 2, 5, 11},
                                     {},
-                                    {"15", "22", "Decimal equivalent ≈ 0.6818182"},
-                                    "0.6818182",
+                                    {"15", "22", "Decimal equivalent ≈ 0.6818182 ≈ 0.68"},
+                                    "0.68",
                                     "Select 'Decimal No.'",
                                     ""},
                       GeneratorCase{"DistributiveLawRounded",
@@ -710,6 +712,13 @@ TEST_F(GeneratorsTest, EveryTypeWritesPiAsItsSign) {
     for (const QString& text : pageTexts() + calcTexts())
       EXPECT_FALSE(text.contains(piWord)) << text.toStdString();
   }
+}
+
+// A whole product of fractions is its whole number alone ("= 1", not "= 1 0/1").
+TEST_F(GeneratorsTest, AWholeFractionProductHasNoZeroFraction) {
+  build(15, {4, 2, 4, 8});
+  EXPECT_TRUE(calcTexts().contains(QStringLiteral("= 1")));
+  EXPECT_FALSE(calcTexts().contains(QStringLiteral("0")));
 }
 
 TEST_F(GeneratorsTest, TheSameSeedBuildsTheSameQuestion) {
