@@ -106,7 +106,7 @@ void GradientQuestion(QuestionBuilder& q) {
   FractionAt(20, 180, 8, QStringLiteral("Gradient"), 15, true, QStringLiteral("distance BC"),
              QStringLiteral("distance AB"));
   q.questionText(
-      QStringLiteral("The gradient of a slope is measurement of the incline when the level reached is ") +
+      QStringLiteral("The gradient of a slope is a measurement of the incline when the level reached is ") +
       bcText + QStringLiteral(" over a distance of ") + abText + QStringLiteral(". Calculate the gradient."));
 
   q.onCalc();

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
              "angle ø = Sin", "-1", "(0.5)", "=  30.00°"},
             " 30.00°",
             "Select 'Angle ø'",
-            "Given the values of hypotenuse = 50cm and  opposite = 25cm for two sides of a right angle "
+            "Given the values of hypotenuse = 50cm and opposite = 25cm for two sides of a right angle "
             "triangle. Calculate the angle ø."},
         // The ratio to the digits the angle is worked from: "Sin⁻¹(0.53) = 32.32°" is 32.01°; the
         // angle's two decimals round it (32.3176°).
@@ -486,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
              "= 8180"},
             "8180",
             "Select 'Result'",
-            "First simplify the  formula by multiplying out the brackets and insert 25 for variable a "
+            "First simplify the formula by multiplying out the brackets and insert 25 for variable a "
             "and 12 for variable c."},
         GeneratorCase{
             "Factorising",
@@ -527,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"Gradient =", "50", "100", "= 0.50"},
             "0.50",
             "Select 'Gradient'",
-            "The gradient of a slope is measurement of the incline when the level reached is 50cm over "
+            "The gradient of a slope is a measurement of the incline when the level reached is 50cm over "
             "a distance of 1m. Calculate the gradient."},
         GeneratorCase{
             "SineCurve",
