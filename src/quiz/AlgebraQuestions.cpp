@@ -207,7 +207,7 @@ void RemovingBracketsQuestion(QuestionBuilder& q) {
   PrintText(50, 30, QStringLiteral("c = ") + c.text, 13, 8, Regular);
   PrintText(20, 70, QStringLiteral("8a(a + c) + 5c(a - c)"), 14, 8, Bold);
   const QString answerText = q.answerChoices(DecimalKey, answer, Result);
-  q.questionText(QStringLiteral("First simplify the  formula by multiplying out the brackets and insert ") +
+  q.questionText(QStringLiteral("First simplify the formula by multiplying out the brackets and insert ") +
                  a.text + QStringLiteral(" for variable a and ") + c.text +
                  QStringLiteral(" for variable c."));
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "framework/NumberText.h"
@@ -39,9 +40,6 @@ QString choiceText(const QString& key, double v) {
   if (!writable(v)) return {};
   if (key == AngleKey || key == PhaseKey) return AngleText(v);
   if (key == DecimalKey) return ValueText(v);
-  // With its nought before the point and no blank before it ("0.6818182", not " .6818182"), as the
-  // working writes the value.
-  if (key == NoneRoundKey) return SingleText(v);
   if (key == IntegerKey) return ValueText(Int(v));
   if (key == PercentageKey) return ValueText(v) + QStringLiteral("%");
   if (key == CurrencyKey) return PoundSign() + ValueText(v);
@@ -96,6 +94,20 @@ void writeAlike(std::array<QString, 4>& texts, int most = std::numeric_limits<in
     const QString zeros(places - static_cast<int>(m.capturedLength(3)), QLatin1Char('0'));
     text.insert(m.capturedEnd(0), (m.capturedLength(2) == 0 ? QStringLiteral(".") : QString()) + zeros);
   }
+}
+
+// The four texts of a decimal answer at the fewest places, two at least, that keep them apart, all
+// at the same places: in their own digits a whole answer ("1" among "1.1", "0.75", "1.5") or a
+// recurring one ("0.2666667" among "0.24", "0.4", "0.2") stood out from the wrong ones.
+std::array<QString, 4> atCommonPlaces(const std::array<double, 4>& values) {
+  std::array<QString, 4> texts;
+  for (int places = 2; places <= 7; ++places) {
+    const QString pattern = QStringLiteral("#0.") + QString(places, QLatin1Char('0'));
+    for (std::size_t i = 0; i < 4; ++i)
+      texts[i] = writable(values[i]) ? FormatPattern(values[i], pattern) : QString();
+    if (std::set<QString>(texts.begin(), texts.end()).size() == 4) break;
+  }
+  return texts;
 }
 
 // A part of a complex answer held as a currency value: four decimals.
@@ -159,6 +171,8 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
     const std::array<double, 4> values = choiceValues(answer, pattern);
     if (key == LengthKey || key == AreaKey) {
       texts = inTheAnswersUnit(key, values);
+    } else if (key == NoneRoundKey) {
+      texts = atCommonPlaces(values);
     } else {
       for (std::size_t i = 0; i < 4; ++i) texts[i] = choiceText(key, values[i]);
     }

@@ -42,7 +42,8 @@ struct AnswerChoices {
 // (0 to 7): bit 0 set adds the 10 %, bit 1 the 25 %, bit 2 the 50 %; a clear bit subtracts.
 // Texts by key, the same rule for all four:
 //   "Angle.", "Phase."  AngleText            "Decimal No."   two decimals (ValueText)
-//   "Integer No."       of the whole part    "NoneRound No." Str of the single: " 1.234568"
+//   "Integer No."       of the whole part    "NoneRound No." all four at the fewest places, two
+//                                                                at least, that tell them apart
 //   "Percentage."       two decimals & "%"   "Currency."     "£" & two decimals
 //   "Length."           cm, m, km            "Area."         cm², m²        "Volume."  cm³
 //                       (a length's or an area's four all in the unit of the true answer's text)

@@ -188,8 +188,8 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
                    MarkLabel{QStringLiteral("length"), MarkAside::Right}, FlagTrue, FlagTrue);
   }
   q.answerChoices(AreaKey, total, QStringLiteral("Surface Area."));
-  PrintText(20, 160, QStringLiteral("End area = pi") + Times() + QStringLiteral("R") + SquaredSign(), 15, 8,
-            Regular);
+  PrintText(20, 160, QStringLiteral("End area = \u03C0") + Times() + QStringLiteral("R") + SquaredSign(), 15,
+            8, Regular);
   PrintText(20, 175, QStringLiteral("Curved surface = circumference") + Times() + QStringLiteral("length"),
             15, 8, Regular);
   PrintText(

@@ -24,11 +24,11 @@ void DrawFractionPair(double a, double b, double c, double d, const QString& sep
 }
 
 // The quotient num / den as a mixed number in lowest terms, when that reads differently from
-// num over den, and as a decimal. Hands back the quotient, or nothing when it cannot be worked
-// (then no line is drawn).
-std::optional<double> ShowDecimalEquivalent(double num, double den) {
+// num over den, and as a decimal, then as the answers write it (`answer`) where that rounds it.
+// Draws nothing when the quotient cannot be worked.
+void ShowDecimalEquivalent(double num, double den, const QString& answer) {
   const std::optional<double> q = Worked([&] { return checkedDiv(num, den); });
-  if (!q) return std::nullopt;
+  if (!q) return;
   // The operands are whole, so the whole part and the remainder are worked in whole numbers.
   const std::optional<double> whole = Worked([&] { return Int(*q); });
   const std::optional<int64_t> remainder =
@@ -40,7 +40,10 @@ std::optional<double> ShowDecimalEquivalent(double num, double den) {
     const int64_t r = *remainder / k, dd = *denominator / k;
     // A proper fraction already in lowest terms gets no mixed-number line.
     if (!(static_cast<double>(r) == num && static_cast<double>(dd) == den)) {
-      if (*whole == 0) {
+      if (r == 0) {
+        // A whole quotient is its whole number alone: "= 1", not "= 1 0/1".
+        PrintText(20, 95, QStringLiteral(" = ") + PlainText(*whole), 15, 8, Regular);
+      } else if (*whole == 0) {
         // A proper fraction has no whole part to write: it follows the equals sign alone.
         FractionAt(20, 95, 8, QString(), 15, true, PlainText(r), PlainText(dd));
       } else {
@@ -49,11 +52,13 @@ std::optional<double> ShowDecimalEquivalent(double num, double den) {
       }
     }
   }
-  // The digits the answers are written with (0.46875, not 0.47), so that the working ends on the
-  // answer offered.
+  // The quotient in its own digits, then the answer offered where its places round it
+  // ("= 0.46875 ≈ 0.47"), so that the working ends on the answer.
   const QString digits = SingleText(*q);
-  PrintText(10, 125, QStringLiteral("Decimal equivalent") + ResultSign(*q, digits) + digits, 15, 8, Regular);
-  return q;
+  QString line = QStringLiteral("Decimal equivalent") + ResultSign(*q, digits) + digits;
+  if (!answer.isEmpty() && ShownNumber(answer) != ShownNumber(digits))
+    line += ResultSign(*q, answer) + answer;
+  PrintText(10, 125, line, 15, 8, Regular);
 }
 
 }  // namespace
@@ -78,10 +83,11 @@ void FractionProductQuestion(QuestionBuilder& q) {
                 ValueText(b.value) + Times() + ValueText(d.value), Regular);
   PrintFraction(20, 65, 8, QString(), 15, FlagTrue, ValueText(std::fabs(num)), ValueText(std::fabs(den)),
                 Regular);
-  const std::optional<double> quotient = ShowDecimalEquivalent(num, den);
+  const QString answer = q.answerChoices(NoneRoundKey, Worked([&] { return checkedDiv(num, den); }),
+                                         QStringLiteral("Decimal No."));
+  ShowDecimalEquivalent(num, den, answer);
 
   q.onPage();
-  q.answerChoices(NoneRoundKey, quotient, QStringLiteral("Decimal No."));
   // The general rule, whatever the operands, below the pair and above the lower rule (y 160).
   FractionAt(20, 110, 8, QString(), 10, false, QStringLiteral("n1"), QStringLiteral("d1"), true);
   FractionAt(AfterPen(10), 110, 8, Times(), 10, false, QStringLiteral("n2"), QStringLiteral("d2"), true);

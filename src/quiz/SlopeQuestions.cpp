@@ -48,7 +48,8 @@ void SectorAreaQuestion(QuestionBuilder& q) {
   FractionAt(20, 185, 8, QStringLiteral("Sector Area"), 15, true,
              QStringLiteral("Minor sector ") + AngleLetter(), QStringLiteral("360"));
   TextAt(AfterPen(10), 185,
-         MultiplySign() + QStringLiteral(" pi ") + MultiplySign() + QStringLiteral(" r") + SquaredSign(), 15);
+         MultiplySign() + QStringLiteral(" \u03C0 ") + MultiplySign() + QStringLiteral(" r") + SquaredSign(),
+         15);
   q.questionText(QStringLiteral("Calculate the area of the minor sector when the radius of the circle is ") +
                  LengthText(r) + QStringLiteral("."));
 
@@ -105,7 +106,7 @@ void GradientQuestion(QuestionBuilder& q) {
   FractionAt(20, 180, 8, QStringLiteral("Gradient"), 15, true, QStringLiteral("distance BC"),
              QStringLiteral("distance AB"));
   q.questionText(
-      QStringLiteral("The gradient of a slope is measurement of the incline when the level reached is ") +
+      QStringLiteral("The gradient of a slope is a measurement of the incline when the level reached is ") +
       bcText + QStringLiteral(" over a distance of ") + abText + QStringLiteral(". Calculate the gradient."));
 
   q.onCalc();

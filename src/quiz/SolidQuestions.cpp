@@ -48,7 +48,7 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   if (OutputBox) MarkReadApart(*OutputBox, figure);
   q.answerChoices(AreaKey, area, QStringLiteral("Surface Area"));
   PrintText(20, 190,
-            QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("pi") + Times() +
+            QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("\u03C0") + Times() +
                 QStringLiteral("r") + SquaredSign(),
             15, 8, Regular);
   q.questionText(QStringLiteral("Calculate the surface area of a sphere with a diameter of ") + dText +
@@ -57,7 +57,7 @@ void SphereSurfaceAreaQuestion(QuestionBuilder& q) {
   q.onCalc();
   if (area)
     WorkedLine(25,
-               QStringLiteral("Surface Area =  4") + Times() + QStringLiteral("\u03C0") + Times() +
+               QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("\u03C0") + Times() +
                    PoweredText(TypedValueText(r)) + SquaredSign(),
                *area, WorkedAreaText(*area));
 }
@@ -90,8 +90,8 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
                    MarkLabel{QStringLiteral("Length"), MarkAside::Right}, FlagTrue, FlagTrue);
   }
   const QString answer = q.answerChoices(VolumeKey, volume, QStringLiteral("Volume"));
-  PrintText(20, 170, QStringLiteral("End area =  pi ") + Times() + QStringLiteral("R") + SquaredSign(), 15, 8,
-            Regular);
+  PrintText(20, 170, QStringLiteral("End area = \u03C0") + Times() + QStringLiteral("R") + SquaredSign(), 15,
+            8, Regular);
   PrintText(20, 190, QStringLiteral("Volume = End Area") + Times() + QStringLiteral("length"), 15, 8,
             Regular);
   q.questionText(QStringLiteral("A cylinder has a radius of ") + radius.text +

@@ -86,7 +86,7 @@ void AngleUsingSineQuestion(QuestionBuilder& q) {
                  false, QStringLiteral("opposite"), QStringLiteral("hypotenuse"));
   if (end) TextAt(*end + 10, 190, QStringLiteral(")"), 15);
   q.questionText(QStringLiteral("Given the values of hypotenuse = ") + hypotenuse.text +
-                 QStringLiteral(" and  opposite = ") + opposite.text +
+                 QStringLiteral(" and opposite = ") + opposite.text +
                  QStringLiteral(" for two sides of a right angle triangle. Calculate the angle ") +
                  AngleLetter() + QStringLiteral("."));
 

@@ -77,8 +77,12 @@ TEST_F(AnswerChoicesTest, TextsByKey) {
       {"Volume", VolumeKey, 3333.3333, {"3333.33cm³", "3666.67cm³", "4166.67cm³", "5000.00cm³"}},
       {"Angle", AngleKey, 30, {" 30.00°", " 33.00°", "37.50°", " 45.00°"}},
       {"Phase", PhaseKey, 30.5, {"30.50°", "33.55°", "38.13°", "45.75°"}},
-      // With the nought before the point, as the working writes it (" .3333333" before).
-      {"NoneRound", NoneRoundKey, 1.0 / 3, {"0.3333333", "0.3666667", "0.4166667", "0.5"}},
+      // All four at the same places, two at least: in their own digits a recurring answer stood out
+      // among wrong ones that end ("0.3333333" beside "0.5"), a whole one among decimals.
+      {"NoneRound", NoneRoundKey, 1.0 / 3, {"0.33", "0.37", "0.42", "0.50"}},
+      {"NoneRoundWhole", NoneRoundKey, 1, {"1.00", "1.10", "1.25", "1.50"}},
+      // At two places 1/81 and its wrong answers read alike: three tell them apart.
+      {"NoneRoundSmall", NoneRoundKey, 1.0 / 81, {"0.012", "0.014", "0.015", "0.019"}},
       {"Unknown", QStringLiteral("Colour."), 5, {"", "", "", ""}},
   };
   for (const Case& c : cases) {

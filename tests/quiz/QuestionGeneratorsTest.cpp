@@ -3,6 +3,8 @@
 // keeps to.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <set>
 
 #include "framework/DrawState.h"
@@ -125,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
              "angle ø = Sin", "-1", "(0.5)", "=  30.00°"},
             " 30.00°",
             "Select 'Angle ø'",
-            "Given the values of hypotenuse = 50cm and  opposite = 25cm for two sides of a right angle "
+            "Given the values of hypotenuse = 50cm and opposite = 25cm for two sides of a right angle "
             "triangle. Calculate the angle ø."},
         // The ratio to the digits the angle is worked from: "Sin⁻¹(0.53) = 32.32°" is 32.01°; the
         // angle's two decimals round it (32.3176°).
@@ -188,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       7,
                       {25, 20},
                       {"radius = 20cm", "length = 25cm", "Radius", "Circumference", "length",
-                       "End area = pi × R²", "Curved surface = circumference × length",
+                       "End area = π × R²", "Curved surface = circumference × length",
                        "Total surface area = Curved surface + end surface × 2"},
                       {"End = π × 20² ≈ 1256.64cm²", "Curved = 2 × π × 20 × 25 ≈ 3141.59cm²",
                        // Too long for the solution's width: the result on a line of its own.
@@ -220,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
             "SphereSurfaceArea",
             8,
             {50},
-            {"Sphere diameter = 50cm", "Sphere radius = 25cm", "Radius.", "d", "Surface Area =  4 × pi × r²"},
-            {"Surface Area =  4 × π × 25² ≈ 7853.98cm²"},
+            {"Sphere diameter = 50cm", "Sphere radius = 25cm", "Radius.", "d", "Surface Area = 4 × π × r²"},
+            {"Surface Area = 4 × π × 25² ≈ 7853.98cm²"},
             "7853.98cm²",
             "Select 'Surface Area'",
             "Calculate the surface area of a sphere with a diameter of 50cm."},
@@ -229,14 +231,14 @@ INSTANTIATE_TEST_SUITE_P(
                       8,
                       {150},
                       {"Sphere diameter = 1.50m", "Sphere radius = 75cm"},
-                      {"Surface Area =  4 × π × 75² ≈ 70685.83cm²", "≈ 7.07m²"},
+                      {"Surface Area = 4 × π × 75² ≈ 70685.83cm²", "≈ 7.07m²"},
                       "7.07m²",
                       "Select 'Surface Area'",
                       ""},
         GeneratorCase{"CylinderVolume",
                       9,
                       {25, 20},
-                      {"radius = 20cm", "length = 25cm", "Radius", "Length", "End area =  pi  × R²",
+                      {"radius = 20cm", "length = 25cm", "Radius", "Length", "End area = π × R²",
                        "Volume = End Area × length"},
                       {"End Area = π × 20² ≈ 1256.64cm²", "Volume = π × 20² × 25 ≈ 31415.93cm³"},
                       "31415.93cm³",
@@ -344,8 +346,9 @@ INSTANTIATE_TEST_SUITE_P(
             {3, 4, 5, 8},
             {"3", "4", "×", "5", "8", "n1", "d1", "×", "n2", "d2", "=", "n1 × n2", "d1 × d2",
              "n = numerator : d = denominator."},
-            {"=", "3 × 5", "4 × 8", "=", "15", "32", "Decimal equivalent = 0.46875"},
-            "0.46875",
+            // The quotient in its digits, then as the answers write it.
+            {"=", "3 × 5", "4 × 8", "=", "15", "32", "Decimal equivalent = 0.46875 ≈ 0.47"},
+            "0.47",
             "Select 'Decimal No.'",
             "You are required to calculate the resultant decimal equivalent value of 3/4 multiplied "
             "by 5/8."},
@@ -362,22 +365,23 @@ INSTANTIATE_TEST_SUITE_P(
                       {4, 2, 7, 4},
                       {},
                       {"28", "8", "= 3", "1", "2", "Decimal equivalent = 3.5"},
-                      "3.5",
+                      "3.50",
                       "Select 'Decimal No.'",
                       ""},
         GeneratorCase{"FractionProductWhole",
                       15,
                       {4, 2, 4, 8},
                       {},
-                      {"16", "16", "= 1", "0", "1", "Decimal equivalent = 1"},
-                      "1",
+                      {"16", "16", "= 1", "Decimal equivalent = 1"},
+                      // Written as the wrong answers are ("1.10", "0.75", "1.50"): a bare "1" stood out.
+                      "1.00",
                       "Select 'Decimal No.'",
                       ""},
         GeneratorCase{"SectorArea",
                       16,
                       {72.53, 40, 102},
                       {"Radius.72.53cm", "Minor sector angle.62°", "Sector Area =", "Minor sector ø", "360",
-                       "× pi × r²"},
+                       "× π × r²"},
                       {"Sector Area =", "62", "360", "× π × 72.53² ≈ 2846.26cm²"},
                       "2846.26cm²",
                       "Select 'Sector Area'",
@@ -482,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
              "= 8180"},
             "8180",
             "Select 'Result'",
-            "First simplify the  formula by multiplying out the brackets and insert 25 for variable a "
+            "First simplify the formula by multiplying out the brackets and insert 25 for variable a "
             "and 12 for variable c."},
         GeneratorCase{
             "Factorising",
@@ -523,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"Gradient =", "50", "100", "= 0.50"},
             "0.50",
             "Select 'Gradient'",
-            "The gradient of a slope is measurement of the incline when the level reached is 50cm over "
+            "The gradient of a slope is a measurement of the incline when the level reached is 50cm over "
             "a distance of 1m. Calculate the gradient."},
         GeneratorCase{
             "SineCurve",
@@ -627,7 +631,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     8,
                                     {38.37},
                                     {"Sphere diameter = 38.37cm", "Sphere radius = 19.185cm"},
-                                    {"Surface Area =  4 × π × 19.185² ≈ 4625.23cm²"},
+                                    {"Surface Area = 4 × π × 19.185² ≈ 4625.23cm²"},
                                     "4625.23cm²",
                                     "Select 'Surface Area'",
                                     ""},
@@ -652,8 +656,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     15,
                                     {3, 2, 5, 11},
                                     {},
-                                    {"15", "22", "Decimal equivalent ≈ 0.6818182"},
-                                    "0.6818182",
+                                    {"15", "22", "Decimal equivalent ≈ 0.6818182 ≈ 0.68"},
+                                    "0.68",
                                     "Select 'Decimal No.'",
                                     ""},
                       GeneratorCase{"DistributiveLawRounded",
@@ -697,6 +701,24 @@ TEST_F(GeneratorsTest, EveryTypeBuildsFourDifferentAnswersFromItsOwnOperands) {
     EXPECT_TRUE(NoNumberFaults(calcTexts()));
     EXPECT_FALSE(calcTexts().isEmpty());
   }
+}
+
+// The formulas beside the figures write π as the working does, never as the word "pi".
+TEST_F(GeneratorsTest, EveryTypeWritesPiAsItsSign) {
+  const QRegularExpression piWord(QStringLiteral("\\bpi\\b"), QRegularExpression::CaseInsensitiveOption);
+  for (int type = 0; type < zv::quiz::QuestionTypeCount; ++type) {
+    SCOPED_TRACE(type);
+    build(type);
+    for (const QString& text : pageTexts() + calcTexts())
+      EXPECT_FALSE(text.contains(piWord)) << text.toStdString();
+  }
+}
+
+// A whole product of fractions is its whole number alone ("= 1", not "= 1 0/1").
+TEST_F(GeneratorsTest, AWholeFractionProductHasNoZeroFraction) {
+  build(15, {4, 2, 4, 8});
+  EXPECT_TRUE(calcTexts().contains(QStringLiteral("= 1")));
+  EXPECT_FALSE(calcTexts().contains(QStringLiteral("0")));
 }
 
 TEST_F(GeneratorsTest, TheSameSeedBuildsTheSameQuestion) {
