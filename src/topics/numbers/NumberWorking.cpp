@@ -40,10 +40,12 @@ std::vector<BorrowMark> SubtractionBorrows(const QString& upper, const QString& 
                                            const QString& difference) {
   const int length = static_cast<int>(std::max(upper.trimmed().size(), lower.trimmed().size()));
   const QString p1 = padded(upper, length), p2 = padded(lower, length), p3 = padded(difference, length);
+  // Columns left of the difference's digits: a leading digit that lent all it had, unmarked.
+  const int unwritten = length - static_cast<int>(difference.trimmed().size());
   std::vector<BorrowMark> marks;
   for (int k = length - 1; k >= 0; --k) {
     const int shown = digitAt(p3, k) + digitAt(p2, k);
-    if (shown != digitAt(p1, k) && shown != 0) marks.push_back({shown, length - 1 - k});
+    if (shown != digitAt(p1, k) && (shown != 0 || k >= unwritten)) marks.push_back({shown, length - 1 - k});
   }
   return marks;
 }

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BorrowCase{"Default", "2700", "132", " 2568", {{10, 0}, {9, 1}, {6, 2}}},
                       // The leading 1 lends and stands for 0: not marked.
                       BorrowCase{"ThousandLessNineNineNine", "1000", "999", " 1", {{10, 0}, {9, 1}, {9, 2}}},
+                      // A middle 1 that lends stands for the 0 written under it: marked.
+                      BorrowCase{"MiddleOneLendsToZero", "2105", "9", " 2096", {{15, 0}, {9, 1}, {0, 2}}},
                       BorrowCase{"EqualNumbers", "4321", "4321", " 0", {}},
                       BorrowCase{"NoBorrow", "5427", "1215", " 4212", {}}),
     zv::test::CaseName());
