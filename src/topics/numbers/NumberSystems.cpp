@@ -828,11 +828,13 @@ void NumberSystems::FurtherMultiplicationPage() {
     const QStringList places = {
         QStringLiteral("a = ") + ia + QStringLiteral("    (") + placesText(da.places),
         QStringLiteral("b = ") + ib + QStringLiteral("    (") + placesText(db.places)};
+    // The sign by the exact product of the digits: a double holds sixteen digits of it at most.
     const std::optional<double> whole = Derive([&] { return Val(ia) * Val(ib); });
-    const QString multiply =
-        whole ? ResultLine(QStringLiteral("Multiply ") + ia + Times() + ib + QStringLiteral(" = "), *whole,
-                           ValueText(*whole))
-              : QString();
+    const ExactDecimal exactWhole =
+        ExactDecimal::Of(a).Shifted(da.places) * ExactDecimal::Of(b).Shifted(db.places);
+    const QString multiply = whole ? QStringLiteral("Multiply ") + ia + Times() + ib +
+                                         ExactResultSign(exactWhole, ValueText(*whole)) + ValueText(*whole)
+                                   : QString();
     const QString point =
         product ? ResultLine(QStringLiteral("Insert decimal point = "), *product, n(*product)) : QString();
     // The check's lines at one size, the largest at which the longest fits the page.
@@ -913,10 +915,16 @@ int16_t signRowsSize(const std::array<SignCase, 4>& cases, const QString& orText
 void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b) {
   PrintText(20, 120, ResultLine(QStringLiteral("Answer c = "), quotient, c.result), 2, 8, Bold);
   // The check multiplies the answer as written, so it gives back the dividend only where the
-  // answer is exact: 1.71428571 x 7 is 11.99999997.
+  // answer is exact: 1.71428571 x 7 is 11.99999997. Its "=" stands where the figure is that exact
+  // product, "≈" where the figure rounds it (1.22189355 x 12.3456789 has seventeen digits).
   const double shown = ShownNumber(c.result);
-  const QString check = QStringLiteral("Check   ") + c.result + Times() + c.second + QStringLiteral(" = ") +
-                        TypedValueText(Round(shown * b, std::min(TypedPlaces(shown) + TypedPlaces(b), 15)));
+  const QString product = TypedValueText(Round(shown * b, std::min(TypedPlaces(shown) + TypedPlaces(b), 15)));
+  const std::optional<ExactDecimal> exact =
+      Derive<ExactDecimal>([&] { return ExactDecimal::Of(shown) * ExactDecimal::Of(b); });
+  const QString check =
+      QStringLiteral("Check   ") + c.result + Times() + c.second +
+      (exact ? ExactResultSign(*exact, product) : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
+      product;
   // At its smallest size a long check starts further left, to end within the page.
   const int16_t checkSize = FittingSize(check, PageRight() - 450, 8, 6);
   const auto checkX =

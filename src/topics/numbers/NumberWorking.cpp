@@ -1,7 +1,9 @@
 #include "topics/numbers/NumberWorking.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "framework/ExactDecimal.h"
 #include "platform/Runtime.h"
 
 namespace zv {
@@ -105,11 +107,12 @@ double ConvertTemperature(double degrees, bool celsius) {
 }
 
 DecimalDigits SplitDecimalDigits(double value) {
-  const QString text = SingleSignedText(value);
-  const int point = text.indexOf(QLatin1Char('.'));
-  if (point < 0) return {text, 0};
-  const QString joined = text.left(point) + text.mid(point + 1);
-  return {SignedText(Val(joined)), static_cast<int>(text.size()) - point - 1};
+  if (!std::isfinite(value)) return {SignedText(value), 0};
+  // The digits typed, every one of them: 12.3456789 is 123456789 and 7 places, not the 1234568
+  // of its seven-digit text, and 0.000001 is 1 and 6 places, not an exponent form.
+  const ExactDecimal typed = ExactDecimal::Of(value);
+  const QString digits = typed.Shifted(typed.Places()).Digits();
+  return {value < 0 ? digits : QLatin1Char(' ') + digits, typed.Places()};
 }
 
 }  // namespace zv

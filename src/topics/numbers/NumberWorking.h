@@ -64,8 +64,9 @@ std::vector<double> ArithmeticSequence(double first, double difference, int coun
 // Celsius, worked in double precision.
 double ConvertTemperature(double degrees, bool celsius);
 
-// A decimal number as written in its signed text, with the point removed: 63.2 gives " 632"
-// and 1 place, .25 gives " 25" and 2 places, 7 gives " 7" and 0 places.
+// A decimal number as typed (its shortest digits), with the point removed, a blank or "-" in
+// front as a signed text has: 63.2 gives " 632" and 1 place, .25 gives " 25" and 2 places,
+// 12.3456789 gives " 123456789" and 7 places, 7 gives " 7" and 0 places.
 struct DecimalDigits {
   QString digits;
   int places = 0;

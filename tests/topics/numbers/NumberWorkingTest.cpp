@@ -128,8 +128,10 @@ TEST(NumberWorking, SequenceTemperatureAndDecimalDigits) {
     QString digits;
     int places;
   };
-  const DigitsCase digits[] = {{63.2, " 632", 1}, {51.723, " 51723", 3}, {0.5, " 5", 1},
-                               {0.25, " 25", 2},  {7, " 7", 0},          {100, " 100", 0}};
+  // Every digit typed: past seven significant digits and below 0.0001 too.
+  const DigitsCase digits[] = {
+      {63.2, " 632", 1}, {51.723, " 51723", 3},         {0.5, " 5", 1},     {0.25, " 25", 2}, {7, " 7", 0},
+      {100, " 100", 0},  {12.3456789, " 123456789", 7}, {0.000001, " 1", 6}};
   for (const DigitsCase& d : digits) {
     SCOPED_TRACE(d.value);
     const DecimalDigits split = SplitDecimalDigits(d.value);
