@@ -623,4 +623,30 @@ TEST(NumberRounding, CorrectsToFiguresOnTheDecimalDigits) {
   }
 }
 
+// The range is half a unit of the number's last written figure either side, to every digit:
+// worked in doubles, 1234567890.12345's range began at the number itself.
+TEST(NumberRounding, TheRangeIsHalfTheLastFigureEitherSide) {
+  const struct {
+    const char* name;
+    double number;
+    const char* low;
+    const char* high;
+  } cases[] = {
+      {"Default", 1.2345, "1.23445", "1.23455"},
+      {"TenFiguresAndFiveDecimals", 1234567890.12345, "1234567890.123445", "1234567890.123455"},
+      {"FifteenWholeFigures", 123456789012345, "123456789012344.5", "123456789012345.5"},
+      {"FifteenDecimals", 0.123456789012345, ".1234567890123445", ".1234567890123455"},
+      {"WholeNumber", 6842, "6841.5", "6842.5"},
+      {"Zero", 0, "-.5", ".5"},
+      {"NegativeTurnsRound", -12.345, "-12.3455", "-12.3445"},
+      {"BelowOne", 0.000000001, ".0000000005", ".0000000015"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const zv::FiguresCorrection corrected = zv::CorrectToFigures(c.number, 3);
+    EXPECT_EQ(corrected.low, QString::fromLatin1(c.low));
+    EXPECT_EQ(corrected.high, QString::fromLatin1(c.high));
+  }
+}
+
 }  // namespace
