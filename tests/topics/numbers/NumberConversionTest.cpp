@@ -306,6 +306,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Number in Ordinary Form.  99999.999", "Standard Form. 9.9999999 \u00D7 10", "4"},
                  {},
                  {"100000"}},
+        // The number is written in ordinary form, however small or large (a billionth was
+        // written 1 × 10⁻⁹ under "Number in Ordinary Form.").
+        PageCase{"OrdinaryOfABillionth",
+                 4,
+                 {{0, "0.000000001"}},
+                 {"Number in Ordinary Form.  .000000001", "-9"},
+                 {},
+                 {"10\u207B\u2079"}},
+        PageCase{"OrdinaryOfTwentyOneFigures",
+                 4,
+                 {{0, "100000000000000000000"}},
+                 {"Number in Ordinary Form.  100000000000000000000", "20"},
+                 {},
+                 {"10\u00B2\u2070"}},
         PageCase{"OrdinaryOneFigure", 4, {{0, "5"}}, {"Standard Form. 5 \u00D7 10", "0"}, {}, {"= 5"}},
         PageCase{"OrdinaryTen", 4, {{0, "10"}}, {"Standard Form. 1 \u00D7 10", "1", "= 1"}, {}, {}},
         // 0 has no standard form, said in words (it was worked as 1.23456).
