@@ -183,6 +183,13 @@ QStringList NoFactorListWords(int64_t n) {
           ValueText(n) + QStringLiteral(" is below 1.")};
 }
 
+// Why 0 and 1 have no list of prime factors, said in words: 1 has none, and every prime
+// divides 0 while no product of primes is 0.
+QString NoPrimeFactorsWords(int64_t n) {
+  return n == 1 ? QStringLiteral("None: 1 has no prime factors.")
+                : QStringLiteral("Every prime divides 0, and no product of primes is 0.");
+}
+
 }  // namespace
 
 int NumberTypes::factorLines(int64_t n, int16_t right, int16_t textX, int16_t valueX, int32_t factorColour,
@@ -278,8 +285,9 @@ void NumberTypes::PrimeFactorsPage() {
   for (std::size_t i = 0; i < primes.size(); ++i)
     PrintText(PenXAfter(1), 120,
               ValueText(primes[i]) + (i + 1 < primes.size() ? QStringLiteral(", ") : QString()), 12, 8, Bold);
-  // 1's only factor is 1, which is not prime: the list would stand empty.
-  if (ValueN == 1) PrintText(primesX, 120, QStringLiteral("None: 1 has no prime factors."), 12, 8, Bold);
+  // 1's only factor is 1, which is not prime, and 0 has every prime as a factor: the list would
+  // stand empty.
+  if (ValueN == 0 || ValueN == 1) PrintText(primesX, 120, NoPrimeFactorsWords(ValueN), 12, 8, Bold);
   PrintParagraph(330, 265, 15,
                  {QStringLiteral("A prime factor is a factor that is also a prime number."),
                   QStringLiteral("First find the factors and then test for those which"),
@@ -311,10 +319,7 @@ void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
             8, Bold);
   // 0 and 1 are no product of primes: said in words, with no combination to equal them.
   if (value < 2) {
-    PrintText(200, static_cast<int16_t>(y + 20),
-              value == 1 ? QStringLiteral("None: 1 has no prime factors.")
-                         : QStringLiteral("Every prime divides 0, and no product of primes is 0."),
-              colour, 8, Bold);
+    PrintText(200, static_cast<int16_t>(y + 20), NoPrimeFactorsWords(value), colour, 8, Bold);
     return;
   }
   // A point in the page colour puts the pen at x 200.

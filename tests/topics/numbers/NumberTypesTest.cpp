@@ -157,8 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"is a factor of", "has 0 factors"}},
         PageCase{"FactorsOfZero", 1, {{0, "0"}}, {"N = 0", kZeroFactors, kNoEnd}, {}, {"is a factor of"}},
-        PageCase{
-            "PrimeFactorsOfZero", 3, {{0, "0"}}, {"N = 0", kZeroFactors, kNoEnd}, {}, {"is a factor of"}},
+        // Every prime divides 0: said under "Prime Factors", which stood over an empty list.
+        PageCase{"PrimeFactorsOfZero",
+                 3,
+                 {{0, "0"}},
+                 {"N = 0", kZeroFactors, kNoEnd, "Prime Factors",
+                  "Every prime divides 0, and no product of primes is 0."},
+                 {},
+                 {"is a factor of"}},
         // Factors are of whole numbers from 1: N's box takes no negative, and says so.
         PageCase{"ANegativeNumberIsRefused", 1, {{0, "-12"}}, {"N = 64", "is a factor of"}, {}, {"(-12)"}},
         PageCase{"PrimeFactorsOf840",
