@@ -294,7 +294,7 @@ void NumberTypes::PrimeFactorsPage() {
                   QStringLiteral("comprise only two factors, 1 and the number itself.")},
                  12, 8, Bold);
   ExampleHeading(25, exampleY, QStringLiteral("Example."));
-  ExampleLine(80, exampleY, QStringLiteral("Integer Number = 788"));
+  ExampleLine(95, exampleY, QStringLiteral("Integer Number = 788"));
 }
 
 // --- Lowest common multiple and highest common factor ---

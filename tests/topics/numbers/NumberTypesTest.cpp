@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
@@ -485,6 +486,25 @@ TEST_F(NumberTypesTest, EveryFactorListStaysOnThePageClearOfItsTexts) {
       ASSERT_GT(textCall(window, count).y, lowest);
       ASSERT_GT(textCall(window, verdict).y, textCall(window, count).y);
     }
+  }
+}
+
+// A page's example line, on the row of its heading, is read as two words apart: the prime
+// factors page's read "Example.Integer Number = 788".
+TEST_F(NumberTypesTest, TheExampleIsReadApartFromItsHeading) {
+  const struct {
+    const char* name;
+    int32_t subTopic;
+    QString line;
+  } cases[] = {
+      {"FactorsOfN", 1, "Examples. Integer Numbers = 456, 123, 5"},
+      {"PrimeFactors", 3, "Example. Integer Number = 788"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberTypes& window = open(c.subTopic);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    EXPECT_TRUE(lines.contains(c.line)) << lines.join(QLatin1Char('\n')).toStdString();
   }
 }
 
