@@ -152,7 +152,7 @@ void PrintNumbers(const QString& base, const QString (&indices)[3], const int32_
   const auto rowWidth = [&](int16_t size) {
     double total = 0;
     for (int k = 0; k < 3; ++k)
-      total += SubSupWidth(names[k], size, Bold) + 2 +
+      total += SubSupWidth(names[k], size, Bold) + 1 +
                SubSupWidth(indices[k], static_cast<int16_t>(size - 2), Bold);
     return total;
   };
@@ -164,7 +164,7 @@ void PrintNumbers(const QString& base, const QString (&indices)[3], const int32_
   for (int k = 0; k < 3; ++k) {
     const int16_t x = k == 0 ? static_cast<int16_t>(start) : PenXAfter(gap);
     PrintText(x, 20, names[k], colours[k], size, Bold);
-    PrintText(PenXAfter(2), 18, indices[k], colours[k], static_cast<int16_t>(size - 2), Bold);
+    PrintText(PenXAfter(1), 18, indices[k], colours[k], static_cast<int16_t>(size - 2), Bold);
   }
 }
 

@@ -772,6 +772,32 @@ TEST_F(PowersIndicesTest, TheStandardFormRowsStayApartAtTheIndicesLimits) {
 
 // The rule under the multiplying and dividing pages is read with its indices raised: read flat,
 // "ni1 - i2 - i3" was n times i1, less i2 and i3.
+// The three numbers across the top are read with their indices raised, whatever the base's
+// width: 12.345's second index was set too far past it and read "n2 = 12.345 3".
+TEST_F(PowersIndicesTest, TheThreeNumbersAreReadWithTheirIndicesRaised) {
+  const struct {
+    const char* name;
+    QString base;
+    QString row;
+  } cases[] = {
+      {"Default", "7", "n1 = 7\u00B2 n2 = 7\u00B3 n3 = 7\u2074"},
+      {"ThreeDecimals", "12.345", "n1 = 12.345\u00B2 n2 = 12.345\u00B3 n3 = 12.345\u2074"},
+      {"Negative", "-12.345", "n1 = (-12.345)\u00B2 n2 = (-12.345)\u00B3 n3 = (-12.345)\u2074"},
+  };
+  for (int32_t subTopic : {2, 3}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(subTopic));
+      PowersIndices& w = open(subTopic);
+      zv::test::EnterValue(w, 0, c.base);
+      zv::test::EnterValue(w, 1, QStringLiteral("2"));
+      zv::test::EnterValue(w, 2, QStringLiteral("3"));
+      zv::test::EnterValue(w, 3, QStringLiteral("4"));
+      const QStringList lines = zv::PageLines(w.Picture1->picture());
+      EXPECT_TRUE(lines.contains(c.row)) << lines.join(QLatin1Char('\n')).toStdString();
+    }
+  }
+}
+
 TEST_F(PowersIndicesTest, TheIndexRuleIsReadWithItsIndicesRaised) {
   struct Case {
     const char* name;
