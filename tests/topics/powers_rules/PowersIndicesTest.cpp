@@ -697,6 +697,28 @@ TEST_F(PowersIndicesTest, TheFractionOfPowersStartsFurtherRightForNegativeDenomi
   }
 }
 
+// The powers set over a bar, and the rule under the divider, are each read as one fraction: their
+// two rows were read as two lines, the "over" lost.
+TEST_F(PowersIndicesTest, ThePowersOverTheBarAreReadAsAFraction) {
+  PowersIndices& window = open(4);
+  const QString defaults =
+      "(3\u2074 " + kTimes + " 5\u00B2)/(8\u2075 " + kDivide + " 6\u207D\u207B\u00B3\u207E)";
+  const QString rule = "(n1^i1 " + kTimes + " n2^i2)/(n3^i3 " + kDivide + " n4^i4)";
+  for (const QString& fraction : {defaults, rule}) {
+    SCOPED_TRACE(fraction.toStdString());
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    EXPECT_TRUE(lines.contains(fraction)) << lines.join(QLatin1Char('\n')).toStdString();
+  }
+  // Typed bases, a negative among them, are read as typed within the fraction.
+  window.Trigger_Click(1);
+  zv::test::EnterValue(window, 0, QStringLiteral("12.345"));
+  zv::test::EnterValue(window, 3, QStringLiteral("-4"));
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  const QString typed =
+      "(12.345\u2074 " + kTimes + " 5\u00B2)/(8\u2075 " + kDivide + " (-4)\u207D\u207B\u00B3\u207E)";
+  EXPECT_TRUE(lines.contains(typed)) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(PowersIndicesTest, TheRuleNumeratorFollowsTheZoom) {
   PowersIndices& window = open(4);
   const auto yOf = [&](const QString& text) { return textCall(window, text).y; };
