@@ -310,7 +310,7 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   const int k = standard.index;
   const QString s = SignedText(Val(standard.base));
 
-  PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + SignedText(Val(t)), 12, 10, Bold);
+  PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + OrdinaryFormText(Val(t)), 12, 10, Bold);
   ShowInLabel(InputLabel(0), t);
   // A row of factors that would run past the page goes on in rows under its first factor; the
   // standard form's line stands under the last row.

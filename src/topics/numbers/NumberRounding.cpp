@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/ExactDecimal.h"
 #include "framework/NumberText.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
+
+namespace {
+
+// An exact decimal as the pages write plain digits, with no 0 before the point (".5", "-.05").
+QString PageDigits(const ExactDecimal& value) {
+  QString text = value.Digits();
+  if (text.startsWith(QStringLiteral("0."))) text.remove(0, 1);
+  if (text.startsWith(QStringLiteral("-0."))) text.remove(1, 1);
+  return text;
+}
+
+}  // namespace
 
 int PlacesAfterPoint(const QString& text) {
   const int point = text.indexOf(QLatin1Char('.'));
@@ -43,10 +56,13 @@ FiguresCorrection CorrectToFigures(double number, int figures) {
   const int a = static_cast<int>(intPart.size()), b = static_cast<int>(fracPart.size());
   const QString digits = intPart + fracPart;
 
-  // The values the last written figure stands for.
-  const double d = std::pow(10.0, point >= 0 ? b : 0);
-  out.low = SignedDigits(checkedWithinSingle((Val(digits) - 0.5) / d)).trimmed();
-  out.high = SignedDigits(checkedWithinSingle((Val(digits) + 0.5) / d)).trimmed();
+  // The values the last written figure stands for: half a unit of it either side, worked on the
+  // decimal digits (in doubles the half of 1234567890.12345's last figure was lost in rounding).
+  checkedWithinSingle(number);
+  const ExactDecimal written = ExactDecimal::Of(Val(s)),
+                     half = ExactDecimal::Whole(5).Shifted(-(point >= 0 ? b : 0) - 1);
+  out.low = PageDigits(written - half);
+  out.high = PageDigits(written + half);
 
   // Leading zeros of a number below 1 are not counted.
   int first = 0;

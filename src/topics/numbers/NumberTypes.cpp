@@ -13,6 +13,7 @@
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -183,6 +184,13 @@ QStringList NoFactorListWords(int64_t n) {
           ValueText(n) + QStringLiteral(" is below 1.")};
 }
 
+// Why 0 and 1 have no list of prime factors, said in words: 1 has none, and every prime
+// divides 0 while no product of primes is 0.
+QString NoPrimeFactorsWords(int64_t n) {
+  return n == 1 ? QStringLiteral("None: 1 has no prime factors.")
+                : QStringLiteral("Every prime divides 0, and no product of primes is 0.");
+}
+
 }  // namespace
 
 int NumberTypes::factorLines(int64_t n, int16_t right, int16_t textX, int16_t valueX, int32_t factorColour,
@@ -278,15 +286,16 @@ void NumberTypes::PrimeFactorsPage() {
   for (std::size_t i = 0; i < primes.size(); ++i)
     PrintText(PenXAfter(1), 120,
               ValueText(primes[i]) + (i + 1 < primes.size() ? QStringLiteral(", ") : QString()), 12, 8, Bold);
-  // 1's only factor is 1, which is not prime: the list would stand empty.
-  if (ValueN == 1) PrintText(primesX, 120, QStringLiteral("None: 1 has no prime factors."), 12, 8, Bold);
+  // 1's only factor is 1, which is not prime, and 0 has every prime as a factor: the list would
+  // stand empty.
+  if (ValueN == 0 || ValueN == 1) PrintText(primesX, 120, NoPrimeFactorsWords(ValueN), 12, 8, Bold);
   PrintParagraph(330, 265, 15,
                  {QStringLiteral("A prime factor is a factor that is also a prime number."),
                   QStringLiteral("First find the factors and then test for those which"),
                   QStringLiteral("comprise only two factors, 1 and the number itself.")},
                  12, 8, Bold);
   ExampleHeading(25, exampleY, QStringLiteral("Example."));
-  ExampleLine(80, exampleY, QStringLiteral("Integer Number = 788"));
+  ExampleLine(95, exampleY, QStringLiteral("Integer Number = 788"));
 }
 
 // --- Lowest common multiple and highest common factor ---
@@ -303,28 +312,34 @@ void NumberTypes::drawCombination(int64_t value, const std::vector<int64_t>& pri
             colour, 8, Bold);
 }
 
+// Each line of the block is marked to be read in order (DrawReadLine), after the number's own line
+// left of it and before the next number's.
 void NumberTypes::PrimeFactorBlock(int64_t value, int16_t y, int32_t colour) {
   const std::vector<int64_t> list = FactorList(value);
   if (list.size() > kBlockFactors) return;
   const std::vector<int64_t> primes = DistinctPrimes(list);
-  PrintText(200, static_cast<int16_t>(y + 4), QStringLiteral("Prime factors of ") + ValueText(value), colour,
-            8, Bold);
+  DrawReadLine([&] {
+    PrintText(200, static_cast<int16_t>(y + 4), QStringLiteral("Prime factors of ") + ValueText(value),
+              colour, 8, Bold);
+  });
   // 0 and 1 are no product of primes: said in words, with no combination to equal them.
   if (value < 2) {
-    PrintText(200, static_cast<int16_t>(y + 20),
-              value == 1 ? QStringLiteral("None: 1 has no prime factors.")
-                         : QStringLiteral("Every prime divides 0, and no product of primes is 0."),
-              colour, 8, Bold);
+    DrawReadLine(
+        [&] { PrintText(200, static_cast<int16_t>(y + 20), NoPrimeFactorsWords(value), colour, 8, Bold); });
     return;
   }
   // A point in the page colour puts the pen at x 200.
   PlotPoint(200, static_cast<double>(y + 4) * ScaleY, 15);
-  for (int64_t p : primes)
-    PrintText(PenXAfter(5), static_cast<int16_t>(y + 20), ValueText(p), colour, 8, Bold);
-  PrintText(200, static_cast<int16_t>(y + 35),
-            QStringLiteral("Combination of prime factors to equal ") + ValueText(value), colour, 8, Bold);
+  DrawReadLine([&] {
+    for (int64_t p : primes)
+      PrintText(PenXAfter(5), static_cast<int16_t>(y + 20), ValueText(p), colour, 8, Bold);
+  });
+  DrawReadLine([&] {
+    PrintText(200, static_cast<int16_t>(y + 35),
+              QStringLiteral("Combination of prime factors to equal ") + ValueText(value), colour, 8, Bold);
+  });
   PlotPoint(200, static_cast<double>(y + 35) * ScaleY, 15);
-  drawCombination(value, primes, static_cast<int16_t>(y + 50), colour);
+  DrawReadLine([&] { drawCombination(value, primes, static_cast<int16_t>(y + 50), colour); });
 }
 
 void NumberTypes::tellNoCommonMultiple(const QString& why) {
@@ -339,9 +354,12 @@ void NumberTypes::LowestCommonMultiplePage() {
   std::optional<int64_t> lcm;
   if (n1 && n2 && *n1 > 0 && *n2 > 0) lcm = *n1 / std::gcd(*n1, *n2) * *n2;
 
-  PrintText(110, 30, QStringLiteral("N1 = ") + ValueText(ValueN1), 12, 8, Bold);
+  // The working is read line by line as it is worked: each number before its prime factors (they
+  // stand in a column of their own right of it), the smallest combination before the checks, and a
+  // check never run on into the combination level with it ("Check. 999000/1000 = 999 37 × 5 ...").
+  DrawReadLine([&] { PrintText(110, 30, QStringLiteral("N1 = ") + ValueText(ValueN1), 12, 8, Bold); });
   if (n1) PrimeFactorBlock(*n1, 10, 12);
-  PrintText(110, 90, QStringLiteral("N2 = ") + ValueText(ValueN2), 2, 8, Bold);
+  DrawReadLine([&] { PrintText(110, 90, QStringLiteral("N2 = ") + ValueText(ValueN2), 2, 8, Bold); });
   if (n2) PrimeFactorBlock(*n2, 70, 2);
   if (!n1 || !n2) return;  // a fraction has no common multiple to search for
   if (!lcm) {
@@ -351,22 +369,27 @@ void NumberTypes::LowestCommonMultiplePage() {
         (*n1 == 0 || *n2 == 0 ? QStringLiteral("none, as the only multiple of 0 is 0.")
                               : QStringLiteral("none: it is found for whole numbers from 1."));
     tellNoCommonMultiple(why);
-    PrintText(150, 250, why, 9, 8, Bold);
+    DrawReadLine([&] { PrintText(150, 250, why, 9, 8, Bold); });
     return;
   }
+  PlotPoint(200, (120 + 4) * ScaleY, 15);
+  const std::vector<int64_t> primes = DistinctPrimes(FactorList(*lcm));
+  DrawReadLine([] {
+    PrintText(200, 142, QStringLiteral("Smallest combination which includes all above factors."), 1, 8, Bold);
+  });
+  PlotPoint(200, (120 + 55) * ScaleY, 15);
+  DrawReadLine([&] { drawCombination(*lcm, primes, 160, 1); });
   const auto check = [&](int64_t n, int16_t y) {
-    PrintFraction(20, y, 8, QStringLiteral("Check."), 0, 0, ValueText(*lcm), ValueText(n), Bold);
-    PrintText(PenXAfter(10), y, QStringLiteral(" = ") + ValueText(*lcm / n), 0, 8, Bold);
+    DrawReadLine([&] {
+      PrintFraction(20, y, 8, QStringLiteral("Check."), 0, 0, ValueText(*lcm), ValueText(n), Bold);
+      PrintText(PenXAfter(10), y, QStringLiteral(" = ") + ValueText(*lcm / n), 0, 8, Bold);
+    });
   };
   check(*n1, 160);
   check(*n2, 200);
-
-  PlotPoint(200, (120 + 4) * ScaleY, 15);
-  const std::vector<int64_t> primes = DistinctPrimes(FactorList(*lcm));
-  PrintText(200, 142, QStringLiteral("Smallest combination which includes all above factors."), 1, 8, Bold);
-  PlotPoint(200, (120 + 55) * ScaleY, 15);
-  drawCombination(*lcm, primes, 160, 1);
-  PrintText(150, 250, QStringLiteral("Lowest Common Multiple = ") + ValueText(*lcm), 9, 8, Bold);
+  DrawReadLine([&] {
+    PrintText(150, 250, QStringLiteral("Lowest Common Multiple = ") + ValueText(*lcm), 9, 8, Bold);
+  });
   PrintParagraph(20, 275, 15,
                  {QStringLiteral("The lowest common number into which"),
                   QStringLiteral("both N1 and N2 divide equally.")},

@@ -12,6 +12,7 @@
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -152,7 +153,7 @@ void PrintNumbers(const QString& base, const QString (&indices)[3], const int32_
   const auto rowWidth = [&](int16_t size) {
     double total = 0;
     for (int k = 0; k < 3; ++k)
-      total += SubSupWidth(names[k], size, Bold) + 2 +
+      total += SubSupWidth(names[k], size, Bold) + 1 +
                SubSupWidth(indices[k], static_cast<int16_t>(size - 2), Bold);
     return total;
   };
@@ -164,7 +165,7 @@ void PrintNumbers(const QString& base, const QString (&indices)[3], const int32_
   for (int k = 0; k < 3; ++k) {
     const int16_t x = k == 0 ? static_cast<int16_t>(start) : PenXAfter(gap);
     PrintText(x, 20, names[k], colours[k], size, Bold);
-    PrintText(PenXAfter(2), 18, indices[k], colours[k], static_cast<int16_t>(size - 2), Bold);
+    PrintText(PenXAfter(1), 18, indices[k], colours[k], static_cast<int16_t>(size - 2), Bold);
   }
 }
 
@@ -581,8 +582,21 @@ void printFourNumbers(const QString (&bases)[4], const QString (&indices)[4], co
   }
 }
 
+// The texts drawn from log entry `from` on as one fraction read "(a × b)/(c ÷ d)", each a power
+// written with its index raised: a bar the page draws under a numerator set from its left end is
+// no fraction the reading finds itself, and its two rows were read as two lines.
+void markPowersFraction(std::size_t from, const QString (&bases)[4], const QString (&indices)[4]) {
+  if (!OutputBox) return;
+  QString power[4];
+  for (int k = 0; k < 4; ++k) power[k] = bases[k] + ShiftedText(indices[k], true);
+  MarkPiece(
+      *OutputBox, from,
+      OneTerm(power[0] + Times() + power[1]) + QLatin1Char('/') + OneTerm(power[2] + DividedBy() + power[3]));
+}
+
 // n1 x n2 over n3 / n4 from x0 (the over line from 200), each power in its number's colour.
 void printProductOverQuotient(int16_t x0, const QString (&bases)[4], const QString (&indices)[4]) {
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   PrintText(x0, 40, bases[0], 12, 10, Bold);
   PrintText(PenXAfter(1), 38, indices[0], 12, 8, Bold);
   PrintText(PenXAfter(10), 40, MultiplySign(), 0, 10, Bold);
@@ -596,6 +610,7 @@ void printProductOverQuotient(int16_t x0, const QString (&bases)[4], const QStri
   PrintText(PenXAfter(1), 58, indices[3], 2, 8, Bold);
   const int16_t barEnd = std::max(numeratorEnd, PenXAfter());
   DrawLine(0, 200, 58, 0, static_cast<double>(barEnd - 200), 0, 0, BoxKind::Line);
+  markPowersFraction(from, bases, indices);
 }
 
 // Why the quotient has no value, where a 0 stands under a division (empty where none does).
@@ -614,6 +629,7 @@ QString zeroDivisorReason(const double (&bases)[4], const int16_t (&indices)[4],
 void printIndexProductRule() {
   // The numerator of the rule follows the zoom; the bar and the denominator stay.
   const int16_t top = toInt16(2.0 * Zoom + 270), raisedTop = toInt16(2.0 * Zoom + 265);
+  const std::size_t from = OutputBox ? OutputBox->log().size() : 0;
   PrintText(50, top, QStringLiteral("n1"), 0, 10, Bold);
   PrintText(PenXAfter(1), raisedTop, QStringLiteral("i1"), 0, 8, Bold);
   PrintText(PenXAfter(5), top, MultiplySign() + QStringLiteral(" n2"), 0, 10, Bold);
@@ -623,6 +639,11 @@ void printIndexProductRule() {
   PrintText(PenXAfter(1), 292, QStringLiteral("i3"), 0, 8, Bold);
   PrintText(PenXAfter(5), 295, DivideSign() + QStringLiteral(" n4"), 0, 10, Bold);
   PrintText(PenXAfter(1), 292, QStringLiteral("i4"), 0, 8, Bold);
+  const QString names[] = {QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3"),
+                           QStringLiteral("n4")};
+  const QString symbols[] = {QStringLiteral("i1"), QStringLiteral("i2"), QStringLiteral("i3"),
+                             QStringLiteral("i4")};
+  markPowersFraction(from, names, symbols);
 }
 
 }  // namespace

@@ -306,6 +306,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Number in Ordinary Form.  99999.999", "Standard Form. 9.9999999 \u00D7 10", "4"},
                  {},
                  {"100000"}},
+        // The number is written in ordinary form, however small or large (a billionth was
+        // written 1 × 10⁻⁹ under "Number in Ordinary Form.").
+        PageCase{"OrdinaryOfABillionth",
+                 4,
+                 {{0, "0.000000001"}},
+                 {"Number in Ordinary Form.  .000000001", "-9"},
+                 {},
+                 {"10\u207B\u2079"}},
+        PageCase{"OrdinaryOfTwentyOneFigures",
+                 4,
+                 {{0, "100000000000000000000"}},
+                 {"Number in Ordinary Form.  100000000000000000000", "20"},
+                 {},
+                 {"10\u00B2\u2070"}},
         PageCase{"OrdinaryOneFigure", 4, {{0, "5"}}, {"Standard Form. 5 \u00D7 10", "0"}, {}, {"= 5"}},
         PageCase{"OrdinaryTen", 4, {{0, "10"}}, {"Standard Form. 1 \u00D7 10", "1", "= 1"}, {}, {}},
         // 0 has no standard form, said in words (it was worked as 1.23456).
@@ -620,6 +634,32 @@ TEST(NumberRounding, CorrectsToFiguresOnTheDecimalDigits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(zv::CorrectToFigures(c.number, c.figures).result, QString::fromLatin1(c.result));
+  }
+}
+
+// The range is half a unit of the number's last written figure either side, to every digit:
+// worked in doubles, 1234567890.12345's range began at the number itself.
+TEST(NumberRounding, TheRangeIsHalfTheLastFigureEitherSide) {
+  const struct {
+    const char* name;
+    double number;
+    const char* low;
+    const char* high;
+  } cases[] = {
+      {"Default", 1.2345, "1.23445", "1.23455"},
+      {"TenFiguresAndFiveDecimals", 1234567890.12345, "1234567890.123445", "1234567890.123455"},
+      {"FifteenWholeFigures", 123456789012345, "123456789012344.5", "123456789012345.5"},
+      {"FifteenDecimals", 0.123456789012345, ".1234567890123445", ".1234567890123455"},
+      {"WholeNumber", 6842, "6841.5", "6842.5"},
+      {"Zero", 0, "-.5", ".5"},
+      {"NegativeTurnsRound", -12.345, "-12.3455", "-12.3445"},
+      {"BelowOne", 0.000000001, ".0000000005", ".0000000015"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const zv::FiguresCorrection corrected = zv::CorrectToFigures(c.number, 3);
+    EXPECT_EQ(corrected.low, QString::fromLatin1(c.low));
+    EXPECT_EQ(corrected.high, QString::fromLatin1(c.high));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "pagefit/PageFit.h"
 #include "platform/ColourNumber.h"
@@ -157,8 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"is a factor of", "has 0 factors"}},
         PageCase{"FactorsOfZero", 1, {{0, "0"}}, {"N = 0", kZeroFactors, kNoEnd}, {}, {"is a factor of"}},
-        PageCase{
-            "PrimeFactorsOfZero", 3, {{0, "0"}}, {"N = 0", kZeroFactors, kNoEnd}, {}, {"is a factor of"}},
+        // Every prime divides 0: said under "Prime Factors", which stood over an empty list.
+        PageCase{"PrimeFactorsOfZero",
+                 3,
+                 {{0, "0"}},
+                 {"N = 0", kZeroFactors, kNoEnd, "Prime Factors",
+                  "Every prime divides 0, and no product of primes is 0."},
+                 {},
+                 {"is a factor of"}},
         // Factors are of whole numbers from 1: N's box takes no negative, and says so.
         PageCase{"ANegativeNumberIsRefused", 1, {{0, "-12"}}, {"N = 64", "is a factor of"}, {}, {"(-12)"}},
         PageCase{"PrimeFactorsOf840",
@@ -204,6 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "2 " + kTimes,
                   "2",
                   "= 36",
+                  "Smallest combination which includes all above factors.",
+                  "5 " + kTimes,
+                  "3 " + kTimes,
+                  "3 " + kTimes,
+                  "2 " + kTimes,
+                  "2",
+                  "= 180",
                   "Check.",
                   "180",
                   "30",
@@ -212,13 +226,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "180",
                   "36",
                   "= 5",
-                  "Smallest combination which includes all above factors.",
-                  "5 " + kTimes,
-                  "3 " + kTimes,
-                  "3 " + kTimes,
-                  "2 " + kTimes,
-                  "2",
-                  "= 180",
                   "Lowest Common Multiple = 180",
                   "The lowest common number into which",
                   "both N1 and N2 divide equally.",
@@ -258,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"LowestCommonMultipleOfTwoLargePrimes",
                  4,
                  {{0, "997"}, {1, "991"}},
-                 {"Check.", "988027", "997", "= 991", "Check.", "988027", "991", "= 997", "997 " + kTimes,
-                  "991", "= 988027", "Lowest Common Multiple = 988027"},
+                 {"997 " + kTimes, "991", "= 988027", "Check.", "988027", "997", "= 991", "Check.", "988027",
+                  "991", "= 997", "Lowest Common Multiple = 988027"},
                  {},
                  {}},
         PageCase{
@@ -479,6 +486,60 @@ TEST_F(NumberTypesTest, EveryFactorListStaysOnThePageClearOfItsTexts) {
       ASSERT_GT(textCall(window, count).y, lowest);
       ASSERT_GT(textCall(window, verdict).y, textCall(window, count).y);
     }
+  }
+}
+
+// A page's example line, on the row of its heading, is read as two words apart: the prime
+// factors page's read "Example.Integer Number = 788".
+TEST_F(NumberTypesTest, TheExampleIsReadApartFromItsHeading) {
+  const struct {
+    const char* name;
+    int32_t subTopic;
+    QString line;
+  } cases[] = {
+      {"FactorsOfN", 1, "Examples. Integer Numbers = 456, 123, 5"},
+      {"PrimeFactors", 3, "Example. Integer Number = 788"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberTypes& window = open(c.subTopic);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    EXPECT_TRUE(lines.contains(c.line)) << lines.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// The lowest common multiple is read as it is worked: each number before its prime factors, the
+// smallest combination before the checks, and each check a line of its own. N1 was read after
+// both blocks, and 1000 and 999's first check ran on into the combination level with it
+// ("Check. 999000/1000 = 999 37 × 5 ...").
+TEST_F(NumberTypesTest, TheLowestCommonMultipleIsReadInTheOrderItIsWorked) {
+  const struct {
+    const char* name;
+    QString n1, n2;
+    QStringList lines;
+  } cases[] = {
+      {"Default",
+       "30",
+       "36",
+       {"N1 = 30", "Prime factors of 30", "2 3 5", "Combination of prime factors to equal 30",
+        "5 " + kTimes + " 3 " + kTimes + " 2 = 30", "N2 = 36", "Prime factors of 36", "2 3",
+        "Combination of prime factors to equal 36", "Smallest combination which includes all above factors.",
+        "Check. 180/30 = 6", "Check. 180/36 = 5", "Lowest Common Multiple = 180"}},
+      {"LongCombination",
+       "1000",
+       "999",
+       {"N1 = 1000", "Prime factors of 1000", "N2 = 999", "Prime factors of 999",
+        "Smallest combination which includes all above factors.",
+        "37 " + kTimes + " 5 " + kTimes + " 5 " + kTimes + " 5 " + kTimes + " 3 " + kTimes + " 3 " + kTimes +
+            " 3 " + kTimes + " 2 " + kTimes + " 2 " + kTimes + " 2 = 999000",
+        "Check. 999000/1000 = 999", "Check. 999000/999 = 1000", "Lowest Common Multiple = 999000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberTypes& window = open(4);
+    zv::test::EnterValue(window, 0, c.n1);
+    zv::test::EnterValue(window, 1, c.n2);
+    EXPECT_TRUE(InOrder(zv::PageLines(window.Picture1->picture()), c.lines));
   }
 }
 

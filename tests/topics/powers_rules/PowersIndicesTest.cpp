@@ -697,6 +697,28 @@ TEST_F(PowersIndicesTest, TheFractionOfPowersStartsFurtherRightForNegativeDenomi
   }
 }
 
+// The powers set over a bar, and the rule under the divider, are each read as one fraction: their
+// two rows were read as two lines, the "over" lost.
+TEST_F(PowersIndicesTest, ThePowersOverTheBarAreReadAsAFraction) {
+  PowersIndices& window = open(4);
+  const QString defaults =
+      "(3\u2074 " + kTimes + " 5\u00B2)/(8\u2075 " + kDivide + " 6\u207D\u207B\u00B3\u207E)";
+  const QString rule = "(n1^i1 " + kTimes + " n2^i2)/(n3^i3 " + kDivide + " n4^i4)";
+  for (const QString& fraction : {defaults, rule}) {
+    SCOPED_TRACE(fraction.toStdString());
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    EXPECT_TRUE(lines.contains(fraction)) << lines.join(QLatin1Char('\n')).toStdString();
+  }
+  // Typed bases, a negative among them, are read as typed within the fraction.
+  window.Trigger_Click(1);
+  zv::test::EnterValue(window, 0, QStringLiteral("12.345"));
+  zv::test::EnterValue(window, 3, QStringLiteral("-4"));
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  const QString typed =
+      "(12.345\u2074 " + kTimes + " 5\u00B2)/(8\u2075 " + kDivide + " (-4)\u207D\u207B\u00B3\u207E)";
+  EXPECT_TRUE(lines.contains(typed)) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(PowersIndicesTest, TheRuleNumeratorFollowsTheZoom) {
   PowersIndices& window = open(4);
   const auto yOf = [&](const QString& text) { return textCall(window, text).y; };
@@ -772,6 +794,32 @@ TEST_F(PowersIndicesTest, TheStandardFormRowsStayApartAtTheIndicesLimits) {
 
 // The rule under the multiplying and dividing pages is read with its indices raised: read flat,
 // "ni1 - i2 - i3" was n times i1, less i2 and i3.
+// The three numbers across the top are read with their indices raised, whatever the base's
+// width: 12.345's second index was set too far past it and read "n2 = 12.345 3".
+TEST_F(PowersIndicesTest, TheThreeNumbersAreReadWithTheirIndicesRaised) {
+  const struct {
+    const char* name;
+    QString base;
+    QString row;
+  } cases[] = {
+      {"Default", "7", "n1 = 7\u00B2 n2 = 7\u00B3 n3 = 7\u2074"},
+      {"ThreeDecimals", "12.345", "n1 = 12.345\u00B2 n2 = 12.345\u00B3 n3 = 12.345\u2074"},
+      {"Negative", "-12.345", "n1 = (-12.345)\u00B2 n2 = (-12.345)\u00B3 n3 = (-12.345)\u2074"},
+  };
+  for (int32_t subTopic : {2, 3}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(subTopic));
+      PowersIndices& w = open(subTopic);
+      zv::test::EnterValue(w, 0, c.base);
+      zv::test::EnterValue(w, 1, QStringLiteral("2"));
+      zv::test::EnterValue(w, 2, QStringLiteral("3"));
+      zv::test::EnterValue(w, 3, QStringLiteral("4"));
+      const QStringList lines = zv::PageLines(w.Picture1->picture());
+      EXPECT_TRUE(lines.contains(c.row)) << lines.join(QLatin1Char('\n')).toStdString();
+    }
+  }
+}
+
 TEST_F(PowersIndicesTest, TheIndexRuleIsReadWithItsIndicesRaised) {
   struct Case {
     const char* name;
