@@ -247,8 +247,8 @@ void CircleAngles::CircleAreaPage() {
                   QStringLiteral("through the centre.")},
                  12, 8, Bold);
   PrintText(20, 295,
-            QStringLiteral("Area = pi ") + x + QStringLiteral(" r") + sq + QStringLiteral("  or pi ") + x +
-                QStringLiteral(" (d ") + x + QStringLiteral(" .5)") + sq,
+            QStringLiteral("Area = \u03C0 ") + x + QStringLiteral(" r") + sq +
+                QStringLiteral("  or \u03C0 ") + x + QStringLiteral(" (d ") + x + QStringLiteral(" .5)") + sq,
             6, 8, Bold);
   ExampleHeading(420, 225, QStringLiteral("Example."));
   ExampleLine(420, 245, QStringLiteral("Radius (x) = 23cm"));
@@ -385,13 +385,14 @@ void CircleAngles::LengthOfAnArcPage() {
   PrintText(20, 100, QStringLiteral("Circumference") + UnitResult(LengthText, circumference), 3, 8, Bold);
   PrintText(20, 120, QStringLiteral("Arc length") + UnitResult(LengthText, length), 12, 8, Bold);
   PrintText(20, 260,
-            QStringLiteral("Circumference = 2 ") + x + QStringLiteral(" pi ") + x +
+            QStringLiteral("Circumference = 2 ") + x + QStringLiteral(" \u03C0 ") + x +
                 QStringLiteral(" r. where r is the radius."),
             3, 8, Bold);
   PrintFraction(20, 290, 8, QStringLiteral("Arc Length"), 12, FlagTrue, QStringLiteral("angle ") + sign,
                 QStringLiteral("360"), Bold);
   PrintText(PenXAfter(10), 290,
-            x + QStringLiteral(" 2 ") + x + QStringLiteral(" pi ") + x + QStringLiteral(" r"), 12, 8, Bold);
+            x + QStringLiteral(" 2 ") + x + QStringLiteral(" \u03C0 ") + x + QStringLiteral(" r"), 12, 8,
+            Bold);
 
   beginCalcPage();
   PrintFraction(10, 30, 8, QStringLiteral("Arc length"), 9, FlagTrue, SingleText(angle),
@@ -495,7 +496,7 @@ void CircleAngles::AreaOfASegmentPage() {
   PrintText(20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."), 6, 8, Bold);
   // One blank before the fraction's " = ", and the rule's "×" clear of its "360", as on the sector page.
   PrintFraction(20, 275, 8, QStringLiteral("Sector Area"), 3, FlagTrue, sign, QStringLiteral("360"), Bold);
-  PrintText(PenXAfter(10), 275, x + QStringLiteral(" pi ") + x + QStringLiteral(" r") + sq, 3, 8, Bold);
+  PrintText(PenXAfter(10), 275, x + QStringLiteral(" \u03C0 ") + x + QStringLiteral(" r") + sq, 3, 8, Bold);
   PrintText(20, 300,
             QStringLiteral("Triangle area = Sin(") + sign + QStringLiteral(") ") + x +
                 QStringLiteral(" .5 ") + x + QStringLiteral(" r") + sq,
@@ -554,9 +555,10 @@ void CircleAngles::SectorAreaPage() {
             Bold);
   PrintText(20, 235, QStringLiteral("Major sector is the remainder of the circle area."), 2, 8, Bold);
   PrintText(20, 250, QStringLiteral("Major + minor sectors = total circle area."), 8, 8, Bold);
-  PrintText(20, 270, QStringLiteral("Total circle area = pi ") + x + QStringLiteral(" r") + sq, 8, 8, Bold);
+  PrintText(20, 270, QStringLiteral("Total circle area = \u03C0 ") + x + QStringLiteral(" r") + sq, 8, 8,
+            Bold);
   PrintFraction(20, 290, 8, QStringLiteral("Sector Area"), 12, FlagTrue, sign, QStringLiteral("360"), Bold);
-  PrintText(PenXAfter(10), 290, x + QStringLiteral(" pi ") + x + QStringLiteral(" r") + sq, 12, 8, Bold);
+  PrintText(PenXAfter(10), 290, x + QStringLiteral(" \u03C0 ") + x + QStringLiteral(" r") + sq, 12, 8, Bold);
 
   // Sized like every other calculation page, so that both lines show.
   beginCalcPage();

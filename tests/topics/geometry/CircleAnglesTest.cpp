@@ -552,16 +552,41 @@ TEST_F(CircleAnglesTest, TheValuesBesideTheDiscAreReadAsLinesOfTheirOwn) {
 }
 
 // The segment area's sector rule and working have one blank before "=" ("Sector Area  =" had two),
-// and the rule's "× pi × r²" stands clear of the fraction's "360", as on the sector page.
+// and the rule's "× π × r²" stands clear of the fraction's "360", as on the sector page.
 TEST_F(CircleAnglesTest, TheSegmentsSectorRuleIsSetAsTheSectorPagesIs) {
   CircleAngles& w = open(7);
   EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("Sector Area =")));
   EXPECT_TRUE(calcTexts(w).contains(QStringLiteral("Sector Area =")));
   const zv::DrawCall* over = zv::test::FindText(w.Picture1->picture(), QStringLiteral("360"));
   const zv::DrawCall* rest =
-      zv::test::FindText(w.Picture1->picture(), kTimes + " pi " + kTimes + " r" + kSquared);
+      zv::test::FindText(w.Picture1->picture(), kTimes + " " + kPiSign + " " + kTimes + " r" + kSquared);
   ASSERT_TRUE(over && rest);
   EXPECT_GE(rest->x - over->x2, 8);
+}
+
+// The rules beside the figures write π as their workings do, never the word "pi" ("Area = pi × r²");
+// the editor's example keeps "pi (a) = 3.142", the name it is typed under.
+TEST_F(CircleAnglesTest, TheRulesWritePiAsTheWorkingsDo) {
+  const QString x = kSpacedTimes, pi = kPiSign;
+  const struct {
+    const char* name;
+    int32_t subTopic;
+    QString rule;
+  } cases[] = {
+      {"CircleArea", 1, "Area = " + pi + x + "r" + kSquared + "  or " + pi + x + "(d" + x + ".5)" + kSquared},
+      {"Circumference", 5, "Circumference = 2" + x + pi + x + "r. where r is the radius."},
+      {"ArcLength", 5, kTimes + " 2" + x + pi + x + "r"},
+      {"SegmentsSector", 7, kTimes + " " + pi + x + "r" + kSquared},
+      {"TotalCircleArea", 8, "Total circle area = " + pi + x + "r" + kSquared},
+      {"Sector", 8, kTimes + " " + pi + x + "r" + kSquared},
+  };
+  static const QRegularExpression word(QStringLiteral("\\bpi\\b(?! \\(a\\) = )"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList texts = pageTexts(open(c.subTopic));
+    EXPECT_TRUE(texts.contains(c.rule)) << texts.join(" | ").toStdString();
+    for (const QString& t : texts) EXPECT_FALSE(t.contains(word)) << t.toStdString();
+  }
 }
 
 TEST_F(CircleAnglesTest, NotesFollowTheSubTopic) {
