@@ -89,6 +89,36 @@ QString AngleKindSentence(const QString& name, double angle) {
   return name + QStringLiteral(" is ") + kind + QLatin1Char('.');
 }
 
+// An angle drawn true on the picture from `from` anticlockwise to `to` (degrees), its shorter side
+// `side` long on the picture.
+struct DrawnAngle {
+  double from, to, side;
+};
+
+// An angle's name inside the angle at `vertex`: at the first place out from the vertex (no further
+// than its shorter side reaches), on its bisector or turned from it towards either side, where
+// `names` finds it clear of the lines, the arcs and the other texts, so clear of both sides and
+// between them. An angle of no size, or too narrow to hold it, has it across the vertex from the
+// angle where `names` finds room.
+void NameInsideAngle(LabelPlacer& names, QPointF vertex, const DrawnAngle& angle, const QString& text,
+                     int32_t colour) {
+  const double f = PageDirection(angle.from, ScaleY), t = PageDirection(angle.to, ScaleY);
+  const double sweep = SweepAnticlockwise(f, t), bisector = f + sweep / 2;
+  const QSizeF size = LabelSize(text);
+  // The side's length in logical units, at most (a side upright is ScaleY times shorter there).
+  const double farthest = std::min(80.0, angle.side / ScaleY);
+  for (double d = 0; angle.from != angle.to && d <= farthest; d += 0.5)
+    for (double turn = 0; turn < sweep / 2; turn += 5)
+      for (const double towards : {bisector + turn, bisector - turn}) {
+        const QPointF centre = vertex + Towards(towards) * d;
+        if (names.isClear(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size))) {
+          PrintTextAround(centre, text, colour);
+          return;
+        }
+      }
+  names.place(vertex, bisector + 180, 18, text, colour);
+}
+
 // A page point as a point for placing names.
 QPointF PointOf(PagePoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
@@ -281,8 +311,10 @@ void CircleAngles::ChordOfACirclePage() {
             chord ? QStringLiteral("Length of chord") + UnitResult(LengthText, *chord)
                   : QStringLiteral("Length of chord: too large to write."),
             5, 8, Bold);
-  const PagePoint label = DrawVectorTo(0, 500, 150, 5, 173, 3);
-  PrintText(label.x, label.y, sign, 11, 8, Regular);
+  // The angle's letter inside the angle between the two radii, clear of them and of the chord; an
+  // angle too narrow for it has it across the centre.
+  LabelPlacer names(QRectF(300, 2, 395, 235));
+  NameInsideAngle(names, {500, 150}, {0, angle, 100}, sign, 11);
 
   PrintText(20, 265, QStringLiteral("Length of Chord = Sin("), 5, 8, Bold);
   PrintFraction(PenXAfter(-1), 265, 8, QString(), 5, FlagFalse, sign, QStringLiteral("2"), Bold);
@@ -621,16 +653,19 @@ void CircleAngles::CircleTheoremPage() {
   PrintText(20, 125, QStringLiteral("angle = 'a") + ResultSign(c, SingleText(c)) + SingleText(c) + deg, 3, 8,
             Bold);
   readValuesApart(values);
-  // Each angle's name stands within its arc or beyond it, clear of the circle, the lines and the
+  // Each angle's name stands inside the angle it names, clear of the circle, the lines and the
   // other names.
   const QPointF left(400, 135), right(600, 135), top(p.x, p.y);
   LabelPlacer names(QRectF(300, 2, 395, 235));
-  names.place(left, PageDirection(a / 2, ScaleY), 18, QStringLiteral("a") + deg, 12);
+  // Each name keeps within the shorter of its angle's sides: the first side, the second (200 sin a),
+  // the diameter and the tangent's upper half (75).
+  const double first = 200 * CosDegrees(a), second = 200 * SinDegrees(a);
+  NameInsideAngle(names, left, {0, a, first}, QStringLiteral("a") + deg, 12);
   if (triangle) {
-    names.place(top, PageDirection(a + 225, ScaleY), 18, QStringLiteral("b") + deg, 9);
-    names.place(right, PageDirection(180 - c / 2, ScaleY), 18, QStringLiteral("c") + deg, 5);
+    NameInsideAngle(names, top, {a + 180, a + 270, std::min(first, second)}, QStringLiteral("b") + deg, 9);
+    NameInsideAngle(names, right, {90 + a, 180, second}, QStringLiteral("c") + deg, 5);
   }
-  names.place(left, PageDirection((a + 90) / 2, ScaleY), 18, QStringLiteral("'a") + deg, 3);
+  NameInsideAngle(names, left, {a, 90, std::min<double>(first, 75 * ScaleY)}, QStringLiteral("'a") + deg, 3);
   PrintText(20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."), 6, 8, Bold);
   PrintText(20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."), 1, 8, Bold);
   PrintText(20, 275, QStringLiteral("Angle b always 90") + deg, 9, 8, Bold);

@@ -507,6 +507,49 @@ TEST_F(CircleAnglesTest, ArcsFromTypedAnglesAtZeroStartAtOneDegree) {
   EXPECT_EQ(arcAt(subtended.Picture1->picture(), 500, 172.8, 12), nullptr);
 }
 
+// The chord's angle is named inside it, between the two radii: "ø" stood left of the centre, in
+// the rest of the turn.
+TEST_F(CircleAnglesTest, TheChordsAngleIsNamedInsideIt) {
+  for (const double angle : {35.0, 90.0, 150.0}) {
+    SCOPED_TRACE(angle);
+    CircleAngles& w = open(2);
+    type(w, 1, QString::number(angle));
+    const zv::DrawCall name = textCall(w, kAngle);
+    const double towards =
+        zv::DirectionTo(QPointF(500, 150 * 1.28), QPointF((name.x + name.x2) / 2, (name.y + name.y2) / 2));
+    EXPECT_LT(towards, angle);
+  }
+}
+
+// Each angle of the circle theorem is named inside the angle it names: "a°" and "c°" stood under
+// the diameter, beside the angles above it, and "b°" outside the triangle.
+TEST_F(CircleAnglesTest, EachTheoremAngleIsNamedInsideIt) {
+  for (const double a : {30.0, 48.0, 60.0}) {
+    SCOPED_TRACE(a);
+    CircleAngles& w = open(9);
+    type(w, 0, QString::number(a));
+    // The corners on the picture (y down): the diameter's ends and the right angle on the circle.
+    const double cy = 135 * 1.28, cosA = zv::CosDegrees(a), sinA = zv::SinDegrees(a);
+    const QPointF left(400, cy), right(600, cy), top(400 + 200 * cosA * cosA, cy - 200 * sinA * cosA);
+    const struct {
+      QString name;
+      QPointF vertex;
+      double from, to;
+    } angles[] = {{"a" + kDeg, left, 0, a},
+                  {"'a" + kDeg, left, a, 90},
+                  {"b" + kDeg, top, a + 180, a + 270},
+                  {"c" + kDeg, right, 90 + a, 180}};
+    for (const auto& angle : angles) {
+      SCOPED_TRACE(angle.name.toStdString());
+      const zv::DrawCall name = textCall(w, angle.name);
+      const QPointF middle((name.x + name.x2) / 2, (name.y + name.y2) / 2);
+      const double towards = zv::DirectionTo(angle.vertex, middle);
+      EXPECT_LT(zv::SweepAnticlockwise(angle.from, towards), zv::SweepAnticlockwise(angle.from, angle.to))
+          << towards;
+    }
+  }
+}
+
 // The random radius is worked as the page writes it, to two decimals: π × R² at the R written
 // gives the area written.
 TEST_F(CircleAnglesTest, TheSectorAreaIsWorkedFromTheRadiusWritten) {
