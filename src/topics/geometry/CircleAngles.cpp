@@ -89,6 +89,36 @@ QString AngleKindSentence(const QString& name, double angle) {
   return name + QStringLiteral(" is ") + kind + QLatin1Char('.');
 }
 
+// An angle drawn true on the picture from `from` anticlockwise to `to` (degrees), its shorter side
+// `side` long on the picture.
+struct DrawnAngle {
+  double from, to, side;
+};
+
+// An angle's name inside the angle at `vertex`: at the first place out from the vertex (no further
+// than its shorter side reaches), on its bisector or turned from it towards either side, where
+// `names` finds it clear of the lines, the arcs and the other texts, so clear of both sides and
+// between them. An angle of no size, or too narrow to hold it, has it across the vertex from the
+// angle where `names` finds room.
+void NameInsideAngle(LabelPlacer& names, QPointF vertex, const DrawnAngle& angle, const QString& text,
+                     int32_t colour) {
+  const double f = PageDirection(angle.from, ScaleY), t = PageDirection(angle.to, ScaleY);
+  const double sweep = SweepAnticlockwise(f, t), bisector = f + sweep / 2;
+  const QSizeF size = LabelSize(text);
+  // The side's length in logical units, at most (a side upright is ScaleY times shorter there).
+  const double farthest = std::min(80.0, angle.side / ScaleY);
+  for (double d = 0; angle.from != angle.to && d <= farthest; d += 0.5)
+    for (double turn = 0; turn < sweep / 2; turn += 5)
+      for (const double towards : {bisector + turn, bisector - turn}) {
+        const QPointF centre = vertex + Towards(towards) * d;
+        if (names.isClear(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size))) {
+          PrintTextAround(centre, text, colour);
+          return;
+        }
+      }
+  names.place(vertex, bisector + 180, 18, text, colour);
+}
+
 // A page point as a point for placing names.
 QPointF PointOf(PagePoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
@@ -247,8 +277,8 @@ void CircleAngles::CircleAreaPage() {
                   QStringLiteral("through the centre.")},
                  12, 8, Bold);
   PrintText(20, 295,
-            QStringLiteral("Area = pi ") + x + QStringLiteral(" r") + sq + QStringLiteral("  or pi ") + x +
-                QStringLiteral(" (d ") + x + QStringLiteral(" .5)") + sq,
+            QStringLiteral("Area = \u03C0 ") + x + QStringLiteral(" r") + sq +
+                QStringLiteral("  or \u03C0 ") + x + QStringLiteral(" (d ") + x + QStringLiteral(" .5)") + sq,
             6, 8, Bold);
   ExampleHeading(420, 225, QStringLiteral("Example."));
   ExampleLine(420, 245, QStringLiteral("Radius (x) = 23cm"));
@@ -281,8 +311,10 @@ void CircleAngles::ChordOfACirclePage() {
             chord ? QStringLiteral("Length of chord") + UnitResult(LengthText, *chord)
                   : QStringLiteral("Length of chord: too large to write."),
             5, 8, Bold);
-  const PagePoint label = DrawVectorTo(0, 500, 150, 5, 173, 3);
-  PrintText(label.x, label.y, sign, 11, 8, Regular);
+  // The angle's letter inside the angle between the two radii, clear of them and of the chord; an
+  // angle too narrow for it has it across the centre.
+  LabelPlacer names(QRectF(300, 2, 395, 235));
+  NameInsideAngle(names, {500, 150}, {0, angle, 100}, sign, 11);
 
   PrintText(20, 265, QStringLiteral("Length of Chord = Sin("), 5, 8, Bold);
   PrintFraction(PenXAfter(-1), 265, 8, QString(), 5, FlagFalse, sign, QStringLiteral("2"), Bold);
@@ -385,13 +417,14 @@ void CircleAngles::LengthOfAnArcPage() {
   PrintText(20, 100, QStringLiteral("Circumference") + UnitResult(LengthText, circumference), 3, 8, Bold);
   PrintText(20, 120, QStringLiteral("Arc length") + UnitResult(LengthText, length), 12, 8, Bold);
   PrintText(20, 260,
-            QStringLiteral("Circumference = 2 ") + x + QStringLiteral(" pi ") + x +
+            QStringLiteral("Circumference = 2 ") + x + QStringLiteral(" \u03C0 ") + x +
                 QStringLiteral(" r. where r is the radius."),
             3, 8, Bold);
   PrintFraction(20, 290, 8, QStringLiteral("Arc Length"), 12, FlagTrue, QStringLiteral("angle ") + sign,
                 QStringLiteral("360"), Bold);
   PrintText(PenXAfter(10), 290,
-            x + QStringLiteral(" 2 ") + x + QStringLiteral(" pi ") + x + QStringLiteral(" r"), 12, 8, Bold);
+            x + QStringLiteral(" 2 ") + x + QStringLiteral(" \u03C0 ") + x + QStringLiteral(" r"), 12, 8,
+            Bold);
 
   beginCalcPage();
   PrintFraction(10, 30, 8, QStringLiteral("Arc length"), 9, FlagTrue, SingleText(angle),
@@ -495,7 +528,7 @@ void CircleAngles::AreaOfASegmentPage() {
   PrintText(20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."), 6, 8, Bold);
   // One blank before the fraction's " = ", and the rule's "×" clear of its "360", as on the sector page.
   PrintFraction(20, 275, 8, QStringLiteral("Sector Area"), 3, FlagTrue, sign, QStringLiteral("360"), Bold);
-  PrintText(PenXAfter(10), 275, x + QStringLiteral(" pi ") + x + QStringLiteral(" r") + sq, 3, 8, Bold);
+  PrintText(PenXAfter(10), 275, x + QStringLiteral(" \u03C0 ") + x + QStringLiteral(" r") + sq, 3, 8, Bold);
   PrintText(20, 300,
             QStringLiteral("Triangle area = Sin(") + sign + QStringLiteral(") ") + x +
                 QStringLiteral(" .5 ") + x + QStringLiteral(" r") + sq,
@@ -554,9 +587,10 @@ void CircleAngles::SectorAreaPage() {
             Bold);
   PrintText(20, 235, QStringLiteral("Major sector is the remainder of the circle area."), 2, 8, Bold);
   PrintText(20, 250, QStringLiteral("Major + minor sectors = total circle area."), 8, 8, Bold);
-  PrintText(20, 270, QStringLiteral("Total circle area = pi ") + x + QStringLiteral(" r") + sq, 8, 8, Bold);
+  PrintText(20, 270, QStringLiteral("Total circle area = \u03C0 ") + x + QStringLiteral(" r") + sq, 8, 8,
+            Bold);
   PrintFraction(20, 290, 8, QStringLiteral("Sector Area"), 12, FlagTrue, sign, QStringLiteral("360"), Bold);
-  PrintText(PenXAfter(10), 290, x + QStringLiteral(" pi ") + x + QStringLiteral(" r") + sq, 12, 8, Bold);
+  PrintText(PenXAfter(10), 290, x + QStringLiteral(" \u03C0 ") + x + QStringLiteral(" r") + sq, 12, 8, Bold);
 
   // Sized like every other calculation page, so that both lines show.
   beginCalcPage();
@@ -619,16 +653,19 @@ void CircleAngles::CircleTheoremPage() {
   PrintText(20, 125, QStringLiteral("angle = 'a") + ResultSign(c, SingleText(c)) + SingleText(c) + deg, 3, 8,
             Bold);
   readValuesApart(values);
-  // Each angle's name stands within its arc or beyond it, clear of the circle, the lines and the
+  // Each angle's name stands inside the angle it names, clear of the circle, the lines and the
   // other names.
   const QPointF left(400, 135), right(600, 135), top(p.x, p.y);
   LabelPlacer names(QRectF(300, 2, 395, 235));
-  names.place(left, PageDirection(a / 2, ScaleY), 18, QStringLiteral("a") + deg, 12);
+  // Each name keeps within the shorter of its angle's sides: the first side, the second (200 sin a),
+  // the diameter and the tangent's upper half (75).
+  const double first = 200 * CosDegrees(a), second = 200 * SinDegrees(a);
+  NameInsideAngle(names, left, {0, a, first}, QStringLiteral("a") + deg, 12);
   if (triangle) {
-    names.place(top, PageDirection(a + 225, ScaleY), 18, QStringLiteral("b") + deg, 9);
-    names.place(right, PageDirection(180 - c / 2, ScaleY), 18, QStringLiteral("c") + deg, 5);
+    NameInsideAngle(names, top, {a + 180, a + 270, std::min(first, second)}, QStringLiteral("b") + deg, 9);
+    NameInsideAngle(names, right, {90 + a, 180, second}, QStringLiteral("c") + deg, 5);
   }
-  names.place(left, PageDirection((a + 90) / 2, ScaleY), 18, QStringLiteral("'a") + deg, 3);
+  NameInsideAngle(names, left, {a, 90, std::min<double>(first, 75 * ScaleY)}, QStringLiteral("'a") + deg, 3);
   PrintText(20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."), 6, 8, Bold);
   PrintText(20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."), 1, 8, Bold);
   PrintText(20, 275, QStringLiteral("Angle b always 90") + deg, 9, 8, Bold);

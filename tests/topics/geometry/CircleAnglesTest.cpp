@@ -507,6 +507,49 @@ TEST_F(CircleAnglesTest, ArcsFromTypedAnglesAtZeroStartAtOneDegree) {
   EXPECT_EQ(arcAt(subtended.Picture1->picture(), 500, 172.8, 12), nullptr);
 }
 
+// The chord's angle is named inside it, between the two radii: "ø" stood left of the centre, in
+// the rest of the turn.
+TEST_F(CircleAnglesTest, TheChordsAngleIsNamedInsideIt) {
+  for (const double angle : {35.0, 90.0, 150.0}) {
+    SCOPED_TRACE(angle);
+    CircleAngles& w = open(2);
+    type(w, 1, QString::number(angle));
+    const zv::DrawCall name = textCall(w, kAngle);
+    const double towards =
+        zv::DirectionTo(QPointF(500, 150 * 1.28), QPointF((name.x + name.x2) / 2, (name.y + name.y2) / 2));
+    EXPECT_LT(towards, angle);
+  }
+}
+
+// Each angle of the circle theorem is named inside the angle it names: "a°" and "c°" stood under
+// the diameter, beside the angles above it, and "b°" outside the triangle.
+TEST_F(CircleAnglesTest, EachTheoremAngleIsNamedInsideIt) {
+  for (const double a : {30.0, 48.0, 60.0}) {
+    SCOPED_TRACE(a);
+    CircleAngles& w = open(9);
+    type(w, 0, QString::number(a));
+    // The corners on the picture (y down): the diameter's ends and the right angle on the circle.
+    const double cy = 135 * 1.28, cosA = zv::CosDegrees(a), sinA = zv::SinDegrees(a);
+    const QPointF left(400, cy), right(600, cy), top(400 + 200 * cosA * cosA, cy - 200 * sinA * cosA);
+    const struct {
+      QString name;
+      QPointF vertex;
+      double from, to;
+    } angles[] = {{"a" + kDeg, left, 0, a},
+                  {"'a" + kDeg, left, a, 90},
+                  {"b" + kDeg, top, a + 180, a + 270},
+                  {"c" + kDeg, right, 90 + a, 180}};
+    for (const auto& angle : angles) {
+      SCOPED_TRACE(angle.name.toStdString());
+      const zv::DrawCall name = textCall(w, angle.name);
+      const QPointF middle((name.x + name.x2) / 2, (name.y + name.y2) / 2);
+      const double towards = zv::DirectionTo(angle.vertex, middle);
+      EXPECT_LT(zv::SweepAnticlockwise(angle.from, towards), zv::SweepAnticlockwise(angle.from, angle.to))
+          << towards;
+    }
+  }
+}
+
 // The random radius is worked as the page writes it, to two decimals: π × R² at the R written
 // gives the area written.
 TEST_F(CircleAnglesTest, TheSectorAreaIsWorkedFromTheRadiusWritten) {
@@ -552,16 +595,41 @@ TEST_F(CircleAnglesTest, TheValuesBesideTheDiscAreReadAsLinesOfTheirOwn) {
 }
 
 // The segment area's sector rule and working have one blank before "=" ("Sector Area  =" had two),
-// and the rule's "× pi × r²" stands clear of the fraction's "360", as on the sector page.
+// and the rule's "× π × r²" stands clear of the fraction's "360", as on the sector page.
 TEST_F(CircleAnglesTest, TheSegmentsSectorRuleIsSetAsTheSectorPagesIs) {
   CircleAngles& w = open(7);
   EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("Sector Area =")));
   EXPECT_TRUE(calcTexts(w).contains(QStringLiteral("Sector Area =")));
   const zv::DrawCall* over = zv::test::FindText(w.Picture1->picture(), QStringLiteral("360"));
   const zv::DrawCall* rest =
-      zv::test::FindText(w.Picture1->picture(), kTimes + " pi " + kTimes + " r" + kSquared);
+      zv::test::FindText(w.Picture1->picture(), kTimes + " " + kPiSign + " " + kTimes + " r" + kSquared);
   ASSERT_TRUE(over && rest);
   EXPECT_GE(rest->x - over->x2, 8);
+}
+
+// The rules beside the figures write π as their workings do, never the word "pi" ("Area = pi × r²");
+// the editor's example keeps "pi (a) = 3.142", the name it is typed under.
+TEST_F(CircleAnglesTest, TheRulesWritePiAsTheWorkingsDo) {
+  const QString x = kSpacedTimes, pi = kPiSign;
+  const struct {
+    const char* name;
+    int32_t subTopic;
+    QString rule;
+  } cases[] = {
+      {"CircleArea", 1, "Area = " + pi + x + "r" + kSquared + "  or " + pi + x + "(d" + x + ".5)" + kSquared},
+      {"Circumference", 5, "Circumference = 2" + x + pi + x + "r. where r is the radius."},
+      {"ArcLength", 5, kTimes + " 2" + x + pi + x + "r"},
+      {"SegmentsSector", 7, kTimes + " " + pi + x + "r" + kSquared},
+      {"TotalCircleArea", 8, "Total circle area = " + pi + x + "r" + kSquared},
+      {"Sector", 8, kTimes + " " + pi + x + "r" + kSquared},
+  };
+  static const QRegularExpression word(QStringLiteral("\\bpi\\b(?! \\(a\\) = )"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList texts = pageTexts(open(c.subTopic));
+    EXPECT_TRUE(texts.contains(c.rule)) << texts.join(" | ").toStdString();
+    for (const QString& t : texts) EXPECT_FALSE(t.contains(word)) << t.toStdString();
+  }
 }
 
 TEST_F(CircleAnglesTest, NotesFollowTheSubTopic) {
