@@ -659,13 +659,14 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(20, 60, QStringLiteral("angle b = ") + SupplementText(a).trimmed(), 2, 8, Bold);
   if (exactD) {
     const double d = Round(*exactD, 2);
-    // "≈" where the two decimals round the angle.
-    PrintText(20, 80,
-              QStringLiteral("angle c") + ResultSign(180.0 - *exactD, AngleText(180.0 - d)) +
-                  AngleText(180.0 - d).trimmed(),
-              12, 8, Bold);
-    PrintText(20, 100, QStringLiteral("angle d") + ResultSign(*exactD, AngleText(d)) + AngleText(d).trimmed(),
-              5, 8, Bold);
+    // "≈" where the two decimals round the angle; c is 180 less d, so that its two decimals hold
+    // exactly where d's do. A trapezium with a height has neither 0 nor 180 degrees at d: a side
+    // so long that d's double reaches them is about them.
+    const bool within = *exactD > 0 && *exactD < 180;
+    const QString sign =
+        within ? ResultSign(*exactD, AngleText(d)) : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+    PrintText(20, 80, QStringLiteral("angle c") + sign + AngleText(180.0 - d).trimmed(), 12, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle d") + sign + AngleText(d).trimmed(), 5, 8, Bold);
   }
   if (k > 0) {
     drawTrapeziumArcs(figure, a);

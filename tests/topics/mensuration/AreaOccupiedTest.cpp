@@ -981,6 +981,10 @@ TEST_F(AreaOccupiedTest, TrapeziumAnglesAreRoundedNotCut) {
        {{2, "28"}, {3, "90"}},
        {"angle a = 90°", "angle b = 90°", "angle c = 90°", "angle d = 90°"}},
       {"ObtuseD", 1, {{2, "40"}, {3, "80"}}, {"angle c ≈ 51.07°", "angle d ≈ 128.93°"}},
+      // A side so long that the angles' doubles reach 0 and 180: a trapezium with a height has
+      // neither ("= 0°" and "= 180°" were written).
+      {"LongestBase", 1, {{0, "3.402823 × 10³⁸"}}, {"angle c ≈ 180°", "angle d ≈ 0°"}},
+      {"LongestTop", 1, {{2, "3.402823 × 10³⁸"}}, {"angle c ≈ 0°", "angle d ≈ 180°"}},
   };
   for (const zv::test::PageCase& c : cases) {
     SCOPED_TRACE(c.name);
