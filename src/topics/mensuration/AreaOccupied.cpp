@@ -395,7 +395,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   PrintText(20, 30, QStringLiteral("angle a = ") + TypedAngleText(a).trimmed(), 3, 8, Bold);
   PrintText(20, 50, QStringLiteral("angle b = ") + SupplementText(a).trimmed(), 2, 8, Bold);
   PrintText(20, 70, QStringLiteral("angle c = ") + TypedAngleText(a).trimmed(), 12, 8, Bold);
-  PrintText(20, 90, QStringLiteral("angle d = ") + SupplementText(a), 5, 8, Bold);
+  PrintText(20, 90, QStringLiteral("angle d = ") + SupplementText(a).trimmed(), 5, 8, Bold);
   if (k > 0)
     drawParallelogramFigure(left, k * ShapeBase, k * s, a);
   else

@@ -97,7 +97,8 @@ TEST_F(AreaOccupiedTest, DefaultPagesShowTheirResults) {
   const Case cases[] = {
       {"Parallelogram",
        0,
-       {"≈ 12.12cm", "Area ≈ 339.48cm²", "angle b = 120°"},
+       // (Angle d stood a blank further from its "=" than angle b.)
+       {"≈ 12.12cm", "Area ≈ 339.48cm²", "angle b = 120°", "angle d = 120°"},
        // The height as worked, Sin(60) × 14: its double's digits 12.124355652982143 are not it.
        {"Area = 28 × Sin(60) × 14 ≈ 339.48cm²"}},
       {"Trapezium",
