@@ -66,6 +66,25 @@ QString exactAreaResult(double area, const std::optional<ExactDecimal>& exact) {
   return exact ? exactAreaResult(area, *exact) : ResultSign(area) + WorkedAreaText(area);
 }
 
+// What a page writes after an area's name where the area is past the largest number it writes,
+// and what its working writes after the working.
+const QString TooLargeToWrite = QStringLiteral(": too large to write.");
+const QString WorkingTooLargeToWrite = QStringLiteral(" is too large to write.");
+
+// An area after its name: its sign and figure, or that it is too large to write.
+QString areaOrTooLarge(const std::optional<double>& area) {
+  return area ? UnitResult(AreaText, *area) : TooLargeToWrite;
+}
+// The end of an area's working in square centimetres alone, or that it is too large to write.
+QString areaInCmOrTooLarge(const std::optional<double>& area) {
+  return area ? ResultSign(*area) + ValueText(*area) + QStringLiteral("cm") + SquaredSign()
+              : WorkingTooLargeToWrite;
+}
+// The end of an area's working: its sign and worked figure, or that it is too large to write.
+QString workedAreaOrTooLarge(const std::optional<double>& area) {
+  return area ? ResultSign(*area) + WorkedAreaText(*area) : WorkingTooLargeToWrite;
+}
+
 // A height worked from the typed angle and side: "Sin(60) × 14".
 QString heightWorking(double angle, double side) {
   return QStringLiteral("Sin(") + TypedValueText(angle) + QStringLiteral(")") + Times() +
@@ -395,7 +414,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   PrintText(20, 30, QStringLiteral("angle a = ") + TypedAngleText(a).trimmed(), 3, 8, Bold);
   PrintText(20, 50, QStringLiteral("angle b = ") + SupplementText(a).trimmed(), 2, 8, Bold);
   PrintText(20, 70, QStringLiteral("angle c = ") + TypedAngleText(a).trimmed(), 12, 8, Bold);
-  PrintText(20, 90, QStringLiteral("angle d = ") + SupplementText(a), 5, 8, Bold);
+  PrintText(20, 90, QStringLiteral("angle d = ") + SupplementText(a).trimmed(), 5, 8, Bold);
   if (k > 0)
     drawParallelogramFigure(left, k * ShapeBase, k * s, a);
   else
@@ -659,13 +678,14 @@ void AreaOccupied::TrapeziumAreaPage() {
   PrintText(20, 60, QStringLiteral("angle b = ") + SupplementText(a).trimmed(), 2, 8, Bold);
   if (exactD) {
     const double d = Round(*exactD, 2);
-    // "≈" where the two decimals round the angle.
-    PrintText(20, 80,
-              QStringLiteral("angle c") + ResultSign(180.0 - *exactD, AngleText(180.0 - d)) +
-                  AngleText(180.0 - d).trimmed(),
-              12, 8, Bold);
-    PrintText(20, 100, QStringLiteral("angle d") + ResultSign(*exactD, AngleText(d)) + AngleText(d).trimmed(),
-              5, 8, Bold);
+    // "≈" where the two decimals round the angle; c is 180 less d, so that its two decimals hold
+    // exactly where d's do. A trapezium with a height has neither 0 nor 180 degrees at d: a side
+    // so long that d's double reaches them is about them.
+    const bool within = *exactD > 0 && *exactD < 180;
+    const QString sign =
+        within ? ResultSign(*exactD, AngleText(d)) : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+    PrintText(20, 80, QStringLiteral("angle c") + sign + AngleText(180.0 - d).trimmed(), 12, 8, Bold);
+    PrintText(20, 100, QStringLiteral("angle d") + sign + AngleText(d).trimmed(), 5, 8, Bold);
   }
   if (k > 0) {
     drawTrapeziumArcs(figure, a);
@@ -832,14 +852,16 @@ void AreaOccupied::AnnulusAreaPage() {
   setPageCaption(QStringLiteral("Annulus Area."));
   Calcbox->setHeightPx(148);
   const double ra = OuterRadius, rb = InnerRadius;
-  const std::optional<AnnulusValues> v = Derive<AnnulusValues>([&] { return Annulus(ra, rb); });
+  // Each area on its own: one past the largest number a page writes is said in words, the others
+  // written.
+  const std::optional<double> outer = Derive([&] { return CircleArea(ra); });
+  const std::optional<double> inner = Derive([&] { return CircleArea(rb); });
+  const std::optional<double> ring = Derive([&] { return Annulus(ra, rb).ring; });
   PrintText(20, 40, QStringLiteral("Outer radius Ra = ") + TypedLengthText(ra), 9, 8, Bold);
   PrintText(20, 60, QStringLiteral("Inner radius Rb = ") + TypedLengthText(rb), 12, 8, Bold);
-  if (v) {
-    PrintText(20, 80, QStringLiteral("Area within A") + UnitResult(AreaText, v->outer), 2, 8, Bold);
-    PrintText(20, 100, QStringLiteral("Area within B") + UnitResult(AreaText, v->inner), 3, 8, Bold);
-    PrintText(20, 120, QStringLiteral("Annulus area") + UnitResult(AreaText, v->ring), 8, 8, Bold);
-  }
+  PrintText(20, 80, QStringLiteral("Area within A") + areaOrTooLarge(outer), 2, 8, Bold);
+  PrintText(20, 100, QStringLiteral("Area within B") + areaOrTooLarge(inner), 3, 8, Bold);
+  PrintText(20, 120, QStringLiteral("Annulus area") + areaOrTooLarge(ring), 8, 8, Bold);
 
   // The radii together span 150 units, the outer one at most 120: its circle about (400, 125)
   // keeps 5 units clear of the page's top.
@@ -869,22 +891,20 @@ void AreaOccupied::AnnulusAreaPage() {
       {QStringLiteral("(c") + Times() + QStringLiteral("a ^ 2) - (c") + Times() + QStringLiteral("b ^ 2)")});
 
   beginCalcPage();
-  if (!v) return;
   const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
-  CalcLine(10, 25,
-           QStringLiteral("Area within A = ") + pi + Times() + PoweredText(TypedValueText(ra)) +
-               SquaredSign() + ResultSign(v->outer) + ValueText(v->outer) + QStringLiteral("cm") +
-               SquaredSign());
-  CalcLine(10, 50,
-           QStringLiteral("Area within B = ") + pi + Times() + PoweredText(TypedValueText(rb)) +
-               SquaredSign() + ResultSign(v->inner) + ValueText(v->inner) + QStringLiteral("cm") +
-               SquaredSign());
-  CalcLineWithinPage(10, 75,
+  // A line too long for the page goes on a row lower, and the lines after it with it.
+  int16_t y =
+      CalcLineWithinPage(10, 25,
+                         QStringLiteral("Area within A = ") + pi + Times() + PoweredText(TypedValueText(ra)) +
+                             SquaredSign() + areaInCmOrTooLarge(outer));
+  y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
+                         QStringLiteral("Area within B = ") + pi + Times() + PoweredText(TypedValueText(rb)) +
+                             SquaredSign() + areaInCmOrTooLarge(inner));
+  CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      // The two areas as worked, with π: their two-decimal figures would not give it.
                      QStringLiteral("Annulus area = ") + pi + Times() + PoweredText(TypedValueText(ra)) +
                          SquaredSign() + QStringLiteral(" - ") + pi + Times() +
-                         PoweredText(TypedValueText(rb)) + SquaredSign() + ResultSign(v->ring) +
-                         WorkedAreaText(v->ring));
+                         PoweredText(TypedValueText(rb)) + SquaredSign() + workedAreaOrTooLarge(ring));
 }
 
 namespace {
@@ -928,15 +948,16 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   setPageCaption(QStringLiteral("Cylinder Surface Area."));
   Calcbox->setHeightPx(148);
   const double r = CylinderRadius, length = CylinderLength;
-  const std::optional<CylinderSurfaceValues> v =
-      Derive<CylinderSurfaceValues>([&] { return CylinderSurface(r, length); });
+  // Each area on its own: one past the largest number a page writes is said in words, the others
+  // written.
+  const std::optional<double> end = Derive([&] { return CircleArea(r); });
+  const std::optional<double> curved = Derive([&] { return CylinderCurvedArea(r, length); });
+  const std::optional<double> total = Derive([&] { return CylinderSurface(r, length).total; });
   PrintText(20, 40, QStringLiteral("radius = ") + TypedLengthText(r), 12, 8, Bold);
   PrintText(20, 60, QStringLiteral("length = ") + TypedLengthText(length), 9, 8, Bold);
-  if (v) {
-    PrintText(20, 100, QStringLiteral("End Area") + UnitResult(AreaText, v->end), 3, 8, Bold);
-    PrintText(20, 120, QStringLiteral("Curved area") + UnitResult(AreaText, v->curved), 6, 8, Bold);
-    PrintText(20, 140, QStringLiteral("Total surface area") + UnitResult(AreaText, v->total), 1, 8, Bold);
-  }
+  PrintText(20, 100, QStringLiteral("End Area") + areaOrTooLarge(end), 3, 8, Bold);
+  PrintText(20, 120, QStringLiteral("Curved area") + areaOrTooLarge(curved), 6, 8, Bold);
+  PrintText(20, 140, QStringLiteral("Total surface area") + areaOrTooLarge(total), 1, 8, Bold);
 
   drawCylinderFigure(r, length);
 
@@ -964,23 +985,20 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
                   QStringLiteral("2)"));
 
   beginCalcPage();
-  if (!v) return;
   const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   // A line too long for the page goes on a row lower, and the lines after it with it.
-  int16_t y =
-      CalcLineWithinPage(10, 25,
-                         QStringLiteral("End Area = ") + pi + Times() + TypedValueText(r) + SquaredSign() +
-                             ResultSign(v->end) + ValueText(v->end) + QStringLiteral("cm") + SquaredSign());
+  int16_t y = CalcLineWithinPage(10, 25,
+                                 QStringLiteral("End Area = ") + pi + Times() + TypedValueText(r) +
+                                     SquaredSign() + areaInCmOrTooLarge(end));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Curved area = 2") + Times() + pi + Times() + TypedValueText(r) +
-                             Times() + TypedValueText(length) + ResultSign(v->curved) +
-                             WorkedAreaText(v->curved));
+                             Times() + TypedValueText(length) + workedAreaOrTooLarge(curved));
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      // The two areas as worked, with π: their two-decimal figures would not add up to it.
                      QStringLiteral("Total surface area = 2") + Times() + pi + Times() + TypedValueText(r) +
                          Times() + TypedValueText(length) + QStringLiteral(" + (") + pi + Times() +
                          PoweredText(TypedValueText(r)) + SquaredSign() + Times() + QStringLiteral("2)") +
-                         ResultSign(v->total) + WorkedAreaText(v->total));
+                         workedAreaOrTooLarge(total));
 }
 
 // --- Pyramid net ---
@@ -1039,7 +1057,11 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   setPageCaption(QStringLiteral("Pyramid Net and Surface Area."));
   Calcbox->setHeightPx(148);
   const double b = ShapeBase, h = ShapeHeight;
-  const std::optional<PyramidNetValues> v = Derive<PyramidNetValues>([&] { return PyramidNet(b, h); });
+  // Each area on its own: one past the largest number a page writes is said in words, the others
+  // written.
+  const std::optional<double> base = Derive([&] { return PyramidNetBase(b); });
+  const std::optional<double> triangle = Derive([&] { return PyramidNetTriangle(b, h); });
+  const std::optional<double> surface = Derive([&] { return PyramidNet(b, h).surface; });
   // The height worked is each side triangle's own, as the net draws it, not the pyramid's vertical
   // height from its apex to its base.
   PrintText(20, 30, QStringLiteral("base side = ") + TypedLengthText(b), 1, 8, Bold);
@@ -1050,13 +1072,14 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
   const ExactDecimal exactTriangle = exactSide * ExactDecimal::Of(h) * ExactDecimal::Of(0.5);
   const ExactDecimal exactSurface = exactBase + exactTriangle * ExactDecimal::Whole(4);
 
-  if (v) {
-    PrintText(20, 180, QStringLiteral("Area base") + areaResult(v->base, exactBase), 12, 8, Bold);
-    PrintText(20, 200,
-              QStringLiteral("Area of triangle a, b, c or d") + areaResult(v->triangle, exactTriangle), 2, 8,
-              Bold);
-    PrintText(20, 220, QStringLiteral("Surface area") + areaResult(v->surface, exactSurface), 5, 8, Bold);
-  }
+  const auto exactOrTooLarge = [](const std::optional<double>& area, const ExactDecimal& exact) {
+    return area ? areaResult(*area, exact) : TooLargeToWrite;
+  };
+  PrintText(20, 180, QStringLiteral("Area base") + exactOrTooLarge(base, exactBase), 12, 8, Bold);
+  PrintText(20, 200,
+            QStringLiteral("Area of triangle a, b, c or d") + exactOrTooLarge(triangle, exactTriangle), 2, 8,
+            Bold);
+  PrintText(20, 220, QStringLiteral("Surface area") + exactOrTooLarge(surface, exactSurface), 5, 8, Bold);
 
   drawPyramidNet(b, h);
 
@@ -1070,15 +1093,22 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
                 {QStringLiteral("b * b + b / 2 * a * 4")});
 
   beginCalcPage();
-  if (!v) return;
+  const auto workedOrTooLarge = [](const std::optional<double>& area, const ExactDecimal& exact) {
+    return area ? exactAreaResult(*area, exact) : WorkingTooLargeToWrite;
+  };
   // A line too long for the page goes on a row lower, and the lines after it with it.
   int16_t y = CalcLineWithinPage(10, 15,
                                  QStringLiteral("Area base = ") + TypedValueText(b) + Times() +
-                                     TypedValueText(b) + exactAreaResult(v->base, exactBase));
+                                     TypedValueText(b) + workedOrTooLarge(base, exactBase));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Area triangle a, b, c or d = (") + TypedValueText(b) +
                              QLatin1Char(' ') + DivideSign() + QStringLiteral(" 2)") + Times() +
-                             TypedValueText(h) + exactAreaResult(v->triangle, exactTriangle));
+                             TypedValueText(h) + workedOrTooLarge(triangle, exactTriangle));
+  // A term too large to write leaves no sum to write either.
+  if (!base || !triangle) {
+    CalcLine(10, static_cast<int16_t>(y + 25), QStringLiteral("Surface area") + WorkingTooLargeToWrite);
+    return;
+  }
   // The two areas with every digit they hold, so that their sum holds as written; one too long for
   // the row rounded, and the sum then only about them.
   bool exactTerms = true;
@@ -1088,13 +1118,13 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     exactTerms = false;
     return ValueText(area);
   };
-  const QString baseTerm = term(v->base, exactBase), triangleTerm = term(v->triangle, exactTriangle);
+  const QString baseTerm = term(*base, exactBase), triangleTerm = term(*triangle, exactTriangle);
   CalcLineWithinPage(
       10, static_cast<int16_t>(y + 25),
       QStringLiteral("Surface area") +
           (exactTerms ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
           baseTerm + QStringLiteral(" + (") + triangleTerm + Times() + QStringLiteral("4)") +
-          exactAreaResult(v->surface, exactSurface));
+          workedOrTooLarge(surface, exactSurface));
 }
 
 }  // namespace zv

@@ -42,15 +42,25 @@ AnnulusValues Annulus(double outerRadius, double innerRadius) {
   return {outer, inner, checkedWithinSingle(static_cast<double>(outer) - inner)};
 }
 
+double CylinderCurvedArea(double radius, double length) {
+  return checkedWithinSingle(radius * (2.0 * Pi) * length);
+}
+
 CylinderSurfaceValues CylinderSurface(double radius, double length) {
   const double end = CircleArea(radius);
-  const double curved = checkedWithinSingle(radius * (2.0 * Pi) * length);
+  const double curved = CylinderCurvedArea(radius, length);
   return {end, curved, checkedWithinSingle(static_cast<double>(end) * 2.0 + curved)};
 }
 
+double PyramidNetBase(double side) { return checkedWithinSingle(square(side)); }
+
+double PyramidNetTriangle(double side, double height) {
+  return checkedWithinSingle(static_cast<double>(checkedWithinSingle(side / 2.0)) * height);
+}
+
 PyramidNetValues PyramidNet(double side, double height) {
-  const double base = checkedWithinSingle(square(side));
-  const double triangle = checkedWithinSingle(static_cast<double>(checkedWithinSingle(side / 2.0)) * height);
+  const double base = PyramidNetBase(side);
+  const double triangle = PyramidNetTriangle(side, height);
   // The total itself, not its text read back: past fifteen digits that text keeps only seven.
   return {base, triangle, checkedWithinSingle(square(side) + side / 2.0 * height * 4.0)};
 }

@@ -36,12 +36,20 @@ struct AnnulusValues {
 };
 AnnulusValues Annulus(double outerRadius, double innerRadius);
 
+// r × 2pi × length.
+double CylinderCurvedArea(double radius, double length);
+
 struct CylinderSurfaceValues {
   double end;     // r² × pi
   double curved;  // r × 2pi × length
   double total;   // end × 2 + curved
 };
 CylinderSurfaceValues CylinderSurface(double radius, double length);
+
+// side², the net's base.
+double PyramidNetBase(double side);
+// side / 2 × height, each of its triangles.
+double PyramidNetTriangle(double side, double height);
 
 struct PyramidNetValues {
   double base;      // side²

@@ -326,8 +326,9 @@ void Volume::ConeVolumePage() {
     if (const auto x = Whole(PenPosition().x + 2)) DrawWedgeRight(*x, static_cast<int16_t>(y0), 1, 7);
     if (const auto x = Whole(x0 - drawnR - 5))
       PrintTextRight(*x, static_cast<int16_t>(y0 - 5), QStringLiteral("radius."), 1, 8, Regular);
-    // A mark too short for its label has the label to its right.
-    DrawHeightMark(x0 + drawnR + 10, y0, h / 2 - 8, 12, 0,
+    // The mark spans the height, its two segments and the 15 between them (never below the base);
+    // a mark too short for its label has the label to its right.
+    DrawHeightMark(x0 + drawnR + 10, y0, std::max(0.0, (h - 15) / 2), 12, 0,
                    MarkLabel{QStringLiteral("vertical height"), MarkAside::Right}, -1, -1);
     DrawLine(2, x0 + drawnR + 10, y0 - h, 0, -drawnR, 0, 8, QString());
   }

@@ -97,7 +97,8 @@ TEST_F(AreaOccupiedTest, DefaultPagesShowTheirResults) {
   const Case cases[] = {
       {"Parallelogram",
        0,
-       {"≈ 12.12cm", "Area ≈ 339.48cm²", "angle b = 120°"},
+       // (Angle d stood a blank further from its "=" than angle b.)
+       {"≈ 12.12cm", "Area ≈ 339.48cm²", "angle b = 120°", "angle d = 120°"},
        // The height as worked, Sin(60) × 14: its double's digits 12.124355652982143 are not it.
        {"Area = 28 × Sin(60) × 14 ≈ 339.48cm²"}},
       {"Trapezium",
@@ -981,6 +982,10 @@ TEST_F(AreaOccupiedTest, TrapeziumAnglesAreRoundedNotCut) {
        {{2, "28"}, {3, "90"}},
        {"angle a = 90°", "angle b = 90°", "angle c = 90°", "angle d = 90°"}},
       {"ObtuseD", 1, {{2, "40"}, {3, "80"}}, {"angle c ≈ 51.07°", "angle d ≈ 128.93°"}},
+      // A side so long that the angles' doubles reach 0 and 180: a trapezium with a height has
+      // neither ("= 0°" and "= 180°" were written).
+      {"LongestBase", 1, {{0, "3.402823 × 10³⁸"}}, {"angle c ≈ 180°", "angle d ≈ 0°"}},
+      {"LongestTop", 1, {{2, "3.402823 × 10³⁸"}}, {"angle c ≈ 0°", "angle d ≈ 180°"}},
   };
   for (const zv::test::PageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1009,6 +1014,31 @@ TEST_F(AreaOccupiedTest, AnAreaPastTheRangeIsSaidInWords) {
        {{0, largest}, {1, largest}},
        {"Area: too large to write."},
        {"Area is too large to write."}},
+      // The annulus, the cylinder and the net left out every area, the one that could be written
+      // too, and their calculations page stood empty.
+      {"Annulus",
+       3,
+       {{0, largest}},
+       {"Area within A: too large to write.", "Area within B ≈ 1520.53cm²",
+        "Annulus area: too large to write."},
+       {"Area within A = π × (3.402823 × 10³⁸)² is too large to write.",
+        "Area within B = π × 22² ≈ 1520.53cm²",
+        "Annulus area = π × (3.402823 × 10³⁸)² - π × 22² is too large to write."}},
+      {"CylinderLength",
+       4,
+       {{1, largest}},
+       {"End Area ≈ 314.16cm²", "Curved area: too large to write.",
+        "Total surface area: too large to write."},
+       {"End Area = π × 10² ≈ 314.16cm²", "Curved area = 2 × π × 10 × 3.402823 × 10³⁸ is too large to write.",
+        "Total surface area = 2 × π × 10 × 3.402823 × 10³⁸ + (π × 10²", "× 2) is too large to write."}},
+      {"PyramidNetSide",
+       5,
+       {{0, "100000000000000000000"}},
+       {"Area base: too large to write.", "Area of triangle a, b, c or d = 2.15 × 10¹⁷m²",
+        "Surface area: too large to write."},
+       {"Area base = 1 × 10²⁰ × 1 × 10²⁰ is too large to write.",
+        "Area triangle a, b, c or d = (1 × 10²⁰ ÷ 2) × 43 = 2.15 × 10²¹cm²", "= 2.15 × 10¹⁷m²",
+        "Surface area is too large to write."}},
   };
   for (const zv::test::PageCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -266,14 +266,27 @@ TEST_F(VolumeTest, CylinderLengthMarkSpansTheLength) {
   }
 }
 
-// The pyramid's height mark spans the vertical height drawn, from the base's front edge to the
-// apex's level (at 2.2ths of it and the gap it ran past the apex of a low pyramid and short of a
-// tall one's).
-TEST_F(VolumeTest, PyramidHeightMarkSpansTheHeight) {
-  for (const char* height : {"10", "3", "40", "12.345"}) {
-    SCOPED_TRACE(height);
-    Volume& window = open(2);
-    type(window, 1, QString::fromLatin1(height));
+// The pyramid's and the cone's height marks span the vertical height drawn, from the base's front
+// edge to the apex's level (the pyramid's at 2.2ths of it and the gap ran past the apex of a low
+// pyramid and short of a tall one's; the cone's stopped a unit short of its apex, and on a cone
+// lower than 16 units ran below its base).
+TEST_F(VolumeTest, HeightMarkSpansTheHeight) {
+  const struct {
+    const char* name;
+    int subTopic;
+    const char *base, *height;
+    bool spans;  // false: a height shorter than the mark's gap, which only keeps off the base
+  } cases[] = {
+      {"Pyramid", 2, "5", "10", true},     {"PyramidLow", 2, "5", "3", true},
+      {"PyramidTall", 2, "5", "40", true}, {"PyramidDecimals", 2, "5", "12.345", true},
+      {"Cone", 3, "2.5", "10", true},      {"ConeDecimals", 3, "12.345", "12.345", true},
+      {"ConeLow", 3, "99", "20", true},    {"ConeFlat", 3, "99", "5", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Volume& window = open(c.subTopic);
+    type(window, 0, QString::fromLatin1(c.base));
+    type(window, 1, QString::fromLatin1(c.height));
     double apex = 1e9, front = -1e9, markTop = 1e9, markFoot = -1e9;
     for (const DrawCall& line : page(window).calls(DrawKind::Line)) {
       if (line.colour == zv::ColourFromNumber(0)) {
@@ -284,7 +297,7 @@ TEST_F(VolumeTest, PyramidHeightMarkSpansTheHeight) {
         markFoot = std::max({markFoot, line.y, line.y2});
       }
     }
-    EXPECT_NEAR(markTop, apex, 0.5);
+    if (c.spans) EXPECT_NEAR(markTop, apex, 0.5);
     EXPECT_NEAR(markFoot, front, 0.5);
   }
 }
