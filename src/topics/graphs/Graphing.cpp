@@ -65,6 +65,23 @@ std::vector<std::vector<QVariant>> chartRows(int16_t xRange, Series series) {
   return data;
 }
 
+// The right side of y = mx + c as mathematics writes it, each value as typed: "(0.45 × x) - 4",
+// not "+ (-4)"; a gradient of 1 or -1 as "x" or "-x", one of 0 and a c of 0 left out ("y = -4",
+// "y = 0.45 × x", "y = 0").
+QString straightLineText(double m, double c) {
+  const QString sign = m < 0 ? QStringLiteral("-") : QString();
+  const bool times = m != 0 && std::fabs(m) != 1;
+  const QString product =
+      m == 0  ? QString()
+      : times ? sign + TypedValueText(std::fabs(m)) + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" x")
+              : sign + QStringLiteral("x");
+  if (c == 0) return product.isEmpty() ? QStringLiteral("0") : product;
+  const QString constant = TypedValueText(std::fabs(c));
+  if (product.isEmpty()) return c < 0 ? QLatin1Char('-') + constant : constant;
+  return (times ? QLatin1Char('(') + product + QLatin1Char(')') : product) +
+         (c < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + constant;
+}
+
 // A dimension mark's label, measured as the mark prints it (size 8, not bold).
 QSizeF markLabelSize(const QString& label) {
   const double width = SubSupWidth(label, 8, Regular);
@@ -404,9 +421,7 @@ void Graphing::StraightLineGraphPage() {
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("m = ") + TypedValueText(m));
   CalcLine(10, 50, QStringLiteral("c = ") + TypedValueText(c));
-  CalcLine(10, 75,
-           QStringLiteral("y = (") + TypedValueText(m) + QLatin1Char(' ') + MultiplySign() +
-               QStringLiteral(" x) + ") + TypedValueText(c));
+  CalcLine(10, 75, QStringLiteral("y = ") + straightLineText(m, c));
 }
 
 void Graphing::QuadraticGraphPage() {

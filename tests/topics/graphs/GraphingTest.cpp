@@ -296,6 +296,29 @@ TEST_F(GraphingTest, EachChartTitlesTheEquationItDrawsWhateverTheSign) {
   }
 }
 
+// The straight line's equation with its values is written as mathematics writes it: a negative
+// c subtracted ("+ (-4)" stood after the product), a gradient of 1 as x, and a gradient or a c of
+// 0 left out; each value as typed.
+TEST_F(GraphingTest, TheStraightLinesEquationIsWrittenWithItsSigns) {
+  const zv::test::PageCase cases[] = {
+      {"Defaults", 3, {}, {}, {"m = 0.45", "c = (-4)", "y = (0.45 " + kTimes + " x) - 4"}, {"+ (-4)"}},
+      {"FallingAboveTheOrigin",
+       3,
+       {{0, "-12.345"}, {1, "2.5"}},
+       {},
+       {"y = (-12.345 " + kTimes + " x) + 2.50"}},
+      {"GradientOne", 3, {{0, "1"}}, {}, {"y = x - 4"}, {kTimes}},
+      {"GradientMinusOne", 3, {{0, "-1"}, {1, "3"}}, {}, {"y = -x + 3"}, {kTimes}},
+      {"Level", 3, {{0, "0"}}, {}, {"y = -4"}, {kTimes}},
+      {"ThroughTheOrigin", 3, {{1, "0"}}, {}, {"y = 0.45 " + kTimes + " x"}, {"+ 0", "- 0"}},
+      {"TheXAxis", 3, {{0, "0"}, {1, "0"}}, {}, {"y = 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::test::RunPageCase<Graphing>(c);
+  }
+}
+
 TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
   struct Case {
     const char* name;
