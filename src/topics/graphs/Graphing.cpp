@@ -307,7 +307,7 @@ void Graphing::DrawJourneyGrid(const QString& caption) {
   for (int i = 9; i <= 17; ++i)
     PrintText(static_cast<int16_t>(60 * i - 500), 310, PlainText(100 * i), 1, 8, Regular);
   PrintText(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4, 8, Regular);
-  PrintText(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1, 8, Regular);
+  PrintText(-20, 385, QStringLiteral("Time scale = 0.2 hours (12 minutes) per square."), 1, 8, Regular);
   PrintTextRight(375, 330, QStringLiteral("Time - Hours (working day)"), 1, 8, Bold);
 }
 
@@ -509,7 +509,7 @@ void Graphing::SimultaneousGraphPage() {
            QStringLiteral("The x and y position, where lines intersect, will satisfy both equations."));
   CalcLine(10, 50, QStringLiteral("y = -x"));
   CalcLine(10, 75, QStringLiteral("y = mx + c"));
-  CalcLine(10, 100, QStringLiteral("Point of Intersect (x , y)"));
+  CalcLine(10, 100, QStringLiteral("Point of intersection (x , y)"));
   // x = -c / (m + 1), in letters and in numbers, then its value. At m = -1 the lines are
   // parallel: m + 1 is 0, x has no value, and the page says so in words.
   PrintFraction(10, 125, 8, QStringLiteral("x = -"), 9, 0, QStringLiteral("c"), QStringLiteral("m + 1"),

@@ -371,9 +371,10 @@ TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
   }
 }
 
+// The point where the lines meet is their point of intersection ("Point of Intersect" before).
 TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone) {
   Graphing& w = open(6);
-  EXPECT_TRUE(InOrder(calcTexts(w), {"Point of Intersect (x , y)", "x = -", "c", "m + 1", "= -", "(-4)",
+  EXPECT_TRUE(InOrder(calcTexts(w), {"Point of intersection (x , y)", "x = -", "c", "m + 1", "= -", "(-4)",
                                      "0.45 + 1", "≈ 2.76", "y = -x ≈ -2.76", "(x , y) ≈ (2.76,-2.76)"}));
   // y is a number, the point a pair: "y = -x" then "= (2.76,-2.76)" made y the point.
   EXPECT_FALSE(calcTexts(w).contains("= (2.76,-2.76)"));
@@ -410,7 +411,7 @@ TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone
     type(w, 1, c.c);
     type(w, 0, "-1");
     const QStringList calc = calcTexts(w);
-    EXPECT_TRUE(InOrder(calc, QStringList{"Point of Intersect (x , y)", "x = -", "c", "m + 1",
+    EXPECT_TRUE(InOrder(calc, QStringList{"Point of intersection (x , y)", "x = -", "c", "m + 1",
                                           ", and m + 1 = (-1) + 1 = 0."} +
                                   c.said));
     EXPECT_EQ(calc.last(), c.said.last());
@@ -769,6 +770,9 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
               QStringList());
     EXPECT_TRUE(NoNumberFaults(w));
   }
+  // The scales in words, as the distance's is written ("0.2hours (12mins)" before).
+  EXPECT_TRUE(InOrder(pageTexts(open(9)), {"Distance scale = 10 miles per square.",
+                                           "Time scale = 0.2 hours (12 minutes) per square."}));
 }
 
 // No time passed has no speed: it was worked over a sixtieth of an hour ("Speed = 38 miles over
