@@ -220,10 +220,10 @@ TEST_F(ReadingTheWorkingTest, AChartPageReadsItsRangesKeyPointsAndEquation) {
                              "at x = 0, y = -4",          "y = 0 at x = 8.89",  "lowest y = -49 at x = -100",
                              "highest y = 41 at x = 100", "m = 0.45",           "c = (-4)"};
   EXPECT_TRUE(InOrder(spoken, shown)) << spoken.join('|').toStdString();
-  EXPECT_TRUE(spoken.contains("y = (0.45 times x) + (-4)")) << spoken.join('|').toStdString();
+  EXPECT_TRUE(spoken.contains("y = (0.45 times x) - 4")) << spoken.join('|').toStdString();
   const QStringList lines = copied();
   EXPECT_TRUE(InOrder(lines, shown)) << lines.join('|').toStdString();
-  EXPECT_TRUE(lines.contains("y = (0.45 \u00D7 x) + (-4)")) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains("y = (0.45 \u00D7 x) - 4")) << lines.join('|').toStdString();
 }
 
 // Each column of the subtraction stays whole: the example column is not read into the working.

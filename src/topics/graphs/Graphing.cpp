@@ -65,6 +65,23 @@ std::vector<std::vector<QVariant>> chartRows(int16_t xRange, Series series) {
   return data;
 }
 
+// The right side of y = mx + c as mathematics writes it, each value as typed: "(0.45 × x) - 4",
+// not "+ (-4)"; a gradient of 1 or -1 as "x" or "-x", one of 0 and a c of 0 left out ("y = -4",
+// "y = 0.45 × x", "y = 0").
+QString straightLineText(double m, double c) {
+  const QString sign = m < 0 ? QStringLiteral("-") : QString();
+  const bool times = m != 0 && std::fabs(m) != 1;
+  const QString product =
+      m == 0  ? QString()
+      : times ? sign + TypedValueText(std::fabs(m)) + QLatin1Char(' ') + MultiplySign() + QStringLiteral(" x")
+              : sign + QStringLiteral("x");
+  if (c == 0) return product.isEmpty() ? QStringLiteral("0") : product;
+  const QString constant = TypedValueText(std::fabs(c));
+  if (product.isEmpty()) return c < 0 ? QLatin1Char('-') + constant : constant;
+  return (times ? QLatin1Char('(') + product + QLatin1Char(')') : product) +
+         (c < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + constant;
+}
+
 // A dimension mark's label, measured as the mark prints it (size 8, not bold).
 QSizeF markLabelSize(const QString& label) {
   const double width = SubSupWidth(label, 8, Regular);
@@ -290,7 +307,7 @@ void Graphing::DrawJourneyGrid(const QString& caption) {
   for (int i = 9; i <= 17; ++i)
     PrintText(static_cast<int16_t>(60 * i - 500), 310, PlainText(100 * i), 1, 8, Regular);
   PrintText(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4, 8, Regular);
-  PrintText(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1, 8, Regular);
+  PrintText(-20, 385, QStringLiteral("Time scale = 0.2 hours (12 minutes) per square."), 1, 8, Regular);
   PrintTextRight(375, 330, QStringLiteral("Time - Hours (working day)"), 1, 8, Bold);
 }
 
@@ -404,9 +421,7 @@ void Graphing::StraightLineGraphPage() {
   beginCalcPage();
   CalcLine(10, 25, QStringLiteral("m = ") + TypedValueText(m));
   CalcLine(10, 50, QStringLiteral("c = ") + TypedValueText(c));
-  CalcLine(10, 75,
-           QStringLiteral("y = (") + TypedValueText(m) + QLatin1Char(' ') + MultiplySign() +
-               QStringLiteral(" x) + ") + TypedValueText(c));
+  CalcLine(10, 75, QStringLiteral("y = ") + straightLineText(m, c));
 }
 
 void Graphing::QuadraticGraphPage() {
@@ -494,7 +509,7 @@ void Graphing::SimultaneousGraphPage() {
            QStringLiteral("The x and y position, where lines intersect, will satisfy both equations."));
   CalcLine(10, 50, QStringLiteral("y = -x"));
   CalcLine(10, 75, QStringLiteral("y = mx + c"));
-  CalcLine(10, 100, QStringLiteral("Point of Intersect (x , y)"));
+  CalcLine(10, 100, QStringLiteral("Point of intersection (x , y)"));
   // x = -c / (m + 1), in letters and in numbers, then its value. At m = -1 the lines are
   // parallel: m + 1 is 0, x has no value, and the page says so in words.
   PrintFraction(10, 125, 8, QStringLiteral("x = -"), 9, 0, QStringLiteral("c"), QStringLiteral("m + 1"),

@@ -543,13 +543,19 @@ void SlopeTranslation::TranslationPage() {
 
 void SlopeTranslation::ReflectionPage() {
   setPageCaption(QStringLiteral("Reflection."));
-  // A box across an axis meets its image: then each corner's label is set clear of the boxes.
+  // A box across an axis meets its image, and a label too wide for its box stands beside it, where
+  // an image may be: then the start corner's label too is set clear of the boxes.
   const bool meets = 2 * StartX + BoxWidth > -BoxWidth && 2 * StartX + BoxWidth < BoxWidth;
   const bool meetsX = 2 * StartY - BoxHeight > -BoxHeight && 2 * StartY - BoxHeight < BoxHeight;
-  const bool placed = meets || meetsX;
-  const std::size_t figureFrom = drawStartBox(
-      130, 5, placed,
-      GridReach({StartX + 0.0, StartX + BoxWidth + 0.0, StartY + 0.0, StartY - BoxHeight + 0.0}));
+  const int reach =
+      GridReach({StartX + 0.0, StartX + BoxWidth + 0.0, StartY + 0.0, StartY - BoxHeight + 0.0});
+  const double square = 144.0 / reach;
+  const bool beside =
+      !PlaceBoxLabel(196 + square * StartX, GridRow(130, StartY, square), square * BoxWidth,
+                     square * BoxHeight, ValueText(StartX) + QLatin1Char(',') + ValueText(StartY))
+           .onBox;
+  const bool placed = meets || meetsX || beside;
+  const std::size_t figureFrom = drawStartBox(130, 5, placed, reach);
   const double scale = ScaleY, width = Square * BoxWidth, height = Square * BoxHeight / scale;
   const int32_t mirrorX = -StartX;
   const QString sx = ValueText(StartX), sy = ValueText(StartY), my = ValueText(-static_cast<int32_t>(StartY));
@@ -559,24 +565,20 @@ void SlopeTranslation::ReflectionPage() {
   const double mx = 196 + Square * mirrorX, y = GridRow(130, StartY, Square);
   DrawLine(2, F(mx - width), F(y), 0, F(width), F(height), 12, BoxKind::Outline);
   DrawCross(mx, y, y - 5);
-  if (!placed) PrintTextOnGround(CInt(mx - width), CInt(y), mirrorLabel, 12, 8, Regular);
   PrintText(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + mirrorLabel, 12, 8, Bold);
   // The image in the x axis, reaching up from the mirrored start row.
   const double x = 196 + Square * StartX, my0 = GridRow(130, -StartY, Square);
   DrawLine(2, F(x), F(my0 - height), 0, F(width), F(height), 2, BoxKind::Outline);
-  const QPointF corner = PenPosition();
   DrawCross(x, my0, my0 - 3);
-  if (!placed)
-    PrintTextOnGround(CInt(corner.x() - width), CInt((corner.y() - Square * BoxHeight) / scale), flipLabel, 2,
-                      8, Regular);
   PrintText(410, 120, QStringLiteral("(-x) - x Mirror line = ") + flipLabel, 2, 8, Bold);
-  if (placed) {
-    // Clear of the boxes and their crosses, over the grid.
-    LabelPlacer names(QRectF(2, 2, 336, 320), 2.0, figureFrom);
-    names.placeOnGround({x, y}, 135, 16, sx + QLatin1Char(',') + sy, 9);
-    names.placeOnGround({mx, y}, 45, 16, mirrorLabel, 12);
-    names.placeOnGround({x, my0}, 225, 16, flipLabel, 2);
-  }
+  // Each image's label beside its cross, the corner whose coordinates it writes (the start
+  // corner's mirror image: the top-right corner of the image in the y axis, the lower-left of the
+  // one in the x axis), clear of the boxes and their crosses, over the grid; the start corner's
+  // too where a box meets its image.
+  LabelPlacer names(QRectF(2, 2, 336, 320), 2.0, figureFrom);
+  if (placed) names.placeOnGround({x, y}, 135, 16, sx + QLatin1Char(',') + sy, 9);
+  names.placeOnGround({mx, y}, 45, 16, mirrorLabel, 12);
+  names.placeOnGround({x, my0}, 225, 16, flipLabel, 2);
   PrintParagraph(350, 280, 15,
                  {QStringLiteral("Reflection is a mirror image of object or shape."),
                   QStringLiteral("Axes ") + PlusMinusSign() + QStringLiteral("x and ") + PlusMinusSign() +

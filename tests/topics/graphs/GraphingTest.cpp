@@ -296,6 +296,29 @@ TEST_F(GraphingTest, EachChartTitlesTheEquationItDrawsWhateverTheSign) {
   }
 }
 
+// The straight line's equation with its values is written as mathematics writes it: a negative
+// c subtracted ("+ (-4)" stood after the product), a gradient of 1 as x, and a gradient or a c of
+// 0 left out; each value as typed.
+TEST_F(GraphingTest, TheStraightLinesEquationIsWrittenWithItsSigns) {
+  const zv::test::PageCase cases[] = {
+      {"Defaults", 3, {}, {}, {"m = 0.45", "c = (-4)", "y = (0.45 " + kTimes + " x) - 4"}, {"+ (-4)"}},
+      {"FallingAboveTheOrigin",
+       3,
+       {{0, "-12.345"}, {1, "2.5"}},
+       {},
+       {"y = (-12.345 " + kTimes + " x) + 2.50"}},
+      {"GradientOne", 3, {{0, "1"}}, {}, {"y = x - 4"}, {kTimes}},
+      {"GradientMinusOne", 3, {{0, "-1"}, {1, "3"}}, {}, {"y = -x + 3"}, {kTimes}},
+      {"Level", 3, {{0, "0"}}, {}, {"y = -4"}, {kTimes}},
+      {"ThroughTheOrigin", 3, {{1, "0"}}, {}, {"y = 0.45 " + kTimes + " x"}, {"+ 0", "- 0"}},
+      {"TheXAxis", 3, {{0, "0"}, {1, "0"}}, {}, {"y = 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::test::RunPageCase<Graphing>(c);
+  }
+}
+
 TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
   struct Case {
     const char* name;
@@ -348,9 +371,10 @@ TEST_F(GraphingTest, TheQuadraticTablesStepThroughThirteenPositiveXValues) {
   }
 }
 
+// The point where the lines meet is their point of intersection ("Point of Intersect" before).
 TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone) {
   Graphing& w = open(6);
-  EXPECT_TRUE(InOrder(calcTexts(w), {"Point of Intersect (x , y)", "x = -", "c", "m + 1", "= -", "(-4)",
+  EXPECT_TRUE(InOrder(calcTexts(w), {"Point of intersection (x , y)", "x = -", "c", "m + 1", "= -", "(-4)",
                                      "0.45 + 1", "≈ 2.76", "y = -x ≈ -2.76", "(x , y) ≈ (2.76,-2.76)"}));
   // y is a number, the point a pair: "y = -x" then "= (2.76,-2.76)" made y the point.
   EXPECT_FALSE(calcTexts(w).contains("= (2.76,-2.76)"));
@@ -387,7 +411,7 @@ TEST_F(GraphingTest, SimultaneousLinesMeetAtTheWorkedPointAndParallelLinesAtNone
     type(w, 1, c.c);
     type(w, 0, "-1");
     const QStringList calc = calcTexts(w);
-    EXPECT_TRUE(InOrder(calc, QStringList{"Point of Intersect (x , y)", "x = -", "c", "m + 1",
+    EXPECT_TRUE(InOrder(calc, QStringList{"Point of intersection (x , y)", "x = -", "c", "m + 1",
                                           ", and m + 1 = (-1) + 1 = 0."} +
                                   c.said));
     EXPECT_EQ(calc.last(), c.said.last());
@@ -746,6 +770,9 @@ TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {
               QStringList());
     EXPECT_TRUE(NoNumberFaults(w));
   }
+  // The scales in words, as the distance's is written ("0.2hours (12mins)" before).
+  EXPECT_TRUE(InOrder(pageTexts(open(9)), {"Distance scale = 10 miles per square.",
+                                           "Time scale = 0.2 hours (12 minutes) per square."}));
 }
 
 // No time passed has no speed: it was worked over a sixtieth of an hour ("Speed = 38 miles over

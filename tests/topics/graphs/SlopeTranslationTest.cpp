@@ -472,7 +472,7 @@ TEST_F(SlopeTranslationTest, TheBoxIsTranslatedAndReflectedOnTheGrid) {
       {"ReflectionDefaults",
        5,
        {},
-       {"(-9),(-7)", "9,(-7)", "+y - (-y) Mirror line = 9,(-7)", "(-9),7", "(-x) - x Mirror line = (-9),7",
+       {"(-9),(-7)", "+y - (-y) Mirror line = 9,(-7)", "(-x) - x Mirror line = (-9),7", "9,(-7)", "(-9),7",
         "Reflection is a mirror image of object or shape.",
         "Axes \u00B1x and \u00B1y form the mirror lines."}},
       {"ReflectionFromTheAxis", 5, {{0, "0"}}, {"0,(-7)", "0,(-7)", "0,7"}},
@@ -495,6 +495,57 @@ TEST_F(SlopeTranslationTest, TheBoxIsTranslatedAndReflectedOnTheGrid) {
   w.results();
   EXPECT_EQ(w.StartX, 3);
   EXPECT_EQ(w.InputLabel(0).caption(), "3");
+}
+
+// Each image's label stands at the corner whose coordinates it writes, the start corner's mirror
+// image marked by its cross: the top-right corner of the image in the y axis, the lower-left one of
+// the image in the x axis (they stood at each image's top-left corner, "(-9),7" at (-9, 9)).
+TEST_F(SlopeTranslationTest, EachReflectionsLabelStandsAtTheCornerItNames) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QString start, inY, inX;  // the labels of the start corner and of the images in the y and x axes
+  };
+  const Case cases[] = {
+      {"Defaults", {}, "(-9),(-7)", "9,(-7)", "(-9),7"},
+      {"LargeBox", {{2, "5"}, {3, "5"}}, "(-9),(-7)", "9,(-7)", "(-9),7"},
+      {"NarrowBoxNearTheYAxis", {{0, "-2"}, {2, "1"}}, "(-2),(-7)", "2,(-7)", "(-2),7"},
+      {"AboveTheXAxis", {{0, "3"}, {1, "10"}}, "3,10", "(-3),10", "3,(-10)"},
+      {"AcrossTheYAxis", {{0, "-1"}}, "(-1),(-7)", "1,(-7)", "(-1),7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlopeTranslation& w = open(5);
+    for (const auto& [index, text] : c.typed) type(w, index, text);
+    const auto image = [&](int32_t colour) {
+      for (const DrawCall& box : w.Picture1->picture().calls(DrawKind::Box))
+        if (box.colour == zv::ConsoleColour(colour))
+          return QRectF(QPointF(box.x, box.y), QPointF(box.x2, box.y2)).normalized();
+      ADD_FAILURE() << "no image in colour " << colour;
+      return QRectF();
+    };
+    const struct {
+      QRectF box;
+      QString label;
+      QPointF named;
+    } images[] = {{image(12), c.inY, image(12).topRight()}, {image(2), c.inX, image(2).bottomLeft()}};
+    // The start corner's label, beside a box too narrow for it, kept off the images (it ran over
+    // the image in the y axis and its cross).
+    const QRectF start = zv::test::TextBox(textCall(w, c.start));
+    for (const auto& im : images)
+      EXPECT_FALSE(start.intersects(im.box.adjusted(-6, -6, 6, 6))) << im.label.toStdString();
+    for (const auto& im : images) {
+      SCOPED_TRACE(im.label.toStdString());
+      const QRectF label = zv::test::TextBox(textCall(w, im.label));
+      const auto reach = [&](QPointF corner) {
+        return std::hypot(std::max({label.left() - corner.x(), 0.0, corner.x() - label.right()}),
+                          std::max({label.top() - corner.y(), 0.0, corner.y() - label.bottom()}));
+      };
+      for (const QPointF corner :
+           {im.box.topLeft(), im.box.topRight(), im.box.bottomLeft(), im.box.bottomRight()})
+        if (corner != im.named) EXPECT_LE(reach(im.named), reach(corner)) << corner.x() << "," << corner.y();
+    }
+  }
 }
 
 TEST_F(SlopeTranslationTest, EachBoxLabelFitsItsBoxOrStandsBesideIt) {
