@@ -684,6 +684,23 @@ TEST_F(StatsEditorTest, CumulativeLabelsFollowThePointsAndAllZeroLeavesOutTheBox
   expectNoNumberFaults();
 }
 
+// Every frequency 0: each chart's scale still counts up from 0 at its foot (eleven labels of 0
+// gave every height the value 0), and the polygons and bars lie along 0.
+TEST_F(StatsEditorTest, AllFrequenciesZeroKeepAScaleThatCounts) {
+  StatsEditor& w = show();
+  for (int type = 0; type <= 5; ++type) {
+    SCOPED_TRACE(type);
+    choose("Combo1", type);
+    for (int i = 0; i <= w.LastRow; ++i) typeInto(QStringLiteral("Freq(%1)").arg(i), "0");
+    QStringList labels = rightAlignedAt(type == 5 ? 45 : 40);
+    ASSERT_GE(labels.size(), 11) << labels.join('|').toStdString();
+    EXPECT_EQ(labels.front(), "0");
+    EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join('|').toStdString();
+    for (const DrawCall* dot : dots()) EXPECT_NEAR(dot->y, 400, 1e-9);
+    expectNoNumberFaults();
+  }
+}
+
 TEST_F(StatsEditorTest, PieWedgesAreTheirShares) {
   show();
   choose("Combo1", 6);
