@@ -716,13 +716,14 @@ void StatsEditor::openChart(int16_t calcHeight) {
 
 // The frequency scale of rows 0 to LastRow rounded up to a multiple of ten, with its eleven
 // labels left of the axis, up to its top (one more would stand past the page's top); returns how
-// many units a frequency of 1 stands high.
+// many units a frequency of 1 stands high. All frequencies 0, the scale counts 0 to 10: eleven
+// labels of 0 gave every height the value 0.
 double StatsEditor::frequencyScale() {
   std::vector<int32_t> frequencies(RowFrequency.begin(), RowFrequency.begin() + LastRow + 1);
-  const int32_t top = RoundedScaleTop(frequencies);
+  const int32_t top = std::max(RoundedScaleTop(frequencies), 10);
   const int32_t step = static_cast<int32_t>(std::nearbyint(top / 10.0));
   for (int k = 0; k <= 10; ++k) PrintScaleLabel(40, 400 - 37 * k, PlainText(k * step));
-  return 370.0 / (top == 0 ? 1 : top);
+  return 370.0 / top;
 }
 
 void StatsEditor::DrawFrequencyPolygon() {
@@ -794,8 +795,10 @@ void StatsEditor::DrawHistogram() {
   for (int i = 0; i <= LastRow; ++i)
     if (const std::optional<double> frequency = CellNumber(Freq(i))) f[i] = *frequency;
   DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
+  // All frequencies 0, the scale reads as if the tallest were 10, not every label 0.
   double top = 0;
   for (int i = 0; i <= LastRow; ++i) top = std::max(top, f[i]);
+  if (top == 0) top = 10;
   const QString title = width == 1 ? Frequency : QStringLiteral("Frequency Density");
   // The bars stand on the frequencies; the scale reads them as densities (frequency / width),
   // its tenth label at the tallest bar. Labels too wide for the room beside the upright title
@@ -849,10 +852,11 @@ void StatsEditor::DrawUnequalHistogram() {
   }
   PrintVerticalText(4, 110, QStringLiteral("Frequency Density"), 0, Bold, 12);
   DrawMacro(50, 30, QStringLiteral("c0 d370 r480"));
-  const int32_t top = RoundedScaleTop(densities);
+  // All densities 0, the scale counts 0 to 11 rather than labelling every height 0.
+  const int32_t top = std::max(RoundedScaleTop(densities), 10);
   const double step = std::nearbyint(top / 10.0);
   for (int k = 0; k <= 11; ++k) PrintScaleLabel(40, 400 - DensityLabelStep * k, ValueText(k * step));
-  const double yScale = DensityBarsHeight / (top == 0 ? 1 : top);
+  const double yScale = DensityBarsHeight / top;
   const double xStep = 480.0 / LastRow;
   for (int i = 0; i <= LastRow; ++i) DrawLine(0, 50 + i * xStep, 400, 0, 0, 5, 15, BoxKind::Line);
   PrintTextCentred(300, 427, QStringLiteral("Class range x1 to x2"), 0, 8, Bold);
@@ -890,12 +894,14 @@ void StatsEditor::DrawCumulativePolygon() {
 // The polygon on its scale and, where it has an observation, the readings made from it.
 void StatsEditor::drawPolygonAndReadings(const CumulativePolygon& polygon) {
   const double total = static_cast<double>(polygon.count);
-  // The polygon rises to y 130, clear of the box plot above it.
-  const double scale = total == 0 ? 0 : PolygonHeight / total;
+  // The polygon rises to y 130, clear of the box plot above it. With no observation it lies along
+  // 0 on a scale of 0 to 10 (eleven labels of 0 gave every height the value 0).
+  const double scaleTop = total == 0 ? 10 : total;
+  const double scale = PolygonHeight / scaleTop;
   PrintText(5, 2, QStringLiteral("Cumulative Frequency"), 0, 8, Bold);
   DrawMacro(50, 30, QStringLiteral("c0 d370 r520"));
   // The labels follow the points: the label of k tenths of the total stands at its height.
-  const double step = total / 10;
+  const double step = scaleTop / 10;
   for (int k = 0; k <= 10; ++k) PrintScaleLabel(45, 400 - PolygonHeight / 10 * k, ValueText(k * step));
   // The points stand at the class boundaries, from the first class's lower boundary at 0.
   const int points = static_cast<int>(polygon.boundaries.size());
@@ -944,9 +950,13 @@ void StatsEditor::drawPolygonNumbers(const CumulativePolygon& polygon) {
   // The five lines stand close enough to be read as one list, not each beside the scale's label
   // level with it.
   PrintSummaryLine(250, QStringLiteral("Lowest value = ") + SingleText(polygon.lowest), 8);
-  PrintSummaryLine(268, QStringLiteral("Lower Quartile =") + ValueText(polygon.lowerQuartile->value), 8);
-  PrintSummaryLine(286, QStringLiteral("Median =") + ValueText(polygon.median->value), 8);
-  PrintSummaryLine(304, QStringLiteral("Upper Quartile =") + ValueText(polygon.upperQuartile->value), 8);
+  // A reading written to two decimals that rounds it takes "≈": 35.1658 is not 35.17.
+  const auto reading = [](const char* name, double value) {
+    return ResultLine(QString::fromLatin1(name) + QStringLiteral(" = "), value, ValueText(value));
+  };
+  PrintSummaryLine(268, reading("Lower Quartile", polygon.lowerQuartile->value), 8);
+  PrintSummaryLine(286, reading("Median", polygon.median->value), 8);
+  PrintSummaryLine(304, reading("Upper Quartile", polygon.upperQuartile->value), 8);
   PrintSummaryLine(322, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 8);
   const QString n = PlainText(polygon.count);
   PrintText(460, 150, QStringLiteral("Read from the polygon"), 0, 7, Regular);

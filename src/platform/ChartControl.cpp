@@ -371,7 +371,11 @@ void keepTheBulk(const std::vector<std::vector<double>>& columns, int rows, Valu
 
 // The sums over a series' written cells that its statistic lines come from.
 struct SeriesSums {
-  double n = 0, sum = 0, sumSq = 0, sumX = 0, sumXX = 0, sumXY = 0;
+  double n = 0, sum = 0, sumX = 0, sumXX = 0, sumXY = 0;
+  // The mean and the sum of squared deviations from it, kept as each value comes (Welford): the sum
+  // of squares less n times the mean squared lost every digit of a spread small beside the values
+  // (1E12 + x drew its standard deviation lines on the mean).
+  double mean = 0, squaredDeviations = 0;
   double minimum = std::numeric_limits<double>::infinity(), maximum = -minimum;
 };
 
@@ -427,7 +431,9 @@ SeriesSums sumSeries(const std::vector<double>& column, int rows, ValueRange& ra
     range.widen(v);
     sums.n += 1;
     sums.sum += v;
-    sums.sumSq += v * v;
+    const double before = v - sums.mean;
+    sums.mean += before / sums.n;
+    sums.squaredDeviations += before * (v - sums.mean);
     sums.sumX += r;
     sums.sumXX += static_cast<double>(r) * r;
     sums.sumXY += r * v;
@@ -459,7 +465,7 @@ void addStatisticLines(ChartDrawing& drawing, const ChartControl::StatisticLine&
     addLine(ChartControl::StatMaximum, sums.maximum, sums.maximum);
   if (wanted.flags & ChartControl::StatMean) addLine(ChartControl::StatMean, mean, mean);
   if (wanted.flags & ChartControl::StatStdDev) {
-    const double sd = std::sqrt(std::max(0.0, sums.sumSq / n - mean * mean));
+    const double sd = std::sqrt(std::max(0.0, sums.squaredDeviations / n));
     addLine(ChartControl::StatStdDev, mean + sd, mean + sd);
     addLine(ChartControl::StatStdDev, mean - sd, mean - sd);
   }

@@ -437,6 +437,31 @@ TEST_F(GraphEditorTest, StatisticChoiceDrawsALinePerSeries) {
   EXPECT_EQ(w.MSChart1->statisticLine(1).flags, 0);
 }
 
+// The standard deviation lines stand one deviation either side of the mean however far the values
+// are from 0: x from -100 to 100 has a deviation of sqrt((201^2 - 1) / 12), about 58.02, and so
+// has x + 1E12 (worked as the sum of squares less n times the mean squared, its lines fell on the
+// mean).
+TEST_F(GraphEditorTest, StandardDeviationLinesStandADeviationFromTheMean) {
+  show();
+  choose("Combo1", 4);
+  const double deviation = std::sqrt((201.0 * 201.0 - 1) / 12);
+  const struct {
+    const char* expression;
+    double mean;
+  } cases[] = {{"x", 0}, {"x + 1E12", 1e12}, {"1E9 - x", 1e9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    plotAlone(QString::fromLatin1(c.expression));
+    std::vector<double> levels;
+    for (const zv::ChartDrawing::Item& item : chart().drawing().items)
+      if (item.kind == zv::ChartDrawing::Item::Statistic) levels.push_back(item.points.front().y());
+    ASSERT_EQ(levels.size(), 2u);
+    std::sort(levels.begin(), levels.end());
+    EXPECT_NEAR(levels[0], c.mean - deviation, 1e-3);
+    EXPECT_NEAR(levels[1], c.mean + deviation, 1e-3);
+  }
+}
+
 TEST_F(GraphEditorTest, ClearTogglesAlternateWithoutEvaluating) {
   GraphEditor& w = show();
   click("Clear(1)");

@@ -469,8 +469,8 @@ TEST_F(StatsEditorTest, EveryChartReadsAsItIsDrawn) {
   // The cumulative chart's results read on lines of their own, not beside the scale's labels.
   choose("Combo1", 5);
   const QStringList cumulative = zv::WrittenPageLines(w.Picture1);
-  for (const char* result : {"Lowest value = 1", "Lower Quartile =35.17", "Median =40.24",
-                             "Upper Quartile =45.49", "Highest value = 80"})
+  for (const char* result : {"Lowest value = 1", "Lower Quartile \u2248 35.17", "Median \u2248 40.24",
+                             "Upper Quartile \u2248 45.49", "Highest value = 80"})
     EXPECT_TRUE(cumulative.contains(result)) << result << ": " << cumulative.join('|').toStdString();
   // Labels at the middles of the histogram's bars, each place rounded, read on one line.
   choose("Combo1", 3);
@@ -590,9 +590,9 @@ TEST_F(StatsEditorTest, CumulativeDefaultData) {
   for (const QString& total : running) EXPECT_TRUE(page.contains(total)) << total.toStdString();
   // Read from the polygon at 300.5, 601 and 901.5: 30.5 + 5 x 174.5 / 187, 35.5 + 5 x 288 / 304
   // and 40.5 + 5 x 284.5 / 285.
-  EXPECT_TRUE(page.contains("Lower Quartile =35.17"));
-  EXPECT_TRUE(page.contains("Median =40.24"));
-  EXPECT_TRUE(page.contains("Upper Quartile =45.49"));
+  EXPECT_TRUE(page.contains("Lower Quartile \u2248 35.17"));
+  EXPECT_TRUE(page.contains("Median \u2248 40.24"));
+  EXPECT_TRUE(page.contains("Upper Quartile \u2248 45.49"));
   EXPECT_TRUE(page.contains("Lowest value = 1"));
   EXPECT_TRUE(page.contains("Highest value = 80"));
   EXPECT_TRUE(page.contains("Read from the polygon"));
@@ -616,9 +616,9 @@ TEST_F(StatsEditorTest, CumulativeDefaultData) {
   typeInto("Values1(0)", "10");
   EXPECT_EQ(controlText("Values(1)"), "11");
   EXPECT_EQ(controlText("Values1(15)"), "160");
-  EXPECT_TRUE(texts().contains("Lower Quartile =69.83"));
-  EXPECT_TRUE(texts().contains("Median =79.97"));
-  EXPECT_TRUE(texts().contains("Upper Quartile =90.48"));
+  EXPECT_TRUE(texts().contains("Lower Quartile \u2248 69.83"));
+  EXPECT_TRUE(texts().contains("Median \u2248 79.97"));
+  EXPECT_TRUE(texts().contains("Upper Quartile \u2248 90.48"));
 }
 
 // The median and quartiles of three tables, read from the polygon: where it is flat at the
@@ -633,16 +633,17 @@ TEST_F(StatsEditorTest, CumulativeReadingsFollowThePolygon) {
   } cases[] = {
       {"NineValues",
        {0, 4, 1, 4},
-       {"Lower Quartile =8.31", "Median =13", "Upper Quartile =17.69", "Lowest value = 6",
+       {"Lower Quartile \u2248 8.31", "Median = 13", "Upper Quartile \u2248 17.69", "Lowest value = 6",
         "Highest value = 20"},
        nullptr},
       {"TwoFarApart",
        {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
-       {"Lower Quartile =3", "Median =40.50", "Upper Quartile =78", "Lowest value = 1", "Highest value = 80"},
+       {"Lower Quartile = 3", "Median = 40.50", "Upper Quartile = 78", "Lowest value = 1",
+        "Highest value = 80"},
        "Median: flat 5.5 to 75.5;"},
       {"OneClass",
        {0, 0, 0, 0, 8},
-       {"Lower Quartile =21.75", "Median =23", "Upper Quartile =24.25", "Lowest value = 21",
+       {"Lower Quartile = 21.75", "Median = 23", "Upper Quartile = 24.25", "Lowest value = 21",
         "Highest value = 25", "Lowest value 21", "Highest value 25"},
        nullptr},
   };
@@ -681,6 +682,23 @@ TEST_F(StatsEditorTest, CumulativeLabelsFollowThePointsAndAllZeroLeavesOutTheBox
   EXPECT_EQ(textStarting(QStringLiteral("Lowest value")), nullptr);  // no data has no lowest value
   EXPECT_EQ(dots().size(), 17u);
   expectNoNumberFaults();
+}
+
+// Every frequency 0: each chart's scale still counts up from 0 at its foot (eleven labels of 0
+// gave every height the value 0), and the polygons and bars lie along 0.
+TEST_F(StatsEditorTest, AllFrequenciesZeroKeepAScaleThatCounts) {
+  StatsEditor& w = show();
+  for (int type = 0; type <= 5; ++type) {
+    SCOPED_TRACE(type);
+    choose("Combo1", type);
+    for (int i = 0; i <= w.LastRow; ++i) typeInto(QStringLiteral("Freq(%1)").arg(i), "0");
+    QStringList labels = rightAlignedAt(type == 5 ? 45 : 40);
+    ASSERT_GE(labels.size(), 11) << labels.join('|').toStdString();
+    EXPECT_EQ(labels.front(), "0");
+    EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join('|').toStdString();
+    for (const DrawCall* dot : dots()) EXPECT_NEAR(dot->y, 400, 1e-9);
+    expectNoNumberFaults();
+  }
 }
 
 TEST_F(StatsEditorTest, PieWedgesAreTheirShares) {

@@ -195,8 +195,9 @@ TEST_F(GraphPrintTest, TheStatisticsEditorPrintsSavesAndCopiesItsChart) {
   emit editor->Combo1->activated(5);
   QCoreApplication::processEvents();
   const QString cumulative = printed().simplified();
-  for (const char* whole : {"Upper Quartile =45.49", "Lower Quartile =35.17", "80.5", "Class boundaries"})
-    EXPECT_TRUE(cumulative.contains(QLatin1String(whole))) << whole << ": " << cumulative.toStdString();
+  for (const char* whole :
+       {"Upper Quartile \u2248 45.49", "Lower Quartile \u2248 35.17", "80.5", "Class boundaries"})
+    EXPECT_TRUE(cumulative.contains(QString::fromUtf8(whole))) << whole << ": " << cumulative.toStdString();
   editor->Combo1->setCurrentIndex(0);
   emit editor->Combo1->activated(0);
   QCoreApplication::processEvents();

@@ -266,7 +266,10 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
                                                     : TanDegrees(degrees);
     const double x = 100.0 + 2.0 * static_cast<double>(i), y = 140.0 - c.drawnPeak * trig;
     const int32_t colour = kind == CurveKind::Cosine && i == 1 ? 15 : t.curveColour;
-    DrawLine(0, lastX, lastY, -1, x, y, colour, QString());
+    // The tangent has no value at 90 and 270 degrees: its curve breaks there, where a segment
+    // from 88 to 92 degrees joined +28.6 to -28.6 across the axis as if it were 0 at 90.
+    const bool acrossAsymptote = tangent && (i == 23 || i == 68);
+    if (!acrossAsymptote) DrawLine(0, lastX, lastY, -1, x, y, colour, QString());
     lastX = x;
     lastY = y;
   }

@@ -331,6 +331,26 @@ TEST_F(CurvesTest, CurvesHaveNinetySegmentsAndTheirOwnExtras) {
   EXPECT_DOUBLE_EQ(boxes[0].x, 150);
 }
 
+// The tangent has no value at 90 or 270 degrees: its curve breaks there rather than joining +28.6 at
+// 88 degrees to -28.6 at 92 through the axis, as if it were 0 at 90. Either side it reaches the break.
+TEST_F(CurvesTest, TheTangentCurveBreaksAtItsAsymptotes) {
+  CurvesAngleConversion& w = open(3);
+  std::vector<DrawCall> curve;
+  for (const DrawCall& c : w.Picture1->picture().calls(DrawKind::Line))
+    if (c.colour == zv::ColourFromNumber(12)) curve.push_back(c);
+  for (const double asymptote : {150.0 + 90 / 2, 150.0 + 270 / 2}) {  // 2 degrees a unit, OriginX 50
+    SCOPED_TRACE(asymptote);
+    int before = 0, after = 0;
+    for (const DrawCall& c : curve) {
+      EXPECT_FALSE(c.x < asymptote && asymptote < c.x2) << "segment from x " << c.x << " to " << c.x2;
+      before += c.x2 == asymptote - 1;
+      after += c.x == asymptote + 1;
+    }
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+  }
+}
+
 // The resultant drawn is the sum of the two curves drawn: it lags A by the angle between them less
 // its own angle (drawn at its own angle from A, it crossed the axis 16 degrees early at 5, 10 and 45).
 TEST_F(CurvesTest, TheResultantDrawnIsTheSumOfTheTwoCurves) {
