@@ -94,17 +94,36 @@ void TextAboveSlope(double x1, double y1, double x2, double y2, const QString& t
   TextAt(right - box.width(), bottom - box.height(), text, colour);
 }
 
+double ScaleClearOfValues(double x0, double y0, double opposite, double adjacent, double k) {
+  const double o = std::fabs(opposite), a = std::fabs(adjacent) * k;
+  if (!OutputBox || !(o > 0)) return k;
+  // Each text's bottom in page units, 3 units of room below it, against the height of the
+  // hypotenuse (or the top) where the text ends: a text it would reach keeps the whole triangle
+  // below it.
+  double scale = k;
+  for (const DrawCall& text : OutputBox->calls(DrawKind::Text)) {
+    const double clear = text.y / ScaleY + LabelSize(text.text).height() + 3;
+    const double reach = std::fmin(text.x + text.textWidth + 2, x0 + a) - x0;
+    if (reach > 0 && clear < y0 && reach * o * k / (a * ScaleY) > y0 - clear)
+      scale = std::fmin(scale, (y0 - clear) * ScaleY / o);
+  }
+  return scale;
+}
+
 void DrawRightTriangle(double opposite, double adjacent, int32_t colour) {
   const double o = opposite, a = adjacent;
   const std::optional<double> theta = Worked([&] { return std::atan(checkedDiv(o, a)) * 180.0 / PiValue; });
+  // The opposite is divided by ScaleY, so that both sides are drawn to one scale and the
+  // hypotenuse meets the angle's arc; it stands at most 132 units high.
   const std::optional<double> k = Worked([&] {
     return std::fmin(
         checkedDiv(250, std::fabs(o) + std::fabs(a)),
-        std::fmin(o == 0 ? HUGE_VAL : 132 / std::fabs(o), a == 0 ? HUGE_VAL : 170 / std::fabs(a)));
+        std::fmin(o == 0 ? HUGE_VAL : 132 * ScaleY / std::fabs(o), a == 0 ? HUGE_VAL : 170 / std::fabs(a)));
   });
   if (!k) return;
-  const double ax = a * *k, oy = o * *k;
   constexpr double x0 = 150, y0 = 150;
+  const double scale = ScaleClearOfValues(x0, y0, o, a, *k);
+  const double ax = a * scale, oy = o * scale / ScaleY;
   DrawLine(0, x0, y0, 0, ax, 0, 2, QString());
   DrawLine(0, x0 + ax, y0, 0, 0, -oy, 12, QString());
   DrawLine(0, PenX(), PenY() / ScaleY, -1, x0, y0, 11, QString());
@@ -116,7 +135,9 @@ void DrawRightTriangle(double opposite, double adjacent, int32_t colour) {
   // The angle's mark stands within the angle, clear of its sides and arc; an angle too narrow
   // for it has it just left of the corner.
   DrawReadLine([&] {
-    PrintCornerLabel({x0, y0}, 0, *theta, AngleLetter(), colour, {*theta != 0 ? ax / 3 : 0, ax, 180.0});
+    // The hypotenuse rises at the angle on the picture, so at a flatter one in the page's units.
+    const double flatter = std::atan2(oy, ax) * 180 / PiValue;
+    PrintCornerLabel({x0, y0}, 0, flatter, AngleLetter(), colour, {*theta != 0 ? ax / 3 : 0, ax, 180.0});
   });
   if (*theta != 0)
     DrawCircle(0, x0, y0, static_cast<float>(ax / 3), colour, ArcAngle(1), ArcAngle(*theta + 2), 0.0f);

@@ -86,11 +86,17 @@ void Draw3dLine(int16_t y, int32_t colour, int16_t width);
 // slope.
 void TextAboveSlope(double x1, double y1, double x2, double y2, const QString& text, int32_t colour);
 
+// The scale k at most `k` at which a right-angled triangle with its angle at (x0, y0) and its
+// opposite side `opposite` up at the right end of its adjacent side `adjacent`, both drawn at k
+// on the picture, keeps its top below the texts already written that reach right of that side.
+double ScaleClearOfValues(double x0, double y0, double opposite, double adjacent, double k);
+
 // A right-angled triangle whose angle θ lies at (150, 150): the adjacent side along the base,
 // the opposite side up at its right end, the hypotenuse back to the angle, their names, and the
-// angle's mark and arc in `colour`. 250 units of the page hold the two short sides, the opposite
-// side at most 132 and the adjacent at most 170, so that its names keep within the page and
-// clear of the values above it.
+// angle's mark and arc in `colour`. Both sides are drawn to one scale on the picture: 250 units
+// of the page hold the two short sides, the opposite side at most 132 and the adjacent at most
+// 170, so that its names keep within the page, and a steep one stands below the values written
+// above it.
 void DrawRightTriangle(double opposite, double adjacent, int32_t colour);
 
 // A small sketch of one cycle of a wave with its axes at (x, y): mode 1 sine, 2 negative sine,

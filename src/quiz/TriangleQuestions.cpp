@@ -25,9 +25,11 @@ void PythagoreanTheoremQuestion(QuestionBuilder& q) {
   const std::optional<double> h2 = WorkedFrom([&] { return *o2 + *a2; }, o2, a2);
   const std::optional<double> h = WorkedFrom([&] { return std::sqrt(*h2); }, h2);
 
-  // The right angle at the bottom right: the opposite side and the hypotenuse span 250 units.
+  // The right angle at the bottom right: the opposite side and the hypotenuse span 250 units. The
+  // opposite is divided by ScaleY, so that both sides are drawn to one scale.
   if (const std::optional<double> k = WorkedFrom([&] { return checkedDiv(250, std::fabs(o) + *h); }, h)) {
-    const double ax = a * *k, oy = o * *k;
+    const double scale = ScaleClearOfValues(130, 150, o, a, *k);
+    const double ax = a * scale, oy = o * scale / ScaleY;
     DrawLine(0, 130, 150, 0, ax, 0, 10, QString());
     DrawLine(0, 130 + ax, 150, 0, 0, -oy, 12, QString());
     const std::optional<int16_t> topX = Coordinate(PenX()), topY = Coordinate(PenY() / ScaleY);

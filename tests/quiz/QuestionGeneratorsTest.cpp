@@ -770,7 +770,8 @@ TEST_F(GeneratorsTest, PythagorasDrawsItsTriangleWithTheRightAngleAtTheBottomRig
   const double k = 250 / (25 + std::sqrt(1850.0));
   EXPECT_NEAR(lines[0].x, 130, 1e-3);
   EXPECT_NEAR(lines[0].x2 - lines[0].x, 35 * k, 1e-3);
-  EXPECT_NEAR(lines[1].y - lines[1].y2, 25 * k * 1.28, 1e-3);
+  // Both sides at one scale on the picture: the opposite is not stretched by ScaleY.
+  EXPECT_NEAR(lines[1].y - lines[1].y2, 25 * k, 1e-3);
   EXPECT_EQ(lines[2].x2, 130);  // the hypotenuse ends at the angle
   const DrawCall label = zv::test::TextCall(page, "adjacent");
   EXPECT_EQ(label.colour, zv::ColourFromNumber(10));
@@ -844,7 +845,7 @@ TEST_F(GeneratorsTest, TheMetresRowStandsBelowTheCentimetresRowWithinThePicture)
 // base marks, the angle's letter by its sides, the pyramid's base mark above the formula, the
 // slope's letter above its run. No label covers another text or runs under a line.
 TEST_F(GeneratorsTest, LabelsOfTheFiguresStandClearOverManySeeds) {
-  for (const int type : {5, 6, 10, 25}) {
+  for (const int type : {2, 3, 4, 5, 6, 10, 25}) {
     for (uint64_t seed = 1; seed <= 130; ++seed) {
       SCOPED_TRACE(testing::Message() << "type " << type << " seed " << seed);
       seedRandom(seed);

@@ -45,11 +45,14 @@ TEST_F(QuizPageTest, TheRightTriangleMarksItsAngle) {
   // 250 units hold the two short sides: the adjacent 40 * 250 / 70 long from (150, 150).
   EXPECT_EQ(lines[0].x, 150);
   EXPECT_NEAR(lines[0].x2, 150 + 40 * 250.0 / 70, 1e-3);
-  EXPECT_NEAR(lines[1].y - lines[1].y2, 30 * 250.0 / 70 * 1.28, 1e-3);
+  // The opposite on the picture at the adjacent's scale, so that the hypotenuse rises at the
+  // angle its arc marks (stretched by ScaleY it rose at 43.8 degrees, not 36.9).
+  EXPECT_NEAR(lines[1].y - lines[1].y2, 30 * 250.0 / 70, 1e-3);
   EXPECT_EQ(lines[2].x2, 150);
   const std::vector<DrawCall> arcs = pic.calls(DrawKind::Arc);
   ASSERT_EQ(arcs.size(), 1u);
   const double theta = std::atan(30.0 / 40.0);
+  EXPECT_NEAR(std::atan2(lines[2].y2 - lines[2].y, lines[2].x - lines[2].x2), theta, 1e-4);
   EXPECT_NEAR(arcs[0].end, theta + 2 * M_PI / 180, 1e-5);
   EXPECT_NEAR(arcs[0].radius, 40 * 250.0 / 70 / 3, 1e-3);
 }
