@@ -560,6 +560,35 @@ TEST_F(NumberSystemsTest, TheMatricesEqualsSignIsReadBeforeTheResultantMatrix) {
       << lines.join(" | ").toStdString();
 }
 
+// A conversion's result on the line under its formula is read straight after it: it was read
+// onto the display's "Output" beside it ("Output + 32 = (-459.67)°F"), or after the display's
+// "Temp." and figure.
+TEST_F(NumberSystemsTest, AWrappedConversionResultIsReadAfterItsFormula) {
+  struct Case {
+    const char* name;
+    bool celsius;
+    QString typed, formula, result;
+  };
+  const Case cases[] = {
+      {"AbsoluteZeroCelsius", true, "-273.15", kDeg + "F = " + kDeg + "C " + kTimes + " 9/5",
+       "+ 32 = (-459.67)" + kDeg + "F"},
+      {"AbsoluteZeroFahrenheit", false, "-459.67", kDeg + "C = (" + kDeg + "F - 32) " + kTimes + " 5/9",
+       "= (-273.15)" + kDeg + "C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberSystems& window = open(11);
+    if (window.CelsiusMode != c.celsius) window.Trigger(1).click();
+    type(window, 0, c.typed);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    const qsizetype formula = lines.indexOf(c.formula);
+    ASSERT_GE(formula, 0) << lines.join(" | ").toStdString();
+    ASSERT_LT(formula + 1, lines.size());
+    EXPECT_EQ(lines[formula + 1], c.result) << lines.join(" | ").toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("Output ")).isEmpty()) << lines.join(" | ").toStdString();
+  }
+}
+
 TEST_F(NumberSystemsTest, ZeroDivisorShowsTheBracketNumbersAndMessageOnly) {
   NumberSystems& window = open(3);
   type(window, 0, "0");
