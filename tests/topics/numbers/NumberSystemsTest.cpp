@@ -589,6 +589,21 @@ TEST_F(NumberSystemsTest, AWrappedConversionResultIsReadAfterItsFormula) {
   }
 }
 
+// Each shop's table is read whole, row by row: Shop 2's rows were read with the totals' beside
+// them ("Shop 2. Mon Tues Wed Total Mon Tues Wed", "B 1 1 8 = B 2 1 10").
+TEST_F(NumberSystemsTest, EachSalesTableIsReadByItself) {
+  NumberSystems& window = open(12);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  const QString all = lines.join(" | ");
+  for (const char* heading : {"Shop 1. Mon Tues Wed", "Shop 2. Mon Tues Wed", "Total Mon Tues Wed"})
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(heading))) << heading << ": " << all.toStdString();
+  // A row of a table, its letter and three figures, is a line of its own.
+  for (const QString& line : lines)
+    if (line.startsWith(QLatin1String("A ")) || line.startsWith(QLatin1String("B ")) ||
+        line.startsWith(QLatin1String("C ")))
+      EXPECT_EQ(line.split(QLatin1Char(' ')).size(), 4) << line.toStdString() << ": " << all.toStdString();
+}
+
 TEST_F(NumberSystemsTest, ZeroDivisorShowsTheBracketNumbersAndMessageOnly) {
   NumberSystems& window = open(3);
   type(window, 0, "0");
