@@ -1130,9 +1130,10 @@ namespace {
 
 // The conversion's formula beside the display at (x, 265); where its result would reach `right`
 // (the display or the chart's edge) the result goes on the next line, its "=" under the
-// formula's.
+// formula's, and the two lines are read as one, apart from the display's "Output" beside them.
 void PrintConversionFormula(int16_t x, const QString& lead, const QString& over, const QString& under,
                             const QString& rest, int32_t colour, double right) {
+  const std::size_t formula = OutputBox ? OutputBox->log().size() : 0;
   PrintFraction(x, 265, 7, lead, colour, 0, over, under, Bold);
   const int16_t restX = PenXAfter(10);
   if (FitsOnRow(rest, 7, Bold, restX, right)) {
@@ -1145,6 +1146,7 @@ void PrintConversionFormula(int16_t x, const QString& lead, const QString& over,
   // (-459.67 degrees F) would otherwise run into the display symbol's "Output" beside it.
   const double wrappedX = std::max<double>(x + equalsX, right - SubSupWidth(rest, 7, Bold));
   PrintTextWidth(static_cast<int16_t>(wrappedX), 290, rest, colour, 7, true);
+  if (OutputBox) MarkReadApart(*OutputBox, formula);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "framework/DrawMacro.h"
@@ -10,9 +11,11 @@
 #include "framework/DrawState.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Charset.h"
 #include "platform/ColourNumber.h"
+#include "platform/Picture.h"
 #include "platform/Runtime.h"
 
 namespace zv {
@@ -34,6 +37,8 @@ void DrawMatrix(int16_t x, int16_t y, const Matrix3& entries, int32_t colour) {
 }
 
 void DrawSalesTable(int16_t x, int16_t y, const Matrix3& sales, const QString& title) {
+  // Read whole, row by row, never row for row with the table beside it.
+  const std::size_t table = OutputBox ? OutputBox->log().size() : 0;
   DrawBox(x, y, 175, 80, 0, BoxKind::Outline);
   DrawLine(0, x, y + 20, 0, 175, 0, 0, BoxKind::Line);
   const auto top = static_cast<int16_t>(y + 5);
@@ -50,6 +55,7 @@ void DrawSalesTable(int16_t x, int16_t y, const Matrix3& sales, const QString& t
       PrintTextRight(static_cast<int16_t>(x + 50 + 36 * c), rowY, PlainText(value), 0, 8, Bold);
     }
   }
+  if (OutputBox) MarkReadApart(*OutputBox, table);
 }
 
 void DrawThermometer(double celsius) {

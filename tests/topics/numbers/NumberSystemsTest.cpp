@@ -560,6 +560,50 @@ TEST_F(NumberSystemsTest, TheMatricesEqualsSignIsReadBeforeTheResultantMatrix) {
       << lines.join(" | ").toStdString();
 }
 
+// A conversion's result on the line under its formula is read straight after it: it was read
+// onto the display's "Output" beside it ("Output + 32 = (-459.67)°F"), or after the display's
+// "Temp." and figure.
+TEST_F(NumberSystemsTest, AWrappedConversionResultIsReadAfterItsFormula) {
+  struct Case {
+    const char* name;
+    bool celsius;
+    QString typed, formula, result;
+  };
+  const Case cases[] = {
+      {"AbsoluteZeroCelsius", true, "-273.15", kDeg + "F = " + kDeg + "C " + kTimes + " 9/5",
+       "+ 32 = (-459.67)" + kDeg + "F"},
+      {"AbsoluteZeroFahrenheit", false, "-459.67", kDeg + "C = (" + kDeg + "F - 32) " + kTimes + " 5/9",
+       "= (-273.15)" + kDeg + "C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberSystems& window = open(11);
+    if (window.CelsiusMode != c.celsius) window.Trigger(1).click();
+    type(window, 0, c.typed);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    const qsizetype formula = lines.indexOf(c.formula);
+    ASSERT_GE(formula, 0) << lines.join(" | ").toStdString();
+    ASSERT_LT(formula + 1, lines.size());
+    EXPECT_EQ(lines[formula + 1], c.result) << lines.join(" | ").toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("Output ")).isEmpty()) << lines.join(" | ").toStdString();
+  }
+}
+
+// Each shop's table is read whole, row by row: Shop 2's rows were read with the totals' beside
+// them ("Shop 2. Mon Tues Wed Total Mon Tues Wed", "B 1 1 8 = B 2 1 10").
+TEST_F(NumberSystemsTest, EachSalesTableIsReadByItself) {
+  NumberSystems& window = open(12);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  const QString all = lines.join(" | ");
+  for (const char* heading : {"Shop 1. Mon Tues Wed", "Shop 2. Mon Tues Wed", "Total Mon Tues Wed"})
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(heading))) << heading << ": " << all.toStdString();
+  // A row of a table, its letter and three figures, is a line of its own.
+  for (const QString& line : lines)
+    if (line.startsWith(QLatin1String("A ")) || line.startsWith(QLatin1String("B ")) ||
+        line.startsWith(QLatin1String("C ")))
+      EXPECT_EQ(line.split(QLatin1Char(' ')).size(), 4) << line.toStdString() << ": " << all.toStdString();
+}
+
 TEST_F(NumberSystemsTest, ZeroDivisorShowsTheBracketNumbersAndMessageOnly) {
   NumberSystems& window = open(3);
   type(window, 0, "0");
