@@ -677,7 +677,9 @@ void PowersIndices::IndexNumberProductsPage() {
   };
   const std::optional<FractionTexts> powers = Derive<FractionTexts>([&] {
     const auto shown = [&](int k) { return written(Need(p[k]), 0); };
-    return FractionTexts{shown(0) + Times() + shown(1), shown(2) + DividedBy() + shown(3)};
+    // A divisor in standard form is bracketed: "÷ 1.00000003 × 10⁻¹⁵" reads as a division by
+    // 1.00000003 and then a multiplication by 10⁻¹⁵.
+    return FractionTexts{shown(0) + Times() + shown(1), shown(2) + DividedBy() + PoweredText(shown(3))};
   });
   const std::optional<FractionTexts> products = Derive<FractionTexts>([&] {
     return FractionTexts{written(Need(p[0]) * Need(p[1]), 1), written(checkedDiv(Need(p[2]), Need(p[3])), 1)};

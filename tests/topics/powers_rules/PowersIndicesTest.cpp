@@ -645,6 +645,9 @@ TEST_F(PowersIndicesTest, EachStandardFormRowIsEqualOnlyWhereItsFiguresAreExact)
       {"ProductPastTenMillion", 1.5, 9, 8, 2, 9, 9, 1, 1, "=", "8 ÷ 2", "≈", "14893745087.87", "4"},
       {"RoundedPowerPastTenMillion", 123.45, 5, 8, 2, 4, 2, 1, 1, "≈", "8 ÷ 2", "≈", "5806365705.24", "4"},
       {"ExactDecimals", 2.5, 5, 8, 0.5, 2, 2, 1, 1, "=", "8 ÷ 0.5", "=", "156.25", "16"},
+      // A divisor in standard form is bracketed: "÷ 1.00000003 × 10⁻¹⁵" divided by 1.00000003 only.
+      {"DivisorInStandardForm", 99999.999, 99999.999, 0.001, 99999.999, 4, 2, 5, -3, "≈",
+       "1 × 10⁻¹⁵ ÷ (1.00000003 × 10⁻¹⁵)", "≈", "9.999999 × 10²⁹", "0.99999997"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
