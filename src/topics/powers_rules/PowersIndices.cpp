@@ -330,7 +330,9 @@ constexpr int16_t ExampleLeft = 470;
 
 void PowersIndices::PowersOfNumberPage() {
   setPageCaption(QStringLiteral("Powers of a Number"));
-  const QString b = showBase();
+  // A base in standard form is bracketed where it is raised or repeated: "(1 × 10¹⁵)²", never
+  // "1 × 10¹⁵" with a raised 2 read as 10¹⁵².
+  const QString typed = showBase(), b = PoweredText(typed);
   const QString i = ValueText(Index1);
   const int n = std::abs(static_cast<int>(Index1));
   const std::optional<double> power = Derive<double>([&] { return Power(BaseNumber, n); });
@@ -339,7 +341,7 @@ void PowersIndices::PowersOfNumberPage() {
 
   DrawDivider(60, 7);
   DrawDivider(240, 7);
-  PrintText(320, 20, QStringLiteral("Base number = ") + b, 12, 10, Bold);
+  PrintText(320, 20, QStringLiteral("Base number = ") + typed, 12, 10, Bold);
   PrintText(100, 70, QStringLiteral("n = ") + b, 12, 10, Bold);
   const int16_t raised = PenXAfter();
   PrintText(320, 40, QStringLiteral("Index = ") + i, 9, 10, Bold);
@@ -397,7 +399,7 @@ void PowersIndices::PowersOfNumberPage() {
 
 void PowersIndices::FractionalIndicesPage() {
   setPageCaption(QStringLiteral("Fractional Indices."));
-  const QString b = showBase();
+  const QString typed = showBase(), b = PoweredText(typed);
   const QString k = ValueText(static_cast<double>(std::abs(static_cast<int>(Index1))));
   // The root of the degree the page writes, |Index1| (a negative index once gave the reciprocal of
   // that root: 8 and -3 wrote the cube root of 8 "= 0.5"). The root of degree 0 has no value: its
@@ -416,11 +418,11 @@ void PowersIndices::FractionalIndicesPage() {
 
   DrawDivider(60, 12);
   DrawDivider(210, 12);
-  PrintText(320, 20, QStringLiteral("Base number = ") + b, 2, 10, Bold);
+  PrintText(320, 20, QStringLiteral("Base number = ") + typed, 2, 10, Bold);
   PrintText(320, 40, QStringLiteral("Index = ") + k, 5, 10, Bold);
   PrintText(150, 90, QStringLiteral("N = ") + b, 2, 10, Bold);
   PrintFraction(PenXAfter(-5), 83, 8, QString(), 5, 0, QStringLiteral("1"), k, Bold);
-  PrintRoot(150, 130, 10, QString(), 4, FlagTrue, b, Bold);
+  PrintRoot(150, 130, 10, QString(), 4, FlagTrue, typed, Bold);
   PrintText(160, 121, k, 4, 8, Bold);
   // Seven digits of a root that does not end there: "≈ 1.626577" for the fourth root of 7.
   if (root) {
@@ -489,7 +491,7 @@ void PowersIndices::DividingIndicesPage() {
 
 void PowersIndices::drawIndexRule(const IndexMarks& m) {
   setPageCaption(m.heading);
-  const QString b = showBase();
+  const QString b = PoweredText(showBase());
   const QString t1 = ValueText(Index1), t2 = ValueText(Index2), t3 = ValueText(Index3);
   const QString op = m.dividing ? DivideSign() : MultiplySign();
   const QString join = m.dividing ? QStringLiteral(" - ") : QStringLiteral(" + ");
@@ -656,7 +658,7 @@ void PowersIndices::IndexNumberProductsPage() {
   QString a[4], t[4];
   std::optional<double> p[4];
   for (int k = 0; k < 4; ++k) {
-    a[k] = TypedValueText(bases[k]);  // as the learner typed it
+    a[k] = PoweredText(TypedValueText(bases[k]));  // as the learner typed it, bracketed in standard form
     t[k] = ValueText(indices[k]);
     p[k] = Derive<double>([&] { return Power(bases[k], indices[k]); });
   }
@@ -677,7 +679,9 @@ void PowersIndices::IndexNumberProductsPage() {
   };
   const std::optional<FractionTexts> powers = Derive<FractionTexts>([&] {
     const auto shown = [&](int k) { return written(Need(p[k]), 0); };
-    return FractionTexts{shown(0) + Times() + shown(1), shown(2) + DividedBy() + shown(3)};
+    // A divisor in standard form is bracketed: "÷ 1.00000003 × 10⁻¹⁵" reads as a division by
+    // 1.00000003 and then a multiplication by 10⁻¹⁵.
+    return FractionTexts{shown(0) + Times() + shown(1), shown(2) + DividedBy() + PoweredText(shown(3))};
   });
   const std::optional<FractionTexts> products = Derive<FractionTexts>([&] {
     return FractionTexts{written(Need(p[0]) * Need(p[1]), 1), written(checkedDiv(Need(p[2]), Need(p[3])), 1)};

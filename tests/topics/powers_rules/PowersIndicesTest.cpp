@@ -408,7 +408,8 @@ TEST_F(PowersIndicesTest, APowerOfALongBaseStaysOnItsPage) {
     zv::test::EnterValue(window, 1, c.index);
     const zv::Picture& picture = window.Picture1->picture();
     EXPECT_TRUE(zv::test::Fits(picture));
-    const QString factor = zv::TypedValueText(window.BaseNumber);
+    // Each factor as the expansion writes it, bracketed where it is in standard form.
+    const QString factor = zv::PoweredText(zv::TypedValueText(window.BaseNumber));
     int factors = 0;
     // The factors' rows: a "×" between factors, not the one inside a factor in standard form.
     for (const zv::DrawCall& call : picture.calls(zv::DrawKind::Text))
@@ -645,6 +646,9 @@ TEST_F(PowersIndicesTest, EachStandardFormRowIsEqualOnlyWhereItsFiguresAreExact)
       {"ProductPastTenMillion", 1.5, 9, 8, 2, 9, 9, 1, 1, "=", "8 ÷ 2", "≈", "14893745087.87", "4"},
       {"RoundedPowerPastTenMillion", 123.45, 5, 8, 2, 4, 2, 1, 1, "≈", "8 ÷ 2", "≈", "5806365705.24", "4"},
       {"ExactDecimals", 2.5, 5, 8, 0.5, 2, 2, 1, 1, "=", "8 ÷ 0.5", "=", "156.25", "16"},
+      // A divisor in standard form is bracketed: "÷ 1.00000003 × 10⁻¹⁵" divided by 1.00000003 only.
+      {"DivisorInStandardForm", 99999.999, 99999.999, 0.001, 99999.999, 4, 2, 5, -3, "≈",
+       "1 × 10⁻¹⁵ ÷ (1.00000003 × 10⁻¹⁵)", "≈", "9.999999 × 10²⁹", "0.99999997"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -818,6 +822,40 @@ TEST_F(PowersIndicesTest, TheThreeNumbersAreReadWithTheirIndicesRaised) {
       EXPECT_TRUE(lines.contains(c.row)) << lines.join(QLatin1Char('\n')).toStdString();
     }
   }
+}
+
+// A base in standard form is bracketed wherever it is raised or repeated: "1 × 10¹⁵" with a
+// raised 2 was read, and seen, as 10¹⁵².
+TEST_F(PowersIndicesTest, ABaseInStandardFormIsBracketedWhereItIsRaised) {
+  const QString base = QStringLiteral("(1 ") + kTimes + QStringLiteral(" 10\u00B9\u2075)");
+  const struct {
+    const char* name;
+    int32_t subTopic;
+    QStringList lines;
+  } cases[] = {
+      {"Power",
+       0,
+       {"Base number = 1 " + kTimes + " 10\u00B9\u2075", "n = " + base + "\u00B2",
+        "= " + base + kSpacedTimes + base}},
+      {"Root", 1, {"N = " + base + "^(1/2)", "= \u221A" + base}},
+      {"Multiplying",
+       2,
+       {"Original form. " + base + "\u00B2" + kSpacedTimes + base + "\u00B2" + kSpacedTimes + base + "\u2075",
+        "= " + base + "\u2079"}},
+      {"Dividing", 3, {"= " + base + "\u207D\u207B\u2075\u207E"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowersIndices& w = open(c.subTopic);
+    zv::test::EnterValue(w, 0, QStringLiteral("1000000000000000"));
+    zv::test::EnterValue(w, 1, QStringLiteral("2"));
+    EXPECT_TRUE(InOrder(zv::PageLines(w.Picture1->picture()), c.lines));
+    EXPECT_TRUE(zv::test::Fits(w.Picture1->picture()));
+  }
+  PowersIndices& w = open(4);
+  w.Trigger_Click(1);
+  zv::test::EnterValue(w, 0, QStringLiteral("1000000000000000"));
+  EXPECT_TRUE(InOrder(zv::PageLines(w.Picture1->picture()), {"n1 = " + base + "\u2074"}));
 }
 
 TEST_F(PowersIndicesTest, TheIndexRuleIsReadWithItsIndicesRaised) {
