@@ -134,6 +134,9 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"Area = \u03C0 " + kTimes + " 55 " + kTimes + " 55", "\u2248 9503.32cm" + kSquared},
        {"pi = ", "Area = 9503.32"}},
       {"CircleAreaOfNoRadius", 1, {{0, "0"}}, {"Area = 0cm" + kSquared}},
+      // The notes beside the figures read as sentences ("a line across circle", "Semi circle").
+      {"CircleAreaNotes", 1, {}, {"Diameter is a line across a circle which passes"}, {}, {"across circle"}},
+      {"ArcNotes", 4, {}, {"Semicircle is an arc of 180" + kDeg}, {}, {"Semi circle"}},
       // Past the largest number the diameter and the area are said in words, not left out.
       {"CircleAreaPastTheSingleRange",
        1,
@@ -617,7 +620,7 @@ TEST_F(CircleAnglesTest, TheRulesWritePiAsTheWorkingsDo) {
     QString rule;
   } cases[] = {
       {"CircleArea", 1, "Area = " + pi + x + "r" + kSquared + "  or " + pi + x + "(d" + x + ".5)" + kSquared},
-      {"Circumference", 5, "Circumference = 2" + x + pi + x + "r. where r is the radius."},
+      {"Circumference", 5, "Circumference = 2" + x + pi + x + "r, where r is the radius."},
       {"ArcLength", 5, kTimes + " 2" + x + pi + x + "r"},
       {"SegmentsSector", 7, kTimes + " " + pi + x + "r" + kSquared},
       {"TotalCircleArea", 8, "Total circle area = " + pi + x + "r" + kSquared},
