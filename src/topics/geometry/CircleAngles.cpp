@@ -753,7 +753,11 @@ void CircleAngles::CircumferenceAnglePage() {
   // at the vertex.
   LabelPlacer& names = range.names;
   const QPointF vertex(v.x, v.y);
-  if (!onVertex) names.place(vertex, PageDirection(90 + (s + e) / 4, ScaleY), 18, AngleLetter(), 1);
+  // The chords from the vertex are 2r sin(s / 2) and 2r sin(e / 2) long.
+  if (!onVertex)
+    NameInsideAngle(names, vertex,
+                    {90 + s / 2, 90 + e / 2, 2 * r * std::min(SinDegrees(s / 2), SinDegrees(e / 2))},
+                    AngleLetter(), 1);
   const QString startName = QStringLiteral("Start angle."), endName = QStringLiteral("End angle.");
   names.place(PointOf(start), PageDirection(s, ScaleY), LabelSize(startName).width() / 2 + 6, startName, 4);
   names.place(PointOf(end), PageDirection(e, ScaleY), LabelSize(endName).width() / 2 + 6, endName, 2);

@@ -524,6 +524,25 @@ TEST_F(CircleAnglesTest, TheChordsAngleIsNamedInsideIt) {
   }
 }
 
+// The circumference angle is named inside it, between the chords from the vertex: "ø" stood
+// beyond the vertex, outside the circle.
+TEST_F(CircleAnglesTest, TheCircumferenceAngleIsNamedInsideIt) {
+  const struct { double start, end; } cases[] = {{50, 285}, {100, 200}, {20, 340}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 to %2").arg(c.start).arg(c.end).toStdString());
+    CircleAngles& w = open(10);
+    type(w, 0, QString::number(c.start));
+    type(w, 1, QString::number(c.end));
+    // The vertex at 0 degrees on the circle of radius 115 about (500, 135 x 1.28); the chords
+    // from it run at 90 + s / 2 and 90 + e / 2 degrees.
+    const zv::DrawCall name = textCall(w, kAngle);
+    const double towards =
+        zv::DirectionTo(QPointF(615, 135 * 1.28), QPointF((name.x + name.x2) / 2, (name.y + name.y2) / 2));
+    EXPECT_GT(towards, 90 + c.start / 2);
+    EXPECT_LT(towards, 90 + c.end / 2);
+  }
+}
+
 // Each angle of the circle theorem is named inside the angle it names: "a°" and "c°" stood under
 // the diameter, beside the angles above it, and "b°" outside the triangle.
 TEST_F(CircleAnglesTest, EachTheoremAngleIsNamedInsideIt) {
