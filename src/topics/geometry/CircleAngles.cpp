@@ -273,7 +273,7 @@ void CircleAngles::CircleAreaPage() {
                   QStringLiteral("to any point on the circumference.")},
                  9, 8, Bold);
   PrintParagraph(20, 265, 15,
-                 {QStringLiteral("Diameter is a line across circle which passes"),
+                 {QStringLiteral("Diameter is a line across a circle which passes"),
                   QStringLiteral("through the centre.")},
                  12, 8, Bold);
   PrintText(20, 295,
@@ -387,7 +387,7 @@ void CircleAngles::ArcOfACirclePage() {
   PrintText(20, 260, QStringLiteral("Major arc is greater than 180") + deg, 2, 8, Bold);
   PrintParagraph(20, 275, 15,
                  {QStringLiteral("Minor arc + Major arc = 360") + deg,
-                  QStringLiteral("Semi circle is an arc of 180") + deg},
+                  QStringLiteral("Semicircle is an arc of 180") + deg},
                  6, 8, Bold);
   beginCalcPage();
 }
@@ -418,7 +418,7 @@ void CircleAngles::LengthOfAnArcPage() {
   PrintText(20, 120, QStringLiteral("Arc length") + UnitResult(LengthText, length), 12, 8, Bold);
   PrintText(20, 260,
             QStringLiteral("Circumference = 2 ") + x + QStringLiteral(" \u03C0 ") + x +
-                QStringLiteral(" r. where r is the radius."),
+                QStringLiteral(" r, where r is the radius."),
             3, 8, Bold);
   PrintFraction(20, 290, 8, QStringLiteral("Arc Length"), 12, FlagTrue, QStringLiteral("angle ") + sign,
                 QStringLiteral("360"), Bold);
@@ -753,7 +753,11 @@ void CircleAngles::CircumferenceAnglePage() {
   // at the vertex.
   LabelPlacer& names = range.names;
   const QPointF vertex(v.x, v.y);
-  if (!onVertex) names.place(vertex, PageDirection(90 + (s + e) / 4, ScaleY), 18, AngleLetter(), 1);
+  // The chords from the vertex are 2r sin(s / 2) and 2r sin(e / 2) long.
+  if (!onVertex)
+    NameInsideAngle(names, vertex,
+                    {90 + s / 2, 90 + e / 2, 2 * r * std::min(SinDegrees(s / 2), SinDegrees(e / 2))},
+                    AngleLetter(), 1);
   const QString startName = QStringLiteral("Start angle."), endName = QStringLiteral("End angle.");
   names.place(PointOf(start), PageDirection(s, ScaleY), LabelSize(startName).width() / 2 + 6, startName, 4);
   names.place(PointOf(end), PageDirection(e, ScaleY), LabelSize(endName).width() / 2 + 6, endName, 2);

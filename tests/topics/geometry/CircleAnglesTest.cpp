@@ -134,6 +134,9 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"Area = \u03C0 " + kTimes + " 55 " + kTimes + " 55", "\u2248 9503.32cm" + kSquared},
        {"pi = ", "Area = 9503.32"}},
       {"CircleAreaOfNoRadius", 1, {{0, "0"}}, {"Area = 0cm" + kSquared}},
+      // The notes beside the figures read as sentences ("a line across circle", "Semi circle").
+      {"CircleAreaNotes", 1, {}, {"Diameter is a line across a circle which passes"}, {}, {"across circle"}},
+      {"ArcNotes", 4, {}, {"Semicircle is an arc of 180" + kDeg}, {}, {"Semi circle"}},
       // Past the largest number the diameter and the area are said in words, not left out.
       {"CircleAreaPastTheSingleRange",
        1,
@@ -521,6 +524,25 @@ TEST_F(CircleAnglesTest, TheChordsAngleIsNamedInsideIt) {
   }
 }
 
+// The circumference angle is named inside it, between the chords from the vertex: "ø" stood
+// beyond the vertex, outside the circle.
+TEST_F(CircleAnglesTest, TheCircumferenceAngleIsNamedInsideIt) {
+  const struct { double start, end; } cases[] = {{50, 285}, {100, 200}, {20, 340}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 to %2").arg(c.start).arg(c.end).toStdString());
+    CircleAngles& w = open(10);
+    type(w, 0, QString::number(c.start));
+    type(w, 1, QString::number(c.end));
+    // The vertex at 0 degrees on the circle of radius 115 about (500, 135 x 1.28); the chords
+    // from it run at 90 + s / 2 and 90 + e / 2 degrees.
+    const zv::DrawCall name = textCall(w, kAngle);
+    const double towards =
+        zv::DirectionTo(QPointF(615, 135 * 1.28), QPointF((name.x + name.x2) / 2, (name.y + name.y2) / 2));
+    EXPECT_GT(towards, 90 + c.start / 2);
+    EXPECT_LT(towards, 90 + c.end / 2);
+  }
+}
+
 // Each angle of the circle theorem is named inside the angle it names: "a°" and "c°" stood under
 // the diameter, beside the angles above it, and "b°" outside the triangle.
 TEST_F(CircleAnglesTest, EachTheoremAngleIsNamedInsideIt) {
@@ -617,7 +639,7 @@ TEST_F(CircleAnglesTest, TheRulesWritePiAsTheWorkingsDo) {
     QString rule;
   } cases[] = {
       {"CircleArea", 1, "Area = " + pi + x + "r" + kSquared + "  or " + pi + x + "(d" + x + ".5)" + kSquared},
-      {"Circumference", 5, "Circumference = 2" + x + pi + x + "r. where r is the radius."},
+      {"Circumference", 5, "Circumference = 2" + x + pi + x + "r, where r is the radius."},
       {"ArcLength", 5, kTimes + " 2" + x + pi + x + "r"},
       {"SegmentsSector", 7, kTimes + " " + pi + x + "r" + kSquared},
       {"TotalCircleArea", 8, "Total circle area = " + pi + x + "r" + kSquared},
