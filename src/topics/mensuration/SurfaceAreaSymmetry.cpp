@@ -301,17 +301,19 @@ void SurfaceAreaSymmetry::coneSurfaceWorking(const ConeSurfaceValues& v, double 
                                                 ResultSign(v.curved) + WorkedAreaText(v.curved)
                                           : QStringLiteral("Curved Surface Area") + noCone);
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                         QStringLiteral("Area of Base = \u03C0") + Times() + TypedValueText(radius) +
-                             SquaredSign() + ResultSign(v.base) + WorkedAreaText(v.base));
+                         QStringLiteral("Area of Base = \u03C0") + Times() +
+                             PoweredText(TypedValueText(radius)) + SquaredSign() + ResultSign(v.base) +
+                             WorkedAreaText(v.base));
   if (!possible) {
     CalcLine(10, static_cast<int16_t>(y + 25), QStringLiteral("Total Surface Area") + noCone);
     return;
   }
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      // The two areas as worked, with π: their two-decimal figures would not add up to it.
-                     QStringLiteral("Total Surface Area = \u03C0") + Times() + TypedValueText(radius) +
-                         SquaredSign() + QStringLiteral(" + \u03C0") + Times() + TypedValueText(radius) +
-                         Times() + TypedValueText(slant) + ResultSign(v.total) + WorkedAreaText(v.total));
+                     QStringLiteral("Total Surface Area = \u03C0") + Times() +
+                         PoweredText(TypedValueText(radius)) + SquaredSign() + QStringLiteral(" + \u03C0") +
+                         Times() + TypedValueText(radius) + Times() + TypedValueText(slant) +
+                         ResultSign(v.total) + WorkedAreaText(v.total));
 }
 
 // The sphere with its equator, radius and diameter's mark, the same size whatever the diameter.

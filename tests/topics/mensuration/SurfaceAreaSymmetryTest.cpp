@@ -107,6 +107,13 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
        {"37.50² ≈ 17671.46cm² ≈ 1.77m²"}},
       // π written as π: "4 × 3.142 × 1250² = 19634954.08" holds for π, not for the 3.142 written.
       {"SphereWithPi", 1, {"2500"}, {}, {"Surface Area = 4 × π × 1250² ≈ 19634954.08cm² ≈ 1963.50m²"}},
+      // A radius written a × 10ⁿ is squared in brackets: "π × 1 × 10¹⁶²" read as 10 to the 162.
+      {"ConeOfPowersOfTen",
+       0,
+       {"30000000000000000", "20000000000000000"},
+       {},
+       {"Area of Base = π × (1 × 10¹⁶)² ≈",
+        "Total Surface Area = π × (1 × 10¹⁶)² + π × 1 × 10¹⁶ × 3 × 10¹⁶"}},
       // A diameter of 0 is a point, not a sphere drawn full size.
       {"SphereOfDiameterZero", 1, {"0"}, {"there is no sphere to draw", "Surface Area = 0cm²"}, {}},
   };
