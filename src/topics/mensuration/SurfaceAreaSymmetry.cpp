@@ -345,7 +345,11 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   const std::optional<double> area = Derive([&] { return SphereSurfaceArea(Diameter); });
   PrintText(20, 40, QStringLiteral("Sphere diameter = ") + TypedLengthText(Diameter), 5, 8, Bold);
   if (radius) PrintText(20, 70, QStringLiteral("Sphere radius = ") + TypedLengthText(*radius), 2, 8, Bold);
-  if (area) PrintText(20, 100, QStringLiteral("Surface Area") + UnitResult(AreaText, *area), 1, 8, Bold);
+  // An area past the largest number a page writes is said in words.
+  PrintText(20, 100,
+            QStringLiteral("Surface Area") +
+                (area ? UnitResult(AreaText, *area) : QStringLiteral(": too large to write.")),
+            1, 8, Bold);
 
   // The sphere is drawn the same size whatever the diameter; of diameter 0 it is a point.
   if (Diameter == 0)
@@ -365,11 +369,12 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
               QStringLiteral("4") + Times() + QStringLiteral("c") + Times() + QStringLiteral("(d / 2)^2"));
 
   beginCalcPage();
-  if (!radius || !area) return;
-  CalcLineWithinPage(10, 25,
-                     QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("\u03C0") + Times() +
-                         PoweredText(TypedValueText(*radius)) + SquaredSign() + ResultSign(*area) +
-                         WorkedAreaText(*area));
+  if (!radius) return;
+  CalcLineWithinPage(
+      10, 25,
+      QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("\u03C0") + Times() +
+          PoweredText(TypedValueText(*radius)) + SquaredSign() +
+          (area ? ResultSign(*area) + WorkedAreaText(*area) : QStringLiteral(" is too large to write.")));
 }
 
 // --- Symmetry drawings ---

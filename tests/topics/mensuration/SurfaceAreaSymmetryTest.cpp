@@ -114,6 +114,13 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
        {},
        {"Area of Base = π × (1 × 10¹⁶)² ≈",
         "Total Surface Area = π × (1 × 10¹⁶)² + π × 1 × 10¹⁶ × 3 × 10¹⁶"}},
+      // An area past the largest number written is said in words on both pages (it was left out,
+      // and the calculations page stood empty).
+      {"SphereOfTheLargestDiameter",
+       1,
+       {"340282300000000000000000000000000000000"},
+       {"Sphere radius = 1.701412 × 10³³km", "Surface Area: too large to write."},
+       {"Surface Area = 4 × π × (1.701412 × 10³⁸)² is too large to write."}},
       // A diameter of 0 is a point, not a sphere drawn full size.
       {"SphereOfDiameterZero", 1, {"0"}, {"there is no sphere to draw", "Surface Area = 0cm²"}, {}},
   };
