@@ -114,8 +114,16 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
        {},
        {"Area of Base = π × (1 × 10¹⁶)² ≈",
         "Total Surface Area = π × (1 × 10¹⁶)² + π × 1 × 10¹⁶ × 3 × 10¹⁶"}},
-      // An area past the largest number written is said in words on both pages (it was left out,
-      // and the calculations page stood empty).
+      // An area past the largest number written is said in words on both pages, the others
+      // written (every result was left out, the cone too, and the calculations page stood empty).
+      {"ConeOfTheLongestSlant",
+       0,
+       {"340282300000000000000000000000000000000"},
+       {"Radius = 37.50cm", "Curved Surface Area: too large to write.", "base area  ≈ 4417.86cm²",
+        "Total Surface Area: too large to write."},
+       {"Sector angle", "× 360 ≈ 3.967294 × 10⁻³⁵°", "Curved Surface Area = π × 37.50",
+        "× 3.402823 × 10³⁸ is too large to write.", "Area of Base = π × 37.50² ≈ 4417.86cm²",
+        "Total Surface Area = π × 37.50² + π × 37.50"}},
       {"SphereOfTheLargestDiameter",
        1,
        {"340282300000000000000000000000000000000"},
