@@ -987,9 +987,10 @@ void AreaOccupied::CylinderSurfaceAreaPage() {
   beginCalcPage();
   const QString pi = QStringLiteral("\u03C0");  // the working uses π, not its first digits
   // A line too long for the page goes on a row lower, and the lines after it with it.
-  int16_t y = CalcLineWithinPage(10, 25,
-                                 QStringLiteral("End Area = ") + pi + Times() + TypedValueText(r) +
-                                     SquaredSign() + areaInCmOrTooLarge(end));
+  int16_t y =
+      CalcLineWithinPage(10, 25,
+                         QStringLiteral("End Area = ") + pi + Times() + PoweredText(TypedValueText(r)) +
+                             SquaredSign() + areaInCmOrTooLarge(end));
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                          QStringLiteral("Curved area = 2") + Times() + pi + Times() + TypedValueText(r) +
                              Times() + TypedValueText(length) + workedAreaOrTooLarge(curved));

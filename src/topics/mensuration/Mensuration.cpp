@@ -65,14 +65,20 @@ PyramidNetValues PyramidNet(double side, double height) {
   return {base, triangle, checkedWithinSingle(square(side) + side / 2.0 * height * 4.0)};
 }
 
+double ConeSectorAngle(double radius, double slantHeight) {
+  return checkedWithinSingle(static_cast<double>(checkedDivWithinSingle(radius, slantHeight)) * 360.0);
+}
+
+double ConeCurvedArea(double radius, double slantHeight) {
+  return checkedWithinSingle(static_cast<double>(checkedWithinSingle(static_cast<double>(Pi) * radius)) *
+                             slantHeight);
+}
+
 ConeSurfaceValues ConeSurface(double diameter, double slantHeight) {
   ConeSurfaceValues v{};
   v.radius = checkedWithinSingle(diameter / 2.0);
-  if (slantHeight != 0.0)
-    v.sectorAngle =
-        checkedWithinSingle(static_cast<double>(checkedDivWithinSingle(v.radius, slantHeight)) * 360.0);
-  v.curved = checkedWithinSingle(
-      static_cast<double>(checkedWithinSingle(static_cast<double>(Pi) * v.radius)) * slantHeight);
+  if (slantHeight != 0.0) v.sectorAngle = ConeSectorAngle(v.radius, slantHeight);
+  v.curved = ConeCurvedArea(v.radius, slantHeight);
   v.base = CircleArea(v.radius);
   v.total = checkedWithinSingle(static_cast<double>(v.base) + v.curved);
   return v;

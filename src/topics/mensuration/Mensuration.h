@@ -58,6 +58,11 @@ struct PyramidNetValues {
 };
 PyramidNetValues PyramidNet(double side, double height);
 
+// radius / slant × 360 degrees; it fails for a slant of 0.
+double ConeSectorAngle(double radius, double slantHeight);
+// pi × radius × slant.
+double ConeCurvedArea(double radius, double slantHeight);
+
 struct ConeSurfaceValues {
   double radius;                      // diameter / 2
   std::optional<double> sectorAngle;  // radius / slant × 360 degrees; none for a slant of 0
@@ -66,6 +71,10 @@ struct ConeSurfaceValues {
   double total;                       // base + curved
 };
 ConeSurfaceValues ConeSurface(double diameter, double slantHeight);
+// The cone's areas each on its own, as a page writes them: none for one past the single range.
+struct ConeAreas {
+  std::optional<double> curved, base, total;
+};
 
 // radius² × 4pi.
 double SphereSurfaceArea(double diameter);

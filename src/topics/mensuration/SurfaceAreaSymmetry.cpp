@@ -223,19 +223,24 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   setPageCaption(QStringLiteral("Surface Area of a Cone."));
   Calcbox->setHeightPx(148);
   const double slant = SlantHeight;
-  const std::optional<ConeSurfaceValues> v =
-      Derive<ConeSurfaceValues>([&] { return ConeSurface(Diameter, slant); });
+  // Half a diameter within the single range, and each area on its own: one past the largest number
+  // a page writes is said in words, the others written.
+  const double radius = Diameter / 2.0;
+  const ConeAreas areas{Derive([&] { return ConeCurvedArea(radius, slant); }),
+                        Derive([&] { return CircleArea(radius); }),
+                        Derive([&] { return ConeSurface(Diameter, slant).total; })};
   // The sector angle divides by the slant height: without one there is no sector to show. A
   // slant height not longer than the radius makes no cone, so no sector either.
-  const bool possible = v && slant > v->radius;
-  const bool hasSector = possible && v->sectorAngle.has_value();
-  const double sectorAngle = hasSector ? *v->sectorAngle : 0.0;
-  const double radius = v ? v->radius : 0.0;
+  const bool possible = slant > radius;
+  const std::optional<double> sector =
+      possible ? Derive([&] { return ConeSectorAngle(radius, slant); }) : std::nullopt;
+  const bool hasSector = sector.has_value();
+  const double sectorAngle = sector.value_or(0.0);
 
   PrintParagraph(-50, 130, 10, {QStringLiteral("Shape of cone"), QStringLiteral("when folded flat.")}, 9, 7,
                  Regular);
   PrintText(300, 20, QStringLiteral("Diameter = ") + TypedLengthText(Diameter), 5, 8, Bold);
-  if (v) PrintText(300, 35, QStringLiteral("Radius = ") + TypedLengthText(radius), 4, 8, Bold);
+  PrintText(300, 35, QStringLiteral("Radius = ") + TypedLengthText(radius), 4, 8, Bold);
   PrintText(300, 50, QStringLiteral("Slant height = ") + TypedLengthText(slant), 2, 8, Bold);
 
   // No cone is drawn where none can be made: drawn flat, its base ran through the message.
@@ -259,35 +264,34 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
 
   if (hasSector)
     PrintText(-25, 160, QStringLiteral("Sector angle") + UnitResult(AngleText, sectorAngle), 12, 8, Bold);
-  if (v && !possible)
+  if (!possible)
     PrintText(-25, 160, QStringLiteral("No cone: the slant height must be longer than the radius."), 12, 8,
               Bold);
   // Where there is no cone it has no curved or total surface: its base, a circle, has an area.
   const QString noCone = QStringLiteral(": none, as there is no cone.");
-  if (v) {
-    PrintText(-25, 180,
-              QStringLiteral("Curved Surface Area") +
-                  (possible ? QStringLiteral(" ") + UnitResult(AreaText, v->curved) : noCone),
-              9, 8, Bold);
-    PrintText(-25, 200, QStringLiteral("base area ") + UnitResult(AreaText, v->base), 5, 8, Bold);
-    PrintText(-25, 220,
-              QStringLiteral("Total Surface Area") +
-                  (possible ? QStringLiteral(" ") + UnitResult(AreaText, v->total) : noCone),
-              1, 8, Bold);
-  }
+  const auto result = [](const std::optional<double>& area) {
+    return area ? QStringLiteral(" ") + UnitResult(AreaText, *area) : QStringLiteral(": too large to write.");
+  };
+  PrintText(-25, 180, QStringLiteral("Curved Surface Area") + (possible ? result(areas.curved) : noCone), 9,
+            8, Bold);
+  PrintText(-25, 200, QStringLiteral("base area") + result(areas.base), 5, 8, Bold);
+  PrintText(-25, 220, QStringLiteral("Total Surface Area") + (possible ? result(areas.total) : noCone), 1, 8,
+            Bold);
   drawConeFormulas();
 
   beginCalcPage();
-  if (v)
-    coneSurfaceWorking(*v, radius, slant, possible,
-                       hasSector ? std::optional<double>(sectorAngle) : std::nullopt);
+  coneSurfaceWorking(areas, radius, slant, possible, sector);
 }
 
 // The cone's working: the sector angle, the two areas with π and their total.
-void SurfaceAreaSymmetry::coneSurfaceWorking(const ConeSurfaceValues& v, double radius, double slant,
+void SurfaceAreaSymmetry::coneSurfaceWorking(const ConeAreas& areas, double radius, double slant,
                                              bool possible, std::optional<double> sectorAngle) {
   const bool hasSector = sectorAngle.has_value();
   const QString noCone = QStringLiteral(": none, as there is no cone.");
+  // An area's sign and worked figure, or that it is too large to write.
+  const auto worked = [](const std::optional<double>& area) {
+    return area ? ResultSign(*area) + WorkedAreaText(*area) : QStringLiteral(" is too large to write.");
+  };
   if (hasSector) {
     const int16_t calcEnd = PrintFractionEnd(10, 15, 8, QStringLiteral("Sector angle ") + AngleLetter(), 9,
                                              true, TypedValueText(radius), TypedValueText(slant), false);
@@ -298,20 +302,21 @@ void SurfaceAreaSymmetry::coneSurfaceWorking(const ConeSurfaceValues& v, double 
   int16_t y = CalcLineWithinPage(10, 40,
                                  possible ? QStringLiteral("Curved Surface Area = \u03C0") + Times() +
                                                 TypedValueText(radius) + Times() + TypedValueText(slant) +
-                                                ResultSign(v.curved) + WorkedAreaText(v.curved)
+                                                worked(areas.curved)
                                           : QStringLiteral("Curved Surface Area") + noCone);
   y = CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
-                         QStringLiteral("Area of Base = \u03C0") + Times() + TypedValueText(radius) +
-                             SquaredSign() + ResultSign(v.base) + WorkedAreaText(v.base));
+                         QStringLiteral("Area of Base = \u03C0") + Times() +
+                             PoweredText(TypedValueText(radius)) + SquaredSign() + worked(areas.base));
   if (!possible) {
     CalcLine(10, static_cast<int16_t>(y + 25), QStringLiteral("Total Surface Area") + noCone);
     return;
   }
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      // The two areas as worked, with π: their two-decimal figures would not add up to it.
-                     QStringLiteral("Total Surface Area = \u03C0") + Times() + TypedValueText(radius) +
-                         SquaredSign() + QStringLiteral(" + \u03C0") + Times() + TypedValueText(radius) +
-                         Times() + TypedValueText(slant) + ResultSign(v.total) + WorkedAreaText(v.total));
+                     QStringLiteral("Total Surface Area = \u03C0") + Times() +
+                         PoweredText(TypedValueText(radius)) + SquaredSign() + QStringLiteral(" + \u03C0") +
+                         Times() + TypedValueText(radius) + Times() + TypedValueText(slant) +
+                         worked(areas.total));
 }
 
 // The sphere with its equator, radius and diameter's mark, the same size whatever the diameter.
@@ -343,7 +348,11 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   const std::optional<double> area = Derive([&] { return SphereSurfaceArea(Diameter); });
   PrintText(20, 40, QStringLiteral("Sphere diameter = ") + TypedLengthText(Diameter), 5, 8, Bold);
   if (radius) PrintText(20, 70, QStringLiteral("Sphere radius = ") + TypedLengthText(*radius), 2, 8, Bold);
-  if (area) PrintText(20, 100, QStringLiteral("Surface Area") + UnitResult(AreaText, *area), 1, 8, Bold);
+  // An area past the largest number a page writes is said in words.
+  PrintText(20, 100,
+            QStringLiteral("Surface Area") +
+                (area ? UnitResult(AreaText, *area) : QStringLiteral(": too large to write.")),
+            1, 8, Bold);
 
   // The sphere is drawn the same size whatever the diameter; of diameter 0 it is a point.
   if (Diameter == 0)
@@ -363,11 +372,12 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
               QStringLiteral("4") + Times() + QStringLiteral("c") + Times() + QStringLiteral("(d / 2)^2"));
 
   beginCalcPage();
-  if (!radius || !area) return;
-  CalcLineWithinPage(10, 25,
-                     QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("\u03C0") + Times() +
-                         PoweredText(TypedValueText(*radius)) + SquaredSign() + ResultSign(*area) +
-                         WorkedAreaText(*area));
+  if (!radius) return;
+  CalcLineWithinPage(
+      10, 25,
+      QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("\u03C0") + Times() +
+          PoweredText(TypedValueText(*radius)) + SquaredSign() +
+          (area ? ResultSign(*area) + WorkedAreaText(*area) : QStringLiteral(" is too large to write.")));
 }
 
 // --- Symmetry drawings ---

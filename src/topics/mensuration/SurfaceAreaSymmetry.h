@@ -28,7 +28,7 @@ class SurfaceAreaSymmetry : public TopicWindow {
 
  private:
   void SurfaceAreaOfAConePage();
-  void coneSurfaceWorking(const ConeSurfaceValues& v, double radius, double slant, bool possible,
+  void coneSurfaceWorking(const ConeAreas& areas, double radius, double slant, bool possible,
                           std::optional<double> sectorAngle);
   void SphereSurfaceAreaPage();
   void drawSphereFigure();

@@ -1046,6 +1046,28 @@ TEST_F(AreaOccupiedTest, AnAreaPastTheRangeIsSaidInWords) {
   }
 }
 
+// A radius written a × 10ⁿ is squared in brackets in the working: the cylinder's end area read
+// "π × 1 × 10¹⁶²", 10 to the 162.
+TEST_F(AreaOccupiedTest, ARadiusInPowersOfTenIsSquaredInBrackets) {
+  const zv::test::PageCase cases[] = {
+      {"Cylinder",
+       4,
+       {{0, "10000000000000000"}},
+       {"End Area ≈ 3.141593 × 10²⁸m²"},
+       {"End Area = π × (1 × 10¹⁶)² ≈ 3.141593 × 10³²cm²"}},
+      {"Annulus",
+       3,
+       {{0, "20000000000000000"}, {1, "10000000000000000"}},
+       {"Annulus area ≈ 9.424778 × 10²⁸m²"},
+       {"Area within A = π × (2 × 10¹⁶)² ≈ 1.256637 × 10³³cm²",
+        "Area within B = π × (1 × 10¹⁶)² ≈ 3.141593 × 10³²cm²"}},
+  };
+  for (const zv::test::PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    zv::test::RunPageCase<AreaOccupied>(c);
+  }
+}
+
 // With every length 0 a figure is a point: the page says in words that there is none to draw
 // instead of piling its letters and names on one another.
 TEST_F(AreaOccupiedTest, AFigureOfLengthsZeroIsSaidInWords) {

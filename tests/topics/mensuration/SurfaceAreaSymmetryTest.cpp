@@ -107,6 +107,28 @@ TEST_F(SurfaceAreaSymmetryTest, ConeAndSphereResults) {
        {"37.50² ≈ 17671.46cm² ≈ 1.77m²"}},
       // π written as π: "4 × 3.142 × 1250² = 19634954.08" holds for π, not for the 3.142 written.
       {"SphereWithPi", 1, {"2500"}, {}, {"Surface Area = 4 × π × 1250² ≈ 19634954.08cm² ≈ 1963.50m²"}},
+      // A radius written a × 10ⁿ is squared in brackets: "π × 1 × 10¹⁶²" read as 10 to the 162.
+      {"ConeOfPowersOfTen",
+       0,
+       {"30000000000000000", "20000000000000000"},
+       {},
+       {"Area of Base = π × (1 × 10¹⁶)² ≈",
+        "Total Surface Area = π × (1 × 10¹⁶)² + π × 1 × 10¹⁶ × 3 × 10¹⁶"}},
+      // An area past the largest number written is said in words on both pages, the others
+      // written (every result was left out, the cone too, and the calculations page stood empty).
+      {"ConeOfTheLongestSlant",
+       0,
+       {"340282300000000000000000000000000000000"},
+       {"Radius = 37.50cm", "Curved Surface Area: too large to write.", "base area  ≈ 4417.86cm²",
+        "Total Surface Area: too large to write."},
+       {"Sector angle", "× 360 ≈ 3.967294 × 10⁻³⁵°", "Curved Surface Area = π × 37.50",
+        "× 3.402823 × 10³⁸ is too large to write.", "Area of Base = π × 37.50² ≈ 4417.86cm²",
+        "Total Surface Area = π × 37.50² + π × 37.50"}},
+      {"SphereOfTheLargestDiameter",
+       1,
+       {"340282300000000000000000000000000000000"},
+       {"Sphere radius = 1.701412 × 10³³km", "Surface Area: too large to write."},
+       {"Surface Area = 4 × π × (1.701412 × 10³⁸)² is too large to write."}},
       // A diameter of 0 is a point, not a sphere drawn full size.
       {"SphereOfDiameterZero", 1, {"0"}, {"there is no sphere to draw", "Surface Area = 0cm²"}, {}},
   };
