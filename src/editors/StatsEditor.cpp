@@ -54,6 +54,8 @@ void WhiteGround(QLabel& label) {
 
 constexpr int Slot = 126;
 constexpr int Rows = 16;
+// The largest step, x2 - x1 of row 0, the equal classes fill in by (a 16-bit whole number).
+constexpr double MaxFillStep = 32767;
 
 const char* const ChartNames[] = {
     "Frequency Polygon.", "Frequency Polygon (Grouped Data).",    "Bar Chart.",
@@ -490,16 +492,27 @@ void StatsEditor::Values_Change(int column, int index) {
   if (InputLabelsLocked()) return;
   // A class runs from x1 up to x2: an end typed past the other is refused, not left out of the chart.
   const bool classes = ChartType == 1 || ChartType == 3 || ChartType == 4 || ChartType == 5;
+  // Equal classes fill in from row 0's x2 alone; its x1 cannot be typed.
+  const bool equalClasses = ChartType == 1 || ChartType == 3 || ChartType == 5;
   if (classes) {
     const std::optional<double> typed = Derive<double>([] { return Val(InputValueText()); });
     const std::optional<double> other = CellNumber(column == 0 ? Values1(index) : Values(index));
     const double kept = column == 0 ? RowValue[index] : RowValueTo[index];
     if (typed && other &&
-        RefusedOutOfOrder(*typed, *other, column == 0, QStringLiteral("class"), SingleText(kept)))
+        RefusedOutOfOrder(*typed, *other, column == 0, QStringLiteral("class"), SingleText(kept),
+                          !equalClasses))
+      return;
+    // The rows below step by x2 - x1, a 16-bit whole number: past it they were left as they were,
+    // classes that no longer followed row 0.
+    if (equalClasses && typed && other &&
+        RefusedOutside(*typed, *other + MaxFillStep, LimitAtMostElseRefused,
+                       PlainText(*other + MaxFillStep) +
+                           QStringLiteral(" (x1 + 32767), for the classes below to fill in from it"),
+                       SingleText(kept)))
       return;
   }
   Label9->hide();
-  if (ChartType == 1 || ChartType == 3 || ChartType == 5) FillClassIntervals();
+  if (equalClasses) FillClassIntervals();
   DrawChart();
   growWithFont();  // a longer value widens its cell at a larger font
 }

@@ -248,16 +248,15 @@ void LimitInputValue(QString& value, double limit, int16_t mode) {
   reportLimited(v, mode, false);
 }
 
-bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& what, const QString& keptText) {
+bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& what, const QString& keptText,
+                       bool otherTypable) {
   if (lower ? !(typed > other) : !(typed < other)) return false;
   const QString bound = PlainText(other);
-  const QString text =
-      lower ? QStringLiteral(
-                  "x1 cannot be more than x2 (%1): the %2 runs from x1 up to x2. To move it above %1, "
-                  "type x2 first.")
-            : QStringLiteral(
-                  "x2 cannot be less than x1 (%1): the %2 runs from x1 up to x2. To move it below %1, "
-                  "type x1 first.");
+  QString text = lower ? QStringLiteral("x1 cannot be more than x2 (%1): the %2 runs from x1 up to x2.")
+                       : QStringLiteral("x2 cannot be less than x1 (%1): the %2 runs from x1 up to x2.");
+  if (otherTypable)
+    text += lower ? QStringLiteral(" To move it above %1, type x2 first.")
+                  : QStringLiteral(" To move it below %1, type x1 first.");
   pendingHeld.reset();
   MsgBox(text.arg(bound, what), MbOkOnly, kLimitTitle);
   InputLocked = FlagTrue;

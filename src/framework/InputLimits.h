@@ -60,8 +60,10 @@ bool StoreInputValueOrKeep(int32_t& target, double value);
 // A typed end of a range x1 to x2 (`what`: "range", "class") that would put its ends out of order
 // (x1 above x2) is refused, not swapped or held: the learner is told which end to type first, and
 // the value label shows `keptText`, the value kept. `lower`: the typed value is x1. Returns
-// whether the value was refused; x1 equal to x2 is taken.
-bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& what, const QString& keptText);
+// whether the value was refused; x1 equal to x2 is taken. `otherTypable` false: the other end
+// cannot be typed there, and the message says only what is wrong.
+bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& what, const QString& keptText,
+                       bool otherTypable = true);
 
 // The refusing modes (LimitBelow, LimitAtLeastElseRefused, LimitAtMostElseRefused): a typed value
 // outside the domain they leave is refused, not held: the learner is told the end it lies past

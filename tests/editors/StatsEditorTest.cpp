@@ -536,6 +536,45 @@ TEST_F(StatsEditorTest, AClassTypedOutOfOrderIsRefusedWithAMessage) {
   expectNoNumberFaults();
 }
 
+// Equal classes fill in from row 0's x2, whose x1 cannot be typed: an x2 below x1 is refused
+// without telling the learner to type x1 first, and one too far above x1 for the classes below to
+// step by (a 16-bit whole number) is refused rather than taken with the rows below left as they
+// were (1-40000 followed by 6-10).
+TEST_F(StatsEditorTest, AnEqualClassX2IsTakenWithItsRowsOrRefusedWithAMessage) {
+  StatsEditor& w = show();
+  choose("Combo1", 3);
+  const struct {
+    const char* typed;
+    const char* message;  // "": taken
+    const char* x2;
+    const char* nextX1;
+    const char* lastX2;
+  } cases[] = {
+      {"0", "x2 cannot be less than x1 (1): the class runs from x1 up to x2.", "5", "6", "65"},
+      {"40000",
+       "Your input value is out of range and must be less than or equal to 32768 (x1 + 32767), for the "
+       "classes below to fill in from it.",
+       "5", "6", "65"},
+      {"32768", "", "32768", "32769", "425984"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messageBoxes().clear();
+    typeInto("Values1(0)", c.typed);
+    if (*c.message == 0) {
+      EXPECT_TRUE(messageBoxes().calls().empty());
+    } else {
+      ASSERT_EQ(messageBoxes().calls().size(), 1u);
+      EXPECT_EQ(messageBoxes().calls()[0].title, "Input range limited.");
+      EXPECT_EQ(messageBoxes().calls()[0].text.toStdString(), c.message);
+    }
+    EXPECT_EQ(controlText("Values1(0)"), c.x2);
+    EXPECT_EQ(controlText("Values(1)"), c.nextX1);
+    EXPECT_EQ(controlText(QStringLiteral("Values1(%1)").arg(w.LastRow)), c.lastX2);
+    expectNoNumberFaults();
+  }
+}
+
 // Values between two classes belong to neither: the bars stand that gap apart (classes 2-9 and
 // 12-15 were drawn touching, as if 10 and 11 were in one of them).
 TEST_F(StatsEditorTest, AGapBetweenUnequalClassesIsDrawnAsAGap) {
