@@ -163,6 +163,15 @@ TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
        "It uses a name that is no function, or a text where a number is needed."},
       {"RootOfNegative", "Sqr(-4)", "It takes the square root of a negative number, which has no value."},
       {"LogOfZero", "Log(0)", "It takes the logarithm of 0 or of a negative number, which has no value."},
+      // A negative number to a power that is not whole was said to be a root or a logarithm, and
+      // a number past the range of numbers a syntax error.
+      {"FractionalPowerOfNegative", "(-8) ^ (1 / 3)",
+       "It raises a negative number to a power that is not whole, which is not worked: an odd root of a "
+       "negative number is minus the root of its size, as -(8 ^ (1 / 3))."},
+      {"RootOfAPower", "Sqr((-8) ^ 0.5)",
+       "A function or a power is given a value it cannot take (the square root of a negative number, the "
+       "logarithm of 0 or of a negative number, a negative number to a power that is not whole)."},
+      {"NumberTooLarge", "2 * 1E400", "A number in it is too large to be worked (an overflow)."},
       {"MissingTimes", "2x",
        "A sign is missing between two terms: a product is written with *, as 2 * x, not 2x."},
       {"MissingBracket", "(2 + 3", "A closing bracket is missing."},
