@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "framework/NumberText.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -29,6 +30,17 @@ QStringList ValuesReadBy(const QString& expressions, const std::vector<NamedValu
       lines << v.name + QStringLiteral(" = ") + v.shown.trimmed();
   }
   return lines;
+}
+
+QString EngineValueText(const QString& caption) {
+  long long exponent = 0;
+  if (PowerOfTenIn(caption, &exponent) < 0) return caption;
+  const std::optional<double> value = Derive<double>([&] { return ShownNumber(caption); });
+  if (!value) return caption;
+  // The shortest digits that read back as the value, in the engine's exponent form ("1e-09").
+  char digits[32];
+  const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), *value);
+  return QString::fromLatin1(digits, static_cast<qsizetype>(written.ptr - digits));
 }
 
 QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result) {

@@ -121,6 +121,27 @@ TEST_F(EquationEditorTest, VariablesComeThroughTheInputWindowAndCountInTheResult
   EXPECT_EQ(evaluate("a"), " 6");
 }
 
+// A value its label writes as a power of ten counts as typed (read as the label's text, "1 × 10⁻⁹"
+// was no number to the engine, and the variable stayed 0).
+TEST_F(EquationEditorTest, AVariableShownAsAPowerOfTenCountsAsTyped) {
+  show();
+  const struct {
+    const char* name;
+    const char* typed;
+    const char* label;
+    const char* expression;
+    const char* shown;
+  } cases[] = {{"Small", "0.000000001", "1 × 10⁻⁹", "a * 10 ^ 9", " 1"},
+               {"SmallNegative", "-0.00000000015", "(-1.5 × 10⁻¹⁰)", "a * 10 ^ 10", "-1.5"},
+               {"Plain", "12.345", "12.345", "a * 2", " 24.69"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    typeInto("SelectButton(0)", c.typed);
+    EXPECT_EQ(controlText("InputLabel(0)"), QString::fromUtf8(c.label));
+    EXPECT_EQ(evaluate(c.expression), c.shown);
+  }
+}
+
 // A power binds tighter than a sign before it and stacked powers work from the top, as in
 // mathematics; the workbench keeps its language's rule.
 TEST_F(EquationEditorTest, PowersFollowMathematicsPrecedence) {
