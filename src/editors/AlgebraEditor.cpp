@@ -327,7 +327,7 @@ void AlgebraEditor::EvaluateLines(bool reportFailures) {
                   QStringLiteral("Expression evaluation error."));
   };
   try {
-    Execute(ScriptControl1, QStringLiteral("x = ") + InputLabel(6).caption());
+    Execute(ScriptControl1, QStringLiteral("x = ") + EngineValueText(InputLabel(6).caption()));
   } catch (const std::exception& failure) {
     report(LineNames[0], failure, InputLabel(6).caption());
     return;
@@ -376,8 +376,8 @@ void AlgebraEditor::SelectButton_Click(int index) {
 
 void AlgebraEditor::InputLabel_Change(int index) {
   if (InputLabelsLocked()) return;
-  TryExecute(ScriptControl1,
-             QString::fromLatin1(VariableNames[index]) + QStringLiteral(" = ") + InputLabel(index).caption());
+  TryExecute(ScriptControl1, QString::fromLatin1(VariableNames[index]) + QStringLiteral(" = ") +
+                                 EngineValueText(InputLabel(index).caption()));
   RecalculateLines();
 }
 

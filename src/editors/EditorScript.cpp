@@ -3,12 +3,14 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <set>
 
+#include "framework/NumberText.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -30,6 +32,17 @@ QStringList ValuesReadBy(const QString& expressions, const std::vector<NamedValu
   return lines;
 }
 
+QString EngineValueText(const QString& caption) {
+  long long exponent = 0;
+  if (PowerOfTenIn(caption, &exponent) < 0) return caption;
+  const std::optional<double> value = Derive<double>([&] { return ShownNumber(caption); });
+  if (!value) return caption;
+  // The shortest digits that read back as the value, in the engine's exponent form ("1e-09").
+  char digits[32];
+  const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), *value);
+  return QString::fromLatin1(digits, static_cast<qsizetype>(written.ptr - digits));
+}
+
 QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result) {
   const QString typed = expression.simplified(), shown = result.trimmed();
   if (typed.isEmpty()) return {};
@@ -41,6 +54,27 @@ QStringList ExpressionWorking(const QString& name, const QString& expression, co
   // never as a statement of its own.
   return {name + typed + QStringLiteral(" [") + shown + QLatin1Char(']')};
 }
+
+namespace {
+
+// Whether the expression writes a number beyond the range of numbers ("1E400"), which the
+// engine refuses as it reads it.
+bool HasNumberTooLarge(const QString& expression) {
+  static const QRegularExpression number(
+      QStringLiteral("(?<![A-Za-z0-9_.])(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?(?![A-Za-z0-9_.])"),
+      QRegularExpression::CaseInsensitiveOption);
+  for (QRegularExpressionMatchIterator it = number.globalMatch(expression); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    const std::string text = match.captured(0).toStdString();
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // Out of range above, not below: a negative exponent's number is too small.
+    if (ec == std::errc::result_out_of_range && !match.captured(2).contains(QLatin1Char('-'))) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 QString EvaluationFault(const std::exception& failure, const QString& expression) {
   namespace err = script::err;
@@ -55,14 +89,23 @@ QString EvaluationFault(const std::exception& failure, const QString& expression
   switch (engine->info.number) {
     case err::DivisionByZero:
       return QStringLiteral("It divides by 0, which has no value.");
-    case err::InvalidCall:
-      if (uses("Sqr") && !uses("Log"))
+    case err::InvalidCall: {
+      // The square root, the logarithm and a power are what an expression gives a value they
+      // cannot take: named where only one of them is written.
+      const bool root = uses("Sqr"), logarithm = uses("Log"), power = expression.contains(QLatin1Char('^'));
+      if (root && !logarithm && !power)
         return QStringLiteral("It takes the square root of a negative number, which has no value.");
-      if (uses("Log") && !uses("Sqr"))
+      if (logarithm && !root && !power)
         return QStringLiteral("It takes the logarithm of 0 or of a negative number, which has no value.");
+      if (power && !root && !logarithm)
+        return QStringLiteral(
+            "It raises a negative number to a power that is not whole, which is not worked: an odd "
+            "root of a negative number is minus the root of its size, as -(8 ^ (1 / 3)).");
       return QStringLiteral(
-          "A function is given a value it cannot take (the square root of a negative "
-          "number, the logarithm of 0 or of a negative number).");
+          "A function or a power is given a value it cannot take (the square root of a negative "
+          "number, the logarithm of 0 or of a negative number, a negative number to a power that is "
+          "not whole).");
+    }
     case err::Overflow:
       return QStringLiteral("Its value is too large to be worked (an overflow).");
     case err::TypeMismatch:
@@ -82,6 +125,8 @@ QString EvaluationFault(const std::exception& failure, const QString& expression
     default:
       break;
   }
+  if (engine->info.number == err::Syntax && HasNumberTooLarge(expression))
+    return QStringLiteral("A number in it is too large to be worked (an overflow).");
   if (engine->info.number >= err::Syntax && engine->info.number < err::TimedOut)
     return QStringLiteral("It is not written as an expression is (a syntax error).");
   return QString::fromStdString(engine->info.description) + QLatin1Char('.');

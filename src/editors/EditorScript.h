@@ -29,6 +29,11 @@ inline const char* const NoResultText = "No result";
 // no value.", a missing "*" between two terms, a syntax error, and so on.
 QString EvaluationFault(const std::exception& failure, const QString& expression);
 
+// A variable's label as the engine reads a number: a value the label writes as a power of ten
+// ("1.5 × 10⁻¹⁰", "(-2 × 10⁻⁹)") in the engine's exponent form, so that it is not read as 0;
+// any other label as it is.
+QString EngineValueText(const QString& caption);
+
 // The values `expressions` read, one line each ("a = -4"), in the order of `values` (each a name
 // and the value its label shows; none where the label shows nothing); the engine's names ignore
 // case, and "k" in "k(5)" or "Sqr" is not "k" or "s".

@@ -219,7 +219,8 @@ void EquationEditor::SelectButton_Click(int index) {
 
 void EquationEditor::InputLabel_Change(int index) {
   if (InputLabelsLocked()) return;
-  TryExecute(ScriptControl1, QString::fromLatin1(VariablePrefixes[index]) + InputLabel(index).caption());
+  TryExecute(ScriptControl1,
+             QString::fromLatin1(VariablePrefixes[index]) + EngineValueText(InputLabel(index).caption()));
   results();
 }
 

@@ -75,7 +75,7 @@ const Sample Samples[] = {
 // A value label's caption as its signed number: "(-5.3)" counts as -5.3; a caption that is no
 // number fails.
 double CaptionNumber(QString caption) {
-  caption = caption.trimmed();
+  caption = EngineValueText(caption).trimmed();
   if (caption.startsWith(QLatin1Char('(')) && caption.endsWith(QLatin1Char(')')))
     caption = caption.mid(1, caption.size() - 2);
   bool ok = false;
@@ -358,7 +358,7 @@ void GraphEditor::EvaluateExpressions() {
   // The values every expression reads: a failure here ends the evaluation with the message.
   expressionName_.clear();
   try {
-    Execute(ScriptControl1, QStringLiteral("x = ") + InputLabel(6).caption());
+    Execute(ScriptControl1, QStringLiteral("x = ") + EngineValueText(InputLabel(6).caption()));
     double g = 0, h = 0;
     for (int i = 9; i <= 15; ++i) g += CaptionNumber(InputLabel(i).caption());
     Execute(ScriptControl1, QStringLiteral("g = ") + SignedText(g));
@@ -587,7 +587,8 @@ void GraphEditor::InputLabel_Change(int index) {
       return;
     bound = typed;
   } else {
-    TryExecute(ScriptControl1, QString::fromLatin1(ValueStatements[index]) + InputLabel(index).caption());
+    TryExecute(ScriptControl1,
+               QString::fromLatin1(ValueStatements[index]) + EngineValueText(InputLabel(index).caption()));
   }
   RedrawGraphs();
 }

@@ -51,18 +51,19 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
   const std::optional<double> area = Worked([&] { return b * h; });
 
   // The slant side's extents are taken whole for the scale, so that base and extents span 300;
-  // the height at most 105, so that the top side stays below the values written above it.
+  // the height at most 105 units, so that the top side stays below the values written above it.
+  // Its rise is divided by ScaleY, so that the figure is drawn to one scale at its slant angle.
   const std::optional<double> slant = Worked([&] { return checkedDiv(h, std::sin(theta)); });
   const std::optional<double> m = WorkedFrom(
       [&] {
         const double ox = CLng(std::cos(theta) * *slant);
         const double oy = CLng(std::sqrt(*slant * *slant - ox * ox));
-        return std::fmin(checkedDiv(300, b + ox + oy), h > 0 ? 105 / h : HUGE_VAL);
+        return std::fmin(checkedDiv(300, b + ox + oy), h > 0 ? 105 * ScaleY / h : HUGE_VAL);
       },
       slant);
   if (m) {
     const double bx = b * *m, s = *slant * *m;
-    const double sx = std::cos(theta) * s, sy = std::sqrt(std::fabs(s * s - sx * sx));
+    const double sx = std::cos(theta) * s, sy = std::sqrt(std::fabs(s * s - sx * sx)) / ScaleY;
     DrawLine(0, 100, 160, 0, bx, 0, 15, QString());
     DrawLine(0, 100, 160, 0, sx, -sy, 15, QString());
     // The slant side's top end, taken whole; the scale keeps it on the page.

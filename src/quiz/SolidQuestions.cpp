@@ -72,9 +72,10 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
   const std::optional<double> end = Worked([&] { return r * r * PiValue; });
   const std::optional<double> volume = WorkedFrom([&] { return l * *end; }, end);
 
-  // Upright, the bottom face centred at (250, 125); radius and length span 100 units.
+  // Upright, the bottom face centred at (250, 125); radius and length span 100 units, the length
+  // divided by ScaleY so that both are drawn to one scale.
   if (const std::optional<double> k = Worked([&] { return checkedDiv(100, std::fabs(r) + std::fabs(l)); })) {
-    const double rr = r * *k, hh = l * *k;
+    const double rr = r * *k, hh = l * *k / ScaleY;
     const auto R = static_cast<float>(rr);
     DrawCircle(0, 250, 125, R, 15, ArcAngle(180), ArcAngle(1), 0.5f);
     DrawCircle(0, 250, static_cast<float>(125 - hh), R, 15, 0, 0, 0.5f);

@@ -121,6 +121,27 @@ TEST_F(EquationEditorTest, VariablesComeThroughTheInputWindowAndCountInTheResult
   EXPECT_EQ(evaluate("a"), " 6");
 }
 
+// A value its label writes as a power of ten counts as typed (read as the label's text, "1 × 10⁻⁹"
+// was no number to the engine, and the variable stayed 0).
+TEST_F(EquationEditorTest, AVariableShownAsAPowerOfTenCountsAsTyped) {
+  show();
+  const struct {
+    const char* name;
+    const char* typed;
+    const char* label;
+    const char* expression;
+    const char* shown;
+  } cases[] = {{"Small", "0.000000001", "1 × 10⁻⁹", "a * 10 ^ 9", " 1"},
+               {"SmallNegative", "-0.00000000015", "(-1.5 × 10⁻¹⁰)", "a * 10 ^ 10", "-1.5"},
+               {"Plain", "12.345", "12.345", "a * 2", " 24.69"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    typeInto("SelectButton(0)", c.typed);
+    EXPECT_EQ(controlText("InputLabel(0)"), QString::fromUtf8(c.label));
+    EXPECT_EQ(evaluate(c.expression), c.shown);
+  }
+}
+
 // A power binds tighter than a sign before it and stacked powers work from the top, as in
 // mathematics; the workbench keeps its language's rule.
 TEST_F(EquationEditorTest, PowersFollowMathematicsPrecedence) {
@@ -163,6 +184,15 @@ TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
        "It uses a name that is no function, or a text where a number is needed."},
       {"RootOfNegative", "Sqr(-4)", "It takes the square root of a negative number, which has no value."},
       {"LogOfZero", "Log(0)", "It takes the logarithm of 0 or of a negative number, which has no value."},
+      // A negative number to a power that is not whole was said to be a root or a logarithm, and
+      // a number past the range of numbers a syntax error.
+      {"FractionalPowerOfNegative", "(-8) ^ (1 / 3)",
+       "It raises a negative number to a power that is not whole, which is not worked: an odd root of a "
+       "negative number is minus the root of its size, as -(8 ^ (1 / 3))."},
+      {"RootOfAPower", "Sqr((-8) ^ 0.5)",
+       "A function or a power is given a value it cannot take (the square root of a negative number, the "
+       "logarithm of 0 or of a negative number, a negative number to a power that is not whole)."},
+      {"NumberTooLarge", "2 * 1E400", "A number in it is too large to be worked (an overflow)."},
       {"MissingTimes", "2x",
        "A sign is missing between two terms: a product is written with *, as 2 * x, not 2x."},
       {"MissingBracket", "(2 + 3", "A closing bracket is missing."},

@@ -777,6 +777,33 @@ TEST_F(GeneratorsTest, PythagorasDrawsItsTriangleWithTheRightAngleAtTheBottomRig
   EXPECT_EQ(label.colour, zv::ColourFromNumber(10));
 }
 
+// The picture's units are square, and ScaleY stretches every y: a figure's rise is divided by it,
+// so that the figure shows its values at one scale (stretched, the parallelogram's 45 degree
+// slant rose at 52 degrees and the cylinder stood 1.28 times its length).
+TEST_F(GeneratorsTest, FiguresAreDrawnToOneScaleOnThePicture) {
+  const auto across = [](const DrawCall& line) { return std::fabs(line.x2 - line.x); };
+  const auto up = [](const DrawCall& line) { return std::fabs(line.y2 - line.y); };
+  const struct {
+    const char* name;
+    int type;
+    std::vector<double> operands;
+    std::size_t riseLine, runLine;  // the lines whose height and width are compared
+    double ratio;
+  } cases[] = {{"RightTriangleOppositeToAdjacent", 3, {30, 50}, 1, 0, 30.0 / 40},
+               {"ParallelogramHeightToBase", 5, {45, 100, 50}, 5, 0, 0.5},
+               {"ParallelogramSlantAt45Degrees", 5, {45, 100, 50}, 1, 1, 1.0},
+               {"CylinderLengthToDiameter", 9, {25, 20}, 0, 1, 25.0 / 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    build(c.type, c.operands);
+    const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+    ASSERT_GT(lines.size(), std::max(c.riseLine, c.runLine));
+    // The cylinder's sides are upright: its run is the distance between them.
+    const double run = c.type == 9 ? std::fabs(lines[c.runLine].x - lines[0].x) : across(lines[c.runLine]);
+    EXPECT_NEAR(up(lines[c.riseLine]) / run, c.ratio, 0.01);
+  }
+}
+
 TEST_F(GeneratorsTest, RulesAndDataLinesOfTheLowestCommonMultiple) {
   build(0, {12, 18});
   const std::vector<DrawCall> rules = page.calls(DrawKind::Line);
@@ -845,7 +872,7 @@ TEST_F(GeneratorsTest, TheMetresRowStandsBelowTheCentimetresRowWithinThePicture)
 // base marks, the angle's letter by its sides, the pyramid's base mark above the formula, the
 // slope's letter above its run. No label covers another text or runs under a line.
 TEST_F(GeneratorsTest, LabelsOfTheFiguresStandClearOverManySeeds) {
-  for (const int type : {2, 3, 4, 5, 6, 10, 25}) {
+  for (const int type : {2, 3, 4, 5, 6, 9, 10, 25}) {
     for (uint64_t seed = 1; seed <= 130; ++seed) {
       SCOPED_TRACE(testing::Message() << "type " << type << " seed " << seed);
       seedRandom(seed);
