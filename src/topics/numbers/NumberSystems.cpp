@@ -915,16 +915,15 @@ int16_t signRowsSize(const std::array<SignCase, 4>& cases, const QString& orText
 void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b) {
   PrintText(20, 120, ResultLine(QStringLiteral("Answer c = "), quotient, c.result), 2, 8, Bold);
   // The check multiplies the answer as written, so it gives back the dividend only where the
-  // answer is exact: 1.71428571 x 7 is 11.99999997. Its "=" stands where the figure is that exact
-  // product, "≈" where the figure rounds it (1.22189355 x 12.3456789 has seventeen digits).
+  // answer is exact: 1.71428571 x 7 is 11.99999997. The product is worked exactly and written as
+  // its nearest double's digits, "≈" before a figure that rounds it (1 x 10⁻³⁰ is not 0).
   const double shown = ShownNumber(c.result);
-  const QString product = TypedValueText(Round(shown * b, std::min(TypedPlaces(shown) + TypedPlaces(b), 15)));
   const std::optional<ExactDecimal> exact =
       Derive<ExactDecimal>([&] { return ExactDecimal::Of(shown) * ExactDecimal::Of(b); });
-  const QString check =
-      QStringLiteral("Check   ") + c.result + Times() + c.second +
-      (exact ? ExactResultSign(*exact, product) : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
-      product;
+  const QString product = TypedValueText(exact ? exact->ToDouble() : shown * b);
+  const QString sign =
+      exact ? ExactResultSign(*exact, product) : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  const QString check = QStringLiteral("Check   ") + c.result + Times() + c.second + sign + product;
   // At its smallest size a long check starts further left, to end within the page.
   const int16_t checkSize = FittingSize(check, PageRight() - 450, 8, 6);
   const auto checkX =
@@ -950,7 +949,11 @@ void NumberSystems::FurtherDivisionPage() {
   const QString divide = DivideSign();
 
   const DecimalDigits db = SplitDecimalDigits(b);
-  if (db.hasPoint()) printSimplifiedDivision(a, b, db);
+  // The simplified method where the power of 10 to b's places, and a and b times it, are held
+  // whole within fifteen digits (b = 0.000001 gives 63200000/1; b = 10⁻³⁰ none).
+  const double power = std::pow(10.0, db.places);
+  if (db.hasPoint() && std::max({power, std::fabs(a) * power, std::fabs(b) * power}) < 1e15)
+    printSimplifiedDivision(a, b, db);
   PrintText(20, 40, QStringLiteral("Value a = ") + operandText(a), 5, 8, Bold);
   PrintText(20, 80, QStringLiteral("Value b = ") + operandText(b), 12, 8, Bold);
   const std::optional<double> quotient = Derive([&] { return checkedDivWithinSingle(a, b); });

@@ -402,14 +402,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"7 = 12"},
                  {}},
-        // The answer as written times b has seventeen digits, more than the figure holds:
-        // 5.11920005 x 12.3456789 is 63.200000042163945.
+        // The check's product worked exactly: 5.11920005 x 12.3456789 is 63.200000042163945, more
+        // digits than the figure holds; 1 x 10⁻³⁰ was written "= 0" (rounded to fifteen places).
+        // A b of 10⁻³⁰ has no simplified method: 10³⁰ is past a whole number's digits.
         PageCase{"FurtherDivisionCheckPastFifteenDigits",
                  8,
                  {{1, "12.3456789"}},
-                 {"Check   5.11920005 " + kTimes + " 12.3456789 ≈ 63.2000000421639"},
+                 {"Check   5.11920005 " + kTimes + " 12.3456789 ≈ 63.20000004216394"},
                  {},
                  {"12.3456789 = 63.2"},
+                 {}},
+        PageCase{
+            "FurtherDivisionCheckOfATinyProduct",
+            8,
+            {{0, "0.000000000000000000000000000001"}, {1, "0.000000000000000000000000000001"}},
+            {"Check   1 " + kTimes + " 0.000000000000000000000000000001 = 0.000000000000000000000000000001"},
+            {},
+            {"Simplified method."},
+            {}},
+        PageCase{"FurtherDivisionSimplifiedByAMillion",
+                 8,
+                 {{1, "0.000001"}},
+                 {"Simplified method.", "Check   63200000 " + kTimes + " 0.000001 = 63.20"},
+                 {},
+                 {},
                  {}},
         PageCase{"FurtherDivisionWhole",
                  8,
