@@ -564,6 +564,8 @@ void NumberSystems::placeValueView() {
       {3, 100, "Hundreds.", 250, 280, QStringLiteral("n ") + times + QStringLiteral(" 100"), 255},
       {4, 1000, "Thousands.", 350, 390, QStringLiteral("n ") + times + QStringLiteral(" 1000"), 355},
   };
+  // The table is read whole, row by row: headings, the ten rows, the formulas.
+  const std::size_t table = OutputBox ? OutputBox->log().size() : 0;
   for (const Column& c : columns) {
     PrintText(c.headingX, 30, QLatin1String(c.heading), c.colour, 8, Bold);
     for (int n = 1; n <= 10; ++n)
@@ -571,6 +573,7 @@ void NumberSystems::placeValueView() {
                      Bold);
     PrintText(c.formulaX, 160, c.formula, c.colour, 8, Bold);
   }
+  if (OutputBox) MarkReadApart(*OutputBox, table);
   setTriggerCaption(0, QStringLiteral("Decimal Parts"));
 }
 
@@ -584,10 +587,11 @@ void NumberSystems::decimalPartsView() {
     const char* heading;
     int16_t headingX, valueX;
   };
+  // The headings stand clear of one another, so that they are not read as one run of words.
   const Column columns[] = {
       {12, 10, "Decimal Parts (tenths)", 10, 50},
       {9, 100, "Decimal Parts (hundredths)", 170, 225},
-      {2, 1000, "Decimal Parts (thousandths)", 355, 400},
+      {2, 1000, "Decimal Parts (thousandths)", 362, 400},
   };
   for (const Column& c : columns) {
     PrintText(c.headingX, 30, QLatin1String(c.heading), c.colour, 8, Bold);

@@ -924,6 +924,24 @@ TEST_F(NumberSystemsTest, CountButtonStepsThroughTheFourViews) {
   EXPECT_EQ(tenths, QStringList({"1", ".1", ".01"}));
 }
 
+// The place-value tables are read row by row, in the order of their columns: the Tens and
+// Hundreds columns were read before the Units and Thousands ones, and the hundredths heading ran
+// into the thousandths one ("(hundredths)Decimal Parts").
+TEST_F(NumberSystemsTest, PlaceValueTablesAreReadRowByRow) {
+  NumberSystems& window = open(4);
+  const QStringList lines[] = {zv::PageLines(window.Picture1->picture()),
+                               (window.Trigger(0).click(), zv::PageLines(window.Picture1->picture()))};
+  const QString expected[][2] = {
+      {"Units. Tens. Hundreds. Thousands.", "10 100 1000 10000"},
+      {"Decimal Parts (tenths) Decimal Parts (hundredths) Decimal Parts (thousandths)", ".2 .02 .002"},
+  };
+  for (int view = 0; view < 2; ++view) {
+    SCOPED_TRACE(view);
+    for (const QString& line : expected[view])
+      EXPECT_TRUE(lines[view].contains(line)) << lines[view].join(" | ").toStdString();
+  }
+}
+
 TEST_F(NumberSystemsTest, CountingLinesAreMultiplesOfTheirStep) {
   NumberSystems& window = open(4);
   window.Trigger(0).click();
