@@ -1049,9 +1049,11 @@ void NumberSystems::DirectedNumbersPage() {
   PrintText(-20, 290, QStringLiteral("More Negative."), 8, 8, Regular);
   PrintText(420, 290, QStringLiteral("More Positive."), 8, 8, Regular);
   PrintText(320, 302, QStringLiteral("Number Line."), 8, 8, Bold, LineUnderline);
+  // A value v stands at 2.5v + 228 across the line, its mark and each label's middle alike: a
+  // label started there put (-60) 6 units of value left of its place.
   for (int t = 0; t <= 10; ++t)
-    PrintText(static_cast<int16_t>(-25 + 50 * t), 275, ValueText(static_cast<double>(-100 + 20 * t)), 8, 8,
-              Regular);
+    PrintTextCentred(static_cast<int16_t>(-22 + 50 * t), 275, ValueText(static_cast<double>(-100 + 20 * t)),
+                     8, 8, Regular);
   PrintTextWidth(nearest(2.5 * x + 230), 220, QStringLiteral("x = ") + sx, 1, 8, true);
   DrawLine(0, 2.5 * x + 228, 235, 0, 0, 40, 1, BoxKind::Line);
   PrintTextWidth(nearest(2.5 * y + 230), 240, QStringLiteral("y = ") + sy, 4, 8, true);

@@ -702,6 +702,27 @@ TEST_F(NumberSystemsTest, DirectedNumbersBothZeroDrawNoBars) {
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
+// The number line's mark for x stands under the middle of the label of its value: the labels
+// started where the marks put their values, so a bracketed negative stood half its width to the
+// right, and y = -51.72 was marked under the middle of "(-60)".
+TEST_F(NumberSystemsTest, DirectedNumberLineMarksStandUnderTheirLabels) {
+  NumberSystems& window = open(9);
+  for (int v : {-100, -60, 0, 40, 100}) {
+    SCOPED_TRACE(v);
+    const QString text = zv::ValueText(static_cast<double>(v));
+    type(window, 0, QString::number(v));
+    // The line's label is the last text of its kind (the bars' axis has a "0" of its own).
+    const DrawCall* label = findText(window, text);
+    for (int nth = 1; findText(window, text, nth) != nullptr; ++nth) label = findText(window, text, nth);
+    ASSERT_NE(label, nullptr);
+    std::vector<double> marks;
+    for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Line))
+      if (c.colour == zv::ColourFromNumber(1) && c.x == c.x2) marks.push_back(c.x);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_NEAR(marks[0], label->x + label->textWidth / 2, 1.0);
+  }
+}
+
 // A bar's name stands in the bar, white and its ink within the bar, where the bar holds the name's
 // height with its margins; a shorter bar has it above in the bar's colour. On the page scaled by
 // 1.28, x = 3.8 makes a bar 17 units high, which holds it.
