@@ -564,6 +564,8 @@ void NumberSystems::placeValueView() {
       {3, 100, "Hundreds.", 250, 280, QStringLiteral("n ") + times + QStringLiteral(" 100"), 255},
       {4, 1000, "Thousands.", 350, 390, QStringLiteral("n ") + times + QStringLiteral(" 1000"), 355},
   };
+  // The table is read whole, row by row: headings, the ten rows, the formulas.
+  const std::size_t table = OutputBox ? OutputBox->log().size() : 0;
   for (const Column& c : columns) {
     PrintText(c.headingX, 30, QLatin1String(c.heading), c.colour, 8, Bold);
     for (int n = 1; n <= 10; ++n)
@@ -571,6 +573,7 @@ void NumberSystems::placeValueView() {
                      Bold);
     PrintText(c.formulaX, 160, c.formula, c.colour, 8, Bold);
   }
+  if (OutputBox) MarkReadApart(*OutputBox, table);
   setTriggerCaption(0, QStringLiteral("Decimal Parts"));
 }
 
@@ -584,10 +587,11 @@ void NumberSystems::decimalPartsView() {
     const char* heading;
     int16_t headingX, valueX;
   };
+  // The headings stand clear of one another, so that they are not read as one run of words.
   const Column columns[] = {
       {12, 10, "Decimal Parts (tenths)", 10, 50},
       {9, 100, "Decimal Parts (hundredths)", 170, 225},
-      {2, 1000, "Decimal Parts (thousandths)", 355, 400},
+      {2, 1000, "Decimal Parts (thousandths)", 362, 400},
   };
   for (const Column& c : columns) {
     PrintText(c.headingX, 30, QLatin1String(c.heading), c.colour, 8, Bold);
@@ -915,16 +919,15 @@ int16_t signRowsSize(const std::array<SignCase, 4>& cases, const QString& orText
 void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b) {
   PrintText(20, 120, ResultLine(QStringLiteral("Answer c = "), quotient, c.result), 2, 8, Bold);
   // The check multiplies the answer as written, so it gives back the dividend only where the
-  // answer is exact: 1.71428571 x 7 is 11.99999997. Its "=" stands where the figure is that exact
-  // product, "≈" where the figure rounds it (1.22189355 x 12.3456789 has seventeen digits).
+  // answer is exact: 1.71428571 x 7 is 11.99999997. The product is worked exactly and written as
+  // its nearest double's digits, "≈" before a figure that rounds it (1 x 10⁻³⁰ is not 0).
   const double shown = ShownNumber(c.result);
-  const QString product = TypedValueText(Round(shown * b, std::min(TypedPlaces(shown) + TypedPlaces(b), 15)));
   const std::optional<ExactDecimal> exact =
       Derive<ExactDecimal>([&] { return ExactDecimal::Of(shown) * ExactDecimal::Of(b); });
-  const QString check =
-      QStringLiteral("Check   ") + c.result + Times() + c.second +
-      (exact ? ExactResultSign(*exact, product) : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ')) +
-      product;
+  const QString product = TypedValueText(exact ? exact->ToDouble() : shown * b);
+  const QString sign =
+      exact ? ExactResultSign(*exact, product) : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  const QString check = QStringLiteral("Check   ") + c.result + Times() + c.second + sign + product;
   // At its smallest size a long check starts further left, to end within the page.
   const int16_t checkSize = FittingSize(check, PageRight() - 450, 8, 6);
   const auto checkX =
@@ -950,7 +953,11 @@ void NumberSystems::FurtherDivisionPage() {
   const QString divide = DivideSign();
 
   const DecimalDigits db = SplitDecimalDigits(b);
-  if (db.hasPoint()) printSimplifiedDivision(a, b, db);
+  // The simplified method where the power of 10 to b's places, and a and b times it, are held
+  // whole within fifteen digits (b = 0.000001 gives 63200000/1; b = 10⁻³⁰ none).
+  const double power = std::pow(10.0, db.places);
+  if (db.hasPoint() && std::max({power, std::fabs(a) * power, std::fabs(b) * power}) < 1e15)
+    printSimplifiedDivision(a, b, db);
   PrintText(20, 40, QStringLiteral("Value a = ") + operandText(a), 5, 8, Bold);
   PrintText(20, 80, QStringLiteral("Value b = ") + operandText(b), 12, 8, Bold);
   const std::optional<double> quotient = Derive([&] { return checkedDivWithinSingle(a, b); });
@@ -1042,9 +1049,11 @@ void NumberSystems::DirectedNumbersPage() {
   PrintText(-20, 290, QStringLiteral("More Negative."), 8, 8, Regular);
   PrintText(420, 290, QStringLiteral("More Positive."), 8, 8, Regular);
   PrintText(320, 302, QStringLiteral("Number Line."), 8, 8, Bold, LineUnderline);
+  // A value v stands at 2.5v + 228 across the line, its mark and each label's middle alike: a
+  // label started there put (-60) 6 units of value left of its place.
   for (int t = 0; t <= 10; ++t)
-    PrintText(static_cast<int16_t>(-25 + 50 * t), 275, ValueText(static_cast<double>(-100 + 20 * t)), 8, 8,
-              Regular);
+    PrintTextCentred(static_cast<int16_t>(-22 + 50 * t), 275, ValueText(static_cast<double>(-100 + 20 * t)),
+                     8, 8, Regular);
   PrintTextWidth(nearest(2.5 * x + 230), 220, QStringLiteral("x = ") + sx, 1, 8, true);
   DrawLine(0, 2.5 * x + 228, 235, 0, 0, 40, 1, BoxKind::Line);
   PrintTextWidth(nearest(2.5 * y + 230), 240, QStringLiteral("y = ") + sy, 4, 8, true);

@@ -402,14 +402,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"7 = 12"},
                  {}},
-        // The answer as written times b has seventeen digits, more than the figure holds:
-        // 5.11920005 x 12.3456789 is 63.200000042163945.
+        // The check's product worked exactly: 5.11920005 x 12.3456789 is 63.200000042163945, more
+        // digits than the figure holds; 1 x 10⁻³⁰ was written "= 0" (rounded to fifteen places).
+        // A b of 10⁻³⁰ has no simplified method: 10³⁰ is past a whole number's digits.
         PageCase{"FurtherDivisionCheckPastFifteenDigits",
                  8,
                  {{1, "12.3456789"}},
-                 {"Check   5.11920005 " + kTimes + " 12.3456789 ≈ 63.2000000421639"},
+                 {"Check   5.11920005 " + kTimes + " 12.3456789 ≈ 63.20000004216394"},
                  {},
                  {"12.3456789 = 63.2"},
+                 {}},
+        PageCase{
+            "FurtherDivisionCheckOfATinyProduct",
+            8,
+            {{0, "0.000000000000000000000000000001"}, {1, "0.000000000000000000000000000001"}},
+            {"Check   1 " + kTimes + " 0.000000000000000000000000000001 = 0.000000000000000000000000000001"},
+            {},
+            {"Simplified method."},
+            {}},
+        PageCase{"FurtherDivisionSimplifiedByAMillion",
+                 8,
+                 {{1, "0.000001"}},
+                 {"Simplified method.", "Check   63200000 " + kTimes + " 0.000001 = 63.20"},
+                 {},
+                 {},
                  {}},
         PageCase{"FurtherDivisionWhole",
                  8,
@@ -686,6 +702,27 @@ TEST_F(NumberSystemsTest, DirectedNumbersBothZeroDrawNoBars) {
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
+// The number line's mark for x stands under the middle of the label of its value: the labels
+// started where the marks put their values, so a bracketed negative stood half its width to the
+// right, and y = -51.72 was marked under the middle of "(-60)".
+TEST_F(NumberSystemsTest, DirectedNumberLineMarksStandUnderTheirLabels) {
+  NumberSystems& window = open(9);
+  for (int v : {-100, -60, 0, 40, 100}) {
+    SCOPED_TRACE(v);
+    const QString text = zv::ValueText(static_cast<double>(v));
+    type(window, 0, QString::number(v));
+    // The line's label is the last text of its kind (the bars' axis has a "0" of its own).
+    const DrawCall* label = findText(window, text);
+    for (int nth = 1; findText(window, text, nth) != nullptr; ++nth) label = findText(window, text, nth);
+    ASSERT_NE(label, nullptr);
+    std::vector<double> marks;
+    for (const DrawCall& c : window.Picture1->picture().calls(DrawKind::Line))
+      if (c.colour == zv::ColourFromNumber(1) && c.x == c.x2) marks.push_back(c.x);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_NEAR(marks[0], label->x + label->textWidth / 2, 1.0);
+  }
+}
+
 // A bar's name stands in the bar, white and its ink within the bar, where the bar holds the name's
 // height with its margins; a shorter bar has it above in the bar's colour. On the page scaled by
 // 1.28, x = 3.8 makes a bar 17 units high, which holds it.
@@ -906,6 +943,24 @@ TEST_F(NumberSystemsTest, CountButtonStepsThroughTheFourViews) {
   window.Trigger(0).click();
   const QStringList tenths = TextsAtY(window.Picture1->picture(), 140);
   EXPECT_EQ(tenths, QStringList({"1", ".1", ".01"}));
+}
+
+// The place-value tables are read row by row, in the order of their columns: the Tens and
+// Hundreds columns were read before the Units and Thousands ones, and the hundredths heading ran
+// into the thousandths one ("(hundredths)Decimal Parts").
+TEST_F(NumberSystemsTest, PlaceValueTablesAreReadRowByRow) {
+  NumberSystems& window = open(4);
+  const QStringList lines[] = {zv::PageLines(window.Picture1->picture()),
+                               (window.Trigger(0).click(), zv::PageLines(window.Picture1->picture()))};
+  const QString expected[][2] = {
+      {"Units. Tens. Hundreds. Thousands.", "10 100 1000 10000"},
+      {"Decimal Parts (tenths) Decimal Parts (hundredths) Decimal Parts (thousandths)", ".2 .02 .002"},
+  };
+  for (int view = 0; view < 2; ++view) {
+    SCOPED_TRACE(view);
+    for (const QString& line : expected[view])
+      EXPECT_TRUE(lines[view].contains(line)) << lines[view].join(" | ").toStdString();
+  }
 }
 
 TEST_F(NumberSystemsTest, CountingLinesAreMultiplesOfTheirStep) {
