@@ -359,7 +359,9 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   const int k = standard.index;
   const QString s = SignedText(Val(standard.base));
 
-  PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + OrdinaryFormText(Val(t)), 12, 10, Bold);
+  // In ordinary form however long, at a smaller size where its digits would run past the page.
+  const QString ordinary = QStringLiteral("Number in Ordinary Form. ") + OrdinaryFormText(Val(t));
+  PrintText(100, 50, ordinary, 12, FittingSize(ordinary, PageRight() - 100, 10, 6, Bold), Bold);
   ShowInLabel(InputLabel(0), t);
   // A row of factors that would run past the page goes on in rows under its first factor; the
   // standard form's line stands under the last row.
