@@ -11,6 +11,7 @@
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -42,6 +43,41 @@ QString tenFactor(int index) {
 QString ShownDigits(const QString& digits) {
   const double v = Val(digits);
   return std::fabs(v) >= 1e15 ? ValueText(v) : digits;
+}
+
+// Plain digits ("-.000015", "99999999999999999999.5") in standard form with every figure they
+// hold from the first that is not 0: "-1.5 × 10⁻⁵", "9.99999999999999999995 × 10¹⁹". A text
+// that is no plain digits (already in standard form) is kept as it is.
+QString StandardDigits(const QString& plain) {
+  const bool negative = plain.startsWith(QLatin1Char('-'));
+  const QString body = negative ? plain.mid(1) : plain;
+  for (const QChar c : body)
+    if (!c.isDigit() && c != QLatin1Char('.')) return plain;
+  const qsizetype point = body.indexOf(QLatin1Char('.'));
+  const QString whole = point < 0 ? body : body.left(point);
+  const QString all = whole + (point < 0 ? QString() : body.mid(point + 1));
+  qsizetype first = 0;
+  while (first < all.size() && all.at(first) == QLatin1Char('0')) ++first;
+  if (first == all.size()) return plain;
+  const QString figures = all.mid(first);
+  const auto exponent = static_cast<long long>(whole.size() - 1 - first);
+  return (negative ? QStringLiteral("-") : QString()) + figures.left(1) +
+         (figures.size() > 1 ? QStringLiteral(".") + figures.mid(1) : QString()) + Times() +
+         QStringLiteral("10") + ShiftedText(QString::number(exponent), true);
+}
+
+// A line of the significant-figures page: the first of `texts` that fits the page from x 100 at a
+// size from `largest` down to 6, at the largest size it fits; where none does, the last at size 6,
+// moved left as far as it must (to x 20 at the least: nothing stands left of these rows).
+void PrintFirstFitting(int16_t y, const QStringList& texts, int32_t colour, int16_t largest, int16_t bold) {
+  for (const QString& text : texts) {
+    if (FitsOnRow(text, 6, bold, 100)) {
+      PrintText(100, y, text, colour, FittingSize(text, PageRight() - 100, largest, 6, bold), bold);
+      return;
+    }
+  }
+  const double x = std::max(20.0, PageRight() - SubSupWidth(texts.back(), 6, bold));
+  PrintText(static_cast<int16_t>(std::min(100.0, x)), y, texts.back(), colour, 6, bold);
 }
 
 // The rule under the ordinary to standard form page.
@@ -189,18 +225,31 @@ void NumberConversion::SignificantFiguresPage() {
       Derive<FiguresCorrection>([&] { return CorrectToFigures(DecimalNumber, PlacesOrIndex); });
 
   ShowInLabel(InputLabel(0), PlainText(DecimalNumber));
-  PrintText(100, 70, QStringLiteral("Decimal Number....") + ShownDigits(s0), 9, 10, Bold);
+  const QString number = ShownDigits(s0);
+  PrintFirstFitting(70,
+                    {QStringLiteral("Decimal Number....") + number,
+                     QStringLiteral("Decimal Number....") + StandardDigits(number)},
+                    9, 10, Bold);
   PrintText(100, 120, QStringLiteral("No significant figures selected  ") + nText, 12, 10, Bold);
   if (corrected) {
-    PrintText(100, 90,
-              QStringLiteral("Possible range of values ") + ShownDigits(corrected->low) +
-                  QStringLiteral(" to ") + ShownDigits(corrected->high),
-              9, 8, Regular);
+    // The range and the result with all their figures, in plain digits or standard form: past
+    // fifteen whole digits, seven figures wrote the two ends of the range alike ("1 × 10²⁰ to
+    // 1 × 10²⁰") and a result to three figures with one ("1 × 10²⁰"). A range whose ends are too
+    // long for the page either way is written as the number and the half unit either side of it.
+    const QString range = QStringLiteral("Possible range of values "), to = QStringLiteral(" to "),
+                  plusMinus = QLatin1Char(' ') + PlusMinusSign() + QLatin1Char(' '), plain = s0.trimmed();
+    PrintFirstFitting(90,
+                      {range + corrected->low + to + corrected->high,
+                       range + StandardDigits(corrected->low) + to + StandardDigits(corrected->high),
+                       range + plain + plusMinus + corrected->half,
+                       range + StandardDigits(plain) + plusMinus + StandardDigits(corrected->half)},
+                      9, 8, Regular);
     const QString result =
         QStringLiteral("Number corrected to ") + nText + QLatin1Char(' ') +
         CountNoun(nText, QStringLiteral("significant figure"), QStringLiteral("significant figures")) +
-        QStringLiteral(" = ") + ShownDigits(corrected->result);
-    PrintText(100, 150, result, 1, FittingSize(result, PageRight() - 100, 10, 6, Bold), Bold);
+        QStringLiteral(" = ");
+    PrintFirstFitting(150, {result + corrected->result, result + StandardDigits(corrected->result)}, 1, 10,
+                      Bold);
   }
   PrintParagraph(20, 260, 15,
                  {QStringLiteral("The first significant figure is the"),
@@ -310,7 +359,9 @@ void NumberConversion::OrdinaryToStandardFormPage() {
   const int k = standard.index;
   const QString s = SignedText(Val(standard.base));
 
-  PrintText(100, 50, QStringLiteral("Number in Ordinary Form. ") + OrdinaryFormText(Val(t)), 12, 10, Bold);
+  // In ordinary form however long, at a smaller size where its digits would run past the page.
+  const QString ordinary = QStringLiteral("Number in Ordinary Form. ") + OrdinaryFormText(Val(t));
+  PrintText(100, 50, ordinary, 12, FittingSize(ordinary, PageRight() - 100, 10, 6, Bold), Bold);
   ShowInLabel(InputLabel(0), t);
   // A row of factors that would run past the page goes on in rows under its first factor; the
   // standard form's line stands under the last row.

@@ -44,7 +44,8 @@ FiguresCorrection CorrectToFigures(double number, int figures) {
     // Worked on the magnitude; the range turns round.
     const FiguresCorrection m = CorrectToFigures(-number, figures);
     const QString minus = QStringLiteral("-");
-    return {minus + m.high, minus + m.low, m.result == QStringLiteral("0") ? m.result : minus + m.result};
+    return {minus + m.high, minus + m.low, m.result == QStringLiteral("0") ? m.result : minus + m.result,
+            m.half};
   }
   FiguresCorrection out;
   const QString s0 = SignedDigits(number);
@@ -63,6 +64,7 @@ FiguresCorrection CorrectToFigures(double number, int figures) {
                      half = ExactDecimal::Whole(5).Shifted(-(point >= 0 ? b : 0) - 1);
   out.low = PageDigits(written - half);
   out.high = PageDigits(written + half);
+  out.half = PageDigits(half);
 
   // Leading zeros of a number below 1 are not counted.
   int first = 0;

@@ -21,6 +21,7 @@ struct FiguresCorrection {
   QString low;  // the range, in plain digits without the leading blank
   QString high;
   QString result;  // ".00123", "6842.6", "6800", "10"
+  QString half;    // half a unit of the number's last written figure: ".5", ".00005"
 };
 // More figures than the number has show the number as written.
 FiguresCorrection CorrectToFigures(double number, int figures);

@@ -217,6 +217,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Decimal Number.... 12345678", corrected(3, "12300000")},
                  {},
                  {"E+"}},
+        // Past fifteen whole digits the range and the result keep their digits: at seven figures
+        // the range's ends were written alike and three figures as one ("1 × 10²⁰").
+        PageCase{"TwentyOneFiguresKeepTheirRange",
+                 1,
+                 {{0, "100000000000000000000"}},
+                 {"Possible range of values 99999999999999999999.5 to 100000000000000000000.5",
+                  corrected(3, "100000000000000000000")},
+                 {},
+                 {"10\u00B2\u2070 to"}},
+        // Ends too long for the page in plain digits are written in standard form, every figure
+        // kept; where even that is too long, as the number and the half unit either side of it.
+        PageCase{"TheSmallestRangeInStandardForm",
+                 1,
+                 {{0, "0.00000000000000000000000000000000000000000001"}, {1, "45"}},
+                 {"Possible range of values 5 \u00D7 10\u207B\u2074\u2075 to 1.5 \u00D7 10\u207B\u2074\u2074",
+                  corrected(45, "1." + QString(44, QLatin1Char('0')) + " \u00D7 10\u207B\u2074\u2074")},
+                 {},
+                 {}},
+        PageCase{"TheLargestRangeAsTheNumberAndItsHalfUnit",
+                 1,
+                 {{0, "340282300000000000000000000000000000000"}, {1, "2"}},
+                 {"Possible range of values 340282300000000000000000000000000000000 \u00B1 .5",
+                  corrected(2, "340000000000000000000000000000000000000")},
+                 {},
+                 {}},
         PageCase{"ExponentDefault",
                  2,
                  {},
@@ -435,6 +460,23 @@ TEST_F(NumberConversionTest, SignificantFiguresAreWrittenToAnyCountTheBoxTakes) 
 // A base in standard form is from 1 to below 10 in size: any other base is refused with the box's
 // message, the base in use and the page kept (0 and 0.5 were told "Format error." and then worked
 // as 0; 12.5 was held at 9.9); a whole base and either end's neighbour inside are taken as typed.
+// The range and the result, written in all their digits, stay on the page at the largest and the
+// smallest numbers and the most figures.
+TEST_F(NumberConversionTest, TheLongestRangesAndResultsStayOnThePage) {
+  for (const char* number :
+       {"340282300000000000000000000000000000000", "0.00000000000000000000000000000000000000000001",
+        "-340282300000000000000000000000000000000"}) {
+    for (const char* figures : {"2", "45"}) {
+      SCOPED_TRACE(std::string(number) + " " + figures);
+      NumberConversion& window = open(1);
+      zv::test::EnterValue(window, 0, QString::fromLatin1(number));
+      zv::test::EnterValue(window, 1, QString::fromLatin1(figures));
+      EXPECT_EQ(pageTexts(window).filter(QStringLiteral("Possible range of values ")).size(), 1);
+      EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+    }
+  }
+}
+
 TEST_F(NumberConversionTest, ABaseOutsideOneToTenIsRefusedAndThePageKept) {
   const QString below = "Your input value is out of range and must be greater than or equal to 1 in size.";
   const QString above = "Your input value is out of range and must be less than 10 in size.";
