@@ -811,7 +811,7 @@ void CircleAngles::SubtendedAnglePage() {
   // at the centre.
   LabelPlacer& names = range.names;
   const QPointF at(centre.x, centre.y), startPoint(start.x, start.y), endPoint(end.x, end.y);
-  names.place(at, PageDirection(HalfwayAnticlockwise(s, e), ScaleY), 18, AngleLetter(), 12);
+  NameInsideAngle(names, at, {s, e, r}, AngleLetter(), 12);
   const QString startName = QStringLiteral("Start angle."), endName = QStringLiteral("End angle.");
   names.place(startPoint, PageDirection(s, ScaleY), LabelSize(startName).width() / 2 + 6, startName, 4);
   names.place(endPoint, PageDirection(e, ScaleY), LabelSize(endName).width() / 2 + 6, endName, 2);

@@ -524,22 +524,29 @@ TEST_F(CircleAnglesTest, TheChordsAngleIsNamedInsideIt) {
   }
 }
 
-// The circumference angle is named inside it, between the chords from the vertex: "ø" stood
-// beyond the vertex, outside the circle.
-TEST_F(CircleAnglesTest, TheCircumferenceAngleIsNamedInsideIt) {
-  const struct { double start, end; } cases[] = {{50, 285}, {100, 200}, {20, 340}};
+// The angle of each disc page is named inside it: at the vertex on the circle between the chords
+// from it, at the centre between the radii. "ø" stood beyond the vertex, outside the circle, and
+// beside the centre on the other side of a radius.
+TEST_F(CircleAnglesTest, TheAngleOnTheDiscIsNamedInsideIt) {
+  const struct {
+    int32_t subTopic;
+    double start, end;
+  } cases[] = {{10, 50, 285}, {10, 100, 200}, {10, 20, 340}, {11, 100, 200}, {11, 20, 60}, {11, 200, 230}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(QStringLiteral("%1 to %2").arg(c.start).arg(c.end).toStdString());
-    CircleAngles& w = open(10);
+    SCOPED_TRACE(QStringLiteral("%1: %2 to %3").arg(c.subTopic).arg(c.start).arg(c.end).toStdString());
+    CircleAngles& w = open(c.subTopic);
     type(w, 0, QString::number(c.start));
     type(w, 1, QString::number(c.end));
-    // The vertex at 0 degrees on the circle of radius 115 about (500, 135 x 1.28); the chords
-    // from it run at 90 + s / 2 and 90 + e / 2 degrees.
+    // The circumference angle's vertex at 0 degrees on the circle of radius 115 about
+    // (500, 135 x 1.28), its chords running at 90 + s / 2 and 90 + e / 2 degrees; the subtended
+    // angle's at the centre, its radii at s and e.
+    const bool onCircle = c.subTopic == 10;
+    const QPointF vertex(onCircle ? 615 : 500, 135 * 1.28);
+    const double from = onCircle ? 90 + c.start / 2 : c.start, to = onCircle ? 90 + c.end / 2 : c.end;
     const zv::DrawCall name = textCall(w, kAngle);
-    const double towards =
-        zv::DirectionTo(QPointF(615, 135 * 1.28), QPointF((name.x + name.x2) / 2, (name.y + name.y2) / 2));
-    EXPECT_GT(towards, 90 + c.start / 2);
-    EXPECT_LT(towards, 90 + c.end / 2);
+    const double towards = zv::DirectionTo(vertex, QPointF((name.x + name.x2) / 2, (name.y + name.y2) / 2));
+    EXPECT_GT(towards, from);
+    EXPECT_LT(towards, to);
   }
 }
 
