@@ -1077,9 +1077,12 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     return area ? areaResult(*area, exact) : TooLargeToWrite;
   };
   PrintText(20, 180, QStringLiteral("Area base") + exactOrTooLarge(base, exactBase), 12, 8, Bold);
+  // Said in words under the shorter name of its rule below: with the longer one the words ran into
+  // the net.
   PrintText(20, 200,
-            QStringLiteral("Area of triangle a, b, c or d") + exactOrTooLarge(triangle, exactTriangle), 2, 8,
-            Bold);
+            triangle ? QStringLiteral("Area of triangle a, b, c or d") + areaResult(*triangle, exactTriangle)
+                     : QStringLiteral("Triangle area") + TooLargeToWrite,
+            2, 8, Bold);
   PrintText(20, 220, QStringLiteral("Surface area") + exactOrTooLarge(surface, exactSurface), 5, 8, Bold);
 
   drawPyramidNet(b, h);

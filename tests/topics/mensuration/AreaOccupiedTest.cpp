@@ -1039,6 +1039,13 @@ TEST_F(AreaOccupiedTest, AnAreaPastTheRangeIsSaidInWords) {
        {"Area base = 1 × 10²⁰ × 1 × 10²⁰ is too large to write.",
         "Area triangle a, b, c or d = (1 × 10²⁰ ÷ 2) × 43 = 2.15 × 10²¹cm²", "= 2.15 × 10¹⁷m²",
         "Surface area is too large to write."}},
+      // (The triangle's words under the shorter name of its rule, clear of the net.)
+      {"PyramidNetHeight",
+       5,
+       {{1, largest}},
+       {"Area base = 784cm²", "Triangle area: too large to write.", "Surface area: too large to write."},
+       {"Area base = 28 × 28 = 784cm²", "Area triangle a, b, c or d = (28 ÷ 2)",
+        "× 3.402823 × 10³⁸ is too large to write.", "Surface area is too large to write."}},
   };
   for (const zv::test::PageCase& c : cases) {
     SCOPED_TRACE(c.name);
