@@ -1084,14 +1084,16 @@ TEST_F(AreaOccupiedTest, AFigureOfLengthsZeroIsSaidInWords) {
       {"Triangle", 2, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no triangle to draw."}},
       {"Cylinder", 4, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no cylinder to draw."}},
       {"PyramidNet", 5, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no net to draw."}},
+      // (The annulus drew two circles of radius 0, their arrowheads and A and B on one point.)
+      {"Annulus", 3, {{1, "0"}, {0, "0"}}, {"With lengths of 0 there is no annulus to draw."}},
   };
   for (const zv::test::PageCase& c : cases) {
     SCOPED_TRACE(c.name);
     AreaOccupied& w = zv::test::OpenTyped<AreaOccupied>(c);
     const QStringList texts = zv::test::PageTexts(w);
     EXPECT_TRUE(texts.contains(c.page.front()));
-    for (const char* letter :
-         {"a", "b", "c", "d", "base", "height", "top", "side 1.", "radius", "circumference", "length"})
+    for (const char* letter : {"a", "b", "c", "d", "A", "B", "base", "height", "top", "side 1.", "radius",
+                               "circumference", "length"})
       EXPECT_FALSE(texts.contains(QLatin1String(letter))) << letter;
   }
 }
