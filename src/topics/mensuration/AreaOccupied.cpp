@@ -848,6 +848,23 @@ void AreaOccupied::TriangleAreaPage() {
 
 // --- Annulus and cylinder ---
 
+namespace {
+
+// The ring as its two circles about (400, 125), of drawn radii a and b, each radius an arrow named
+// at its tip.
+void drawAnnulusFigure(double drawnA, double drawnB) {
+  DrawCircle(-2, 400, 125, drawnA, 10, 0, 0, 1.0);
+  DrawCircle(-2, 400, 125, drawnB, 3, 0, 0, 1.0);
+  DrawVector(0, 400, 125, Whole(drawnB).value_or(0), 40, 12, -1);
+  const PenPoint tipB = PenPosition();
+  text(Whole(tipB.x - 10), Whole(tipB.y + 10), QStringLiteral("B"), 12, 8, Regular);
+  DrawVector(0, 400, 125, Whole(drawnA).value_or(0), 145, 9, -1);
+  const PenPoint tipA = PenPosition();
+  text(Whole(tipA.x + 1), Whole(tipA.y + 10), QStringLiteral("A"), 9, 8, Regular);
+}
+
+}  // namespace
+
 void AreaOccupied::AnnulusAreaPage() {
   setPageCaption(QStringLiteral("Annulus Area."));
   Calcbox->setHeightPx(148);
@@ -867,14 +884,9 @@ void AreaOccupied::AnnulusAreaPage() {
   // keeps 5 units clear of the page's top.
   const double k = Derive([&] { return CappedFitScale(FitScale(150, ra, rb), 120, ra); }).value_or(0.0);
   const double drawnA = k * ra, drawnB = k * rb;
-  DrawCircle(-2, 400, 125, drawnA, 10, 0, 0, 1.0);
-  DrawCircle(-2, 400, 125, drawnB, 3, 0, 0, 1.0);
-  DrawVector(0, 400, 125, Whole(drawnB).value_or(0), 40, 12, -1);
-  const PenPoint tipB = PenPosition();
-  text(Whole(tipB.x - 10), Whole(tipB.y + 10), QStringLiteral("B"), 12, 8, Regular);
-  DrawVector(0, 400, 125, Whole(drawnA).value_or(0), 145, 9, -1);
-  const PenPoint tipA = PenPosition();
-  text(Whole(tipA.x + 1), Whole(tipA.y + 10), QStringLiteral("A"), 9, 8, Regular);
+  // Both radii 0 (the scale 0): no annulus, said in words.
+  if (k == 0) PrintNoFigure(400, 125, QStringLiteral("annulus"));
+  if (k > 0) drawAnnulusFigure(drawnA, drawnB);
 
   PrintText(20, 300, QStringLiteral("Area bounded by two concentric circles."), 8, 8, Bold);
   PrintText(20, 320,
@@ -1077,9 +1089,12 @@ void AreaOccupied::PyramidNetAndSurfaceAreaPage() {
     return area ? areaResult(*area, exact) : TooLargeToWrite;
   };
   PrintText(20, 180, QStringLiteral("Area base") + exactOrTooLarge(base, exactBase), 12, 8, Bold);
+  // Said in words under the shorter name of its rule below: with the longer one the words ran into
+  // the net.
   PrintText(20, 200,
-            QStringLiteral("Area of triangle a, b, c or d") + exactOrTooLarge(triangle, exactTriangle), 2, 8,
-            Bold);
+            triangle ? QStringLiteral("Area of triangle a, b, c or d") + areaResult(*triangle, exactTriangle)
+                     : QStringLiteral("Triangle area") + TooLargeToWrite,
+            2, 8, Bold);
   PrintText(20, 220, QStringLiteral("Surface area") + exactOrTooLarge(surface, exactSurface), 5, 8, Bold);
 
   drawPyramidNet(b, h);

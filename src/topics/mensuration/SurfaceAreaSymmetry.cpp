@@ -254,8 +254,11 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
       placeSector(l, sectorAngle, QRectF(-52, 128, labelSize.width() + 4, 2 * labelSize.height() + 6));
   const double r = at.radius;
   if (possible) DrawLine(0, at.cx, at.cy, 0, r, 0, 9, QString());
-  if (hasSector && sectorAngle > 0.0) {
-    DrawCircle(0, at.cx, at.cy, r, 9, -Radians(0.0001), -Radians(sectorAngle), 0.0);
+  // The arc starts just past 0 (0 draws it whole); a sector no wider than that start is its edge
+  // alone: its arc would run round the whole circle to reach its end.
+  constexpr double arcStart = 0.0001;
+  if (hasSector && sectorAngle > arcStart) {
+    DrawCircle(0, at.cx, at.cy, r, 9, -Radians(arcStart), -Radians(sectorAngle), 0.0);
     if (sectorAngle >= 1.0) DrawCircle(0, at.cx, at.cy, r * 0.3, 12, Radians(1), Radians(sectorAngle), 0.0);
   }
   if (const auto half = Whole(r / 2); half && possible)

@@ -1039,6 +1039,13 @@ TEST_F(AreaOccupiedTest, AnAreaPastTheRangeIsSaidInWords) {
        {"Area base = 1 × 10²⁰ × 1 × 10²⁰ is too large to write.",
         "Area triangle a, b, c or d = (1 × 10²⁰ ÷ 2) × 43 = 2.15 × 10²¹cm²", "= 2.15 × 10¹⁷m²",
         "Surface area is too large to write."}},
+      // (The triangle's words under the shorter name of its rule, clear of the net.)
+      {"PyramidNetHeight",
+       5,
+       {{1, largest}},
+       {"Area base = 784cm²", "Triangle area: too large to write.", "Surface area: too large to write."},
+       {"Area base = 28 × 28 = 784cm²", "Area triangle a, b, c or d = (28 ÷ 2)",
+        "× 3.402823 × 10³⁸ is too large to write.", "Surface area is too large to write."}},
   };
   for (const zv::test::PageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1077,14 +1084,16 @@ TEST_F(AreaOccupiedTest, AFigureOfLengthsZeroIsSaidInWords) {
       {"Triangle", 2, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no triangle to draw."}},
       {"Cylinder", 4, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no cylinder to draw."}},
       {"PyramidNet", 5, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no net to draw."}},
+      // (The annulus drew two circles of radius 0, their arrowheads and A and B on one point.)
+      {"Annulus", 3, {{1, "0"}, {0, "0"}}, {"With lengths of 0 there is no annulus to draw."}},
   };
   for (const zv::test::PageCase& c : cases) {
     SCOPED_TRACE(c.name);
     AreaOccupied& w = zv::test::OpenTyped<AreaOccupied>(c);
     const QStringList texts = zv::test::PageTexts(w);
     EXPECT_TRUE(texts.contains(c.page.front()));
-    for (const char* letter :
-         {"a", "b", "c", "d", "base", "height", "top", "side 1.", "radius", "circumference", "length"})
+    for (const char* letter : {"a", "b", "c", "d", "A", "B", "base", "height", "top", "side 1.", "radius",
+                               "circumference", "length"})
       EXPECT_FALSE(texts.contains(QLatin1String(letter))) << letter;
   }
 }

@@ -187,6 +187,11 @@ TEST_F(SurfaceAreaSymmetryTest, SectorArcsFollowTheAngle) {
   EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle = ")));
   EXPECT_FALSE(HasTextWith(page(window), QStringLiteral("Sector angle ≈ ")));
   EXPECT_EQ(sectorShapes(), 0);
+  // A slant so long that the angle is narrower than the arc's first step: the sector is its edge
+  // alone (its arc swept the whole circle the other way round).
+  type(window, 0, QStringLiteral("10000000000000000000"));
+  EXPECT_TRUE(HasTextWith(page(window), QStringLiteral("Sector angle = 1.8 × 10⁻¹⁵°")));
+  EXPECT_EQ(sectorShapes(), 0);
   EXPECT_TRUE(NoNumberFaults(window));
 }
 
