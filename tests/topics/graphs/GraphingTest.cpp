@@ -10,6 +10,7 @@
 #include "framework/CalcForm.h"
 #include "framework/Degrees.h"
 #include "framework/NumberText.h"
+#include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
@@ -316,6 +317,34 @@ TEST_F(GraphingTest, TheStraightLinesEquationIsWrittenWithItsSigns) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     zv::test::RunPageCase<Graphing>(c);
+  }
+}
+
+// The chart's reading gives where the line meets each axis and its ends after "=" where the
+// figure is the value and after "≈" where it only rounds it ("y = 0 at x = 8.89" for 8.888...).
+TEST_F(GraphingTest, TheChartReadsItsKeyPointsWithEqualsOnlyForExactFigures) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList read;
+  };
+  const Case cases[] = {
+      {"Defaults",
+       {},
+       {"at x = 0, y = -4", "y = 0 at x \u2248 8.89", "lowest y = -49 at x = -100",
+        "highest y = 41 at x = 100"}},
+      {"ThreeDecimals",
+       {{0, "0.333"}, {1, "12.345"}},
+       {"at x = 0, y \u2248 12.35", "y = 0 at x \u2248 -37.07", "lowest y \u2248 -20.96 at x = -100",
+        "highest y \u2248 45.65 at x = 100"}},
+      {"CrossingOnARow", {{0, "0.5"}}, {"at x = 0, y = -4", "y = 0 at x = 8", "lowest y = -54 at x = -100"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphing& w = open(3);
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
+    const QStringList read = zv::WrittenPageLines(w.MSChart1);
+    EXPECT_TRUE(InOrder(read, c.read)) << read.join(" | ").toStdString();
   }
 }
 
