@@ -348,8 +348,9 @@ void Graphing::HorizontalGraphPage() {
   Calcbox->setHeightPx(148);
   const QString n = TypedValueText(ValueN);
   DrawValueGrid(QString());
+  // Each figure of the x scale centred under its dark line, 0.6 a unit from the grid's left line.
   for (int i = 0; i <= 80; i += 10)
-    PrintText(static_cast<int16_t>(50 + 6 * i), 310, PlainText(10 * i), 1, 8, Regular);
+    PrintTextCentred(static_cast<int16_t>(51 + 6 * i), 310, PlainText(10 * i), 1, 8, Regular);
   PrintTextRight(320, 330, QStringLiteral("Values of x"), 1, 8, Bold);
   PrintText(130, 385, QStringLiteral("Every value of x has y = n: the line moves up or down with n."), 4, 8,
             Regular);
@@ -367,7 +368,7 @@ void Graphing::VerticalGraphPage() {
   const QString n = TypedValueText(ValueN);
   DrawValueGrid(QString());
   for (int i = 0; i <= 80; i += 10)
-    PrintText(static_cast<int16_t>(50 + 6 * i), 310, PlainText(10 * i - 400), 1, 8, Regular);
+    PrintTextCentred(static_cast<int16_t>(51 + 6 * i), 310, PlainText(10 * i - 400), 1, 8, Regular);
   PrintTextRight(320, 330, QStringLiteral("Values of x"), 1, 8, Bold);
   DrawLine(0, static_cast<float>(0.6 * ValueN + 291), 308, 0, 0, -290, 12, QString());
   PrintText(130, 385, QStringLiteral("Every value of y has x = n: the line moves right or left with n."), 1,

@@ -10,6 +10,7 @@
 #include "framework/CalcForm.h"
 #include "framework/Degrees.h"
 #include "framework/NumberText.h"
+#include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/Theory.h"
@@ -234,6 +235,35 @@ TEST_F(GraphingTest, TheChartHoldsOneRowForEveryWholeXInTheRange) {
 
 // Every label under the chart's x axis shows whole, however many the x range gives it: at a
 // range of 10 the labels -10 and 10 were cut to an ellipsis.
+// Each figure of the value grid's x scale stands centred under the grid line of its value, as the
+// line x = n is drawn on that scale (each stood with its left edge at its line, "100" over 113).
+TEST_F(GraphingTest, EachFigureOfTheValueGridsXScaleStandsUnderItsLine) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    int first;      // the scale's first figure; the figures step by 100
+    double origin;  // the picture x of the value 0 (the grid is drawn 60 to the right)
+  };
+  const Case cases[] = {{"Horizontal", 0, 0, 111}, {"Vertical", 1, -400, 351}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphing& w = open(c.subTopic);
+    for (int v = c.first; v <= c.first + 800; v += 100) {
+      SCOPED_TRACE(v);
+      // The figure on the x scale's row, under the grid (the y scale has its own "0").
+      const DrawCall* label = nullptr;
+      for (int nth = 0; (label = findText(w, QString::number(v), nth)) != nullptr && label->y != 310; ++nth) {
+      }
+      ASSERT_NE(label, nullptr);
+      EXPECT_NEAR((label->x + label->x2) / 2, c.origin + 0.6 * v, 0.5);
+    }
+  }
+  // The line x = 100 stands on the grid line under which "100" stands.
+  Graphing& w = open(1);
+  zv::test::TypeOrEnter(w, 0, "100");
+  EXPECT_DOUBLE_EQ(linesIn(w, 12).at(0).x, 351 + 60);
+}
+
 TEST_F(GraphingTest, EveryLabelOfTheChartsXAxisShowsWhole) {
   Graphing& w = open(4);
   for (const char* range : {"10", "9", "5", "20", "100"}) {
@@ -316,6 +346,34 @@ TEST_F(GraphingTest, TheStraightLinesEquationIsWrittenWithItsSigns) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     zv::test::RunPageCase<Graphing>(c);
+  }
+}
+
+// The chart's reading gives where the line meets each axis and its ends after "=" where the
+// figure is the value and after "≈" where it only rounds it ("y = 0 at x = 8.89" for 8.888...).
+TEST_F(GraphingTest, TheChartReadsItsKeyPointsWithEqualsOnlyForExactFigures) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, QString>> typed;
+    QStringList read;
+  };
+  const Case cases[] = {
+      {"Defaults",
+       {},
+       {"at x = 0, y = -4", "y = 0 at x \u2248 8.89", "lowest y = -49 at x = -100",
+        "highest y = 41 at x = 100"}},
+      {"ThreeDecimals",
+       {{0, "0.333"}, {1, "12.345"}},
+       {"at x = 0, y \u2248 12.35", "y = 0 at x \u2248 -37.07", "lowest y \u2248 -20.96 at x = -100",
+        "highest y \u2248 45.65 at x = 100"}},
+      {"CrossingOnARow", {{0, "0.5"}}, {"at x = 0, y = -4", "y = 0 at x = 8", "lowest y = -54 at x = -100"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graphing& w = open(3);
+    for (const auto& [index, text] : c.typed) zv::test::TypeOrEnter(w, index, text);
+    const QStringList read = zv::WrittenPageLines(w.MSChart1);
+    EXPECT_TRUE(InOrder(read, c.read)) << read.join(" | ").toStdString();
   }
 }
 
