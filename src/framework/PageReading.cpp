@@ -1188,6 +1188,8 @@ QString PageTextInReadingOrder(const Picture& picture, const QString& notice) {
 QStringList ChartLines(const ChartControl& chart) {
   // A value as the axis shows it: a minus sign before it, not brackets round it.
   const auto figure = [](double v) { return v < 0 ? QLatin1Char('-') + ValueText(-v) : ValueText(v); };
+  // "=" and its figure, "≈" where the figure rounds the value (39891.6419 read as "= 39891.64").
+  const auto equalsFigure = [&figure](double v) { return ResultSign(v) + figure(v); };
   QStringList lines;
   for (int axis = 0; axis <= 1; ++axis)
     if (const QString title = chart.axisTitle(axis).simplified(); !title.isEmpty()) lines << title;
@@ -1231,7 +1233,7 @@ QStringList ChartLines(const ChartControl& chart) {
       if (low == 0 || v < chart.value(low, c)) low = r;
       if (high == 0 || v > chart.value(high, c)) high = r;
       if (numbered && x[static_cast<std::size_t>(r - 1)] == 0)
-        lines << name + QStringLiteral("at x = 0, y = ") + figure(v);
+        lines << name + QStringLiteral("at x = 0, y") + equalsFigure(v);
       if (v == 0) {
         crossings << QStringLiteral("at x = ") + xText(r);
       } else if (numbered && r < rows) {
@@ -1247,15 +1249,16 @@ QStringList ChartLines(const ChartControl& chart) {
             return std::fabs(yo - expected) <= 1e-9 * std::max({1.0, std::fabs(yo), std::fabs(expected)});
           };
           if (inLine(r - 1) && inLine(r + 2))
-            crossings << QStringLiteral("at x = ") + figure(x0 + (x1 - x0) * v / (v - next));
+            crossings << QStringLiteral("at x") + equalsFigure(x0 + (x1 - x0) * v / (v - next));
           else
             crossings << QStringLiteral("between x = %1 and x = %2").arg(xText(r), xText(r + 1));
         }
       }
     }
     for (const QString& at : crossings) lines << name + QStringLiteral("y = 0 ") + at;
-    lines << name + QStringLiteral("lowest y = %1 at x = %2").arg(figure(chart.value(low, c)), xText(low));
-    lines << name + QStringLiteral("highest y = %1 at x = %2").arg(figure(chart.value(high, c)), xText(high));
+    lines << name + QStringLiteral("lowest y%1 at x = %2").arg(equalsFigure(chart.value(low, c)), xText(low));
+    lines << name +
+                 QStringLiteral("highest y%1 at x = %2").arg(equalsFigure(chart.value(high, c)), xText(high));
   }
   return lines;
 }

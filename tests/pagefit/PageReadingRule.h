@@ -136,7 +136,8 @@ inline QStringList ChartReadingFindings(const ChartControl& chart, const QString
       }
   if (drawn.size() > 1)
     for (const int c : drawn)
-      if (written.filter(QRegularExpression(QStringLiteral("^Line %1: lowest y = ").arg(c))).isEmpty())
+      if (written.filter(QRegularExpression(QStringLiteral("^Line %1: lowest y [=\u2248] ").arg(c)))
+              .isEmpty())
         found << QStringLiteral("lost: line %1 of the chart").arg(c);
   return found + SpokenOrFalseFindings(written, spoken);
 }

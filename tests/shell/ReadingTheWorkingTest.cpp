@@ -216,9 +216,15 @@ TEST_F(ReadingTheWorkingTest, AChartPageReadsItsRangesKeyPointsAndEquation) {
   ASSERT_NE(chart->textInterface(), nullptr);
   EXPECT_GT(chart->textInterface()->characterCount(), 0);
   const QStringList spoken = zv::SpokenPageLines(window.MSChart1);
-  const QStringList shown = {"Equation 4. y = mx + c",    "x from -100 to 100", "y from -49 to 41",
-                             "at x = 0, y = -4",          "y = 0 at x = 8.89",  "lowest y = -49 at x = -100",
-                             "highest y = 41 at x = 100", "m = 0.45",           "c = (-4)"};
+  const QStringList shown = {"Equation 4. y = mx + c",
+                             "x from -100 to 100",
+                             "y from -49 to 41",
+                             "at x = 0, y = -4",
+                             "y = 0 at x \u2248 8.89",
+                             "lowest y = -49 at x = -100",
+                             "highest y = 41 at x = 100",
+                             "m = 0.45",
+                             "c = (-4)"};
   EXPECT_TRUE(InOrder(spoken, shown)) << spoken.join('|').toStdString();
   EXPECT_TRUE(spoken.contains("y = (0.45 times x) + (-4)")) << spoken.join('|').toStdString();
   const QStringList lines = copied();
