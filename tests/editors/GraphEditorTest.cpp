@@ -237,6 +237,32 @@ TEST_F(GraphEditorTest, TheChartReadsItsExpressionsWithTheirValuesRangesAndKeyPo
               "Line 3: y = x to the power 2 over 4 + 3 over 2");
 }
 
+// The chart's key points are read after "=" only where their figures are the values: the bell
+// curve's 39891.6419... at x = 0 and 13.3821... at x = -100 after "≈", as is a straight line's root
+// at x = 1/3; -6, 2501.5 and a root at x = 1/2 after "=".
+TEST_F(GraphEditorTest, TheChartReadsARoundedKeyPointAfterAboutEqual) {
+  GraphEditor& w = show();
+  const struct {
+    const char* expression;  // "": the defaults
+    std::vector<const char*> lines;
+  } cases[] = {
+      {"",
+       {"Line 2: at x = 0, y \u2248 39891.64", "Line 2: lowest y \u2248 13.38 at x = -100",
+        "Line 2: highest y \u2248 39891.64 at x = 0", "Line 3: lowest y = -6 at x = -1"}},
+      {"x^2 / 4 + 3/2", {"at x = 0, y = 1.50", "highest y = 2501.50 at x = -100"}},
+      {"3 * x - 1", {"y = 0 at x \u2248 0.33", "at x = 0, y = -1"}},
+      {"2 * x - 1", {"y = 0 at x = 0.50"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    if (*c.expression != 0) plotAlone(QString::fromLatin1(c.expression));
+    const QStringList written = zv::WrittenPageLines(w.MSChart1);
+    for (const char* line : c.lines)
+      EXPECT_TRUE(written.contains(QString::fromUtf8(line)))
+          << line << ": " << written.join('|').toStdString();
+  }
+}
+
 // Format y writes two decimals, after "=" only where they are the value (36824.6267... is about
 // 36824.63, 1E-8 about 0.00), and a value past fifteen whole digits in standard form, not in
 // digits it does not hold; the chart's reading says the same.
