@@ -213,9 +213,17 @@ QString unitText(UnitRule rule, double value, const QString& digits) {
     if (measure.rule == rule) return TypedUnitText(measure.write, v);
   QString text;
   switch (rule) {
-    case UnitRule::Number:
+    case UnitRule::Number: {
       NumberText(v, text, 0);
+      // A value typed with more decimals than the eight written keeps them all: cut, 1.2345678901
+      // was taken as 1.23456789 without a word.
+      const QString shown = text;
+      if (!Step([&] {
+            if (ShownNumber(shown) != v) text = TypedValueText(v);
+          }))
+        text = shown;
       break;
+    }
     case UnitRule::IntegerNumber:
       NumberText(v, text, -1);
       break;

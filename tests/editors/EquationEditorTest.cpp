@@ -121,8 +121,9 @@ TEST_F(EquationEditorTest, VariablesComeThroughTheInputWindowAndCountInTheResult
   EXPECT_EQ(evaluate("a"), " 6");
 }
 
-// A value its label writes as a power of ten counts as typed (read as the label's text, "1 × 10⁻⁹"
-// was no number to the engine, and the variable stayed 0).
+// A value counts as typed: one its label writes as a power of ten (read as the label's text,
+// "1 × 10⁻⁹" was no number to the engine, and the variable stayed 0), and one with more than
+// eight decimals.
 TEST_F(EquationEditorTest, AVariableShownAsAPowerOfTenCountsAsTyped) {
   show();
   const struct {
@@ -133,7 +134,10 @@ TEST_F(EquationEditorTest, AVariableShownAsAPowerOfTenCountsAsTyped) {
     const char* shown;
   } cases[] = {{"Small", "0.000000001", "1 × 10⁻⁹", "a * 10 ^ 9", " 1"},
                {"SmallNegative", "-0.00000000015", "(-1.5 × 10⁻¹⁰)", "a * 10 ^ 10", "-1.5"},
-               {"Plain", "12.345", "12.345", "a * 2", " 24.69"}};
+               {"Plain", "12.345", "12.345", "a * 2", " 24.69"},
+               // More decimals than eight were cut from the label, and so from the value.
+               {"TenDecimals", "1.2345678901", "1.2345678901", "a * 10 ^ 10", " 12345678901"},
+               {"TenDecimalsNegative", "-0.1234567891", "(-0.1234567891)", "a * 10 ^ 10", "-1234567891"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     typeInto("SelectButton(0)", c.typed);
