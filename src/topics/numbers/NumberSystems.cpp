@@ -442,6 +442,23 @@ void drawDivisionExamples() {
   ExampleLine(450, 280, QStringLiteral("b / a"));
 }
 
+// The summary in the corner, quotient and remainder at once. The answer is read as a line of its
+// own: read by their places, the answer over the bracket's rule and the dividend under it made the
+// fraction "2685/45656".
+void printDivisionSummary(int32_t dividend, int32_t d) {
+  const QString divisorText = PlainText(d), dividendText = PlainText(dividend);
+  PrintText(480, 23, dividendText, 2, 10, Bold);
+  if (d > 0) {
+    const std::size_t answer = OutputBox ? OutputBox->log().size() : 0;
+    PrintTextWidth(480 + 5 * static_cast<int>(divisorText.size()), 2, PlainText(dividend / d), 1, 10, true);
+    PrintTextWidth(PenXAfter(5), 4, QStringLiteral("remainder ") + PlainText(dividend % d), 1, 8, true);
+    if (OutputBox) MarkReadLine(*OutputBox, answer, true);
+  }
+  DrawLine(0, 475, 23, 0, static_cast<double>(10 * SignedText(dividend).size()), 0, 0, BoxKind::Line);
+  DrawLine(0, 475, 23, 0, 0, 25, 0, BoxKind::Line);
+  PrintTextRight(470, 23, divisorText, 9, 10, Bold);
+}
+
 }  // namespace
 
 void NumberSystems::DivisionPage() {
@@ -458,15 +475,7 @@ void NumberSystems::DivisionPage() {
   const QString divisorText = PlainText(d), dividendText = PlainText(dividend);
   const std::vector<DivisionStep> steps = LongDivisionSteps(dividend, d);
 
-  // The summary in the corner: quotient and remainder at once.
-  PrintText(480, 23, dividendText, 2, 10, Bold);
-  if (d > 0) {
-    PrintTextWidth(480 + 5 * static_cast<int>(divisorText.size()), 2, PlainText(dividend / d), 1, 10, true);
-    PrintTextWidth(PenXAfter(5), 4, QStringLiteral("remainder ") + PlainText(dividend % d), 1, 8, true);
-  }
-  DrawLine(0, 475, 23, 0, static_cast<double>(10 * SignedText(dividend).size()), 0, 0, BoxKind::Line);
-  DrawLine(0, 475, 23, 0, 0, 25, 0, BoxKind::Line);
-  PrintTextRight(470, 23, divisorText, 9, 10, Bold);
+  printDivisionSummary(dividend, d);
 
   // The working, digit by digit.
   int16_t x = 120;

@@ -563,6 +563,18 @@ TEST_F(NumberSystemsTest, DivisionQuotientDigitsStandAboveTheBroughtDownDigits) 
   EXPECT_EQ(TextsAtY(window.Picture1->picture(), 30), QStringList({"10", "2"}));
 }
 
+// The summary's answer over the bracket's rule is not read as a fraction of the dividend under it
+// ("17 2685/45656"): the answer is read, then the divisor and dividend, as the working is.
+TEST_F(NumberSystemsTest, DivisionSummaryAnswerIsNotReadAsAFraction) {
+  NumberSystems& window = open(3);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  const qsizetype answer = lines.indexOf(QStringLiteral("2685 remainder 11"));
+  ASSERT_GE(answer, 0) << lines.join(" | ").toStdString();
+  ASSERT_LT(answer + 1, lines.size());
+  EXPECT_EQ(lines[answer + 1], QStringLiteral("17 45656"));
+  EXPECT_TRUE(lines.filter(QStringLiteral("/45656")).isEmpty()) << lines.join(" | ").toStdString();
+}
+
 // The "=" between the matrices is read before the resultant matrix: it was read onto the table's
 // caption far across its row ("= Matrix identifiers (rows, columns)").
 TEST_F(NumberSystemsTest, TheMatricesEqualsSignIsReadBeforeTheResultantMatrix) {
