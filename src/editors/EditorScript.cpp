@@ -132,6 +132,17 @@ QString EvaluationFault(const std::exception& failure, const QString& expression
   return QString::fromStdString(engine->info.description) + QLatin1Char('.');
 }
 
+bool FailsAtEveryValue(const std::exception& failure) {
+  namespace err = script::err;
+  const auto* engine = dynamic_cast<const script::ScriptException*>(&failure);
+  if (engine == nullptr) return false;
+  const int number = engine->info.number;
+  // A text is read as a whole before it is worked: its compile errors do not depend on x, nor
+  // does a call of a function that does not exist or with the wrong number of arguments.
+  return number == err::ProcNotDefined || number == err::VariableUndefined || number == err::WrongArguments ||
+         (number >= err::Syntax && number < err::TimedOut);
+}
+
 using script::Value;
 using script::VType;
 

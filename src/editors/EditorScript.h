@@ -29,6 +29,11 @@ inline const char* const NoResultText = "No result";
 // no value.", a missing "*" between two terms, a syntax error, and so on.
 QString EvaluationFault(const std::exception& failure, const QString& expression);
 
+// Whether the engine's failure comes from how the expression is written, a function it calls that
+// does not exist or a call with the wrong number of arguments, not from the values it is given:
+// such an expression fails at every x.
+bool FailsAtEveryValue(const std::exception& failure);
+
 // A variable's label as the engine reads a number: a value the label writes as a power of ten
 // ("1.5 × 10⁻¹⁰", "(-2 × 10⁻⁹)") in the engine's exponent form, so that it is not read as 0;
 // any other label as it is.

@@ -383,12 +383,17 @@ void GraphEditor::EvaluateExpressions() {
                                             : QStringLiteral(" = ") + StrText(y));
     } catch (const std::exception& failure) {
       Label4(e).setText(QStringLiteral(" = ") + QString::fromLatin1(NoResultText));
-      // Said once for the line at this x; the chart shows the expression where it has a value.
+      // Said once for the line at this x, or once for the line where it fails at every x (as
+      // written, or for a name that does not exist): then the chart has nothing of it to show.
       expressionName_ = QStringLiteral(" No. %1").arg(e + 1);
-      faults[e] = EquationTextBox(e).text() + QLatin1Char('\n') + QStringLiteral("At x = ") +
-                  InputLabel(6).caption().trimmed() + QStringLiteral(": ") +
-                  EvaluationFault(failure, EquationTextBox(e).text()) +
-                  QStringLiteral(" The chart shows it where it has a value.");
+      const bool everyX = FailsAtEveryValue(failure);
+      faults[e] =
+          EquationTextBox(e).text() + QLatin1Char('\n') +
+          (everyX ? QString()
+                  : QStringLiteral("At x = ") + InputLabel(6).caption().trimmed() + QStringLiteral(": ")) +
+          EvaluationFault(failure, EquationTextBox(e).text()) +
+          (everyX ? QStringLiteral(" It cannot be worked at any x, so the chart does not show it.")
+                  : QStringLiteral(" The chart shows it where it has a value."));
       if (faults[e] != singleXFaults_[e]) reportFailure(action, faults[e].section(QLatin1Char('\n'), 1));
       if (EditorAction::isTimeLimit(failure)) {
         singleXFaults_ = faults;

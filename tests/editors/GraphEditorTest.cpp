@@ -152,6 +152,58 @@ TEST_F(GraphEditorTest, AnExpressionWithoutValueAtTheSingleXIsPlottedWhereItHasO
   EXPECT_EQ(messageBoxes().calls().size(), 3u);
 }
 
+// The message says what is wrong with a line and what the chart shows of it: an expression
+// written wrongly or with a name that does not exist fails at every x, so nothing of it is drawn
+// and it is said once for the line, not for each x; one without value at the single x only is
+// drawn where it has values, and said again at another x without value.
+TEST_F(GraphEditorTest, TheMessageForAFailingLineSaysWhetherTheChartShowsIt) {
+  GraphEditor& w = show();
+  const struct {
+    const char* expression;
+    const char* message;  // after "Please re-check your entry for Expression No. 1\n"
+    bool drawn;           // some point of the line is on the chart
+  } cases[] = {
+      {"x +",
+       "A term is missing, after a sign or within brackets. It cannot be worked at any x, so the chart does "
+       "not show it.",
+       false},
+      {"Foo(x)",
+       "It uses a name that is no function, or a text where a number is needed. It cannot be worked at any "
+       "x, so the chart does not show it.",
+       false},
+      {"2x",
+       "A sign is missing between two terms: a product is written with *, as 2 * x, not 2x. It cannot be "
+       "worked at any x, so the chart does not show it.",
+       false},
+      {"(x + 1", "A closing bracket is missing. It cannot be worked at any x, so the chart does not show it.",
+       false},
+      {"Sqr(x, 2)",
+       "Wrong number of arguments or invalid property assignment. It cannot be worked at any x, so the chart "
+       "does not show it.",
+       false},
+      {"Log(x - 20)",
+       "At x = 10: It takes the logarithm of 0 or of a negative number, which has no value. The chart shows "
+       "it where it has a value.",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    typeInto("SelectButton(6)", "10");
+    const std::size_t before = messageBoxes().calls().size();
+    plotAlone(QString::fromLatin1(c.expression));
+    ASSERT_EQ(messageBoxes().calls().size(), before + 1);
+    EXPECT_EQ(messageBoxes().calls().back().text.toStdString(),
+              std::string("Please re-check your entry for Expression No. 1\n") + c.message);
+    EXPECT_EQ(controlText("Label4(0)"), " = No result");
+    bool drawn = false;
+    for (int row = 1; row <= w.MSChart1->rowCount(); ++row)
+      drawn = drawn || !std::isnan(w.MSChart1->value(row, 1));
+    EXPECT_EQ(drawn, c.drawn);
+    typeInto("SelectButton(6)", "5");
+    EXPECT_EQ(messageBoxes().calls().size(), before + (c.drawn ? 2 : 1));
+  }
+}
+
 // The huge values beside a pole run off the chart rather than set its scale; the curve's own
 // values stay on it.
 TEST_F(GraphEditorTest, AFewHugeValuesDoNotSetTheScale) {
