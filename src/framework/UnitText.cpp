@@ -435,6 +435,21 @@ QString textOf(void (*write)(double, QString&), double value) {
   return text;
 }
 
+// A worked result in `unit` (`inUnit`, its figure and unit) and, where it differs, the text `shown`
+// in a larger unit after it. The line's chain of signs is one statement, so the sign between the
+// two is "=" only where the larger figure is both the worked value and the figure written before
+// it: "≈ 9.424778 × 10¹⁷cm²" is not 94247779607693.8m², so "≈" goes between them.
+QString workedChain(double worked, const QString& unit, const QString& inUnit, const QString& shown) {
+  if (shown == inUnit) return shown;
+  QString sign = UnitResultSign(worked, unit, shown);
+  if (std::isfinite(worked) && sign == QLatin1String(" = ")) {
+    // A negative result stays in `unit` (returned above), so the figure has no brackets to read.
+    const long double written = Val(inUnit.left(inUnit.size() - unit.size()));
+    sign = UnitResultSign(written, unit, shown);
+  }
+  return inUnit + sign + shown;
+}
+
 }  // namespace
 
 QString LengthText(double cm) { return textOf(LengthText, cm); }
@@ -455,18 +470,15 @@ QString TypedAreaText(double squareCm) { return TypedUnitText(AreaText, squareCm
 QString TypedVolumeText(double cubicCm) { return TypedUnitText(VolumeText, cubicCm); }
 QString WorkedLengthText(double cm) {
   const QString inCm = std::isfinite(cm) ? ValueText(cm) + QStringLiteral("cm") : NonFiniteText;
-  const QString shown = LengthText(cm);
-  return shown == inCm ? shown : inCm + UnitResultSign(cm, QStringLiteral("cm"), shown) + shown;
+  return workedChain(cm, QStringLiteral("cm"), inCm, LengthText(cm));
 }
 QString ExactLengthText(double cm) {
   const QString inCm = std::isfinite(cm) ? TypedValueText(cm) + QStringLiteral("cm") : NonFiniteText;
-  const QString shown = TypedLengthText(cm);
-  return shown == inCm ? shown : inCm + UnitResultSign(cm, QStringLiteral("cm"), shown) + shown;
+  return workedChain(cm, QStringLiteral("cm"), inCm, TypedLengthText(cm));
 }
 QString WorkedAreaText(double squareCm) {
   const QString inCm = std::isfinite(squareCm) ? ValueText(squareCm) + squared("cm") : NonFiniteText;
-  const QString shown = AreaText(squareCm);
-  return shown == inCm ? shown : inCm + UnitResultSign(squareCm, squared("cm"), shown) + shown;
+  return workedChain(squareCm, squared("cm"), inCm, AreaText(squareCm));
 }
 
 QString UnitResultSign(long double worked, const QString& unit, const QString& written) {

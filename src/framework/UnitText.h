@@ -81,7 +81,8 @@ QString TypedVolumeText(double cubicCm);
 // A calculation line's result worked from lengths in centimetres: in the unit its operands are
 // in ("1220.35cm", "9999800001cm²"), and where LengthText or AreaText writes it in a larger
 // unit, that after it ("1220.35cm = 12.20m"), so that every figure of the line is in the unit it
-// states.
+// states. The sign between the two is "=" only where the larger figure is the worked value and the
+// figure written before it ("9.424778 × 10¹⁷cm² ≈ 94247779607693.8m²").
 QString WorkedLengthText(double cm);
 QString WorkedAreaText(double squareCm);
 // The same for a result worked exactly from typed lengths (half a typed diameter), with every

@@ -369,6 +369,24 @@ TEST(UnitResultSign, ComparesTheFigureInTheUnitItIsWrittenIn) {
   EXPECT_EQ(u8(WorkedAreaText(31415.93)), "31415.93cm² ≈ 3.14m²");
 }
 
+TEST(UnitTexts, WorkedResultChainsEqualOnlyFiguresAsWritten) {
+  // The figure in the larger unit follows the one written in centimetres in one chain of signs:
+  // "=" only where it is that written figure, not merely the worked value to its own digits.
+  const struct {
+    QString text;
+    const char* expected;
+  } cases[] = {
+      {WorkedAreaText(2 * 3.141592653589793 * 10 * 1.5e16), "9.424778 × 10¹⁷cm² ≈ 94247779607693.8m²"},
+      {WorkedAreaText(2 * 3.141592653589793 * 10 * 1e15), "6.283185 × 10¹⁶cm² ≈ 6283185307179.59m²"},
+      {WorkedAreaText(12500), "12500cm² = 1.25m²"},
+      {WorkedAreaText(1.5e17), "1.5 × 10¹⁷cm² = 15000000000000m²"},
+      {WorkedLengthText(1.234567891e19), "1.234568 × 10¹⁹cm ≈ 123456789100000km"},
+      {WorkedLengthText(1.234567891e17), "1.234568 × 10¹⁷cm ≈ 1234567891000km"},
+      {WorkedLengthText(1.5e19), "1.5 × 10¹⁹cm = 150000000000000km"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(u8(c.text), c.expected);
+}
+
 TEST(UnitTexts, NonFiniteValuesShowTheFixedText) {
   const Formatter formatters[] = {
       CurrentText, AmpsPerVoltText, AmpHourText,     VoltageText,    VoltAmpText,  PowerText,  EnergyText,
