@@ -964,12 +964,12 @@ void StatsEditor::drawPolygonNumbers(const CumulativePolygon& polygon) {
   // level with it.
   PrintSummaryLine(250, QStringLiteral("Lowest value = ") + SingleText(polygon.lowest), 8);
   // A reading written to two decimals that rounds it takes "≈": 35.1658 is not 35.17.
-  const auto reading = [](const char* name, double value) {
+  const auto readingLine = [](const char* name, double value) {
     return ResultLine(QString::fromLatin1(name) + QStringLiteral(" = "), value, ValueText(value));
   };
-  PrintSummaryLine(268, reading("Lower Quartile", polygon.lowerQuartile->value), 8);
-  PrintSummaryLine(286, reading("Median", polygon.median->value), 8);
-  PrintSummaryLine(304, reading("Upper Quartile", polygon.upperQuartile->value), 8);
+  PrintSummaryLine(268, readingLine("Lower Quartile", polygon.lowerQuartile->value), 8);
+  PrintSummaryLine(286, readingLine("Median", polygon.median->value), 8);
+  PrintSummaryLine(304, readingLine("Upper Quartile", polygon.upperQuartile->value), 8);
   PrintSummaryLine(322, QStringLiteral("Highest value = ") + SingleText(polygon.highest), 8);
   const QString n = PlainText(polygon.count);
   PrintText(460, 150, QStringLiteral("Read from the polygon"), 0, 7, Regular);
