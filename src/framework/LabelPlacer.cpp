@@ -83,34 +83,93 @@ void PrintTextAround(QPointF centre, const QString& text, int32_t colour, int16_
             text, colour, size, bold);
 }
 
-std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, QSizeF size,
-                                        const CornerPlace& place, double scaleY, double gap) {
+namespace {
+
+// A corner as its label's place is searched: the vertex, the ends of its arms, its bisector and
+// sweep (degrees), and its arc's radius less and more the gap (picture units; arc 0: none drawn).
+struct CornerShape {
+  QPointF vertex, armFrom, armTo;
+  double bisector, sweep;
+  double arc, inner, outer, scaleY, gap;
+};
+
+CornerShape ShapeOf(QPointF vertex, double from, double to, const CornerPlace& place, double scaleY,
+                    double gap) {
   // Equal ends: the whole turn.
   double sweep = SweepAnticlockwise(from, to);
   if (sweep == 0) sweep = 360.0;
-  const double reach = place.reach, arc = place.arc;
-  const QPointF armFrom = vertex + Towards(from) * reach, armTo = vertex + Towards(to) * reach;
-  const QPointF along = Towards(from + sweep / 2);
+  return {vertex,
+          vertex + Towards(from) * place.reach,
+          vertex + Towards(to) * place.reach,
+          from + sweep / 2,
+          sweep,
+          place.arc,
+          place.arc - gap * scaleY,
+          place.arc + gap * scaleY,
+          scaleY,
+          gap};
+}
+
+// The box of a label of `size` with its middle at `centre`, the gap taken round it.
+QRectF BoxWithGap(QPointF centre, QSizeF size, double gap) {
   const QSizeF half(size.width() / 2 + gap, size.height() / 2 + gap);
-  // The arc's radius in picture units, with the gap on either side.
-  const double inner = arc - gap * scaleY, outer = arc + gap * scaleY;
-  const double farthest = std::min(reach, place.farthest.value_or(reach));
-  for (double d = 0; d <= farthest; d += 0.5) {
-    const QPointF centre = vertex + along * d;
-    const QRectF box(centre - QPointF(half.width(), half.height()), 2 * half);
-    if (SegmentMeetsBox(vertex, armFrom, box) || SegmentMeetsBox(vertex, armTo, box)) continue;
-    if (arc > 0) {
-      // The nearest and furthest points of the box from the vertex, in picture units.
-      const double nx = std::clamp(vertex.x(), box.left(), box.right()) - vertex.x();
-      const double ny = (std::clamp(vertex.y(), box.top(), box.bottom()) - vertex.y()) * scaleY;
-      const double fx = std::max(std::fabs(box.left() - vertex.x()), std::fabs(box.right() - vertex.x()));
-      const double fy =
-          std::max(std::fabs(box.top() - vertex.y()), std::fabs(box.bottom() - vertex.y())) * scaleY;
-      if (std::hypot(fx, fy) > inner && std::hypot(nx, ny) < outer) continue;
-    }
-    return centre;
+  return {centre - QPointF(half.width(), half.height()), 2 * half};
+}
+
+// Whether a label of `size` with its middle at `centre` keeps the gap clear of the corner's arms
+// and its arc, and of all `clearOf` (where given) keeps its labels clear of.
+bool FitsCorner(const CornerShape& c, QPointF centre, QSizeF size, const LabelPlacer* clearOf) {
+  const QRectF box = BoxWithGap(centre, size, c.gap);
+  if (SegmentMeetsBox(c.vertex, c.armFrom, box) || SegmentMeetsBox(c.vertex, c.armTo, box)) return false;
+  if (c.arc > 0) {
+    // The nearest and furthest points of the box from the vertex, in picture units.
+    const QPointF v = c.vertex;
+    const double nx = std::clamp(v.x(), box.left(), box.right()) - v.x();
+    const double ny = (std::clamp(v.y(), box.top(), box.bottom()) - v.y()) * c.scaleY;
+    const double fx = std::max(std::fabs(box.left() - v.x()), std::fabs(box.right() - v.x()));
+    const double fy = std::max(std::fabs(box.top() - v.y()), std::fabs(box.bottom() - v.y())) * c.scaleY;
+    if (std::hypot(fx, fy) > c.inner && std::hypot(nx, ny) < c.outer) return false;
+  }
+  return clearOf == nullptr || clearOf->isClear(BoxWithGap(centre, size, 0));
+}
+
+// The first place out from the vertex, no further than `farthest`, where a label of `size` fits
+// the corner: on the bisector; with `clearOf`, also turned from it towards either arm, 5 degrees
+// at a time, so that a text or a line across the bisector does not push the label out of the
+// corner.
+std::optional<QPointF> FirstPlaceInCorner(const CornerShape& c, QSizeF size, double farthest,
+                                          const LabelPlacer* clearOf) {
+  const double widest = clearOf != nullptr ? c.sweep / 2 : 0;
+  for (double d = 0; d <= farthest; d += 0.5)
+    for (double turn = 0; turn == 0 || turn < widest; turn += 5)
+      for (const double side : {1.0, -1.0}) {
+        if (turn == 0 && side < 0) continue;
+        const QPointF centre = c.vertex + Towards(c.bisector + side * turn) * d;
+        if (FitsCorner(c, centre, size, clearOf)) return centre;
+      }
+  return std::nullopt;
+}
+
+// Just outside the corner's opening: on its bisector past the arms' ends (`reach` out), no
+// further than the label's half diagonal beyond them nor than `farthest`, within the placer's part
+// of the page.
+std::optional<QPointF> PlacePastTheOpening(const CornerShape& c, QSizeF size, double reach, double farthest,
+                                           const LabelPlacer& clearOf) {
+  const double past = std::hypot(size.width() / 2 + c.gap, size.height() / 2 + c.gap);
+  for (double d = reach; d <= std::min(reach + past, farthest); d += 0.5) {
+    const QPointF centre = c.vertex + Towards(c.bisector) * d;
+    if (clearOf.within().contains(BoxWithGap(centre, size, c.gap)) && FitsCorner(c, centre, size, &clearOf))
+      return centre;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, QSizeF size,
+                                        const CornerPlace& place, double scaleY, double gap) {
+  const double farthest = std::min(place.reach, place.farthest.value_or(place.reach));
+  return FirstPlaceInCorner(ShapeOf(vertex, from, to, place, scaleY, gap), size, farthest, nullptr);
 }
 
 std::pair<std::vector<QLineF>, std::vector<QRectF>> LabelPlacer::obstacles() const {
@@ -154,18 +213,29 @@ void LabelPlacer::placeOnGround(QPointF point, double towards, double distance, 
                     bold);
 }
 
-QPointF CornerLabelCentre(QPointF vertex, double from, double to, QSizeF size, const CornerPlace& place) {
-  if (const std::optional<QPointF> inside = AngleLabelCentre(vertex, from, to, size, place, ScaleY))
+QPointF CornerLabelCentre(QPointF vertex, double from, double to, QSizeF size, const CornerPlace& place,
+                          const LabelPlacer* clearOf) {
+  const CornerShape corner = ShapeOf(vertex, from, to, place, ScaleY, 2.0);
+  const double farthest = std::min(place.reach, place.farthest.value_or(place.reach));
+  if (const std::optional<QPointF> inside = FirstPlaceInCorner(corner, size, farthest, clearOf))
     return *inside;
+  // A whole turn has no opening.
+  if (clearOf != nullptr && corner.sweep < 360)
+    if (const std::optional<QPointF> past =
+            PlacePastTheOpening(corner, size, place.reach, place.farthest.value_or(HUGE_VAL), *clearOf))
+      return *past;
   // Beside the vertex, the box's nearest corner clear of it by the gap's width twice over.
   const double away = place.away > 0 ? place.away : std::hypot(size.width() / 2, size.height() / 2) + 4;
-  return vertex + Towards(place.aside.value_or(HalfwayAnticlockwise(from, to) + 180)) * away;
+  const double aside = place.aside.value_or(HalfwayAnticlockwise(from, to) + 180);
+  if (clearOf != nullptr) return clearOf->centreFor(vertex, aside, away, size);
+  return vertex + Towards(aside) * away;
 }
 
 void PrintCornerLabel(QPointF vertex, double from, double to, const QString& text, int32_t colour,
-                      const CornerPlace& place) {
+                      const CornerPlace& place, const LabelPlacer* clearOf) {
   const QSizeF size = LabelSize(text, place.size, place.bold);
-  PrintTextAround(CornerLabelCentre(vertex, from, to, size, place), text, colour, place.size, place.bold);
+  PrintTextAround(CornerLabelCentre(vertex, from, to, size, place, clearOf), text, colour, place.size,
+                  place.bold);
 }
 
 std::vector<QRectF> DrawnTextBoxes() {

@@ -18,6 +18,8 @@
 
 namespace zv {
 
+class LabelPlacer;
+
 // The box a size-`size` label takes as PrintText draws it, in logical units: its width and one
 // line's height. Empty without OutputBox.
 QSizeF LabelSize(const QString& text, int16_t size = 8, int16_t bold = 0);
@@ -36,8 +38,9 @@ struct CornerPlace {
   int16_t bold = 0;
   // How far from the vertex a label set beside it has its middle (0: just clear of the vertex).
   double away = 0;
-  // The furthest the label's middle stands from the vertex (none: as far as the arms reach). Half
-  // the shorter of a figure's two sides keeps its letter short of the next corner's.
+  // The furthest the label's middle stands from the vertex (none: as far as the arms reach, or
+  // just past their ends where a placer finds room there). Half the shorter of a figure's two
+  // sides keeps its letter short of the next corner's.
   std::optional<double> farthest = std::nullopt;
 };
 
@@ -55,10 +58,18 @@ std::optional<QPointF> AngleLabelCentre(QPointF vertex, double from, double to, 
 // on its bisector, within its arc where there is room, else just beyond it (AngleLabelCentre at
 // the picture's ScaleY); a corner too narrow to hold it has it beside the vertex in the direction
 // `aside`, its box clear of the vertex.
-QPointF CornerLabelCentre(QPointF vertex, double from, double to, QSizeF size, const CornerPlace& place);
+// With `clearOf`, the label also keeps clear of all that placer keeps its labels clear of (the
+// page's lines and texts, its areas): at the first place out from the vertex, on the bisector or
+// turned from it towards either arm (5 degrees at a time), that is clear of everything; short of
+// one, just outside the corner's opening on its bisector, past the arms' ends, where that is clear,
+// within the placer's part of the page and no further than `place.farthest` (a name too wide for a
+// narrow corner stays in line with it); else at the nearest clear place to the one beside the
+// vertex (LabelPlacer::place).
+QPointF CornerLabelCentre(QPointF vertex, double from, double to, QSizeF size, const CornerPlace& place,
+                          const LabelPlacer* clearOf = nullptr);
 // Prints `text` where CornerLabelCentre puts it.
 void PrintCornerLabel(QPointF vertex, double from, double to, const QString& text, int32_t colour,
-                      const CornerPlace& place = {});
+                      const CornerPlace& place = {}, const LabelPlacer* clearOf = nullptr);
 
 // Where the middle of a label of `size` (logical units) stands near `point`, its box kept `gap`
 // clear of each of `lines` and of each box in `taken`, and wholly within `within`: `distance`
@@ -117,12 +128,16 @@ class LabelPlacer {
   // within the placer's part of the page: `box` itself where it is clear; empty where no place on
   // the way is. A label that keeps its row (a base's name slid along past a corner's letter).
   std::optional<QRectF> clearAlong(QRectF box, QPointF step) const;
+  // Where place puts the middle of a label of `size`: the nearest clear place to the one asked
+  // for, else the one asked for.
+  QPointF centreFor(QPointF point, double towards, double distance, QSizeF size) const;
+  // The part of the page the labels stand in.
+  const QRectF& within() const { return within_; }
   // As place, the label on its ground (for a label over a grid).
   void placeOnGround(QPointF point, double towards, double distance, const QString& text, int32_t colour,
                      int16_t size = 8, int16_t bold = 0);
 
  private:
-  QPointF centreFor(QPointF point, double towards, double distance, QSizeF box) const;
   // What the labels keep clear of as they are placed: the lines and the texts with the areas.
   std::pair<std::vector<QLineF>, std::vector<QRectF>> obstacles() const;
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
 #include "framework/LabelPlacer.h"
@@ -477,6 +478,59 @@ TEST_F(VectorMarksTest, CornerLabelStopsAtItsFarthest) {
     const double distance = std::hypot(off.x(), off.y());
     EXPECT_GE(distance, c.nearest);
     EXPECT_LE(distance, c.furthest);
+  }
+}
+
+// Given a placer, a corner's label keeps clear of what the page holds as well as of the arms: a
+// text on the bisector moves it further out or turns it towards an arm, still inside the corner; a
+// corner too narrow for it has it just past its opening on the bisector, where that is clear,
+// within the placer's part of the page and no further than its farthest, else beside the vertex
+// across from the corner, clear of the texts there.
+TEST_F(VectorMarksTest, CornerLabelKeepsClearOfThePlacersTexts) {
+  struct Case {
+    const char* name;
+    double to;     // the corner runs from 0 to this
+    QPoint text;   // where a text of the page stands (none: nothing printed)
+    double right;  // where the placer's part of the page ends
+    std::optional<double> farthest;
+    double direction;  // of the label's middle from the vertex, within `turned` either way
+    double turned;
+    double nearest, furthest;  // how far the middle stands from the vertex
+  };
+  const QPointF v(200, 200);
+  const QSizeF size = LabelSize(QStringLiteral("ab"));
+  const double reach = 60, past = reach + std::hypot(size.width() / 2 + 2, size.height() / 2 + 2);
+  const Case cases[] = {
+      {"InsideClearOfATextOnTheBisector", 90, {202, 186}, 400, {}, 45, 44, 0, reach},
+      {"PastTheOpeningOfANarrowCorner", 4, {}, 400, {}, 2, 0.1, reach, past},
+      {"BesideTheVertexWhereTheOpeningIsTaken", 4, {262, 195}, 400, {}, 182, 0.1, 17, 19},
+      {"BesideTheVertexWhereThePageEnds", 4, {}, 265, {}, 182, 0.1, 17, 19},
+      {"BesideTheVertexWhereTheOpeningIsPastItsFarthest", 4, {}, 400, 50.0, 182, 0.1, 17, 19},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pic.cls();
+    OriginX = 0;
+    ScaleY = 1;
+    if (!c.text.isNull())
+      PrintText(static_cast<int16_t>(c.text.x()), static_cast<int16_t>(c.text.y()), QStringLiteral("here"), 0,
+                8, Regular);
+    const LabelPlacer names(QRectF(0, 0, c.right, 400));
+    CornerPlace place{0, reach};
+    place.away = 18;
+    place.farthest = c.farthest;
+    const QPointF at = CornerLabelCentre(v, 0, c.to, size, place, &names);
+    const QPointF off = at - v;
+    const double direction = std::atan2(-off.y(), off.x()) * 180 / M_PI;
+    const double apart = std::fmod(std::fabs(direction - c.direction) + 360, 360.0);
+    EXPECT_LE(std::min(apart, 360 - apart), c.turned) << direction;
+    const double distance = std::hypot(off.x(), off.y());
+    EXPECT_GE(distance, c.nearest);
+    EXPECT_LE(distance, c.furthest);
+    const QRectF box(at - QPointF(size.width() / 2, size.height() / 2), size);
+    EXPECT_TRUE(names.isClear(box));
+    EXPECT_FALSE(SegmentMeetsBox(v, v + Towards(0) * reach, box));
+    EXPECT_FALSE(SegmentMeetsBox(v, v + Towards(c.to) * reach, box));
   }
 }
 

@@ -95,28 +95,27 @@ struct DrawnAngle {
   double from, to, side;
 };
 
-// An angle's name inside the angle at `vertex`: at the first place out from the vertex (no further
-// than its shorter side reaches), on its bisector or turned from it towards either side, where
-// `names` finds it clear of the lines, the arcs and the other texts, so clear of both sides and
-// between them. An angle of no size, or too narrow to hold it, has it across the vertex from the
-// angle where `names` finds room.
+// An angle's name inside the angle at `vertex` by the corner-label rule, clear of the lines, the
+// arcs and the other texts `names` reads from the page, no further out than the angle's shorter
+// side reaches (80 at most); an angle of no size, or one too narrow to hold it, has it across the
+// vertex from the angle where `names` finds room, and a whole turn at the first clear place round
+// the vertex.
 void NameInsideAngle(LabelPlacer& names, QPointF vertex, const DrawnAngle& angle, const QString& text,
                      int32_t colour) {
   const double f = PageDirection(angle.from, ScaleY), t = PageDirection(angle.to, ScaleY);
-  const double sweep = SweepAnticlockwise(f, t), bisector = f + sweep / 2;
-  const QSizeF size = LabelSize(text);
-  // The side's length in logical units, at most (a side upright is ScaleY times shorter there).
-  const double farthest = std::min(80.0, angle.side / ScaleY);
-  for (double d = 0; angle.from != angle.to && d <= farthest; d += 0.5)
-    for (double turn = 0; turn < sweep / 2; turn += 5)
-      for (const double towards : {bisector + turn, bisector - turn}) {
-        const QPointF centre = vertex + Towards(towards) * d;
-        if (names.isClear(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size))) {
-          PrintTextAround(centre, text, colour);
-          return;
-        }
-      }
-  names.place(vertex, bisector + 180, 18, text, colour);
+  if (angle.from == angle.to) {
+    names.place(vertex, f + 180, 18, text, colour);
+    return;
+  }
+  // The logical length of a side `angle.side` long on the picture in the direction given (one
+  // upright is ScaleY times shorter there): the arms run at least the shorter of the two.
+  const auto logical = [&](double degrees) {
+    return angle.side * std::hypot(CosDegrees(degrees), SinDegrees(degrees) / ScaleY);
+  };
+  CornerPlace place{0, std::min(logical(angle.from), logical(angle.to))};
+  place.farthest = std::min(80.0, angle.side / ScaleY);
+  place.away = 18;
+  PrintCornerLabel(vertex, f, t, text, colour, place, &names);
 }
 
 // A page point as a point for placing names.
