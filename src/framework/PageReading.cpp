@@ -111,9 +111,9 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
     if (column) continue;
     gone[above[0]] = gone[below[0]] = true;
     const double half = std::min(top.height(), foot.height()) / 2;
-    made.push_back({OneTerm(top.text) + QLatin1Char('/') + OneTerm(foot.text), std::min(left, top.left),
-                    bar - half, std::max(right, top.right), bar + half, std::max(top.fontSize, foot.fontSize),
-                    true, top.inkTop});
+    made.push_back({OneTerm(top.text) + QLatin1Char('/') + OneDenominator(foot.text),
+                    std::min(left, top.left), bar - half, std::max(right, top.right), bar + half,
+                    std::max(top.fontSize, foot.fontSize), true, top.inkTop});
     made.back().apart = top.apart;
     made.back().line = top.line;
   }

@@ -56,6 +56,19 @@ TEST_F(PageReadingTest, MathematicsSetOverSeveralTextsReadsOnOneLine) {
       {"exponent form is one term",
        [] { PrintFraction(20, 60, 10, QString(), 1, 0, "1.5E-05", "3", Bold); },
        {"1.5E-05/3"}},
+      {"a product under the bar is bracketed, a number in exponent form is not",
+       [] {
+         PrintFraction(20, 60, 10, QString(), 1, 0, "3ab", "4c", Bold);
+         PrintFraction(20, 120, 10, QString(), 1, 0, "3", "1.5E-05", Bold);
+       },
+       {"3ab/(4c)", "3/1.5E-05"}},
+      {"a product under a bar the page draws",
+       [] {
+         DrawLine(0, 262, 248, 0, 40, 0, 12, BoxKind::Line);
+         PrintText(270, 232, "3ab", 12, 8, Regular);
+         PrintText(272, 255, "4c", 12, 8, Regular);
+       },
+       {"3ab/(4c)"}},
       {"root after its value",
        [] { PrintRoot(425, 260, 8, "5.196", 8, FlagTrue, "27", Regular); },
        {"5.196 = \u221A27"}},
