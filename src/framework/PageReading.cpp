@@ -702,6 +702,17 @@ std::vector<Block> inReadingOrder(std::vector<Block> blocks) {
       // A sign of working alone is read where it stands, between the parts either side of it.
       const bool sign = parts.front().size() == 1 && isLoneOperator(parts.front().front());
       std::size_t next = sign ? 0 : firstRead(extents);
+      // A figure's names the page marked to be read apart (words without figures: "d", "Radius.")
+      // are read in their place from the left, after what stands left of them beside them, not
+      // first for a name set higher.
+      const Block& first = parts[next].front();
+      if (!sign && parts[next].size() == 1 && readApart(first) && first.front()->line < 0 &&
+          std::none_of(first.begin(), first.end(), holdsFigure))
+        for (std::size_t k = 0; k < next; ++k)
+          if (extents[k].top < extents[next].bottom && extents[k].bottom > extents[next].top) {
+            next = k;
+            break;
+          }
       // A list the page marked to be read apart (its values) beside what is read next, to its left,
       // is read first.
       for (std::size_t k = 0; k < parts.size(); ++k)

@@ -284,6 +284,16 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
        },
        {"N1 = 16", "N2 = 4", "N3 = 3", "N4 = 3", "2 \u00D7 a = 12", "3 \u00D7 a = 12", "4 \u00D7 a = 12",
         "5 \u00D7 a = 12"}},
+      {"a figure's labels marked apart, the first set higher, after the values left of them",
+       [this] {
+         PrintText(20, 51, "Sphere diameter = 38.37cm", 13, 8, Regular);
+         PrintText(20, 90, "Sphere radius = 19.185cm", 14, 8, Regular);
+         const std::size_t from = pic.log().size();
+         PrintText(267, 19, "d", 13, 8, Regular);
+         PrintText(267, 86, "Radius.", 14, 8, Regular);
+         MarkReadApart(pic, from);
+       },
+       {"Sphere diameter = 38.37cm", "Sphere radius = 19.185cm", "d", "Radius."}},
       {"lines marked to be read in order, whatever their places, each left to right",
        [] {
          DrawReadLine([] { PrintText(20, 150, "First", 0, 8, Regular); }, true);
