@@ -1,6 +1,7 @@
 #include "framework/PagePieces.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "framework/DrawState.h"
@@ -94,6 +95,14 @@ QString OneTerm(const QString& part) {
       return QLatin1Char('(') + t + QLatin1Char(')');
   }
   return t;
+}
+
+QString OneDenominator(const QString& part) {
+  const QString t = OneTerm(part);
+  static const QRegularExpression product(QStringLiteral("^\\d+(\\.\\d+)?\\p{L}"));
+  static const QRegularExpression exponentForm(QStringLiteral("^\\d+(\\.\\d+)?[Ee][-+]?\\d+$"));
+  if (!product.match(t).hasMatch() || exponentForm.match(t).hasMatch()) return t;
+  return QLatin1Char('(') + t + QLatin1Char(')');
 }
 
 QString ShiftedText(const QString& part, bool raised) {

@@ -56,6 +56,11 @@ std::vector<ReadLine> ReadLinesOf(const Picture& picture);
 // term ("(a + b)/c"); a number in exponent form ("1.5E-05") is one term.
 QString OneTerm(const QString& part);
 
+// A fraction's denominator written on one line: as OneTerm, and in brackets where it is a product
+// written without a sign, a number then letters ("3ab/(4c)", "C/(2\u03C0)"); "3ab/4c" would read
+// as 3ab/4 times c. A number in exponent form ("1.5E-05") is one number.
+QString OneDenominator(const QString& part);
+
 // A raised or lowered part written on one line: in raised or lowered characters where it has
 // them all ("x\u00B2", "V\u2081"), else after "^" or "_" ("x^(n + 1)").
 QString ShiftedText(const QString& part, bool raised);

@@ -111,9 +111,9 @@ void joinStackedFractions(const std::vector<DrawCall>& log, std::vector<Item>& i
     if (column) continue;
     gone[above[0]] = gone[below[0]] = true;
     const double half = std::min(top.height(), foot.height()) / 2;
-    made.push_back({OneTerm(top.text) + QLatin1Char('/') + OneTerm(foot.text), std::min(left, top.left),
-                    bar - half, std::max(right, top.right), bar + half, std::max(top.fontSize, foot.fontSize),
-                    true, top.inkTop});
+    made.push_back({OneTerm(top.text) + QLatin1Char('/') + OneDenominator(foot.text),
+                    std::min(left, top.left), bar - half, std::max(right, top.right), bar + half,
+                    std::max(top.fontSize, foot.fontSize), true, top.inkTop});
     made.back().apart = top.apart;
     made.back().line = top.line;
   }
@@ -702,6 +702,17 @@ std::vector<Block> inReadingOrder(std::vector<Block> blocks) {
       // A sign of working alone is read where it stands, between the parts either side of it.
       const bool sign = parts.front().size() == 1 && isLoneOperator(parts.front().front());
       std::size_t next = sign ? 0 : firstRead(extents);
+      // A figure's names the page marked to be read apart (words without figures: "d", "Radius.")
+      // are read in their place from the left, after what stands left of them beside them, not
+      // first for a name set higher.
+      const Block& first = parts[next].front();
+      if (!sign && parts[next].size() == 1 && readApart(first) && first.front()->line < 0 &&
+          std::none_of(first.begin(), first.end(), holdsFigure))
+        for (std::size_t k = 0; k < next; ++k)
+          if (extents[k].top < extents[next].bottom && extents[k].bottom > extents[next].top) {
+            next = k;
+            break;
+          }
       // A list the page marked to be read apart (its values) beside what is read next, to its left,
       // is read first.
       for (std::size_t k = 0; k < parts.size(); ++k)

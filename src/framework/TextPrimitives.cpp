@@ -334,7 +334,7 @@ void PrintFraction(int16_t x, int16_t y, int16_t size, const QString& prefix, in
     PrintText(toInt16(int32_t{xs} + stack.numOffset), numY, numerator, colour, size, w, LinePlain);
     w = flag;
     PrintText(toInt16(int32_t{xs} + stack.denOffset), denY, denominator, colour, size, w, LinePlain);
-    MarkPiece(p, from, OneTerm(numerator) + QLatin1Char('/') + OneTerm(denominator));
+    MarkPiece(p, from, OneTerm(numerator) + QLatin1Char('/') + OneDenominator(denominator));
     p.setCurrentX(end);
     bold = end;
   });

@@ -56,6 +56,19 @@ TEST_F(PageReadingTest, MathematicsSetOverSeveralTextsReadsOnOneLine) {
       {"exponent form is one term",
        [] { PrintFraction(20, 60, 10, QString(), 1, 0, "1.5E-05", "3", Bold); },
        {"1.5E-05/3"}},
+      {"a product under the bar is bracketed, a number in exponent form is not",
+       [] {
+         PrintFraction(20, 60, 10, QString(), 1, 0, "3ab", "4c", Bold);
+         PrintFraction(20, 120, 10, QString(), 1, 0, "3", "1.5E-05", Bold);
+       },
+       {"3ab/(4c)", "3/1.5E-05"}},
+      {"a product under a bar the page draws",
+       [] {
+         DrawLine(0, 262, 248, 0, 40, 0, 12, BoxKind::Line);
+         PrintText(270, 232, "3ab", 12, 8, Regular);
+         PrintText(272, 255, "4c", 12, 8, Regular);
+       },
+       {"3ab/(4c)"}},
       {"root after its value",
        [] { PrintRoot(425, 260, 8, "5.196", 8, FlagTrue, "27", Regular); },
        {"5.196 = \u221A27"}},
@@ -271,6 +284,16 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
        },
        {"N1 = 16", "N2 = 4", "N3 = 3", "N4 = 3", "2 \u00D7 a = 12", "3 \u00D7 a = 12", "4 \u00D7 a = 12",
         "5 \u00D7 a = 12"}},
+      {"a figure's labels marked apart, the first set higher, after the values left of them",
+       [this] {
+         PrintText(20, 51, "Sphere diameter = 38.37cm", 13, 8, Regular);
+         PrintText(20, 90, "Sphere radius = 19.185cm", 14, 8, Regular);
+         const std::size_t from = pic.log().size();
+         PrintText(267, 19, "d", 13, 8, Regular);
+         PrintText(267, 86, "Radius.", 14, 8, Regular);
+         MarkReadApart(pic, from);
+       },
+       {"Sphere diameter = 38.37cm", "Sphere radius = 19.185cm", "d", "Radius."}},
       {"lines marked to be read in order, whatever their places, each left to right",
        [] {
          DrawReadLine([] { PrintText(20, 150, "First", 0, 8, Regular); }, true);

@@ -38,11 +38,17 @@ double FreshRnd() {
   return Rnd();
 }
 
-// The four direction labels round a circle, each the number and the degree sign.
+// The four direction labels round a circle, each the number and the degree sign. They are read
+// in turn round the circle, a line each, never on a row with a name set level with one of them
+// ("90° Start angle." where the start angle is 50°).
 void ScaleLabels(const std::array<PagePoint, 4>& at, int32_t colour) {
   const std::array<const char*, 4> names = {"0", "90", "180", "270"};
   for (std::size_t i = 0; i < at.size(); ++i)
-    PrintText(at[i].x, at[i].y, QString::fromLatin1(names[i]) + DegreeSign(), colour, 8, Regular);
+    DrawReadLine(
+        [&] {
+          PrintText(at[i].x, at[i].y, QString::fromLatin1(names[i]) + DegreeSign(), colour, 8, Regular);
+        },
+        i == 0);
 }
 
 // The four direction labels each set just beyond `reach` (picture units) from `centre` (logical

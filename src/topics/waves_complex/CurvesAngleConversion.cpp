@@ -11,6 +11,7 @@
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -196,7 +197,6 @@ namespace {
 void drawCurveAxes(bool tangent) {
   const int16_t quarter = tangent ? 2 : 3;
   DrawLine(0, 100, 140, 0, 225, 0, kAxisColour, QString());
-  PrintText(330, 133, QStringLiteral("x"), kAxisColour, 8, Regular);
   if (tangent) {
     DrawLine(0, 100, 250, 0, 0, -230, kAxisColour, QString());
     PrintParagraph(105, 25, 213, {QStringLiteral("+y"), QStringLiteral("-y")}, kAxisColour, 8, Regular);
@@ -214,15 +214,21 @@ void drawCurveAxes(bool tangent) {
   DrawLine(quarter, 280, 140, 0, 0, 75, kAxisColour, QString());
   // Each label on the side of its quarter line the curves leave free where they cross the
   // axis: 90 below and left, 180 below and right, 270 above, left of the cosine's rise and
-  // right of the tangent's jump, 360 above and right, clear of a value marked at 360.
-  PrintText(102, 140, QStringLiteral("0") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintTextRight(143, 140, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(192, 140, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
-  if (tangent)
-    PrintText(237, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
-  else
-    PrintTextRight(233, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(283, 128, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
+  // right of the tangent's jump, 360 above and right, clear of a value marked at 360. Set either
+  // side of the axis, they are read as one line along it, then the axis's name at its end.
+  DrawReadLine(
+      [&] {
+        PrintText(102, 140, QStringLiteral("0") + DegreeSign(), kLabelColour, 8, Regular);
+        PrintTextRight(143, 140, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
+        PrintText(192, 140, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
+        if (tangent)
+          PrintText(237, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
+        else
+          PrintTextRight(233, 128, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
+        PrintText(283, 128, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
+        PrintText(330, 133, QStringLiteral("x"), kAxisColour, 8, Regular);
+      },
+      true);
 }
 
 }  // namespace
@@ -371,14 +377,18 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
   DrawLine(3, 140, 55, 0, 0, 150, kAxisColour, QString());
   DrawLine(3, 185, 130, 0, 0, 75, kAxisColour, QString());
   DrawLine(3, 230, 130, 0, 0, 75, kAxisColour, QString());
-  PrintText(45, 130, QStringLiteral("0") + DegreeSign(), kLabelColour, 8, Regular);
   // The curves stand above the axis from 0 to 180 degrees and below it from 180 to 360, each
   // shifted right by at most 45 units: 90 and 180 below and left of their lines, 270 above and
-  // right of its line.
-  PrintTextRight(93, 130, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintTextRight(138, 130, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(187, 118, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
-  PrintText(220, 118, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
+  // right of its line. Set either side of the axis, the labels are read as one line along it.
+  DrawReadLine(
+      [] {
+        PrintText(45, 130, QStringLiteral("0") + DegreeSign(), kLabelColour, 8, Regular);
+        PrintTextRight(93, 130, QStringLiteral("90") + DegreeSign(), kLabelColour, 8, Regular);
+        PrintTextRight(138, 130, QStringLiteral("180") + DegreeSign(), kLabelColour, 8, Regular);
+        PrintText(187, 118, QStringLiteral("270") + DegreeSign(), kLabelColour, 8, Regular);
+        PrintText(220, 118, QStringLiteral("360") + DegreeSign(), kLabelColour, 8, Regular);
+      },
+      true);
 
   // Where a and b are both 0 the curves cancel: there is no angle, as the working says.
   const QStringList lines = {QStringLiteral("Sine Curve A. Amplitude = ") + TypedLengthText(a),

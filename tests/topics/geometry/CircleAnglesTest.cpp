@@ -623,6 +623,19 @@ TEST_F(CircleAnglesTest, TheValuesBesideTheDiscAreReadAsLinesOfTheirOwn) {
   }
 }
 
+// The disc's direction labels are read in turn round it, a line each, and each position's name by
+// itself: on the 90° label's row it was read "90° Start angle." where the start angle is 50°.
+TEST_F(CircleAnglesTest, TheDiscsLabelsAreReadInTurnAndThePositionsNamesByThemselves) {
+  for (const char* node : {"111", "112"}) {
+    SCOPED_TRACE(node);
+    const QStringList lines = zv::test::ProbeReading({"--node", node});
+    EXPECT_TRUE(zv::test::InOrder(lines, {"0" + kDeg, "90" + kDeg, "180" + kDeg, "270" + kDeg}))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains("Start angle.") && lines.contains("End angle."))
+        << lines.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
 // The segment area's sector rule and working have one blank before "=" ("Sector Area  =" had two),
 // and the rule's "× π × r²" stands clear of the fraction's "360", as on the sector page.
 TEST_F(CircleAnglesTest, TheSegmentsSectorRuleIsSetAsTheSectorPagesIs) {

@@ -495,6 +495,29 @@ TEST_F(CurvesTest, ConversionValuesAreReadApartFromTheCircleLabels) {
   }
 }
 
+// The degree labels along a curve's axis, set below it up to 180° and above it after, are read as
+// one line in order along the axis, then the axis's name: by rows they were read "270°", "180°",
+// "360° x", "0° 90°".
+TEST_F(CurvesTest, TheAxisLabelsAreReadAsOneLineAlongTheAxis) {
+  const QString labels = "0" + kDeg + " 90" + kDeg + " 180" + kDeg + " 270" + kDeg + " 360" + kDeg;
+  const struct {
+    const char* name;
+    int32_t subTopic;
+    QString line;
+  } cases[] = {
+      {"Sine", 0, labels + " x"},
+      {"Combining", 1, labels},
+      {"Cosine", 2, labels + " x"},
+      {"Tangent", 3, labels + " x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurvesAngleConversion& w = open(c.subTopic);
+    const QStringList lines = zv::PageLines(w.Picture1->picture());
+    EXPECT_TRUE(lines.contains(c.line)) << lines.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
 // Opened from the contents tree, as the learner opens them, the curve pages read their value lines
 // apart from the axis's "+y": on its row they were read "+y angle ø = 45°".
 TEST_F(CurvesTest, CurveValuesAreReadApartFromTheAxisLabel) {
