@@ -240,6 +240,10 @@ QString EvaluationFault(const std::exception& failure, const QString& expression
       return QStringLiteral(
           "A sign is missing between two terms: a product is written with *, as 2 * x, "
           "not 2x.");
+    case err::SubscriptOutOfRange:
+      return QStringLiteral(
+          "It reads an element that an array does not have: an index past the array's ends, or more "
+          "indices than the array has.");
     case err::ExpectedCloseParen:
       return QStringLiteral("A closing bracket is missing.");
     case err::ExpectedExpression:
