@@ -345,7 +345,7 @@ void AlgebraEditor::EvaluateLines(bool reportFailures) {
       continue;
     }
     try {
-      const script::Value value = Evaluate(ScriptControl1, ExpressionTextBox(i).text());
+      const script::Value value = EvaluateResult(ScriptControl1, ExpressionTextBox(i).text());
       // Null comes from a line that failed: that line is the one reported.
       if (value.isNull()) {
         Label4(i).setText(QString::fromLatin1(NoResultText));

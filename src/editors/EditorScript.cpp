@@ -3,11 +3,13 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cfenv>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "framework/NumberText.h"
@@ -57,9 +59,10 @@ QStringList ExpressionWorking(const QString& name, const QString& expression, co
 
 namespace {
 
-// Whether the expression writes a number beyond the range of numbers ("1E400"), which the
-// engine refuses as it reads it.
-bool HasNumberTooLarge(const QString& expression) {
+// Whether the expression writes a number beyond the range of numbers: above it ("1E400"), which
+// the engine refuses as it reads it, or with `nearZero` nearer 0 than it reaches ("1E-400"),
+// which the engine reads as 0.
+bool HasNumberOutOfRange(const QString& expression, bool nearZero) {
   static const QRegularExpression number(
       QStringLiteral("(?<![A-Za-z0-9_.])(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?(?![A-Za-z0-9_.])"),
       QRegularExpression::CaseInsensitiveOption);
@@ -68,17 +71,136 @@ bool HasNumberTooLarge(const QString& expression) {
     const std::string text = match.captured(0).toStdString();
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    // Out of range above, not below: a negative exponent's number is too small.
-    if (ec == std::errc::result_out_of_range && !match.captured(2).contains(QLatin1Char('-'))) return true;
+    // A negative exponent's number is out of range below, any other's above.
+    if (ec == std::errc::result_out_of_range && match.captured(2).contains(QLatin1Char('-')) == nearZero)
+      return true;
   }
   return false;
 }
+
+// A name an expression writes and the bracket after it: "Sqr(x, 2)" with its 2 arguments, or a
+// name with no bracket after it and none.
+struct WrittenName {
+  QString name, written, inside;
+  bool bracketed = false;
+  int arguments = 0;
+};
+
+bool isNameCharacter(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+// The bracket that opens at `open`: its text, how many arguments its commas part, and where it
+// closes (the end of the expression when it does not).
+void readBracket(const QString& expression, qsizetype open, WrittenName& name, qsizetype& close) {
+  int depth = 1, commas = 0;
+  bool quoted = false, anything = false;
+  for (close = open + 1; close < expression.size(); ++close) {
+    const QChar c = expression[close];
+    if (c == QLatin1Char('"')) quoted = !quoted;
+    if (!quoted && c == QLatin1Char('(')) ++depth;
+    if (!quoted && c == QLatin1Char(')') && --depth == 0) break;
+    if (!quoted && c == QLatin1Char(',') && depth == 1) ++commas;
+    anything = anything || !c.isSpace();
+  }
+  name.bracketed = true;
+  name.inside = expression.mid(open + 1, close - open - 1).simplified();
+  name.arguments = anything ? commas + 1 : 0;
+}
+
+// The names an expression writes outside its texts in quotes, in order, each with its bracket;
+// a name within a bracket comes after the name the bracket belongs to.
+std::vector<WrittenName> WrittenNames(const QString& expression) {
+  std::vector<WrittenName> names;
+  bool quoted = false;
+  for (qsizetype i = 0; i < expression.size(); ++i) {
+    const QChar c = expression[i];
+    if (c == QLatin1Char('"')) quoted = !quoted;
+    // A letter within a number ("1E5", "2x") or after a point starts no name.
+    const bool starts =
+        !quoted && c.isLetter() &&
+        (i == 0 || (!isNameCharacter(expression[i - 1]) && expression[i - 1] != QLatin1Char('.')));
+    if (!starts) continue;
+    qsizetype end = i;
+    while (end < expression.size() && isNameCharacter(expression[end])) ++end;
+    WrittenName name;
+    name.name = expression.mid(i, end - i);
+    qsizetype open = end, close = end - 1;
+    while (open < expression.size() && expression[open].isSpace()) ++open;
+    if (open < expression.size() && expression[open] == QLatin1Char('('))
+      readBracket(expression, open, name, close);
+    name.written = expression.mid(i, close + 1 - i).simplified();
+    names.push_back(name);
+    i = end - 1;
+  }
+  return names;
+}
+
+QString ValueCount(int count) {
+  return count == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(count);
+}
+
+// A built-in function given more or fewer arguments than it takes, named with what it takes.
+QString WrongArgumentsFault(const QString& expression) {
+  int least = 0, most = 0;
+  for (const WrittenName& call : WrittenNames(expression)) {
+    if (!script::builtinArgumentCounts(call.name.toStdString(), least, most)) continue;
+    if (call.arguments >= least && call.arguments <= most) continue;
+    const QString takes = least == most       ? (least == 0 ? QStringLiteral("no value") : ValueCount(least))
+                          : least == 0        ? QStringLiteral("at most ") + ValueCount(most)
+                          : most == least + 1 ? QStringLiteral("%1 or %2").arg(least).arg(ValueCount(most))
+                                              : QStringLiteral("%1 to %2").arg(least).arg(ValueCount(most));
+    const QString given = !call.bracketed ? QStringLiteral("but is written without brackets")
+                          : call.arguments == 0
+                              ? QStringLiteral("but %1 gives it none").arg(call.written)
+                              : QStringLiteral("but %1 gives it %2").arg(call.written).arg(call.arguments);
+    return call.name + QStringLiteral(" takes ") + takes + QStringLiteral(" in its brackets, ") + given +
+           QLatin1Char('.');
+  }
+  return QStringLiteral("A function is given more or fewer values in its brackets than it takes.");
+}
+
+// The first name the expression calls as a function that is none of the language's functions
+// or operators: a variable, which holds a value (the engine's type mismatch). An expression with
+// a text in quotes has none: its text is as likely the mismatch (an array given a text index).
+std::optional<WrittenName> CalledValue(const QString& expression) {
+  if (expression.contains(QLatin1Char('"'))) return std::nullopt;
+  static const QStringList operators = {QStringLiteral("Mod"), QStringLiteral("And"), QStringLiteral("Or"),
+                                        QStringLiteral("Not"), QStringLiteral("Xor"), QStringLiteral("Eqv"),
+                                        QStringLiteral("Imp"), QStringLiteral("Is")};
+  int least = 0, most = 0;
+  for (const WrittenName& call : WrittenNames(expression))
+    if (call.bracketed && !operators.contains(call.name, Qt::CaseInsensitive) &&
+        !script::builtinArgumentCounts(call.name.toStdString(), least, most))
+      return call;
+  return std::nullopt;
+}
+
+QString TypeMismatchFault(const QString& expression) {
+  const std::optional<WrittenName> called = CalledValue(expression);
+  if (!called)
+    return QStringLiteral("It uses a name that is no function, or a text where a number is needed.");
+  QString fault = called->name + QStringLiteral(" is a value, not a function, so ") + called->written +
+                  QStringLiteral(" cannot be worked");
+  if (called->inside.isEmpty()) return fault + QLatin1Char('.');
+  return fault + QStringLiteral(": a product is written with *, as ") + called->name +
+         QStringLiteral(" * (") + called->inside + QStringLiteral(").");
+}
+
+// A result that a step too near 0 for the engine's numbers may have made 0 or robbed of digits.
+class ResultUnderflow : public std::exception {
+ public:
+  const char* what() const noexcept override { return "a step underflowed to 0"; }
+};
 
 }  // namespace
 
 QString EvaluationFault(const std::exception& failure, const QString& expression) {
   namespace err = script::err;
   const auto* engine = dynamic_cast<const script::ScriptException*>(&failure);
+  if (dynamic_cast<const ResultUnderflow*>(&failure) != nullptr)
+    return QStringLiteral(
+        "A step of it gives a value too near 0 for the engine's numbers (nearer than about 2.2 × 10⁻³⁰⁸ "
+        "they lose digits, and nearer than about 4.9 × 10⁻³²⁴ they are 0), so its result is not written: "
+        "what it would show need not be its value.");
   if (engine == nullptr) return QStringLiteral("Its value is not a number.");
   const auto uses = [&expression](const char* name) {
     return QRegularExpression(QStringLiteral("\\b") + QString::fromLatin1(name) + QStringLiteral("\\s*\\("),
@@ -109,12 +231,19 @@ QString EvaluationFault(const std::exception& failure, const QString& expression
     case err::Overflow:
       return QStringLiteral("Its value is too large to be worked (an overflow).");
     case err::TypeMismatch:
+      return TypeMismatchFault(expression);
+    case err::WrongArguments:
+      return WrongArgumentsFault(expression);
     case err::ProcNotDefined:
       return QStringLiteral("It uses a name that is no function, or a text where a number is needed.");
     case err::ExpectedEndOfStatement:
       return QStringLiteral(
           "A sign is missing between two terms: a product is written with *, as 2 * x, "
           "not 2x.");
+    case err::SubscriptOutOfRange:
+      return QStringLiteral(
+          "It reads an element that an array does not have: an index past the array's ends, or more "
+          "indices than the array has.");
     case err::ExpectedCloseParen:
       return QStringLiteral("A closing bracket is missing.");
     case err::ExpectedExpression:
@@ -125,21 +254,23 @@ QString EvaluationFault(const std::exception& failure, const QString& expression
     default:
       break;
   }
-  if (engine->info.number == err::Syntax && HasNumberTooLarge(expression))
+  if (engine->info.number == err::Syntax && HasNumberOutOfRange(expression, false))
     return QStringLiteral("A number in it is too large to be worked (an overflow).");
   if (engine->info.number >= err::Syntax && engine->info.number < err::TimedOut)
     return QStringLiteral("It is not written as an expression is (a syntax error).");
   return QString::fromStdString(engine->info.description) + QLatin1Char('.');
 }
 
-bool FailsAtEveryValue(const std::exception& failure) {
+bool FailsAtEveryValue(const std::exception& failure, const QString& expression) {
   namespace err = script::err;
   const auto* engine = dynamic_cast<const script::ScriptException*>(&failure);
   if (engine == nullptr) return false;
   const int number = engine->info.number;
   // A text is read as a whole before it is worked: its compile errors do not depend on x, nor
-  // does a call of a function that does not exist or with the wrong number of arguments.
+  // does a call of a function that does not exist or with the wrong number of arguments, nor a
+  // variable called as a function.
   return number == err::ProcNotDefined || number == err::VariableUndefined || number == err::WrongArguments ||
+         (number == err::TypeMismatch && CalledValue(expression)) ||
          (number >= err::Syntax && number < err::TimedOut);
 }
 
@@ -308,6 +439,24 @@ bool TryExecute(script::ScriptControl& engine, const QString& statement) {
 
 Value Evaluate(script::ScriptControl& engine, const QString& expression) {
   return withinAction(engine, [&] { return engine.eval(expression.toStdString()); });
+}
+
+Value EvaluateResult(script::ScriptControl& engine, const QString& expression) {
+  // The engine's steps raise the processor's underflow flag where a value comes out nearer 0
+  // than a double can hold; a number written so small is read as 0 without one.
+  std::feclearexcept(FE_UNDERFLOW);
+  Value value = Evaluate(engine, expression);
+  const bool underflowed = std::fetestexcept(FE_UNDERFLOW) != 0;
+  const VType type = value.type();
+  const bool number =
+      type == VType::Integer || type == VType::Long || type == VType::Single || type == VType::Double;
+  // A 0 or a value below the doubles that hold every digit (which keep fewer digits) that such a
+  // step gave need not be the value.
+  const double result = number ? value.toDouble() : 1;
+  if ((result == 0 && (underflowed || HasNumberOutOfRange(expression, true))) ||
+      (std::fpclassify(result) == FP_SUBNORMAL && underflowed))
+    throw ResultUnderflow();
+  return value;
 }
 
 void KeypadLine::append(const QString& caption) {

@@ -30,9 +30,9 @@ inline const char* const NoResultText = "No result";
 QString EvaluationFault(const std::exception& failure, const QString& expression);
 
 // Whether the engine's failure comes from how the expression is written, a function it calls that
-// does not exist or a call with the wrong number of arguments, not from the values it is given:
-// such an expression fails at every x.
-bool FailsAtEveryValue(const std::exception& failure);
+// does not exist, a call with the wrong number of arguments or a variable called as a function,
+// not from the values it is given: such an expression fails at every x.
+bool FailsAtEveryValue(const std::exception& failure, const QString& expression);
 
 // A variable's label as the engine reads a number: a value the label writes as a power of ten
 // ("1.5 × 10⁻¹⁰", "(-2 × 10⁻⁹)") in the engine's exponent form, so that it is not read as 0;
@@ -103,6 +103,11 @@ bool TryExecute(script::ScriptControl& engine, const QString& statement);
 // The value of an expression, within the running action's time; throws
 // (script::ScriptException) when the engine refuses it.
 script::Value Evaluate(script::ScriptControl& engine, const QString& expression);
+// The value of an expression whose result a label writes: as Evaluate, and a result of 0 where
+// a step of the working came out nearer 0 than the engine's numbers reach (Exp(-800), 1E-400), or
+// one below the numbers that keep every digit where a step lost digits (Exp(-740)), fails too,
+// as it need not be the value (EvaluationFault says so).
+script::Value EvaluateResult(script::ScriptControl& engine, const QString& expression);
 
 // The keypad's line: the text being built and whether "E" waits for its sign.
 struct KeypadLine {

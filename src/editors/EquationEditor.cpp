@@ -181,7 +181,7 @@ void EquationEditor::EvaluateEquation() {
     return;
   }
   try {
-    Label4->setText(StrText(Evaluate(ScriptControl1, EquationTextBox->text())));
+    Label4->setText(StrText(EvaluateResult(ScriptControl1, EquationTextBox->text())));
     ResultShown = true;
   } catch (const std::exception& failure) {
     Label4->setText(QString::fromLatin1(NoResultText));

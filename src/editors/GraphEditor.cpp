@@ -378,15 +378,16 @@ void GraphEditor::EvaluateExpressions() {
       continue;
     }
     try {
-      const script::Value y = Evaluate(ScriptControl1, EquationTextBox(e).text());
+      const script::Value y = EvaluateResult(ScriptControl1, EquationTextBox(e).text());
       Label4(e).setText(Check2->isChecked() ? twoDecimalResult(EngineNumber(y))
                                             : QStringLiteral(" = ") + StrText(y));
     } catch (const std::exception& failure) {
       Label4(e).setText(QStringLiteral(" = ") + QString::fromLatin1(NoResultText));
       // Said once for the line at this x, or once for the line where it fails at every x (as
-      // written, or for a name that does not exist): then the chart has nothing of it to show.
+      // written, for a name that does not exist or a variable called as a function): then the
+      // chart has nothing of it to show.
       expressionName_ = QStringLiteral(" No. %1").arg(e + 1);
-      const bool everyX = FailsAtEveryValue(failure);
+      const bool everyX = FailsAtEveryValue(failure, EquationTextBox(e).text());
       faults[e] =
           EquationTextBox(e).text() + QLatin1Char('\n') +
           (everyX ? QString()

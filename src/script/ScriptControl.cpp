@@ -53,6 +53,14 @@ struct ScriptControl::Cache {
   }
 };
 
+bool builtinArgumentCounts(const std::string& name, int& least, int& most) {
+  BuiltinInfo info{};
+  if (!findBuiltin(lowerCase(name), info)) return false;
+  least = info.minArgs;
+  most = info.maxArgs;
+  return true;
+}
+
 ScriptControl::ScriptControl() : eng_(std::make_unique<Engine>()), cache_(std::make_unique<Cache>()) {}
 
 ScriptControl::~ScriptControl() = default;

@@ -89,4 +89,8 @@ class ScriptControl {
   std::unique_ptr<Cache> cache_;
 };
 
+// How many arguments the language's built-in function `name` (any case) takes, from `least` to
+// `most`; false for a name that is no built-in function.
+bool builtinArgumentCounts(const std::string& name, int& least, int& most);
+
 }  // namespace zv::script

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "framework/NotesFile.h"
+#include "framework/NumberText.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
 #include "platform/Clipboard.h"
@@ -328,6 +329,19 @@ void Programming::showStopped() {
     RunProg->appendLine(stopped);
 }
 
+QString Programming::timeLimitMessage(int row) const {
+  // The limit as the engine holds it; the time a box of the program waits for the learner does
+  // not count towards it, and a loop whose end never comes is what usually reaches it.
+  const double seconds = engine_->timeout() / 1000.0;
+  return QStringLiteral(
+             "The program ran for %1 %2, the longest a run may take, and was stopped (the time "
+             "its boxes wait for an answer does not count). A loop that never meets the "
+             "condition that ends it runs for ever: check how each loop ends, then run the "
+             "program again.")
+             .arg(ValueText(seconds), seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds")) +
+         CrLf + QStringLiteral("It was stopped in Row ") + QString::number(row) + QLatin1Char('.');
+}
+
 void Programming::reportRunError() {
   const script::ScriptErrorInfo& error = engine_->error();
   const QString description = ScriptText(error.description);
@@ -344,6 +358,10 @@ void Programming::reportRunError() {
                           "FINISH.") +
                CrLf + QStringLiteral("In Row ") + QString::number(std::min(error.line, lastRow)),
            MbOkOnly, QStringLiteral("Error in program"));
+    return;
+  }
+  if (error.number == script::err::TimedOut) {
+    MsgBox(this, timeLimitMessage(error.line), MbOkOnly, QStringLiteral("Error in program"));
     return;
   }
   QString message = description + CrLf + QStringLiteral("In Row ") + QString::number(error.line);

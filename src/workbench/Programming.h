@@ -136,6 +136,9 @@ class Programming : public PageWindow {
   InputTextForm& lineKeyboard();
   void OpenLineKeyboard();
   void reportRunError();
+  // What a run that reached the time limit is told: how long it ran, why a run takes that long
+  // and what to do, and the row it was stopped in.
+  QString timeLimitMessage(int row) const;
   void showStopped();
   // While a program runs only Stop and the panes take the learner's input.
   void showRunning(bool running);

@@ -172,6 +172,13 @@ TEST_F(EquationEditorTest, PowersFollowMathematicsPrecedence) {
   }
 }
 
+const char* const kUnderflow =
+    "A step of it gives a value too near 0 for the engine's numbers (nearer than about 2.2 × 10⁻³⁰⁸ they "
+    "lose "
+    "digits, and nearer than about 4.9 × 10⁻³²⁴ they are 0), so its result is not written: what it would "
+    "show "
+    "need not be its value.";
+
 TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
   show();
   // Each message says what is wrong.
@@ -200,6 +207,20 @@ TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
       {"MissingTimes", "2x",
        "A sign is missing between two terms: a product is written with *, as 2 * x, not 2x."},
       {"MissingBracket", "(2 + 3", "A closing bracket is missing."},
+      // A call with the wrong number of arguments names the function and what it takes; a
+      // variable called as a function is named as a value.
+      {"TooManyArguments", "Sqr(2, 3)", "Sqr takes 1 value in its brackets, but Sqr(2, 3) gives it 2."},
+      {"TooFewArguments", "Mid(\"abc\")",
+       "Mid takes 2 or 3 values in its brackets, but Mid(\"abc\") gives it 1."},
+      {"NoBrackets", "2 * Sqr", "Sqr takes 1 value in its brackets, but is written without brackets."},
+      {"VariableCalled", "x(a + 1)",
+       "x is a value, not a function, so x(a + 1) cannot be worked: a product is written with *, as x * (a + "
+       "1)."},
+      // A value too near 0 for a double came out as 0 (or with digits it does not hold): not written.
+      {"UnderflowToZero", "Exp(-800)", kUnderflow},
+      {"NumberWrittenTooSmall", "1E-400", kUnderflow},
+      {"ProductUnderflow", "1E-200 * 1E-200", kUnderflow},
+      {"DigitsLost", "Exp(-740)", kUnderflow},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,6 +236,22 @@ TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
   click("Rounding");
   EXPECT_EQ(result(), "No result");
   EXPECT_EQ(evaluate(""), "");
+}
+
+// A value near 0 that a double holds with all its digits is written, and a step that came out
+// as 0 is no fault where its 0 leaves the result's digits as they are.
+TEST_F(EquationEditorTest, AValueNearZeroIsWrittenWhileItKeepsItsDigits) {
+  show();
+  const struct {
+    const char* expression;
+    const char* shown;
+  } cases[] = {{"Exp(-700)", " 9.85967654375977 × 10⁻³⁰⁵"}, {"Exp(-800) + 1", " 1"}, {"2 * 0", " 0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    messageBoxes().clear();
+    EXPECT_EQ(evaluate(c.expression), QString::fromUtf8(c.shown));
+    EXPECT_TRUE(messageBoxes().calls().empty());
+  }
 }
 
 TEST_F(EquationEditorTest, KeypadBuildsTheExpressionWithTheExponentFlag) {

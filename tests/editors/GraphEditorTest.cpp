@@ -178,9 +178,18 @@ TEST_F(GraphEditorTest, TheMessageForAFailingLineSaysWhetherTheChartShowsIt) {
       {"(x + 1", "A closing bracket is missing. It cannot be worked at any x, so the chart does not show it.",
        false},
       {"Sqr(x, 2)",
-       "Wrong number of arguments or invalid property assignment. It cannot be worked at any x, so the chart "
-       "does not show it.",
+       "Sqr takes 1 value in its brackets, but Sqr(x, 2) gives it 2. It cannot be worked at any x, so the "
+       "chart does not show it.",
        false},
+      // A variable called as a function fails at every x: said once, not again at each x.
+      {"x(2)",
+       "x is a value, not a function, so x(2) cannot be worked: a product is written with *, as x * (2). It "
+       "cannot be worked at any x, so the chart does not show it.",
+       false},
+      {"k(x + 5)",
+       "At x = 10: It reads an element that an array does not have: an index past the array's ends, or more "
+       "indices than the array has. The chart shows it where it has a value.",
+       true},
       {"Log(x - 20)",
        "At x = 10: It takes the logarithm of 0 or of a negative number, which has no value. The chart shows "
        "it where it has a value.",

@@ -242,6 +242,37 @@ TEST_F(ProgrammingTest, ADialogAnsweredAfterTheTimeLimitDoesNotTimeTheProgramOut
   EXPECT_TRUE(messageBoxes().calls().empty());
 }
 
+// A clock for the time limit that is two hours late from its third read on: a run reads it as it
+// starts, so an endless loop meets the limit at its second look, however fast the machine.
+std::atomic<int> g_limitClockReads{0};
+std::chrono::steady_clock::time_point lateFromTheThirdRead() {
+  const auto late = ++g_limitClockReads >= 3 ? std::chrono::hours(2) : std::chrono::hours(0);
+  return std::chrono::steady_clock::now() + late;
+}
+
+// The time limit's message says how long the program ran, that it was stopped, why a run takes
+// that long and what to do, and the row it was in; what it showed stays in the run pane.
+TEST_F(ProgrammingTest, AProgramStoppedAtTheTimeLimitIsToldHowLongItRanAndWhatToDo) {
+  Programming& w = withProgram("START\r\nPRINT 1\r\nJ = 0\r\nDO\r\nJ = J + 2\r\nLOOP UNTIL J = 25\r\nFINISH");
+  g_limitClockReads = 0;
+  zv::script::setRunClock(lateFromTheThirdRead);
+  EXPECT_TRUE(click("RunButton"));
+  zv::script::setRunClock(nullptr);
+  EXPECT_EQ(w.RunProg->text(), "\r\n1");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  const zv::MessageBoxCall& box = messageBoxes().calls()[0];
+  EXPECT_EQ(box.title, "Error in program");
+  EXPECT_TRUE(
+      QRegularExpression("^The program ran for 10 seconds, the longest a run may take, and was stopped "
+                         "\\(the time its boxes wait for an answer does not count\\)\\. A loop that "
+                         "never meets the condition that ends it runs for ever: check how each loop "
+                         "ends, then run the program again\\.\r\nIt was stopped in Row [456]\\.$")
+          .match(box.text)
+          .hasMatch())
+      << box.text.toStdString();
+  EXPECT_TRUE(w.RunButton->isEnabled());
+}
+
 // --- Stopping a program ---
 
 TEST_F(ProgrammingTest, ClosingAProgramsBoxEndsAnEndlessRunAndTheWindowThenClosesKeepingTheProgram) {
