@@ -227,7 +227,7 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
                {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"},
                {276, {5, 5, 5, 5, 5, 5, 5, 5}, "2.5 × 10¹¹", "= 2.5 × 10¹¹"},
                // "68.46cm over a distance of 1.17m": worked from 117cm, not 117.03cm (0.58).
-               {280, {117.03, 68.46}, "0.59", "117"},
+               {280, {117.03, 68.46}, "0.59", "117cm"},
                {283, {4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6}, "1.00", "= 1.00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);

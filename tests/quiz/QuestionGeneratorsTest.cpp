@@ -524,7 +524,8 @@ INSTANTIATE_TEST_SUITE_P(
             {100, 50},
             {"distance AB = 1m", "distance BC = 50cm", "A", "B", "C", "ø", "Gradient =", "distance BC",
              "distance AB"},
-            {"Gradient =", "50", "100", "= 0.50"},
+            // Both distances in the unit they are divided in: the question's "1m" was worked as "100".
+            {"Gradient =", "50cm", "100cm", "= 0.50"},
             "0.50",
             "Select 'Gradient'",
             "The gradient of a slope is a measurement of the incline when the level reached is 50cm over "
@@ -680,7 +681,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     25,
                                     {93.39, 53.67},
                                     {},
-                                    {"Gradient =", "53.67", "93.39", "≈ 0.57"},
+                                    {"Gradient =", "53.67cm", "93.39cm", "≈ 0.57"},
                                     "0.57",
                                     "Select 'Gradient'",
                                     ""}),
