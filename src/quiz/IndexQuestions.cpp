@@ -6,6 +6,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
@@ -25,6 +26,8 @@ struct PowerTerm {
   int32_t colour;
   int16_t x, y;
   QString tenText() const { return mantissa.text + Times() + QStringLiteral("10"); }
+  // "6 × 10⁶": the number on one line, its index raised.
+  QString written() const { return tenText() + RaisedIndex(static_cast<int>(index.value)); }
 };
 
 // A number "(m × 10" in bold at size 10, its index at size 8 raised by 2, and ")", all in the
@@ -72,16 +75,29 @@ void StandardFormQuestion(QuestionBuilder& q) {
 
   Draw3dLine(60, 15, 2);
   Draw3dLine(160, 15, 2);
+  // Each number is read on a line of its own: two side by side ran on as one false chain,
+  // "n1 = 6 × 10⁶ n2 = 3 × 10⁶".
   for (const PowerTerm& term : terms) {
-    PrintText(term.x, term.y, QString::fromLatin1(term.name), term.colour, 8, Bold);
-    TextAt(AfterPen(10), term.y, QStringLiteral(" = ") + term.tenText(), term.colour, 8, true);
-    // The index a point smaller than its 10, so that it reads as its power, not as a third digit.
-    TextAt(AfterPen(1), term.y - 2, term.index.text, term.colour, 7);
+    DrawReadLine([&] {
+      PrintText(term.x, term.y, QString::fromLatin1(term.name), term.colour, 8, Bold);
+      TextAt(AfterPen(10), term.y, QStringLiteral(" = ") + term.tenText(), term.colour, 8, true);
+      // The index a point smaller than its 10, so that it reads as its power, not as a third digit.
+      TextAt(AfterPen(1), term.y - 2, term.index.text, term.colour, 7);
+    });
   }
-  // The fraction bar spans the longer of the two lines, both starting at x 100.
+  // The fraction bar spans the longer of the two lines, both starting at x 100. The fraction is
+  // read as one, numerator over denominator: its two lines read apart lost the division.
+  const std::size_t fraction = OutputBox ? OutputBox->log().size() : 0;
   const double numeratorEnd = PrintPowerLine(80, n1, MultiplySign(), n2);
   const double end = std::max(numeratorEnd, PrintPowerLine(100, n3, DivideSign(), n4));
   DrawLine(0, 100, 98, 0, static_cast<float>(end - 100), 0, 15, QString());
+  const auto bracketed = [](const PowerTerm& term) {
+    return QStringLiteral("(") + term.written() + QStringLiteral(")");
+  };
+  if (OutputBox)
+    MarkPiece(*OutputBox, fraction,
+              OneTerm(bracketed(n1) + Times() + bracketed(n2)) + QLatin1Char('/') +
+                  OneTerm(bracketed(n3) + DividedBy() + bracketed(n4)));
 
   // The working: the mantissas together, the indices together, then the result in standard form.
   q.onCalc();
@@ -105,8 +121,7 @@ void StandardFormQuestion(QuestionBuilder& q) {
 
   q.onPage();
   const auto given = [](const PowerTerm& term) {
-    return QString::fromLatin1(term.name) + QStringLiteral(" = ") + term.tenText() +
-           RaisedIndex(static_cast<int>(term.index.value));
+    return QString::fromLatin1(term.name) + QStringLiteral(" = ") + term.written();
   };
   q.questionText(QStringLiteral("Calculate (n1 ") + MultiplySign() + QStringLiteral(" n2) / (n3 ") +
                  DivideSign() + QStringLiteral(" n4) and give the result in standard form, where ") +

@@ -110,7 +110,10 @@ void GradientQuestion(QuestionBuilder& q) {
       bcText + QStringLiteral(" over a distance of ") + abText + QStringLiteral(". Calculate the gradient."));
 
   q.onCalc();
-  FractionAt(10, 25, 8, QStringLiteral("Gradient"), 15, true, ValueText(bc), ValueText(ab));
+  // Both distances in centimetres, with their unit: a distance the question writes in metres
+  // ("1.25m") would otherwise stand in the working as a bare "125".
+  FractionAt(10, 25, 8, QStringLiteral("Gradient"), 15, true, ValueText(bc) + QStringLiteral("cm"),
+             ValueText(ab) + QStringLiteral("cm"));
   if (gradient) TextAt(AfterPen(10), 25, ResultSign(*gradient, gradientText).mid(1) + gradientText, 15);
 }
 

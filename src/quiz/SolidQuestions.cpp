@@ -124,14 +124,15 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
   PrintText(20, 20, QStringLiteral("base = ") + bText, 11, 8, Regular);
   PrintText(20, 40, QStringLiteral("vertical height = ") + hText, 12, 8, Regular);
 
-  // The apex at (220, 30); base side and height span 200 units, the height at most 125 so that
-  // the base and its mark stay above the formula. Each corner is read back from the pen where the
-  // edge that reached it ended.
+  // The apex at (220, 30); base side and height span 200 units, the height at most 125 units of
+  // the page so that the base and its mark stay above the formula. The height is divided by
+  // ScaleY, so that the apex stands above the front edge at the scale of the base. Each corner is
+  // read back from the pen where the edge that reached it ended.
   if (const std::optional<double> k = Worked([&] {
         return std::fmin(checkedDiv(200, std::fabs(b) + std::fabs(h)),
-                         h != 0 ? 125 / std::fabs(h) : HUGE_VAL);
+                         h != 0 ? 125 * ScaleY / std::fabs(h) : HUGE_VAL);
       })) {
-    const double bb = b * *k, hh = h * *k;
+    const double bb = b * *k, hh = h * *k / ScaleY;
     DrawLine(0, 220, 30, 0, static_cast<float>(-0.66 * bb), hh, 15, QString());
     // The front left corner, taken whole; the scale keeps it on the page.
     const std::optional<int16_t> p1x = Coordinate(PenX()), p1y = Coordinate(PenY() / ScaleY);

@@ -227,7 +227,7 @@ TEST_F(AssessmentMathsTest, ChosenOperandsGiveTheWorkedExamples) {
                {269, {500, 5, 8, 4}, "117.65", "Quantity = 147.06 + 235.29 + 117.65 = 500"},
                {276, {5, 5, 5, 5, 5, 5, 5, 5}, "2.5 × 10¹¹", "= 2.5 × 10¹¹"},
                // "68.46cm over a distance of 1.17m": worked from 117cm, not 117.03cm (0.58).
-               {280, {117.03, 68.46}, "0.59", "117"},
+               {280, {117.03, 68.46}, "0.59", "117cm"},
                {283, {4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6}, "1.00", "= 1.00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);
@@ -268,8 +268,10 @@ TEST_F(AssessmentMathsTest, StandardFormWorkingWritesItsResultOnce) {
 // one line), the triangle's side labels together before the sine's formulas (its "adjacent"
 // was read between them), and a figure's label never on the line of a formula or value beside it
 // (the disc's "270°" ran on after the radians' formula, the sphere's "Radius." after its radius,
-// the slope's letters around the gradient's formula), and the sine curve's degrees from 0 to 360
-// (its higher 270° and 360° were read first).
+// the slope's letters around the gradient's formula), the sine curve's degrees from 0 to 360
+// (its higher 270° and 360° were read first), and the standard form's numbers each on its own
+// before their fraction read whole (two side by side ran on as "n1 = 6 × 10⁶ n2 = 3 × 10⁶", and
+// the fraction's lines were read apart, without their division).
 TEST_F(AssessmentMathsTest, FormulasAreReadEachOnItsOwn) {
   const struct {
     int node;
@@ -284,7 +286,13 @@ TEST_F(AssessmentMathsTest, FormulasAreReadEachOnItsOwn) {
       {282, {98.53}, {"Radians  = (Degrees \u00D7 \u03C0)/180"}},
       {263, {27.37}, {"Sphere radius = 13.685cm"}},
       {280, {116, 36.59}, {"A \u00F8 B", "Gradient = (distance BC)/(distance AB)"}},
-      {281, {28.91, 32.93}, {"0\u00B0 90\u00B0 180\u00B0 270\u00B0 360\u00B0"}}};
+      {281, {28.91, 32.93}, {"0\u00B0 90\u00B0 180\u00B0 270\u00B0 360\u00B0"}},
+      {276,
+       {6, 6, 3, 6, 5, 6, 6, 7},
+       {"n1 = 6 \u00D7 10\u2076", "n2 = 3 \u00D7 10\u2076", "n3 = 5 \u00D7 10\u2076",
+        "n4 = 6 \u00D7 10\u2077",
+        "((6 \u00D7 10\u2076) \u00D7 (3 \u00D7 10\u2076))/((5 \u00D7 10\u2076) \u00F7 (6 \u00D7 "
+        "10\u2077))"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);
     zv::quiz::ChooseOperands(c.operands);

@@ -524,7 +524,8 @@ INSTANTIATE_TEST_SUITE_P(
             {100, 50},
             {"distance AB = 1m", "distance BC = 50cm", "A", "B", "C", "ø", "Gradient =", "distance BC",
              "distance AB"},
-            {"Gradient =", "50", "100", "= 0.50"},
+            // Both distances in the unit they are divided in: the question's "1m" was worked as "100".
+            {"Gradient =", "50cm", "100cm", "= 0.50"},
             "0.50",
             "Select 'Gradient'",
             "The gradient of a slope is a measurement of the incline when the level reached is 50cm over "
@@ -680,7 +681,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     25,
                                     {93.39, 53.67},
                                     {},
-                                    {"Gradient =", "53.67", "93.39", "≈ 0.57"},
+                                    {"Gradient =", "53.67cm", "93.39cm", "≈ 0.57"},
                                     "0.57",
                                     "Select 'Gradient'",
                                     ""}),
@@ -779,7 +780,8 @@ TEST_F(GeneratorsTest, PythagorasDrawsItsTriangleWithTheRightAngleAtTheBottomRig
 
 // The picture's units are square, and ScaleY stretches every y: a figure's rise is divided by it,
 // so that the figure shows its values at one scale (stretched, the parallelogram's 45 degree
-// slant rose at 52 degrees and the cylinder stood 1.28 times its length).
+// slant rose at 52 degrees, the cylinder stood 1.28 times its length and the pyramid's apex 1.28
+// times its height above its front edge).
 TEST_F(GeneratorsTest, FiguresAreDrawnToOneScaleOnThePicture) {
   const auto across = [](const DrawCall& line) { return std::fabs(line.x2 - line.x); };
   const auto up = [](const DrawCall& line) { return std::fabs(line.y2 - line.y); };
@@ -792,7 +794,8 @@ TEST_F(GeneratorsTest, FiguresAreDrawnToOneScaleOnThePicture) {
   } cases[] = {{"RightTriangleOppositeToAdjacent", 3, {30, 50}, 1, 0, 30.0 / 40},
                {"ParallelogramHeightToBase", 5, {45, 100, 50}, 5, 0, 0.5},
                {"ParallelogramSlantAt45Degrees", 5, {45, 100, 50}, 1, 1, 1.0},
-               {"CylinderLengthToDiameter", 9, {25, 20}, 0, 1, 25.0 / 40}};
+               {"CylinderLengthToDiameter", 9, {25, 20}, 0, 1, 25.0 / 40},
+               {"PyramidHeightToBase", 10, {25, 20}, 0, 1, 25.0 / 20}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     build(c.type, c.operands);
