@@ -774,9 +774,12 @@ void Percentages::ProductOfPercentagesPage() {
   // Both pages write the factor with every decimal the typed factors give it: the percentage
   // is worked from it (0.51 x 100 is not 50.73).
   const int places = std::min(TypedPlaces(m) + TypedPlaces(b) + TypedPlaces(k) + TypedPlaces(p), 15);
-  const QString workedFactorText = TypedValueText(Derive([&] { return Round(f, places); }).value_or(f));
-  const QString percentText =
-      ValueText(Derive([&] { return Round(static_cast<double>(f * 100.0), 2); }).value_or(0.0));
+  // A factor or percentage its decimals would round to 0 is not 0: it keeps its digits in standard
+  // form (four factors of 0.000001 make 1 × 10⁻²⁴, not "≈ 0"; 0.00004 is 0.004 %, not "≈ 0%").
+  const double workedFactor = Derive([&] { return Round(f, places); }).value_or(f);
+  const QString workedFactorText = workedFactor == 0 && f != 0 ? ValueText(f) : TypedValueText(workedFactor);
+  const double percent = Derive([&] { return Round(static_cast<double>(f * 100.0), 2); }).value_or(0.0);
+  const QString percentText = ValueText(percent == 0 ? f * 100.0 : percent);
   // "≈" before a figure that rounds the factor or its percentage, worked exactly from the typed
   // factors (0.123 × 0.456 × 0.789 × 0.321 is 0.014205351672: 1.4205351672 %, written 1.42 %).
   const std::optional<ExactDecimal> exact = Derive<ExactDecimal>(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/DrawPrimitives.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
@@ -240,8 +241,9 @@ namespace {
 
 // The calculations page's share of each part, the quantity over the total of parts times the
 // part, and the shares' total.
-void printSharesWorking(double quantity, double totalParts, const Shares& shares, const QString& ta,
-                        const QString& tb, const QString& tc) {
+void printSharesWorking(double quantity, double totalParts, const std::array<double, 3>& parts,
+                        const Shares& shares, const QString& ta, const QString& tb, const QString& tc) {
+  const auto [a, b, c] = parts;
   const QString x = MultiplySign();
   const QString q = ValueText(quantity), tp = ValueText(totalParts);
   const QString tA = ValueText(shares.a), tB = ValueText(shares.b), tC = ValueText(shares.c);
@@ -249,16 +251,25 @@ void printSharesWorking(double quantity, double totalParts, const Shares& shares
     int16_t y;
     const char* prefix;
     QString part, share;
-    double worked;
+    double worked, count;
   };
   const Row rows[] = {
-      {20, "a.)", ta, tA, shares.a}, {50, "b.)", tb, tB, shares.b}, {80, "c.)", tc, tC, shares.c}};
-  // "≈" before a share its two decimals round (500 ÷ 42 × 12 is 142.857...).
+      {20, "a.)", ta, tA, shares.a, a}, {50, "b.)", tb, tB, shares.b, b}, {80, "c.)", tc, tC, shares.c, c}};
+  // "≈" before a share its two decimals round (500 ÷ 42 × 12 is 142.857...), told exactly: the
+  // figure times the total of parts is the quantity times the part or it is not (99999999 ÷
+  // 199999999 × 99999999 is 49999999.2500000037..., which a double's digits take for 49999999.25).
+  const auto sign = [&](const Row& row) {
+    return Derive<QString>([&] {
+             const bool equal = ExactDecimal::Of(ShownNumber(row.share)) * ExactDecimal::Of(totalParts) ==
+                                ExactDecimal::Of(quantity) * ExactDecimal::Of(row.count);
+             return equal ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+           })
+        .value_or(ResultSign(row.worked, row.share));
+  };
   for (const Row& row : rows) {
     PrintFraction(10, row.y, 8, QString::fromLatin1(row.prefix), 9, 0, q, tp, Regular);
     CalcLine(PenXAfter(10), row.y,
-             QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + ResultSign(row.worked, row.share) +
-                 row.share);
+             QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + sign(row) + row.share);
   }
   // The shares as written add up to the quantity, or the line gives what they add up to and says
   // that they are rounded.
@@ -343,7 +354,7 @@ void RatioPages::ProportionalDivisionPage(double quantity, double a, double b, d
   beginCalcPage();
   if (noParts) CalcLine(10, 20, noShare);
   if (!shares) return;
-  printSharesWorking(quantity, *totalParts, *shares, ta, tb, tc);
+  printSharesWorking(quantity, *totalParts, {a, b, c}, *shares, ta, tb, tc);
 }
 
 }  // namespace zv

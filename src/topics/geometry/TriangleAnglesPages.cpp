@@ -525,12 +525,15 @@ void TriangleAnglesPages::CongruentTrianglesPage() {
       names,
       {{p2, r2, q2}, {"a", "b", "c"}, {9, 12, 2}, {{{0, 2}, {0, 1}, {1, 2}}}, {"1", "2", "3"}, {1, 4, 5}});
   PrintText(50, 320, QStringLiteral("Triangles with the same size and shape."), 4, 8, Bold);
-  // "A is congruent (≡) to B", the sign drawn as three short lines.
+  // "A is congruent (≡) to B", the sign drawn as three short lines; read as the words say it, "A is
+  // congruent to B" (it was read with an empty bracket, "A is congruent ( ) to B").
+  const std::size_t sentence = OutputBox ? OutputBox->log().size() : 0;
   int16_t width = Bold;
   PrintText(48, 360, QStringLiteral("A is congruent ("), 4, 8, width);
   const int16_t signX = static_cast<int16_t>(48 + width + 5);
   for (const int16_t y : {365, 368, 371}) DrawLine(0, signX, y, 0, 10, 0, 4, BoxKind::Line);
   PrintText(static_cast<int16_t>(signX + 10 + 5), 360, QStringLiteral(") to B"), 4, 8, Bold);
+  if (OutputBox) MarkPiece(*OutputBox, sentence, QStringLiteral("A is congruent to B"));
 
   beginCalcPage();
 }

@@ -175,10 +175,11 @@ void drawBearingsMap() {
 }
 
 // The bearing of A from C, clockwise from north, worked from the steps east and north (the map's
-// y grows northwards, up the page): the working's lines, the bearing's text, or none where the
-// two points are one.
+// y grows northwards, up the page): the working's lines, the bearing's text and whether its two
+// decimals round the angle, or none where the two points are one.
 struct Bearing {
   QString working, more, bearing;  // `more`: the working's second line, where it has one
+  bool rounded = false;
 };
 std::optional<Bearing> BearingFrom(int32_t east, int32_t north) {
   if (east == 0 && north == 0) return std::nullopt;
@@ -188,7 +189,7 @@ std::optional<Bearing> BearingFrom(int32_t east, int32_t north) {
     const double due = east > 0 ? 90 : 270;
     return Bearing{
         (east > 0 ? QStringLiteral("due east = ") : QStringLiteral("due west = ")) + bearingText(due),
-        QString(), bearingText(due)};
+        QString(), bearingText(due), false};
   }
   const double angle = std::atan(std::fabs(static_cast<double>(east) / north)) / RadiansPerDegree;
   const QString arcTan = QStringLiteral("tansup(-1)(") + ValueText(std::abs(east)) + QStringLiteral(" ") +
@@ -199,14 +200,15 @@ std::optional<Bearing> BearingFrom(int32_t east, int32_t north) {
   const double base = north > 0 ? (east >= 0 ? 0 : 360) : 180;
   const bool less = (north > 0) != (east >= 0);
   if (base == 0)
-    return Bearing{arcTan + ResultSign(angle) + bearingText(angle), QString(), bearingText(angle)};
+    return Bearing{arcTan + ResultSign(angle) + bearingText(angle), QString(), bearingText(angle),
+                   ResultSign(angle) != QStringLiteral(" = ")};
   const double bearing = less ? base - Round(angle, 2) : base + Round(angle, 2);
   const QString sign = less ? QStringLiteral(" - ") : QStringLiteral(" + ");
   // The second line goes on from the first: "≈" where the angle's two decimals round it.
   return Bearing{ValueText(base) + deg + sign + arcTan,
                  ResultSign(angle, shown).trimmed() + QLatin1Char(' ') + ValueText(base) + deg + sign +
                      shown + deg + QStringLiteral(" = ") + bearingText(bearing),
-                 bearingText(bearing)};
+                 bearingText(bearing), ResultSign(angle, shown) != QStringLiteral(" = ")};
 }
 
 void drawBearingsNotes(const std::optional<Bearing>& bearing) {
@@ -214,7 +216,9 @@ void drawBearingsNotes(const std::optional<Bearing>& bearing) {
   PrintText(-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2, 8,
             Bold);
   PrintText(-50, 360,
-            bearing ? QStringLiteral("The bearing of A from C is ") + bearing->bearing +
+            // "about" before a bearing its two decimals round, as "≈" stands before it in the working.
+            bearing ? QStringLiteral("The bearing of A from C is ") +
+                          (bearing->rounded ? QStringLiteral("about ") : QString()) + bearing->bearing +
                           QStringLiteral(", clockwise from north.")
                     : QStringLiteral("C and A are one point: there is no bearing from C to A."),
             2, 8, Bold);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -808,6 +809,23 @@ TEST_F(PercentagesTest, ProductOfPercentages) {
   // one another, "Keyboard = 0.12345678" over "Printer = 0.12345678").
   for (int16_t i = 1; i < 4; ++i) type(w, i, "0.12345678");
   EXPECT_TRUE(test::Fits(w.Picture1->picture()));
+  // A factor or percentage its decimals round to 0 is not 0 (four factors of 0.000001 were
+  // "f ≈ 0" and "0 × 100% ≈ 0%", 0.00004 was "≈ 0%").
+  const struct {
+    const char* name;
+    std::array<const char*, 4> factors;
+    QString factor, percent;
+  } small[] = {
+      {"TinyProduct", {"0.000001", "0.000001", "0.000001", "0.000001"}, "1 × 10⁻²⁴", "1 × 10⁻²²"},
+      {"TinyPercent", {"0.00004", "1", "1", "1"}, "0.00004", "0.004"},
+  };
+  for (const auto& c : small) {
+    SCOPED_TRACE(c.name);
+    for (int16_t i = 0; i < 4; ++i) type(w, i, c.factors[static_cast<std::size_t>(i)]);
+    EXPECT_TRUE(pageTexts(w).contains("% of time operational = f " + kTimes + " 100% = " + c.percent + "%"));
+    EXPECT_EQ(calcTexts(w).last(),
+              "% of time operational = " + c.factor + " " + kTimes + " 100% = " + c.percent + "%");
+  }
 }
 
 TEST_F(PercentagesTest, NotesPerSubTopic) {

@@ -384,6 +384,15 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
        "4",
        {"a.)", "100", "8", kTimes + " 2 = 25", "b.)", "100", "8", kTimes + " 2 = 25", "c.)", "100", "8",
         kTimes + " 4 = 50", "Total Quantity = 25 + 25 + 50 = 100"}},
+      // A share past a double's digits is told exactly: 99999999 ÷ 199999999 × 99999999 is
+      // 49999999.2500000037..., not 49999999.25.
+      {"99999999",
+       "99999999",
+       "99999999",
+       "1",
+       {"a.)", "99999999", "199999999", kTimes + " 99999999 ≈ 49999999.25", "b.)", "99999999", "199999999",
+        kTimes + " 99999999 ≈ 49999999.25", "c.)", "99999999", "199999999", kTimes + " 1 ≈ 0.50",
+        "Total Quantity = 49999999.25 + 49999999.25 + 0.50 = 99999999"}},
       // Shares are written with two decimals, so they need not add up to the quantity shown: the
       // total says so.
       {"100",

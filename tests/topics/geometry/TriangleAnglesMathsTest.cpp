@@ -176,6 +176,14 @@ TEST_F(TriangleAnglesMathsTest, TheQuadrilateralsRuleIsReadAsALineOfItsOwn) {
   }
 }
 
+// The congruence sentence is read whole: its sign is three drawn lines, and it was read with an
+// empty bracket ("A is congruent ( ) to B").
+TEST_F(TriangleAnglesMathsTest, TheCongruenceSentenceIsReadWhole) {
+  const QStringList lines = test::ProbeReading({"--node", "58"});
+  EXPECT_TRUE(lines.contains("A is congruent to B")) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.filter("( )").isEmpty());
+}
+
 // The sides written are the sides drawn, to one scale: the random sides whole numbers drawn at
 // their length (they were drawn at 212.9 and written as 212), the side they close written to the
 // nearest centimetre after "≈" (it was "=" for 142.62 written 143).

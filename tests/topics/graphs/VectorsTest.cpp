@@ -178,19 +178,25 @@ TEST_F(VectorsTest, TheBearingOfAFromCIsWorkedClockwiseFromNorth) {
   };
   const QString bearingOf = "Bearing of A from C = ";
   const Case cases[] = {
-      // From C (-170, -20) to A (-80, -70): 90 east, 50 south.
-      {"SouthEast", {}, "119.05" + kDeg, "≈ 180" + kDeg + " - 60.95" + kDeg + " = 119.05" + kDeg},
-      {"NorthEast", {{1, "30"}}, "60.95" + kDeg, "(90 " + kDivide + " 50) ≈ 60.95" + kDeg},
-      {"SouthWest", {{0, "-240"}}, "234.46" + kDeg, "≈ 180" + kDeg + " + 54.46" + kDeg + " = 234.46" + kDeg},
+      // From C (-170, -20) to A (-80, -70): 90 east, 50 south. The sentence says "about" before a
+      // rounded bearing, as the working writes "≈" (it said "is 119.05°" of 119.0546...°).
+      {"SouthEast", {}, "about 119.05" + kDeg, "≈ 180" + kDeg + " - 60.95" + kDeg + " = 119.05" + kDeg},
+      {"NorthEast", {{1, "30"}}, "about 60.95" + kDeg, "(90 " + kDivide + " 50) ≈ 60.95" + kDeg},
+      // A bearing its figure states exactly takes no "about".
+      {"NorthEastExact", {{0, "-120"}, {1, "30"}}, "45" + kDeg, "(50 " + kDivide + " 50) = 45" + kDeg},
+      {"SouthWest",
+       {{0, "-240"}},
+       "about 234.46" + kDeg,
+       "≈ 180" + kDeg + " + 54.46" + kDeg + " = 234.46" + kDeg},
       {"NorthWest",
        {{0, "-200"}, {1, "30"}},
-       "329.04" + kDeg,
+       "about 329.04" + kDeg,
        "≈ 360" + kDeg + " - 30.96" + kDeg + " = 329.04" + kDeg},
       {"DueEast", {{1, "-20"}}, "90" + kDeg, "due east = 90" + kDeg},
       // The issue's own point: A (100, -50) from C (0, 0) lies east and south.
       {"EastSouthEast",
        {{0, "100"}, {1, "-50"}, {4, "0"}, {5, "0"}},
-       "116.57" + kDeg,
+       "about 116.57" + kDeg,
        "≈ 180" + kDeg + " - 63.43" + kDeg + " = 116.57" + kDeg},
   };
   for (const Case& c : cases) {
