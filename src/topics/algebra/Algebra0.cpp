@@ -407,7 +407,9 @@ void Algebra0::SimplestOfAlgebraPage() {
   setPageCaption(QStringLiteral("Simplest of Algebra."));
   const RectangleSums sums = RectangleOf(WidthA, HeightB);
   const QString x = Times(), fa = TypedValueText(WidthA), fb = TypedValueText(HeightB);
-  // With no width and height at all there is no scale to draw the rectangle to.
+  // With no width and height at all there is no scale to draw the rectangle to, only a point: the
+  // page says so in its place.
+  if (!sums.drawn) PrintNoFigure(320, 80, QStringLiteral("rectangle"));
   if (sums.drawn) {
     const DrawnRectangle& r = *sums.drawn;
     DrawBox(250, 25, r.width, r.height, 12, BoxKind::Filled);

@@ -224,12 +224,14 @@ TEST_F(Algebra0Test, TheRectangleFollowsItsValues) {
   type(w, 1, "12.345");
   EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("d \u2248 152.40cm\u00B2")));
   EXPECT_TRUE(pageTexts(w).contains("c = 49.38cm"));
-  // No width and height at all: no rectangle and no marks, the texts still there.
+  // No width and height at all: no rectangle and no marks, the texts still there, and words in the
+  // rectangle's place.
   type(w, 0, "0");
   type(w, 1, "0");
   EXPECT_TRUE(w.Picture1->picture().calls(DrawKind::FilledBox).empty());
   EXPECT_TRUE(pageTexts(w).contains("c = 0cm"));
   EXPECT_FALSE(pageTexts(w).contains("a = 0cm"));
+  EXPECT_TRUE(pageTexts(w).contains("With lengths of 0 there is no rectangle to draw."));
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
