@@ -270,6 +270,13 @@ QString ExactResultSign(const ExactDecimal& exact, const QString& figure) {
   return same ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 }
 
+QString ExactAreaSign(const ExactDecimal& squareCm, const QString& figure) {
+  const bool metres = figure.endsWith(QStringLiteral("m") + SquaredSign()) &&
+                      !figure.endsWith(QStringLiteral("cm") + SquaredSign());
+  const QString number = figure.left(figure.size() - 3 + (metres ? 1 : 0));
+  return ExactResultSign(metres ? squareCm.Shifted(-4) : squareCm, number);
+}
+
 std::optional<QString> ExactValueLine(const QString& prefix, const ExactDecimal& exact) {
   const std::optional<double> value = Derive([&] { return exact.ToDouble(); });
   if (!value) return std::nullopt;

@@ -442,7 +442,15 @@ void Algebra0::SimplestOfAlgebraPage() {
   PrintText(380, 205, QStringLiteral("d = a") + x + QStringLiteral("b"), 12, 10, Bold);
   noteAfter(207, fa + x + fb, 9);
   PrintText(380, 225, QStringLiteral("d = ab "), 12, 10, Bold);
-  if (sums.area) PrintText(380, 245, QStringLiteral("d") + UnitResult(AreaText, *sums.area), 12, 10, Bold);
+  // The area's sign from the product of the typed sides: a double holds 99999.999² (9999999800.000001)
+  // as the 999999.98m² written.
+  if (sums.area) {
+    const QString area = AreaText(*sums.area);
+    PrintText(380, 245,
+              QStringLiteral("d") +
+                  ExactAreaSign(ExactDecimal::Of(WidthA) * ExactDecimal::Of(HeightB), area) + area,
+              12, 10, Bold);
+  }
   if (OutputBox) MarkReadApart(*OutputBox, areaFrom);
 
   PrintText(20, 295,

@@ -224,6 +224,10 @@ TEST_F(Algebra0Test, TheRectangleFollowsItsValues) {
   type(w, 1, "12.345");
   EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("d \u2248 152.40cm\u00B2")));
   EXPECT_TRUE(pageTexts(w).contains("c = 49.38cm"));
+  // The area of the longest sides, 9999999800.000001cm², is only rounded by the 999999.98m² written.
+  type(w, 0, "99999.999");
+  type(w, 1, "99999.999");
+  EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("d \u2248 999999.98m\u00B2")));
   // No width and height at all: no rectangle and no marks, the texts still there, and words in the
   // rectangle's place.
   type(w, 0, "0");
