@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "framework/NumberText.h"
 #include "platform/Charset.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -267,6 +268,23 @@ QString ExactResultSign(const ExactDecimal& exact, const QString& figure) {
   const bool same =
       std::isfinite(shown) && (negative ? -ExactDecimal::Of(shown) : ExactDecimal::Of(shown)) == exact;
   return same ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
+QString ExactAreaSign(const ExactDecimal& squareCm, const QString& figure) {
+  const bool metres = figure.endsWith(QStringLiteral("m") + SquaredSign()) &&
+                      !figure.endsWith(QStringLiteral("cm") + SquaredSign());
+  const QString number = figure.left(figure.size() - 3 + (metres ? 1 : 0));
+  return ExactResultSign(metres ? squareCm.Shifted(-4) : squareCm, number);
+}
+
+std::optional<QString> ExactValueLine(const QString& prefix, const ExactDecimal& exact) {
+  const std::optional<double> value = Derive([&] { return exact.ToDouble(); });
+  if (!value) return std::nullopt;
+  const QString figure = ValueText(*value);
+  QString line = prefix;
+  const qsizetype sign = line.lastIndexOf(QLatin1Char('='));
+  if (sign >= 0 && ExactResultSign(exact, figure) != QLatin1String(" = ")) line[sign] = AboutEqualSign()[0];
+  return line + figure;
 }
 
 }  // namespace zv

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -66,5 +67,16 @@ QString ValueText(const ExactDecimal& amount);
 // where it only rounds it. A double's fifteen digits cannot tell 99999.999² (9999999800.000001)
 // from the 9999999800 written; the exact value can.
 QString ExactResultSign(const ExactDecimal& exact, const QString& figure);
+// The sign before an area's figure written by AreaText ("784cm²", "999999.98m²",
+// "1.524158 × 10¹⁶cm²"), its exact value in square centimetres: " = " only where the figure is
+// that area in the unit it is written in. A double cannot tell 99999.999² (9999999800.000001)
+// from the 9999999800 written.
+QString ExactAreaSign(const ExactDecimal& squareCm, const QString& figure);
+// A line that ends in an exact value: `prefix` and the value's ValueText (the nearest double's),
+// its "=" (" = ", "= ") turned to "≈" where that figure only rounds the value (ExactResultSign);
+// nothing for a value past the single range, which ValueLine leaves out too. A product of typed
+// values needs it: 2 × 99999.999 × (-99999.999) is -19999999600.000004, which a double holds as
+// the -19999999600 written.
+std::optional<QString> ExactValueLine(const QString& prefix, const ExactDecimal& exact);
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "platform/StepFailure.h"
 
@@ -87,6 +88,32 @@ TEST(ExactDecimal, WritesMoneyWithEveryDigit) {
   EXPECT_EQ(ValueText(E(217.5)), QStringLiteral("217.50"));
   EXPECT_EQ(ValueText(E(-5.25)), QStringLiteral("(-5.25)"));
   EXPECT_EQ(ValueText(E(0.055)), QStringLiteral("0.055"));
+}
+
+// A line ending in an exact value: its "=" kept only where the figure written is that value.
+TEST(ExactDecimal, AValueLineIsEqualOnlyToItsExactFigure) {
+  struct Case {
+    const char* name;
+    const char* prefix;
+    ExactDecimal value;
+    const char* line;  // nullptr: no line
+  };
+  const Case cases[] = {
+      {"a product a double rounds", " = ", ExactDecimal::Whole(2) * E(99999.999) * E(-99999.999),
+       " \u2248 (-19999999600)"},
+      {"an exact figure", "= ", E(2.5), "= 2.50"},
+      {"rounded to the figure", "a = ", E(0.125), "a \u2248 0.13"},
+      {"no sign to turn", "Total ", E(1.005), "Total 1.01"},
+      {"past the single range", " = ", E(1e38) * E(10), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<QString> line = ExactValueLine(QString::fromUtf8(c.prefix), c.value);
+    if (c.line)
+      EXPECT_EQ(line, QString::fromUtf8(c.line));
+    else
+      EXPECT_FALSE(line.has_value());
+  }
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ void expressionFraction(int16_t x, int right, const QString& name, int32_t colou
 struct BalanceSide {
   std::optional<double> value;  // none: divided by 0, or past the number range
   double divisor;
+  double factor;         // the value before the bracket
   bool cancels;          // the factor above the line cancels the divisor
   double first, second;  // the values in the bracket
   int16_t x0, resultY, sumX;
@@ -151,8 +152,17 @@ void sideResult(const BalanceSide& side) {
   if (!side.cancels) {
     // Seven digits, but every whole digit from 1E+07 on, where the seven-digit text cuts them.
     const QString shown = std::fabs(*side.value) < 1e7 ? SingleText(*side.value) : ValueText(*side.value);
-    PrintText(side.x0, side.resultY, ResultLine(QStringLiteral("Result = "), *side.value, shown), side.colour,
-              10, Bold);
+    // "=" only where the figure times the divisor is the product exactly: a double's digits held
+    // 99999.999 × (99999.999 + 0) ÷ 1, 9999999800.000001, as the 9999999800 written.
+    const std::optional<ExactDecimal> shownTimesDivisor = Derive<ExactDecimal>(
+        [&] { return ExactDecimal::Of(ShownNumber(shown)) * ExactDecimal::Of(side.divisor); });
+    const bool exact = shownTimesDivisor &&
+                       *shownTimesDivisor == ExactDecimal::Of(side.factor) * (ExactDecimal::Of(side.first) +
+                                                                              ExactDecimal::Of(side.second));
+    PrintText(
+        side.x0, side.resultY,
+        (exact ? QStringLiteral("Result = ") : QStringLiteral("Result ") + AboutEqualSign() + ' ') + shown,
+        side.colour, 10, Bold);
     return;
   }
   // The sum of the two values as typed, to every place they hold: its seven-digit text wrote
@@ -397,7 +407,9 @@ void Algebra0::SimplestOfAlgebraPage() {
   setPageCaption(QStringLiteral("Simplest of Algebra."));
   const RectangleSums sums = RectangleOf(WidthA, HeightB);
   const QString x = Times(), fa = TypedValueText(WidthA), fb = TypedValueText(HeightB);
-  // With no width and height at all there is no scale to draw the rectangle to.
+  // With no width and height at all there is no scale to draw the rectangle to, only a point: the
+  // page says so in its place.
+  if (!sums.drawn) PrintNoFigure(320, 80, QStringLiteral("rectangle"));
   if (sums.drawn) {
     const DrawnRectangle& r = *sums.drawn;
     DrawBox(250, 25, r.width, r.height, 12, BoxKind::Filled);
@@ -430,7 +442,15 @@ void Algebra0::SimplestOfAlgebraPage() {
   PrintText(380, 205, QStringLiteral("d = a") + x + QStringLiteral("b"), 12, 10, Bold);
   noteAfter(207, fa + x + fb, 9);
   PrintText(380, 225, QStringLiteral("d = ab "), 12, 10, Bold);
-  if (sums.area) PrintText(380, 245, QStringLiteral("d") + UnitResult(AreaText, *sums.area), 12, 10, Bold);
+  // The area's sign from the product of the typed sides: a double holds 99999.999² (9999999800.000001)
+  // as the 999999.98m² written.
+  if (sums.area) {
+    const QString area = AreaText(*sums.area);
+    PrintText(380, 245,
+              QStringLiteral("d") +
+                  ExactAreaSign(ExactDecimal::Of(WidthA) * ExactDecimal::Of(HeightB), area) + area,
+              12, 10, Bold);
+  }
   if (OutputBox) MarkReadApart(*OutputBox, areaFrom);
 
   PrintText(20, 295,
@@ -490,7 +510,7 @@ void Algebra0::BalancingEquationPage() {
                      TypedValueText(N1) + x + QStringLiteral("(") + TypedValueText(N2) + plus +
                          TypedValueText(N3) + QStringLiteral(")"),
                      TypedValueText(N4));
-  sideResult({balance.left, N4, N1 == N4, N2, N3, 50, 250, 135, 390, 9, QStringLiteral("N1 and N4")});
+  sideResult({balance.left, N4, N1, N1 == N4, N2, N3, 50, 250, 135, 390, 9, QStringLiteral("N1 and N4")});
   if (OutputBox) MarkReadApart(*OutputBox, left);
   // Equal sides are written equal; else the heavier side is written greater. A side with no
   // value is neither.
@@ -506,7 +526,7 @@ void Algebra0::BalancingEquationPage() {
                          TypedValueText(N7) + QStringLiteral(")"),
                      TypedValueText(N8));
   sideResult(
-      {balance.right, N8, N5 == N8, N6, N7, 400, 240, 485, PageRight(), 12, QStringLiteral("N5 and N8")});
+      {balance.right, N8, N5, N5 == N8, N6, N7, 400, 240, 485, PageRight(), 12, QStringLiteral("N5 and N8")});
   if (OutputBox) MarkReadApart(*OutputBox, right);
 
   ExampleHeading(585, 65, QStringLiteral("Algebra Editor."));

@@ -13,6 +13,7 @@
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
 #include "framework/PagePieces.h"
@@ -28,6 +29,11 @@
 namespace zv {
 
 namespace {
+
+// A typed value as the decimal it reads, and a whole number, for products worked exactly: a
+// double's digits lose the last decimals of 99999.999 squared.
+ExactDecimal Exact(double typed) { return ExactDecimal::Of(typed); }
+ExactDecimal Whole(long long n) { return ExactDecimal::Whole(n); }
 
 // A comment beside a worked line: size 8, grey, not bold.
 void Comment(int16_t x, int16_t y, const QString& text) { PrintText(x, y, text, 8, 8, Regular); }
@@ -259,7 +265,7 @@ void Algebra2::MultiplicationPage() {
   const QString x = MultiplySign(), t = Times(), ta = TypedValueText(a), tb = TypedValueText(b),
                 tc = TypedValueText(c);
   const std::optional<QString> result =
-      ValueLine(QStringLiteral(" = "), Derive([this] { return -64 * a * b * c; }));
+      ExactValueLine(QStringLiteral(" = "), Whole(-64) * Exact(a) * Exact(b) * Exact(c));
   drawExampleFrame({148,
                     40,
                     210,
@@ -321,11 +327,13 @@ void Algebra2::DivisionPage() {
   const bool zeroDivisor = a * b * c == 0;
   const std::optional<QString> result =
       zeroDivisor ? NoValueLine(QStringLiteral("abc"))
-                  : ValueLine(QStringLiteral(" = "), Derive([this] { return 2 * a * b; }));
+                  : ExactValueLine(QStringLiteral(" = "), Whole(2) * Exact(a) * Exact(b));
   // The calculations page works with a and b as their texts show them: 2.345 enters as 2.35,
   // and a bracketed negative "(-4)" as -4.
+  const std::optional<ExactDecimal> shownProduct =
+      Derive<ExactDecimal>([&] { return Whole(2) * Exact(ShownNumber(ta)) * Exact(ShownNumber(tb)); });
   const std::optional<QString> shownResult =
-      ValueLine(QStringLiteral("= "), Derive([&] { return 2 * ShownNumber(ta) * ShownNumber(tb); }));
+      shownProduct ? ExactValueLine(QStringLiteral("= "), *shownProduct) : std::nullopt;
   drawExampleFrame({148,
                     40,
                     240,
@@ -392,7 +400,7 @@ void Algebra2::MultiplicationDivisionPage() {
   const bool zeroDivisor = a * b * c == 0;
   const std::optional<QString> result =
       zeroDivisor ? NoValueLine()
-                  : ValueLine(QStringLiteral("= "), Derive([this] { return std::pow(a, 2) * 9 / 10; }));
+                  : ExactValueLine(QStringLiteral("= "), (Exact(a) * Exact(a) * Whole(9)).Shifted(-1));
   drawExampleFrame(
       {148,
        30,

@@ -22,10 +22,15 @@ namespace zv {
 
 namespace {
 
-// The result line: " = " and the result, held to the single range; a result beyond it leaves the
-// line out.
-std::optional<QString> ResultLine(double result) {
-  return ValueLine(QStringLiteral(" = "), Derive([&] { return result; }));
+// A typed value as the decimal it reads, and a whole number, for results worked exactly.
+ExactDecimal Exact(double typed) { return ExactDecimal::Of(typed); }
+ExactDecimal Whole(long long n) { return ExactDecimal::Whole(n); }
+
+// The result line: " = " and the result, "≈" where its figure only rounds the exact result (a
+// double's digits lose the last decimals of 99999.999 squared), held to the single range; a
+// result beyond it leaves the line out.
+std::optional<QString> ResultLine(const ExactDecimal& result) {
+  return ExactValueLine(QStringLiteral(" = "), result);
 }
 
 // Where the next value of the heading stands: at its place, or past the value before it where
@@ -146,18 +151,19 @@ void Simplifying::drawBracketsPage(const BracketsPage& page) {
 
 void Simplifying::RemovingBrackets1Page() {
   setPageCaption(QStringLiteral("Removing Brackets 8a(a + c) + 5c(a - c)"));
-  drawBracketsPage({12,
-                    5,
-                    6,
-                    'c',
-                    "8a(a + c) + 5c(a - c)",
-                    {"= 8a^2 + 8ac + 5ca - 5c^2", "= 8a^2 + 13ca - 5c^2"},
-                    {"= 8 * {a} * ({a} + {c}) + 5 * {c} * ({a} - {c})",
-                     "= 8 * {a} * {a} + 8 * {a} * {c} + 5 * {c} * {a} - 5 * {c} * {c}",
-                     "= 8 * {a} * {a} + 13 * {c} * {a} - 5 * {c} * {c}"},
-                    13 * c * a + 8 * a * a - 5 * c * c,
-                    "a = 2 : c = 8",
-                    "8 * a * (a + c) + 5 * c * (a - c)"});
+  drawBracketsPage(
+      {12,
+       5,
+       6,
+       'c',
+       "8a(a + c) + 5c(a - c)",
+       {"= 8a^2 + 8ac + 5ca - 5c^2", "= 8a^2 + 13ca - 5c^2"},
+       {"= 8 * {a} * ({a} + {c}) + 5 * {c} * ({a} - {c})",
+        "= 8 * {a} * {a} + 8 * {a} * {c} + 5 * {c} * {a} - 5 * {c} * {c}",
+        "= 8 * {a} * {a} + 13 * {c} * {a} - 5 * {c} * {c}"},
+       Whole(13) * Exact(c) * Exact(a) + Whole(8) * Exact(a) * Exact(a) - Whole(5) * Exact(c) * Exact(c),
+       "a = 2 : c = 8",
+       "8 * a * (a + c) + 5 * c * (a - c)"});
 }
 
 void Simplifying::RemovingBrackets2Page() {
@@ -171,14 +177,15 @@ void Simplifying::RemovingBrackets2Page() {
                     {"= 7 * {b} * ({a} - {b}) - 4 * {a} * ({b} - {a})",
                      "= 7 * {b} * {a} - 7 * {b} * {b} - 4 * {a} * {b} + 4 * {a} * {a}",
                      "= 3 * {a} * {b} - 7 * {b} * {b} + 4 * {a} * {a}"},
-                    7 * b * (a - b) - 4 * a * (b - a),
+                    Whole(7) * Exact(b) * (Exact(a) - Exact(b)) - Whole(4) * Exact(a) * (Exact(b) - Exact(a)),
                     "a = 8 : b = 2",
                     "7 * b * (a - b) - 4 * a * (b - a)"});
 }
 
 void Simplifying::RemovingBrackets3Page() {
   setPageCaption(filled(QStringLiteral("Removing Brackets (3c + 3) * (4c - 2)")));
-  const std::optional<QString> result = ResultLine((c * 3 + 3) * (c * 4 - 2));
+  const std::optional<QString> result =
+      ResultLine((Exact(c) * Whole(3) + Whole(3)) * (Exact(c) * Whole(4) - Whole(2)));
   DrawDivider(50, 5);
   DrawDivider(255, 5);
   PrintText(150, 15, filled(QStringLiteral("c = {c}")), 9, 10, Bold);
@@ -264,7 +271,7 @@ void Simplifying::Factorising1Page() {
                        nullptr,
                        0,
                        12,
-                       a * 5 - b * 5,
+                       Exact(a) * Whole(5) - Exact(b) * Whole(5),
                        "a = 3 : b = 2",
                        "5 * a - 5 * b"});
 }
@@ -285,7 +292,7 @@ void Simplifying::Factorising2Page() {
                        "3 is a factor of both 3 and 9.",
                        12,
                        9,
-                       a * 3 + b * 9,
+                       Exact(a) * Whole(3) + Exact(b) * Whole(9),
                        "a = 7 : b = 3",
                        "3 * a + 9 * b"});
 }
@@ -306,7 +313,7 @@ void Simplifying::Factorising3Page() {
                        "2 is a factor of 2, 4 and 8.",
                        5,
                        9,
-                       a * 2 + b * 4 - c * 8,
+                       Exact(a) * Whole(2) + Exact(b) * Whole(4) - Exact(c) * Whole(8),
                        "a = 23 : b = 31 : c = -19",
                        "2 * a + 4 * b - 8 * c"});
 }

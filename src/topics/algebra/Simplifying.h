@@ -4,6 +4,7 @@
 // repeats the lines with the values in place of the letters.
 #include <cstdint>
 
+#include "framework/ExactDecimal.h"
 #include "topics/powers_rules/RuleWindow.h"
 
 namespace zv {
@@ -46,7 +47,7 @@ class Simplifying : public RuleWindow {
     const char* expression;
     const char* steps[2];
     const char* working[3];
-    double result;
+    ExactDecimal result;  // worked exactly from the typed values
     const char* example;
     const char* editor;
   };
@@ -65,7 +66,7 @@ class Simplifying : public RuleWindow {
     const char* working[2];
     const char* note;  // may be null
     int32_t noteColour, resultColour;
-    double result;
+    ExactDecimal result;  // worked exactly from the typed values
     const char* example;
     const char* editor;
   };

@@ -32,22 +32,12 @@ using namespace mensuration;
 
 namespace {
 
-// The sign before an area's figure ("784cm²", "999999.98m²", "1.524158 × 10¹⁶cm²"): " = " only
-// where the figure is the area worked exactly from the typed lengths. A double holds fifteen
-// digits: 99999.999² is 9999999800.000001, which it cannot tell from the 9999999800 written.
-QString exactAreaSign(const ExactDecimal& exact, const QString& figure) {
-  const bool metres = figure.endsWith(QStringLiteral("m") + SquaredSign()) &&
-                      !figure.endsWith(QStringLiteral("cm") + SquaredSign());
-  const QString number = figure.left(figure.size() - 3 + (metres ? 1 : 0));
-  return ExactResultSign(metres ? exact.Shifted(-4) : exact, number);
-}
-
 // AreaText after its sign: from the exact area where there is one (the product of typed lengths),
 // else from the worked value.
 QString areaResult(double area, const std::optional<ExactDecimal>& exact) {
   if (!exact) return UnitResult(AreaText, area);
   const QString figure = AreaText(area);
-  return exactAreaSign(*exact, figure) + figure;
+  return ExactAreaSign(*exact, figure) + figure;
 }
 
 // WorkedAreaText after its sign, each sign taken from the exact area.
@@ -58,9 +48,9 @@ QString exactAreaResult(double area, const ExactDecimal& exact) {
     const qsizetype at = text.indexOf(between);
     if (at < 0) continue;
     const QString first = text.left(at), second = text.mid(at + between.size());
-    return exactAreaSign(exact, first) + first + exactAreaSign(exact, second) + second;
+    return ExactAreaSign(exact, first) + first + ExactAreaSign(exact, second) + second;
   }
-  return exactAreaSign(exact, text) + text;
+  return ExactAreaSign(exact, text) + text;
 }
 QString exactAreaResult(double area, const std::optional<ExactDecimal>& exact) {
   return exact ? exactAreaResult(area, *exact) : ResultSign(area) + WorkedAreaText(area);

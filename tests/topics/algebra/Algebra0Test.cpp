@@ -224,12 +224,18 @@ TEST_F(Algebra0Test, TheRectangleFollowsItsValues) {
   type(w, 1, "12.345");
   EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("d \u2248 152.40cm\u00B2")));
   EXPECT_TRUE(pageTexts(w).contains("c = 49.38cm"));
-  // No width and height at all: no rectangle and no marks, the texts still there.
+  // The area of the longest sides, 9999999800.000001cm², is only rounded by the 999999.98m² written.
+  type(w, 0, "99999.999");
+  type(w, 1, "99999.999");
+  EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("d \u2248 999999.98m\u00B2")));
+  // No width and height at all: no rectangle and no marks, the texts still there, and words in the
+  // rectangle's place.
   type(w, 0, "0");
   type(w, 1, "0");
   EXPECT_TRUE(w.Picture1->picture().calls(DrawKind::FilledBox).empty());
   EXPECT_TRUE(pageTexts(w).contains("c = 0cm"));
   EXPECT_FALSE(pageTexts(w).contains("a = 0cm"));
+  EXPECT_TRUE(pageTexts(w).contains("With lengths of 0 there is no rectangle to draw."));
   EXPECT_TRUE(test::NoNumberFaults(w));
 }
 
@@ -829,6 +835,20 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Result = 10000000"},
                        {},
                        {"E+"}},
+        // "=" only for the exact quotient: a double held 99999.999 × (99999.999 + 0) ÷ 1,
+        // 9999999800.000001, as the 9999999800 written.
+        test::PageCase{"BalancingALongProductRounds",
+                       1,
+                       {{0, "99999.999"}, {1, "99999.999"}, {2, "0"}, {3, "1"}},
+                       {"Result ≈ 9999999800"},
+                       {},
+                       {"Result = 9999999800"}},
+        test::PageCase{"BalancingAnExactDecimalQuotient",
+                       1,
+                       {{0, "7.125"}, {1, "0.375"}, {2, "-3"}, {3, "2.5"}},
+                       {"Result = -7.48125"},
+                       {},
+                       {"Result ≈ -7.48125"}},
         test::PageCase{"SolvingAdditionAndSubtraction",
                        4,
                        {{0, "12.345"}, {1, "2.125"}},

@@ -96,6 +96,29 @@ TEST_F(Algebra2Test, TypedValuesEnterTheTemplatesAndResults) {
   EXPECT_TRUE(showsResult(further, "≈ 0.009"));  // 2 ÷ 225
 }
 
+// A product of typed values is "=" only where its figure is the exact product: a double's digits
+// held 2 × 99999.999 × (-99999.999), -19999999600.000004, as the -19999999600 written with "=".
+TEST_F(Algebra2Test, AProductOfLongValuesIsEqualOnlyToItsExactFigure) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    const char *a, *b, *result;
+  };
+  const Case cases[] = {
+      {"division rounds", 1, "99999.999", "-99999.999", "≈ (-19999999600)"},
+      {"division exact", 1, "99999.5", "-99999.5", "= (-19999800000.50)"},
+      {"squared rounds", 2, "99999.999", "1", "≈ 8999999820"},
+      {"squared exact", 2, "99999", "1", "= 8999820000.90"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra2& w = open(c.subTopic);
+    type(w, 0, c.a);
+    type(w, 1, c.b);
+    EXPECT_TRUE(showsResult(w, QString::fromUtf8(c.result))) << pageTexts(w).join(" | ").toStdString();
+  }
+}
+
 // A letter of 0 puts 0 under the division: no value, and the page says so on both pages in place
 // of the result (Algebra Division at 0, 0, 0 wrote 0 / 0 "= 0"; the other two were blank).
 TEST_F(Algebra2Test, AZeroDivisorIsSaidInWordsInPlaceOfTheResult) {

@@ -4,6 +4,9 @@
 
 #include <QFontMetrics>
 
+#include <cstddef>
+#include <vector>
+
 #include "framework/DrawState.h"
 #include "framework/PageReading.h"
 #include "framework/SharedState.h"
@@ -116,6 +119,32 @@ TEST_F(SimplifyingTest, ValuesAreKeptAcrossSubTopicsAndShowInBrackets) {
   EXPECT_TRUE(pageTexts(page2).contains("= 0"));
   zv::ToolbarCommand(zv::CommandId::Calculations);
   EXPECT_TRUE(pageTexts(page2).contains(t("= (3 * (-1) + 3) * (4 * (-1) - 2)")));
+}
+
+// A result is "=" only where its figure is the exact result: a double's digits held
+// 8a² + 13ca - 5c² at a = 99999.999, c = -99999.999 (-99999998000.00001) as the -99999998000
+// written with "=".
+TEST_F(SimplifyingTest, AResultOfLongValuesIsEqualOnlyToItsExactFigure) {
+  struct Case {
+    const char* name;
+    int32_t subTopic;
+    std::vector<const char*> values;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"brackets 1 rounds", 0, {"99999.999", "-99999.999"}, "≈ (-99999998000)"},
+      {"brackets 2 rounds", 1, {"99999.999", "-99999.999"}, "≈ (-59999998800)"},
+      {"brackets 3 rounds", 2, {"99999.999"}, "≈ 120000597593.99"},
+      {"brackets 1 exact", 0, {"99999.5", "-99999.5"}, "= (-99999000002.50)"},
+      {"factorising exact", 3, {"99999.999", "-99999.999"}, "= 999999.99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Simplifying& w = open(c.subTopic);
+    for (std::size_t i = 0; i < c.values.size(); ++i) type(w, static_cast<int16_t>(i), c.values[i]);
+    EXPECT_TRUE(pageTexts(w).contains(QString::fromUtf8(c.result))) << pageTexts(w).join(" | ").toStdString();
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
 }
 
 // A value typed past the single range is held there and written as its label writes it.
