@@ -68,6 +68,11 @@ double CosDegrees(double degrees) {
 
 double TanDegrees(double degrees) { return SinDegrees(degrees) / CosDegrees(degrees); }
 
+bool RatioIsDecimal(double ratio) {
+  const double size = std::fabs(ratio);
+  return size == 0 || size == 0.5 || size == 1;
+}
+
 double DegreesInTurn(double degrees) {
   const double d = std::fmod(degrees, 360.0);
   // A tiny negative angle adds up to exactly 360, which is 0 again.

@@ -20,6 +20,12 @@ double CosDegrees(double degrees);
 // infinite, for the caller's checked division or Derive to refuse.
 double TanDegrees(double degrees);
 
+// Whether a sine or cosine of an angle typed in degrees (a decimal: a rational number of degrees)
+// is a decimal itself: only 0, ½ and 1 and their negatives are, which the functions above give
+// exactly. Any other is irrational, and so is a length it multiplies (but 0): its figures only
+// round it.
+bool RatioIsDecimal(double ratio);
+
 // The same direction within one turn: 0 <= result < 360.
 double DegreesInTurn(double degrees);
 // How far a turn anticlockwise from `from` reaches `to`: 0 <= result < 360.

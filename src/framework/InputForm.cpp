@@ -151,6 +151,25 @@ void tellNotOneNumber(TypedShape shape, const QString& typed) {
   MsgBox(why.arg(typed.trimmed()), MbOkOnly, QStringLiteral("Input range limited."));
 }
 
+// The nearest to 0 a typed value may lie, but 0 itself: nearer, a double holds it with fewer of its
+// digits or as 0, and a time of 10⁻³³¹ s was taken as 0 and written "0µs" without a word.
+constexpr double kNearestZeroTaken = 1e-307;
+
+// Whether a typed text names a number other than 0: a digit 1 to 9 before any exponent.
+bool namesNonZero(const QString& typed) {
+  for (const QChar c : typed) {
+    if (c == QLatin1Char('e') || c == QLatin1Char('E')) return false;
+    if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) return true;
+  }
+  return false;
+}
+
+// A value nearer 0 than the program holds is refused the same way, not taken as 0.
+void tellTooNearZero() {
+  MsgBox(QStringLiteral("This value is too small: a number nearer 0 than 1 × 10⁻³⁰⁷ cannot be taken."),
+         MbOkOnly, QStringLiteral("Input range limited."));
+}
+
 // Tells at once of an edit that leaves the text no longer one number (a second point, a minus
 // inside); the text stays in the box and is refused on OK unless the learner mends it first.
 void tellIfNoLongerOneNumber(const ValueTypeKey& key, const QString& before, const QString& after) {
@@ -565,6 +584,8 @@ bool InputForm::refusedWhole(const QString& typed, double value) {
     tellNotNegative();
   else if (const TypedShape shape = ShapeOfTyped(keyRow(), typed); shape != TypedShape::OneNumber)
     tellNotOneNumber(shape, typed);
+  else if (std::fabs(value) < kNearestZeroTaken && (value != 0 || namesNonZero(typed)))
+    tellTooNearZero();
   else
     return false;
   return true;

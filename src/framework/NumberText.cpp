@@ -181,6 +181,13 @@ QString ResultSign(long double worked, const QString& written) {
 
 QString ResultSign(double value) { return ResultSign(value, ValueText(value)); }
 
+QString ResultSign(Irrational worked, const QString& written) {
+  if (worked.value == 0) return ResultSign(0.0L, written);
+  return QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
+QString ResultSign(Irrational worked) { return ResultSign(worked, ValueText(worked.value)); }
+
 QString AngleText(double degrees) {
   if (!std::isfinite(degrees)) return NonFiniteText;
   // A whole angle keeps the blank that the signed text puts before a positive number.

@@ -97,6 +97,18 @@ QString ResultSign(long double worked, const QString& written);
 // The same before ValueText(value).
 QString ResultSign(double value);
 
+// A worked result that no decimal states, whatever digits its figure shows: a multiple of π (a
+// circle's area, an arc's length). A figure of its double can read back as that very double, or
+// fall within a few units of its last place, and still only round the result.
+struct Irrational {
+  double value;
+};
+// The sign before a figure of such a result: " ≈ ", and " = " only before the figure of 0, the
+// one such product a figure states (π × 0² is 0).
+QString ResultSign(Irrational worked, const QString& written);
+// The same before ValueText(worked.value).
+QString ResultSign(Irrational worked);
+
 // An angle in degrees: a whole angle as its signed text (" 45°", "-30°"), any other with two
 // decimals ("45.50°", "-12.25°"); an angle too small for two decimals in exponent form.
 void AngleText(double degrees, QString& text);

@@ -439,8 +439,12 @@ QString textOf(void (*write)(double, QString&), double value) {
 // in a larger unit after it. The line's chain of signs is one statement, so the sign between the
 // two is "=" only where the larger figure is both the worked value and the figure written before
 // it: "≈ 9.424778 × 10¹⁷cm²" is not 94247779607693.8m², so "≈" goes between them.
-QString workedChain(double worked, const QString& unit, const QString& inUnit, const QString& shown) {
+// A result that no decimal states (`irrational`) has no figure that is the worked value.
+QString workedChain(double worked, const QString& unit, const QString& inUnit, const QString& shown,
+                    bool irrational = false) {
   if (shown == inUnit) return shown;
+  if (irrational && worked != 0)
+    return inUnit + QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ') + shown;
   QString sign = UnitResultSign(worked, unit, shown);
   if (std::isfinite(worked) && sign == QLatin1String(" = ")) {
     // A negative result stays in `unit` (returned above), so the figure has no brackets to read.
@@ -479,6 +483,16 @@ QString ExactLengthText(double cm) {
 QString WorkedAreaText(double squareCm) {
   const QString inCm = std::isfinite(squareCm) ? ValueText(squareCm) + squared("cm") : NonFiniteText;
   return workedChain(squareCm, squared("cm"), inCm, AreaText(squareCm));
+}
+
+QString WorkedLengthText(Irrational cm) {
+  const QString inCm = std::isfinite(cm.value) ? ValueText(cm.value) + QStringLiteral("cm") : NonFiniteText;
+  return workedChain(cm.value, QStringLiteral("cm"), inCm, LengthText(cm.value), true);
+}
+QString WorkedAreaText(Irrational squareCm) {
+  const double area = squareCm.value;
+  const QString inCm = std::isfinite(area) ? ValueText(area) + squared("cm") : NonFiniteText;
+  return workedChain(area, squared("cm"), inCm, AreaText(area), true);
 }
 
 QString UnitResultSign(long double worked, const QString& unit, const QString& written) {
@@ -522,6 +536,12 @@ QString UnitResult(void (*write)(double, QString&), double value) {
   // The figure stands a blank after its sign: a whole angle's own blank (" 45°") would make two.
   if (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
   return sign + text;
+}
+QString UnitResult(void (*write)(double, QString&), Irrational value) {
+  const QString result = UnitResult(write, value.value);
+  if (value.value == 0) return result;
+  // The figure after the sign's three characters, whichever sign its digits gave.
+  return QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ') + result.mid(3);
 }
 QString CurrentText(double amperes) { return textOf(CurrentText, amperes); }
 QString VoltageText(double volts) { return textOf(VoltageText, volts); }

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "framework/NumberText.h"
+
 namespace zv {
 
 // Sign shown as a "-" prefix: -0.002 A gives "-2mA".
@@ -85,6 +87,10 @@ QString TypedVolumeText(double cubicCm);
 // figure written before it ("9.424778 × 10¹⁷cm² ≈ 94247779607693.8m²").
 QString WorkedLengthText(double cm);
 QString WorkedAreaText(double squareCm);
+// The same for a result that no decimal states (a multiple of π): every sign in the chain " ≈ ",
+// as neither figure is the worked value ("78690916675666cm² ≈ 7869091667.57m²").
+QString WorkedLengthText(Irrational cm);
+QString WorkedAreaText(Irrational squareCm);
 // The same for a result worked exactly from typed lengths (half a typed diameter), with every
 // decimal it holds, in both units: "6.1725cm", "49999.9995cm = 499.999995m".
 QString ExactLengthText(double cm);
@@ -100,6 +106,9 @@ QString UnitResultSign(void (*write)(double, QString&), double value);
 // That sign and the text a blank after it: " ≈ 62.99m" for 6299.3cm, " = 12.50m" for 1250cm,
 // " = 45°" for 45 degrees (not the angle's own " 45°" after the sign's blank).
 QString UnitResult(void (*write)(double, QString&), double value);
+// The same for a result that no decimal states (a multiple of π): " ≈ " before its figure, " = "
+// before the figure of 0.
+QString UnitResult(void (*write)(double, QString&), Irrational value);
 
 // The noun after a count as written: its singular after exactly 1 ("1 part", "1 year", and the
 // unit texts' "1hour", "1min", "1mile"), else its plural ("0 parts", "1.50 years").

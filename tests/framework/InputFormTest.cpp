@@ -609,6 +609,42 @@ TEST_F(InputFormTest, ATextThatIsNotOneNumberIsRefusedWithTheBoxMessage) {
   }
 }
 
+// A value nearer 0 than the program holds is refused on OK with the box's message: a time of
+// 10⁻³³¹ s was taken as 0 and written "0µs", and 10⁻³²¹ as 9.980126 × 10⁻³²², without a word.
+TEST_F(InputFormTest, AValueTooNearZeroIsRefusedNotTakenAsZero) {
+  const QString zeros330 = QString(330, QLatin1Char('0')), zeros320 = QString(320, QLatin1Char('0'));
+  const QString refusal =
+      QStringLiteral("This value is too small: a number nearer 0 than 1 × 10⁻³⁰⁷ cannot be taken.");
+  const struct {
+    const char* name;
+    const char* key;
+    QString typed;
+    bool refused;
+    double value;  // taken on OK
+  } cases[] = {
+      {"PastTheDoubleRange", "Decimal No.", "t0." + zeros330 + "1", true, 0},
+      {"HeldWithFewerDigits", "Decimal No.", "t0." + zeros320 + "1", true, 0},
+      {"ExponentPastTheRange", "Exponent No.", "t1E-400", true, 0},
+      {"NegativeNearZero", "Decimal No.", "t-0." + zeros330 + "1", true, 0},
+      {"ZeroWithDecimals", "Decimal No.", "t0.000", false, 0},
+      {"SmallButHeld", "Exponent No.", "t1E-300", false, 1e-300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageBoxRecorder boxes;
+    entries = 0;
+    topicValue = -1;
+    InputForm& form = open(c.key);
+    run(form, {c.typed, "enter"});
+    zv::test::RunPostedEvents();
+    EXPECT_EQ(entries, c.refused ? 0 : 1);
+    EXPECT_DOUBLE_EQ(topicValue, c.refused ? -1 : c.value);
+    QStringList texts;
+    for (const MessageBoxCall& call : boxes.calls()) texts << call.text;
+    EXPECT_EQ(texts, c.refused ? QStringList{refusal} : QStringList());
+  }
+}
+
 // --- Ending an entry ---
 
 TEST_F(InputFormTest, OkWritesTheLabelOnceWhileTheWindowIsLoadedThenUnloads) {

@@ -437,6 +437,27 @@ TEST(ResultSign, EqualsOnlyWhereTheFigureIsTheValue) {
   }
 }
 
+// A multiple of π is no decimal: its figure only rounds it even where the figure's digits read
+// back as its very double, as a circle of radius 5004807.362 has its area's do. 0 alone is stated.
+TEST(ResultSign, AResultNoDecimalStatesIsOnlyRounded) {
+  const double area = 5004807.362 * 5004807.362 * 3.14159265358979323846;
+  ASSERT_EQ(u8(ValueText(area)), "78690916675666");
+  EXPECT_EQ(u8(ResultSign(area)), " = ");  // the figure alone cannot tell
+  const QString about = QStringLiteral(" \u2248 ");
+  const struct {
+    const char* name;
+    QString sign;
+    QString expected;
+  } cases[] = {
+      {"an area read back as its double", ResultSign(Irrational{area}), about},
+      {"the same figure given", ResultSign(Irrational{area}, QStringLiteral("78690916675666")), about},
+      {"a small multiple", ResultSign(Irrational{3.14159265358979323846 * 0.001}), about},
+      {"a negative multiple", ResultSign(Irrational{-3.14159265358979323846}), about},
+      {"zero", ResultSign(Irrational{0}), QStringLiteral(" = ")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(u8(c.sign), u8(c.expected)) << c.name;
+}
+
 // A label or working ending in "=" keeps it before the value itself and takes "≈" before a
 // figure that rounds it; a line with no value stays absent.
 TEST(ResultSign, LinesTurnTheirEqualsWhereTheFigureRounds) {

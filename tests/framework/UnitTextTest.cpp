@@ -369,6 +369,29 @@ TEST(UnitResultSign, ComparesTheFigureInTheUnitItIsWrittenIn) {
   EXPECT_EQ(u8(WorkedAreaText(31415.93)), "31415.93cm² ≈ 3.14m²");
 }
 
+// A result no decimal states (a multiple of π) has "≈" before every figure in its chain, whatever
+// digits the figures show; 0 alone is written with "=".
+TEST(UnitTexts, AResultNoDecimalStatesIsRoundedThroughItsChain) {
+  const double nearlyWhole = 1250.0000000000002;  // a double's width from 1250: reads back as "1250"
+  ASSERT_EQ(u8(WorkedLengthText(nearlyWhole)), "1250cm = 12.50m");
+  const struct {
+    const char* name;
+    QString text;
+    const char* expected;
+  } cases[] = {
+      {"length chain", WorkedLengthText(Irrational{nearlyWhole}), "1250cm ≈ 12.50m"},
+      {"length after its name", UnitResult(LengthText, Irrational{nearlyWhole}), " ≈ 12.50m"},
+      {"area chain", WorkedAreaText(Irrational{5004807.362 * 5004807.362 * 3.14159265358979323846}),
+       "78690916675666cm² ≈ 7869091667.57m²"},
+      {"volume after its name", UnitResult(VolumeText, Irrational{4.0 / 3 * 3.14159265358979323846 * 27}),
+       " ≈ 113.10cm³"},
+      {"one unit alone", WorkedLengthText(Irrational{3.14159265358979323846}), "3.14cm"},
+      {"zero", UnitResult(AreaText, Irrational{0}), " = 0cm²"},
+      {"zero chain", WorkedAreaText(Irrational{0}), "0cm²"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(u8(c.text), c.expected) << c.name;
+}
+
 TEST(UnitTexts, WorkedResultChainsEqualOnlyFiguresAsWritten) {
   // The figure in the larger unit follows the one written in centimetres in one chain of signs:
   // "=" only where it is that written figure, not merely the worked value to its own digits.

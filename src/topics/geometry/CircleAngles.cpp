@@ -270,7 +270,7 @@ void CircleAngles::CircleAreaPage() {
   PrintText(50, 60, QStringLiteral("Diameter") + (d ? QStringLiteral(" = ") + TypedLengthText(*d) : tooLarge),
             12, 8, Bold);
   // π and an area it multiplies (but 0) have no end: their figures are rounded.
-  const QString areaSign = area && *area == 0 ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
+  const QString areaSign = area ? ResultSign(Irrational{*area}) : QString();
   PrintText(50, 80, QStringLiteral("\u03C0 \u2248 ") + SingleText(Pi), 2, 8, Bold);
   PrintText(50, 100, QStringLiteral("Area") + (area ? areaSign + AreaText(*area) : tooLarge), 6, 8, Bold);
   PrintParagraph(20, 235, 15,
@@ -294,8 +294,9 @@ void CircleAngles::CircleAreaPage() {
   beginCalcPage();
   CalcLine(10, 25,
            QStringLiteral("Area = \u03C0") + Times() + TypedValueText(r) + Times() + TypedValueText(r));
-  CalcLineWithinPage(PenXAfter(10), 25,
-                     area ? areaSign + WorkedAreaText(*area) : QStringLiteral(" is too large to write."));
+  CalcLineWithinPage(
+      PenXAfter(10), 25,
+      area ? areaSign + WorkedAreaText(Irrational{*area}) : QStringLiteral(" is too large to write."));
 }
 
 void CircleAngles::ChordOfACirclePage() {
@@ -304,6 +305,8 @@ void CircleAngles::ChordOfACirclePage() {
   const double r = ChordRadius, angle = ChordAngle;
   const QString x = MultiplySign(), sign = AngleLetter();
   const std::optional<double> chord = Derive([&] { return 2 * r * SinDegrees(angle / 2); });
+  // The sine of half the angle is no decimal but at 0, ½ and 1: the chord's figures then only round it.
+  const bool irrational = !RatioIsDecimal(SinDegrees(angle / 2));
 
   PrintText(20, 30, QStringLiteral("Radius = ") + TypedLengthText(r), 12, 8, Bold);
   DrawFilledCircle(500, 150, 100, 3, 3);
@@ -313,8 +316,10 @@ void CircleAngles::ChordOfACirclePage() {
   PrintText(20, 50, QStringLiteral("angle ") + sign + QStringLiteral(" = ") + TypedAngleText(angle).trimmed(),
             9, 8, Bold);
   PrintText(20, 230,
-            chord ? QStringLiteral("Length of chord") + UnitResult(LengthText, *chord)
-                  : QStringLiteral("Length of chord: too large to write."),
+            chord
+                ? QStringLiteral("Length of chord") + (irrational ? UnitResult(LengthText, Irrational{*chord})
+                                                                  : UnitResult(LengthText, *chord))
+                : QStringLiteral("Length of chord: too large to write."),
             5, 8, Bold);
   // The angle's letter inside the angle between the two radii, clear of them and of the chord; an
   // angle too narrow for it has it across the centre.
@@ -340,10 +345,13 @@ void CircleAngles::ChordOfACirclePage() {
   CalcLine(10, 25, QStringLiteral("Length of Chord = Sin("));
   PrintFraction(PenXAfter(-1), 25, 8, QString(), 9, FlagFalse, TypedValueText(angle), QStringLiteral("2"),
                 Regular);
-  CalcLineWithinPage(PenXAfter(5), 25,
-                     QStringLiteral(")") + Times() + TypedValueText(r) + QStringLiteral(" ") + x +
-                         (chord ? QStringLiteral(" 2") + ResultSign(*chord) + WorkedLengthText(*chord)
-                                : QStringLiteral(" 2 is too large to write.")));
+  CalcLineWithinPage(
+      PenXAfter(5), 25,
+      QStringLiteral(")") + Times() + TypedValueText(r) + QStringLiteral(" ") + x +
+          (chord ? QStringLiteral(" 2") +
+                       (irrational ? ResultSign(Irrational{*chord}) + WorkedLengthText(Irrational{*chord})
+                                   : ResultSign(*chord) + WorkedLengthText(*chord))
+                 : QStringLiteral(" 2 is too large to write.")));
 }
 
 void CircleAngles::TangentOfACirclePage() {
@@ -419,8 +427,9 @@ void CircleAngles::LengthOfAnArcPage() {
   // The angle's letter inside the angle it names, clear of the radii at its ends.
   PrintCornerLabel({450, 150}, a1, a2, sign, 12, CornerPlace{0, r});
   const double circumference = 2 * Pi * r, length = angle / 360 * 2 * Pi * r;
-  PrintText(20, 100, QStringLiteral("Circumference") + UnitResult(LengthText, circumference), 3, 8, Bold);
-  PrintText(20, 120, QStringLiteral("Arc length") + UnitResult(LengthText, length), 12, 8, Bold);
+  PrintText(20, 100, QStringLiteral("Circumference") + UnitResult(LengthText, Irrational{circumference}), 3,
+            8, Bold);
+  PrintText(20, 120, QStringLiteral("Arc length") + UnitResult(LengthText, Irrational{length}), 12, 8, Bold);
   PrintText(20, 260,
             QStringLiteral("Circumference = 2 ") + x + QStringLiteral(" \u03C0 ") + x +
                 QStringLiteral(" r, where r is the radius."),
@@ -436,7 +445,7 @@ void CircleAngles::LengthOfAnArcPage() {
                 QStringLiteral("360"), Regular);
   CalcLineWithinPage(PenXAfter(10), 30,
                      x + QStringLiteral(" 2 ") + x + QStringLiteral(" \u03C0") + Times() + SingleText(r) +
-                         ResultSign(length) + WorkedLengthText(length));
+                         ResultSign(Irrational{length}) + WorkedLengthText(Irrational{length}));
 }
 
 // --- Segments and sectors ---
@@ -525,7 +534,7 @@ void CircleAngles::AreaOfASegmentPage() {
             QStringLiteral("Minor Segment angle ") + sign + ResultSign(angle, SingleText(angle)) +
                 SingleText(angle) + DegreeSign(),
             12, 8, Bold);
-  PrintText(20, 75, QStringLiteral("Sector Area") + UnitResult(AreaText, sector), 3, 8, Bold);
+  PrintText(20, 75, QStringLiteral("Sector Area") + UnitResult(AreaText, Irrational{sector}), 3, 8, Bold);
   PrintText(20, 100, QStringLiteral("Triangle Area") + UnitResult(AreaText, triangle), 4, 8, Bold);
   PrintText(20, 125, QStringLiteral("Segment Area") + UnitResult(AreaText, segment), 1, 8, Bold);
   PrintText(20, 215, QStringLiteral("a. Calculate minor sector area."), 3, 8, Bold);
@@ -544,7 +553,7 @@ void CircleAngles::AreaOfASegmentPage() {
                 QStringLiteral("360"), Regular);
   CalcLineWithinPage(PenXAfter(10), 30,
                      Times() + QStringLiteral("\u03C0") + Times() + PoweredText(SingleText(r)) + sq +
-                         ResultSign(sector) + WorkedAreaText(sector));
+                         ResultSign(Irrational{sector}) + WorkedAreaText(Irrational{sector}));
   CalcLineWithinPage(10, 60,
                      QStringLiteral("Triangle Area = Sin (") + SingleText(angle) + QStringLiteral(") ") + x +
                          QStringLiteral(" .5 ") + x + QStringLiteral(" ") + PoweredText(SingleText(r)) + sq +
@@ -552,7 +561,7 @@ void CircleAngles::AreaOfASegmentPage() {
   // The difference of the two areas as written: "≈" before it where either figure rounds its area,
   // and before the result where that rounds the difference.
   const QString sectorText = SingleText(sector), triangleText = SingleText(triangle);
-  const bool written = ResultSign(sector, sectorText) == QStringLiteral(" = ") &&
+  const bool written = ResultSign(Irrational{sector}, sectorText) == QStringLiteral(" = ") &&
                        ResultSign(triangle, triangleText) == QStringLiteral(" = ");
   const long double difference =
       static_cast<long double>(ShownNumber(sectorText)) - static_cast<long double>(ShownNumber(triangleText));
@@ -586,8 +595,9 @@ void CircleAngles::SectorAreaPage() {
             Bold);
   PrintText(20, 70, QStringLiteral("Major sector angle ") + SingleText(shown.major) + DegreeSign(), 2, 8,
             Bold);
-  PrintText(20, 90, QStringLiteral("Total Circle Area") + UnitResult(AreaText, total), 8, 8, Bold);
-  PrintText(20, 110, QStringLiteral("Sector Area") + UnitResult(AreaText, sector), 12, 8, Bold);
+  PrintText(20, 90, QStringLiteral("Total Circle Area") + UnitResult(AreaText, Irrational{total}), 8, 8,
+            Bold);
+  PrintText(20, 110, QStringLiteral("Sector Area") + UnitResult(AreaText, Irrational{sector}), 12, 8, Bold);
   PrintText(20, 220, QStringLiteral("Minor sector, area enclosed from the centre to minor arc."), 12, 8,
             Bold);
   PrintText(20, 235, QStringLiteral("Major sector is the remainder of the circle area."), 2, 8, Bold);
@@ -601,12 +611,12 @@ void CircleAngles::SectorAreaPage() {
   beginCalcPage();
   CalcLineWithinPage(10, 25,
                      QStringLiteral("Total Circle Area = \u03C0 ") + x + QStringLiteral(" ") + ValueText(R) +
-                         sq + ResultSign(total) + WorkedAreaText(total));
+                         sq + ResultSign(Irrational{total}) + WorkedAreaText(Irrational{total}));
   PrintFraction(10, 60, 8, QStringLiteral("Sector Area"), 9, FlagTrue, SingleText(d), QStringLiteral("360"),
                 Regular);
   CalcLineWithinPage(PenXAfter(10), 60,
                      Times() + QStringLiteral("\u03C0") + Times() + PoweredText(ValueText(R)) + sq +
-                         ResultSign(sector) + WorkedAreaText(sector));
+                         ResultSign(Irrational{sector}) + WorkedAreaText(Irrational{sector}));
 }
 
 // --- The circle theorems ---

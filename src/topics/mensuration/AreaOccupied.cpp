@@ -33,9 +33,9 @@ using namespace mensuration;
 namespace {
 
 // AreaText after its sign: from the exact area where there is one (the product of typed lengths),
-// else from the worked value.
-QString areaResult(double area, const std::optional<ExactDecimal>& exact) {
-  if (!exact) return UnitResult(AreaText, area);
+// else from the worked value, which an `irrational` area (a sine's multiple) never is.
+QString areaResult(double area, const std::optional<ExactDecimal>& exact, bool irrational = false) {
+  if (!exact) return irrational ? UnitResult(AreaText, Irrational{area}) : UnitResult(AreaText, area);
   const QString figure = AreaText(area);
   return ExactAreaSign(*exact, figure) + figure;
 }
@@ -52,8 +52,20 @@ QString exactAreaResult(double area, const ExactDecimal& exact) {
   }
   return ExactAreaSign(exact, text) + text;
 }
-QString exactAreaResult(double area, const std::optional<ExactDecimal>& exact) {
-  return exact ? exactAreaResult(area, *exact) : ResultSign(area) + WorkedAreaText(area);
+QString exactAreaResult(double area, const std::optional<ExactDecimal>& exact, bool irrational = false) {
+  if (exact) return exactAreaResult(area, *exact);
+  return irrational ? ResultSign(Irrational{area}) + WorkedAreaText(Irrational{area})
+                    : ResultSign(area) + WorkedAreaText(area);
+}
+
+// A height worked from a sine after its sign, and its working's end: an `irrational` one (the
+// sine neither 0, ½ nor 1) only rounded by its figures.
+QString heightResult(double height, bool irrational) {
+  return irrational ? UnitResult(LengthText, Irrational{height}) : UnitResult(LengthText, height);
+}
+QString workedHeight(double height, bool irrational) {
+  return irrational ? ResultSign(Irrational{height}) + WorkedLengthText(Irrational{height})
+                    : ResultSign(height) + WorkedLengthText(height);
 }
 
 // What a page writes after an area's name where the area is past the largest number it writes,
@@ -61,18 +73,19 @@ QString exactAreaResult(double area, const std::optional<ExactDecimal>& exact) {
 const QString TooLargeToWrite = QStringLiteral(": too large to write.");
 const QString WorkingTooLargeToWrite = QStringLiteral(" is too large to write.");
 
+// The areas of the circle pages below are multiples of π, which their figures only round.
 // An area after its name: its sign and figure, or that it is too large to write.
 QString areaOrTooLarge(const std::optional<double>& area) {
-  return area ? UnitResult(AreaText, *area) : TooLargeToWrite;
+  return area ? UnitResult(AreaText, Irrational{*area}) : TooLargeToWrite;
 }
 // The end of an area's working in square centimetres alone, or that it is too large to write.
 QString areaInCmOrTooLarge(const std::optional<double>& area) {
-  return area ? ResultSign(*area) + ValueText(*area) + QStringLiteral("cm") + SquaredSign()
+  return area ? ResultSign(Irrational{*area}) + ValueText(*area) + QStringLiteral("cm") + SquaredSign()
               : WorkingTooLargeToWrite;
 }
 // The end of an area's working: its sign and worked figure, or that it is too large to write.
 QString workedAreaOrTooLarge(const std::optional<double>& area) {
-  return area ? ResultSign(*area) + WorkedAreaText(*area) : WorkingTooLargeToWrite;
+  return area ? ResultSign(Irrational{*area}) + WorkedAreaText(Irrational{*area}) : WorkingTooLargeToWrite;
 }
 
 // A height worked from the typed angle and side: "Sin(60) × 14".
@@ -378,16 +391,17 @@ void AreaOccupied::ParallelogramAreaPage() {
   const std::optional<ExactDecimal> exactArea =
       height && h == ShapeSide ? std::optional(ExactDecimal::Of(ShapeBase) * ExactDecimal::Of(ShapeSide))
                                : std::nullopt;
+  const bool irrational = !RatioIsDecimal(SinDegrees(a));
   PrintText(20, 110, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 6, 8, Bold);
   // An area past the largest number a page writes is said in words.
-  PrintText(
-      20, 130,
-      QStringLiteral("Area") + (v ? areaResult(v->area, exactArea) : QStringLiteral(": too large to write.")),
-      8, 8, Bold);
+  PrintText(20, 130,
+            QStringLiteral("Area") +
+                (v ? areaResult(v->area, exactArea, irrational) : QStringLiteral(": too large to write.")),
+            8, 8, Bold);
   if (height) {
     PrintParagraph(20, 180, 20,
                    {QStringLiteral("height = Sin(a)") + Times() + QStringLiteral("slant height"),
-                    UnitResult(LengthText, h).mid(1)},
+                    heightResult(h, irrational).mid(1)},
                    9, 8, Bold);
   }
 
@@ -415,8 +429,7 @@ void AreaOccupied::ParallelogramAreaPage() {
   int16_t y = 25;
   if (height)
     y = CalcLineWithinPage(
-        10, y,
-        QStringLiteral("height = ") + heightWorking(a, ShapeSide) + ResultSign(h) + WorkedLengthText(h));
+        10, y, QStringLiteral("height = ") + heightWorking(a, ShapeSide) + workedHeight(h, irrational));
   if (!height) return;
   // The height as its working writes it (the side typed, at a right angle): the digits of its
   // double ("12.124355652982143" for Sin(60) × 14) claim more than the double knows.
@@ -424,7 +437,7 @@ void AreaOccupied::ParallelogramAreaPage() {
       10, static_cast<int16_t>(std::max(60, y + 25)),
       QStringLiteral("Area = ") + TypedValueText(ShapeBase) + Times() +
           (exactArea ? TypedValueText(ShapeSide) : heightWorking(a, ShapeSide)) +
-          (v ? exactAreaResult(v->area, exactArea) : QStringLiteral(" is too large to write.")));
+          (v ? exactAreaResult(v->area, exactArea, irrational) : QStringLiteral(" is too large to write.")));
 }
 
 namespace {
@@ -801,14 +814,15 @@ void AreaOccupied::TriangleAreaPage() {
       v && v->height == ShapeSide
           ? std::optional(ExactDecimal::Of(ShapeBase) * ExactDecimal::Of(ShapeSide) * ExactDecimal::Of(0.5))
           : std::nullopt;
+  const bool irrational = !RatioIsDecimal(SinDegrees(a));
   PrintText(30, 40, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 2, 8, Bold);
   PrintText(30, 60, QStringLiteral("side 1. = ") + TypedLengthText(ShapeSide), 1, 8, Bold);
   PrintText(30, 80,
             QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + TypedAngleText(a).trimmed(), 4,
             8, Bold);
   if (v) {
-    PrintText(30, 100, QStringLiteral("height") + UnitResult(LengthText, v->height), 5, 8, Bold);
-    PrintText(30, 120, QStringLiteral("Area") + areaResult(v->area, exactArea), 12, 8, Bold);
+    PrintText(30, 100, QStringLiteral("height") + heightResult(v->height, irrational), 5, 8, Bold);
+    PrintText(30, 120, QStringLiteral("Area") + areaResult(v->area, exactArea, irrational), 12, 8, Bold);
   } else {
     PrintText(30, 120, QStringLiteral("Area: too large to write."), 12, 8, Bold);
   }
@@ -826,14 +840,13 @@ void AreaOccupied::TriangleAreaPage() {
     return;
   }
   CalcLine(10, 25,
-           QStringLiteral("height = ") + heightWorking(a, ShapeSide) + ResultSign(v->height) +
-               WorkedLengthText(v->height));
+           QStringLiteral("height = ") + heightWorking(a, ShapeSide) + workedHeight(v->height, irrational));
   // The height as its working writes it, as on the parallelogram's page.
   const QString height = exactArea ? TypedValueText(ShapeSide) : heightWorking(a, ShapeSide);
   const int16_t end =
       PrintFractionEnd(10, 60, 8, QStringLiteral("Area"), 9, true,
                        TypedValueText(ShapeBase) + Times() + height, QStringLiteral("2"), false);
-  text(Whole(end + 10), Whole(60), exactAreaResult(v->area, exactArea), 9, 8, Regular);
+  text(Whole(end + 10), Whole(60), exactAreaResult(v->area, exactArea, irrational), 9, 8, Regular);
 }
 
 // --- Annulus and cylinder ---

@@ -273,7 +273,8 @@ void SurfaceAreaSymmetry::SurfaceAreaOfAConePage() {
   // Where there is no cone it has no curved or total surface: its base, a circle, has an area.
   const QString noCone = QStringLiteral(": none, as there is no cone.");
   const auto result = [](const std::optional<double>& area) {
-    return area ? QStringLiteral(" ") + UnitResult(AreaText, *area) : QStringLiteral(": too large to write.");
+    return area ? QStringLiteral(" ") + UnitResult(AreaText, Irrational{*area})
+                : QStringLiteral(": too large to write.");
   };
   PrintText(-25, 180, QStringLiteral("Curved Surface Area") + (possible ? result(areas.curved) : noCone), 9,
             8, Bold);
@@ -291,9 +292,11 @@ void SurfaceAreaSymmetry::coneSurfaceWorking(const ConeAreas& areas, double radi
                                              bool possible, std::optional<double> sectorAngle) {
   const bool hasSector = sectorAngle.has_value();
   const QString noCone = QStringLiteral(": none, as there is no cone.");
-  // An area's sign and worked figure, or that it is too large to write.
+  // An area's sign and worked figure, or that it is too large to write: a multiple of π, which the
+  // figures only round.
   const auto worked = [](const std::optional<double>& area) {
-    return area ? ResultSign(*area) + WorkedAreaText(*area) : QStringLiteral(" is too large to write.");
+    return area ? ResultSign(Irrational{*area}) + WorkedAreaText(Irrational{*area})
+                : QStringLiteral(" is too large to write.");
   };
   if (hasSector) {
     const int16_t calcEnd = PrintFractionEnd(10, 15, 8, QStringLiteral("Sector angle ") + AngleLetter(), 9,
@@ -354,7 +357,7 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
   // An area past the largest number a page writes is said in words.
   PrintText(20, 100,
             QStringLiteral("Surface Area") +
-                (area ? UnitResult(AreaText, *area) : QStringLiteral(": too large to write.")),
+                (area ? UnitResult(AreaText, Irrational{*area}) : QStringLiteral(": too large to write.")),
             1, 8, Bold);
 
   // The sphere is drawn the same size whatever the diameter; of diameter 0 it is a point.
@@ -376,11 +379,11 @@ void SurfaceAreaSymmetry::SphereSurfaceAreaPage() {
 
   beginCalcPage();
   if (!radius) return;
-  CalcLineWithinPage(
-      10, 25,
-      QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("\u03C0") + Times() +
-          PoweredText(TypedValueText(*radius)) + SquaredSign() +
-          (area ? ResultSign(*area) + WorkedAreaText(*area) : QStringLiteral(" is too large to write.")));
+  CalcLineWithinPage(10, 25,
+                     QStringLiteral("Surface Area = 4") + Times() + QStringLiteral("\u03C0") + Times() +
+                         PoweredText(TypedValueText(*radius)) + SquaredSign() +
+                         (area ? ResultSign(Irrational{*area}) + WorkedAreaText(Irrational{*area})
+                               : QStringLiteral(" is too large to write.")));
 }
 
 // --- Symmetry drawings ---

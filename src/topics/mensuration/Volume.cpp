@@ -97,8 +97,8 @@ void Volume::CylinderVolumePage() {
   valueLine(50, 40, QStringLiteral("radius = ") + TypedLengthText(r), 1);
   valueLine(50, 60, QStringLiteral("length = ") + TypedLengthText(length), 4);
   if (v) {
-    valueLine(50, 80, QStringLiteral("End area") + UnitResult(AreaText, v->section), 9);
-    valueLine(50, 100, QStringLiteral("Volume") + UnitResult(VolumeText, v->volume), 12);
+    valueLine(50, 80, QStringLiteral("End area") + UnitResult(AreaText, Irrational{v->section}), 9);
+    valueLine(50, 100, QStringLiteral("Volume") + UnitResult(VolumeText, Irrational{v->volume}), 12);
   }
 
   // Radius and length span 150 page units together; the length is divided by ScaleY, which the
@@ -155,11 +155,11 @@ void Volume::CylinderVolumePage() {
   if (!v) return;
   calcLine(10, 25,
            QStringLiteral("End Area = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() +
-               ResultSign(v->section) + WorkedAreaText(v->section));
+               ResultSign(Irrational{v->section}) + WorkedAreaText(Irrational{v->section}));
   calcLine(10, 50,
            // From π and the values, not the end area's two decimals, so that the line holds as written.
            QStringLiteral("Volume = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() +
-               Times() + TypedValueText(length) + UnitResult(VolumeText, v->volume));
+               Times() + TypedValueText(length) + UnitResult(VolumeText, Irrational{v->volume}));
 }
 
 void Volume::TriangularPrismVolumePage() {
@@ -301,8 +301,8 @@ void Volume::ConeVolumePage() {
   valueLine(30, 40, QStringLiteral("base radius = ") + TypedLengthText(r), 1);
   valueLine(30, 60, QStringLiteral("vertical height = ") + TypedLengthText(height), 12);
   if (v) {
-    valueLine(30, 80, QStringLiteral("base area") + UnitResult(AreaText, v->section), 6);
-    valueLine(30, 100, QStringLiteral("Volume") + UnitResult(VolumeText, v->volume), 9);
+    valueLine(30, 80, QStringLiteral("base area") + UnitResult(AreaText, Irrational{v->section}), 6);
+    valueLine(30, 100, QStringLiteral("Volume") + UnitResult(VolumeText, Irrational{v->volume}), 9);
   }
 
   constexpr double x0 = 450, y0 = 275;
@@ -348,13 +348,13 @@ void Volume::ConeVolumePage() {
   if (!v) return;
   calcLine(10, 25,
            QStringLiteral("base area = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() +
-               ResultSign(v->section) + WorkedAreaText(v->section));
+               ResultSign(Irrational{v->section}) + WorkedAreaText(Irrational{v->section}));
   const int16_t end = PrintFractionEnd(
       10, 50, 8,
       // With π, not the base area's two decimals, so that the line holds as written.
       QStringLiteral("Volume = \u03C0") + Times() + PoweredText(TypedValueText(r)) + SquaredSign() + Times(),
       9, false, TypedValueText(height), QStringLiteral("3"), false);
-  calcLine(Whole(end + 10), 50, UnitResult(VolumeText, v->volume));
+  calcLine(Whole(end + 10), 50, UnitResult(VolumeText, Irrational{v->volume}));
 }
 
 // The sphere, its radius and its diameter's mark, the same size whatever the diameter.
@@ -380,7 +380,7 @@ void Volume::SphereVolumePage() {
   valueLine(20, 40, QStringLiteral("sphere diameter = ") + TypedLengthText(d), 5);
   if (v) {
     valueLine(20, 70, QStringLiteral("sphere radius = ") + TypedLengthText(v->section), 4);
-    valueLine(20, 100, QStringLiteral("Volume") + UnitResult(VolumeText, v->volume), 1);
+    valueLine(20, 100, QStringLiteral("Volume") + UnitResult(VolumeText, Irrational{v->volume}), 1);
   }
 
   // The sphere is drawn the same size whatever the diameter; of diameter 0 it is a point.
@@ -406,7 +406,7 @@ void Volume::SphereVolumePage() {
                                            QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
            MultiplySign() + QStringLiteral(" \u03C0") + Times() + PoweredText(TypedValueText(v->section)) +
-               CubedSign() + UnitResult(VolumeText, v->volume));
+               CubedSign() + UnitResult(VolumeText, Irrational{v->volume}));
 }
 
 }  // namespace zv

@@ -112,7 +112,11 @@ QString WorkedDigitsText(double value) {
   // Past nine whole digits ten digits leave under two decimals, which the text would pad with a
   // false 0 ("213797690.10" for 213797690.078): there the value to its two decimals.
   if (places < 2) return ValueText(value);
-  return places > 15 ? TypedValueText(value) : TypedValueText(Round(value, places));
+  if (places <= 15) return TypedValueText(Round(value, places));
+  // Below a millionth ten digits start past the fifteenth decimal, where plain digits would run
+  // on with the double's whole binary tail: its ten digits in standard form instead.
+  const QString digits = SignificantText(std::fabs(value), 10);
+  return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
 }
 
 }  // namespace zv

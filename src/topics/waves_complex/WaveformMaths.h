@@ -68,8 +68,9 @@ ImpedanceCircuit SolveImpedance(double volts, double hertz, double real, double 
 
 // A figure a later line of the working is worked from, to ten significant digits: enough for every
 // figure the page writes from it (a sine's two decimals would not give the amplitude), few enough
-// to fit the page; a value past nine whole digits to its two decimals. 0 and a value that is not
-// finite as TypedValueText writes them.
+// to fit the page; a value past nine whole digits to its two decimals, one below a millionth in
+// standard form ("1.745329252 × 10⁻⁸"). 0 and a value that is not finite as TypedValueText writes
+// them.
 QString WorkedDigitsText(double value);
 
 }  // namespace zv

@@ -164,6 +164,14 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"12.345", "2", ")" + kSpacedTimes + "99999.999" + kSpacedTimes + "2 ≈ 21504.44cm"},
        {"100000"}},
       {"ChordOfSixtyIsTheRadius", 2, {{1, "60"}}, {"Length of chord = 25cm"}},
+      // Sin(44.5) is no decimal: the chord's figure, which reads back as its double, was written
+      // after "=".
+      {"ChordOfAnIrrationalSine",
+       2,
+       {{0, "784058638563"}, {1, "89"}},
+       {"Length of chord ≈ 10991079.27km"},
+       {")" + kSpacedTimes + "784058638563" + kSpacedTimes + "2", "≈ 1099107927046.27cm"},
+       {"= 1099107927046.27cm"}},
       // Past the largest number the chord is said in words, not left out.
       {"ChordPastTheSingleRange",
        2,

@@ -150,6 +150,9 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
        "Surface area = 791.015625 + (611.71875 × 4) ≈ 3237.89cm²"},
       // Worked with π, the total is 125663702373.6806: its figure was written after "=".
       {"CylinderTotalWithPi", 4, {{0, "99999.999"}, {1, "99999.997"}}, "≈ 125663702373.68cm²"},
+      // π × 5004807.362² is 78690916675665.98 as a double, whose figure reads back as that very
+      // double: it was written "= 78690916675666cm²", yet π has no end.
+      {"CylinderEndAreaWithPi", 4, {{0, "5004807.362"}, {1, "1"}}, "² ≈ 78690916675666cm²"},
       // (99999.999 + 99999.993) × 0.5 × 99999.997 is 9999999300.000012, past a double's digits.
       {"TrapeziumPastTheDoublesDigits",
        1,
@@ -161,6 +164,14 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
        {{0, "99999.999"}, {1, "99999.997"}, {2, "90"}},
        "Area = 99999.999 × 99999.997 ≈ 9999999600cm²"},
       {"TriangleAtARightAngle", 2, {{0, "99999.999"}, {1, "99999.997"}, {2, "90"}}, "≈ 4999999800cm²"},
+      // Sin(71) and Sin(37) are no decimals: heights and areas whose figures read back as their
+      // doubles were written after "=".
+      {"ParallelogramHeightWithASine",
+       0,
+       {{0, "1"}, {1, "741389889599"}, {2, "71"}},
+       "Sin(71) × 741389889599 ≈ 700997912377.38cm"},
+      {"TriangleAreaWithASine", 2, {{0, "2"}, {1, "98199256064"}, {2, "37"}}, "≈ 59097787561.67cm²"},
+      {"ParallelogramHeightAtThirty", 0, {{2, "30"}}, "Sin(30) × 14 = 7cm"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

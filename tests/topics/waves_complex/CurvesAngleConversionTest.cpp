@@ -163,6 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "80"}},
                  {"Amplitude at 80" + kDeg + " ≈ 56.71cm"},
                  {"= Tan(80)" + kSpacedTimes + "10", "≈ 5.67128182" + kSpacedTimes + "10", "≈ 56.71cm"}},
+        // Below a millionth the tangent's ten digits in standard form: its plain digits ran to 26
+        // decimals, the double's binary tail past its fifteen digits with them.
+        PageCase{"TangentOfAMillionthOfADegree",
+                 3,
+                 {{0, "0.000001"}},
+                 {"Amplitude at 0.000001" + kDeg + " ≈ 1.745329 × 10⁻⁷cm"},
+                 {"= Tan(0.000001)" + kSpacedTimes + "10", "≈ 1.745329252 × 10⁻⁸" + kSpacedTimes + "10",
+                  "≈ 1.745329 × 10⁻⁷cm"},
+                 {"0.0000000174"}},
         PageCase{
             "CombinedDefaults",
             1,
