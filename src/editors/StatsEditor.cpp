@@ -531,11 +531,6 @@ QString classText(double from, double to, int row) {
   return QStringLiteral("%1 to %2 (row %3)").arg(PlainText(from), PlainText(to), QString::number(row));
 }
 
-void tellOverlap(const QString& text) {
-  DropHeldValueReport();
-  MsgBox(text, MbOkOnly, QStringLiteral("Input range limited."));
-}
-
 }  // namespace
 
 // The unequal classes follow one another down the rows without sharing a value: 10-20 then 15-25
@@ -554,11 +549,10 @@ bool StatsEditor::refusedOverlap(int column, int index, double typed, const QStr
                   .arg(PlainText(*nextTo))
             : QStringLiteral(": a value belongs to one class only, so x2 must be less than %1.")
                   .arg(PlainText(*nextFrom));
-  tellOverlap(QStringLiteral("The class ") +
-              classText(lower ? typed : *otherEnd, lower ? *otherEnd : typed, index) +
-              QStringLiteral(" would overlap the class ") + classText(*nextFrom, *nextTo, next) + reason);
-  InputLocked = FlagTrue;
-  if (CurrentInput) CurrentInput->setCaption(keptText);
+  RefuseTypedValue(
+      QStringLiteral("The class ") + classText(lower ? typed : *otherEnd, lower ? *otherEnd : typed, index) +
+          QStringLiteral(" would overlap the class ") + classText(*nextFrom, *nextTo, next) + reason,
+      keptText);
   return true;
 }
 
@@ -570,11 +564,12 @@ bool StatsEditor::refusedShownOverlap(int lastRow) {
     const std::optional<double> from = CellNumber(Values(i)), to = CellNumber(Values1(i));
     const std::optional<double> aboveFrom = CellNumber(Values(i - 1)), aboveTo = CellNumber(Values1(i - 1));
     if (!from || !to || !aboveFrom || !aboveTo || *from > *aboveTo) continue;
-    tellOverlap(QStringLiteral("The class ") + classText(*from, *to, i) +
-                QStringLiteral(" would overlap the class ") + classText(*aboveFrom, *aboveTo, i - 1) +
-                QStringLiteral(": a value belongs to one class only. To show row %1, first type an x2 less "
-                               "than %2 in row %3.")
-                    .arg(QString::number(i), PlainText(*from), QString::number(i - 1)));
+    MsgBox(QStringLiteral("The class ") + classText(*from, *to, i) +
+               QStringLiteral(" would overlap the class ") + classText(*aboveFrom, *aboveTo, i - 1) +
+               QStringLiteral(": a value belongs to one class only. To show row %1, first type an x2 less "
+                              "than %2 in row %3.")
+                   .arg(QString::number(i), PlainText(*from), QString::number(i - 1)),
+           MbOkOnly, QStringLiteral("Input range limited."));
     return true;
   }
   return false;
