@@ -33,6 +33,7 @@
 #include "framework/ToolbarState.h"
 #include "framework/TopicLayout.h"
 #include "framework/VectorMarks.h"
+#include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/StepFailure.h"
@@ -455,7 +456,12 @@ void StatsEditor::Combo1_Click(int item) {
 
 void StatsEditor::Combo2_Click() {
   Label9->hide();
-  LastRow = static_cast<int16_t>(std::clamp(Combo2->currentIndex() + 4, 4, 15));
+  const auto lastRow = static_cast<int16_t>(std::clamp(Combo2->currentIndex() + 4, 4, 15));
+  if (ChartType == 4 && refusedShownOverlap(lastRow)) {
+    Combo2->setCurrentIndex(LastRow - 4);
+    return;
+  }
+  LastRow = lastRow;
   LayoutRows();
   DrawChart();
 }
@@ -502,6 +508,7 @@ void StatsEditor::Values_Change(int column, int index) {
         RefusedOutOfOrder(*typed, *other, column == 0, QStringLiteral("class"), SingleText(kept),
                           !equalClasses))
       return;
+    if (ChartType == 4 && typed && refusedOverlap(column, index, *typed, SingleText(kept))) return;
     // The rows below step by x2 - x1, a 16-bit whole number: past it they were left as they were,
     // classes that no longer followed row 0.
     if (equalClasses && typed && other &&
@@ -515,6 +522,57 @@ void StatsEditor::Values_Change(int column, int index) {
   if (equalClasses) FillClassIntervals();
   DrawChart();
   growWithFont();  // a longer value widens its cell at a larger font
+}
+
+namespace {
+
+// A class as the overlap messages name it: "2 to 13 (row 0)".
+QString classText(double from, double to, int row) {
+  return QStringLiteral("%1 to %2 (row %3)").arg(PlainText(from), PlainText(to), QString::number(row));
+}
+
+}  // namespace
+
+// The unequal classes follow one another down the rows without sharing a value: 10-20 then 15-25
+// would put 15 to 20 in two bars, and 30-40 above 10-20 would draw the classes out of order. An x1
+// is refused unless it is more than the x2 of the row above, an x2 unless it is less than the x1 of
+// the row below. A row past those shown is not part of the chart: it is checked when it is shown.
+bool StatsEditor::refusedOverlap(int column, int index, double typed, const QString& keptText) {
+  const bool lower = column == 0;
+  const int next = lower ? index - 1 : index + 1;
+  if (next < 0 || next > LastRow) return false;
+  const std::optional<double> nextFrom = CellNumber(Values(next)), nextTo = CellNumber(Values1(next));
+  const std::optional<double> otherEnd = CellNumber(lower ? Values1(index) : Values(index));
+  if (!nextFrom || !nextTo || !otherEnd || (lower ? typed > *nextTo : typed < *nextFrom)) return false;
+  const QString reason =
+      lower ? QStringLiteral(": a value belongs to one class only, so x1 must be more than %1.")
+                  .arg(PlainText(*nextTo))
+            : QStringLiteral(": a value belongs to one class only, so x2 must be less than %1.")
+                  .arg(PlainText(*nextFrom));
+  RefuseTypedValue(
+      QStringLiteral("The class ") + classText(lower ? typed : *otherEnd, lower ? *otherEnd : typed, index) +
+          QStringLiteral(" would overlap the class ") + classText(*nextFrom, *nextTo, next) + reason,
+      keptText);
+  return true;
+}
+
+// Rows shown again bring back the classes they held, which were not checked against a class typed
+// since in the last row shown (55-60 above 57-61): the rows stay as they were, and the learner is
+// told which classes would overlap.
+bool StatsEditor::refusedShownOverlap(int lastRow) {
+  for (int i = LastRow + 1; i <= lastRow; ++i) {
+    const std::optional<double> from = CellNumber(Values(i)), to = CellNumber(Values1(i));
+    const std::optional<double> aboveFrom = CellNumber(Values(i - 1)), aboveTo = CellNumber(Values1(i - 1));
+    if (!from || !to || !aboveFrom || !aboveTo || *from > *aboveTo) continue;
+    MsgBox(QStringLiteral("The class ") + classText(*from, *to, i) +
+               QStringLiteral(" would overlap the class ") + classText(*aboveFrom, *aboveTo, i - 1) +
+               QStringLiteral(": a value belongs to one class only. To show row %1, first type an x2 less "
+                              "than %2 in row %3.")
+                   .arg(QString::number(i), PlainText(*from), QString::number(i - 1)),
+           MbOkOnly, QStringLiteral("Input range limited."));
+    return true;
+  }
+  return false;
 }
 
 void StatsEditor::Freq_Change(int index) {

@@ -91,6 +91,12 @@ class StatsEditor : public PageWindow {
   void Cell_Click(int column, int index);
   // A value of column 0 (x1) or 1 (x2) of row `index` typed.
   void Values_Change(int column, int index);
+  // Whether an end typed for an unequal class is refused, told, for putting its class into the
+  // class of the row above or below.
+  bool refusedOverlap(int column, int index, double typed, const QString& keptText);
+  // Whether showing the rows up to `lastRow` is refused, told, for a class that would overlap the
+  // one above it.
+  bool refusedShownOverlap(int lastRow);
   void Freq_Change(int index);
   void Picture1_Click();
 

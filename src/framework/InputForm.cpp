@@ -143,11 +143,21 @@ void tellKeysTaken(const ValueTypeKey& key, QChar typed) {
 }
 
 // A text that does not read as one number is refused the same way: read by its leading number,
-// "1.2.3" would be taken as 1.2 and "3-2" as 3.
+// "1.2.3" would be taken as 1.2 and "3-2" as 3. A number of more figures than are held would be
+// taken rounded to fifteen of them.
 void tellNotOneNumber(TypedShape shape, const QString& typed) {
-  const QString why = shape == TypedShape::SecondPoint
-                          ? QStringLiteral("A number has one decimal point: %1 cannot be taken.")
-                          : QStringLiteral("A minus sign stands before the number: %1 cannot be taken.");
+  QString why;
+  switch (shape) {
+    case TypedShape::SecondPoint:
+      why = QStringLiteral("A number has one decimal point: %1 cannot be taken.");
+      break;
+    case TypedShape::MinusInside:
+      why = QStringLiteral("A minus sign stands before the number: %1 cannot be taken.");
+      break;
+    default:
+      why = QStringLiteral("A number is held to fifteen significant figures at most: %1 cannot be taken.");
+      break;
+  }
   MsgBox(why.arg(typed.trimmed()), MbOkOnly, QStringLiteral("Input range limited."));
 }
 
@@ -502,6 +512,12 @@ void InputForm::Digits_Click(int16_t index) {
   if (index == KeypadMinus) {
     if (key() == kExponentKey) {
       text += QLatin1Char('-');
+    } else if (ShapeOfTyped(keyRow(), text) != TypedShape::OneNumber) {
+      // A text the value would be refused for changes only its sign, so that the learner still
+      // sees what was typed (written afresh, "1.2.3" became -1.2 and a sixteenth figure was lost).
+      const QString number = text.trimmed();
+      text =
+          number.startsWith(QLatin1Char('-')) ? QLatin1Char(' ') + number.mid(1) : QLatin1Char('-') + number;
     } else {
       const double negated = -ReadInputValue(text);
       text = PlainText(heldFinite(negated));
@@ -599,6 +615,12 @@ void InputForm::textEditedByUser() {
 void InputForm::MultOption_Click(int16_t index) {
   if (index < 1 || index > 3 || MultOption(index).isHidden() || !MultOption(index).isEnabled()) return;
   const ValueTypeKey& row = keyRow();
+  // A text the value would be refused for stays as typed, told again: written afresh from its
+  // leading number, "1.2.3" became 12 and a sixteenth figure was lost.
+  if (const TypedShape shape = ShapeOfTyped(row, InputValue->text()); shape != TypedShape::OneNumber) {
+    tellNotOneNumber(shape, InputValue->text());
+    return;
+  }
   const double factor = row.factors[static_cast<std::size_t>(index - 1)];
   EntryValue = heldFinite((row.scalesEntry && index > 1 ? EntryValue : BaseValue) * factor);
   const QString text = PlainText(EntryValue);

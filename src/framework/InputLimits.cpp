@@ -257,10 +257,7 @@ bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& wh
   if (otherTypable)
     text += lower ? QStringLiteral(" To move it above %1, type x2 first.")
                   : QStringLiteral(" To move it below %1, type x1 first.");
-  pendingHeld.reset();
-  MsgBox(text.arg(bound, what), MbOkOnly, kLimitTitle);
-  InputLocked = FlagTrue;
-  if (CurrentInput) CurrentInput->setCaption(keptText);
+  RefuseTypedValue(text.arg(bound, what), keptText);
   return true;
 }
 
@@ -276,14 +273,18 @@ bool RefusedOutside(double typed, double bound, int16_t mode, const QString& bou
     end = QStringLiteral("less than or equal to ");
   else
     return false;
-  pendingHeld.reset();
   const QString bounds = boundText.isEmpty() ? heldText(bound, false).trimmed() : boundText;
-  MsgBox(QStringLiteral("Your input value is out of range and must be ") + end + bounds +
-             (bound > 0 && boundText.isEmpty() ? QStringLiteral(" in size.") : QStringLiteral(".")),
-         MbOkOnly, kLimitTitle);
+  RefuseTypedValue(QStringLiteral("Your input value is out of range and must be ") + end + bounds +
+                       (bound > 0 && boundText.isEmpty() ? QStringLiteral(" in size.") : QStringLiteral(".")),
+                   keptText);
+  return true;
+}
+
+void RefuseTypedValue(const QString& message, const QString& keptText) {
+  pendingHeld.reset();
+  MsgBox(message, MbOkOnly, kLimitTitle);
   InputLocked = FlagTrue;
   if (CurrentInput) CurrentInput->setCaption(keptText);
-  return true;
 }
 
 bool StoreInputValue(double& target, double value) { return storeHeld(target, value); }

@@ -73,6 +73,11 @@ bool RefusedOutOfOrder(double typed, double other, bool lower, const QString& wh
 bool RefusedOutside(double typed, double bound, int16_t mode, const QString& boundText,
                     const QString& keptText);
 
+// Refuses the value just typed for the reason `message`, told under "Input range limited." (any
+// message a held value was waiting to give is dropped): the value label shows `keptText`, the
+// value kept. The refusals above end here; a window with a rule of its own refuses through it.
+void RefuseTypedValue(const QString& message, const QString& keptText);
+
 // While one lives, StoreInputValue holds a value without telling the user at once; the message
 // comes when the last one ends, unless LimitInputValue told the user about the same entry
 // meanwhile. So a typed value clamped twice (to the single range, then to the topic's limit)

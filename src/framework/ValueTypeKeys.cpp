@@ -301,6 +301,26 @@ QString FilterPastedText(const ValueTypeKey& k, const QString& text) {
   return out;
 }
 
+namespace {
+
+// The keys whose digits are those of a decimal number (not binary, octal or hexadecimal digits, nor
+// a text taken as typed).
+bool countsDecimalFigures(UnitRule unit) {
+  switch (unit) {
+    case UnitRule::ByteField:
+    case UnitRule::ExponentDigits:
+    case UnitRule::Octal:
+    case UnitRule::HexDigitsText:
+    case UnitRule::HexFieldDigits:
+    case UnitRule::TypedText:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
 TypedShape ShapeOfTyped(const ValueTypeKey& k, const QString& text) {
   if (k.unit == UnitRule::TypedText) return TypedShape::OneNumber;
   if (text.count(QLatin1Char('.')) > 1) return TypedShape::SecondPoint;
@@ -310,7 +330,22 @@ TypedShape ShapeOfTyped(const ValueTypeKey& k, const QString& text) {
     const bool exponentSign = i > 0 && (text[i - 1] == QLatin1Char('E') || text[i - 1] == QLatin1Char('e'));
     if (!leading && !exponentSign) return TypedShape::MinusInside;
   }
+  if (countsDecimalFigures(k.unit) && TypedFigures(text) > 15) return TypedShape::PastFifteenFigures;
   return TypedShape::OneNumber;
+}
+
+int TypedFigures(const QString& text) {
+  int figures = 0, zerosAfter = 0;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('E') || c == QLatin1Char('e')) break;
+    if (c == QLatin1Char('0')) {
+      if (figures > 0) ++zerosAfter;
+    } else if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) {
+      figures += zerosAfter + 1;
+      zerosAfter = 0;
+    }
+  }
+  return figures;
 }
 
 double ReadInputValue(const QString& text) {

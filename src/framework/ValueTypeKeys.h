@@ -100,7 +100,13 @@ QString FilterPastedText(const ValueTypeKey& key, const QString& text);
 // a second decimal point or a minus sign inside the number would leave digits unread ("1.2.3" read
 // as 1.2, "3-2" as 3). A minus sign may stand after leading blanks (the keypad's " 12") or as an
 // exponent's sign; a key whose value is its text ("Alpha Numeric.") takes any shape.
-enum class TypedShape : uint8_t { OneNumber, SecondPoint, MinusInside };
+// A decimal number holds fifteen significant figures, from its first digit that is not 0 to its
+// last that is not 0 (before any exponent): a sixteenth would be rounded away without a word
+// (12.3456789012345678 held as 12.3456789012346), so such a text is PastFifteenFigures. The digits
+// of the binary, octal and hexadecimal keys are not decimal figures and are not counted.
+enum class TypedShape : uint8_t { OneNumber, SecondPoint, MinusInside, PastFifteenFigures };
+// The significant figures of a typed decimal number, counted as above.
+int TypedFigures(const QString& text);
 TypedShape ShapeOfTyped(const ValueTypeKey& key, const QString& text);
 
 // The leading number of a typed text, as the topics read it (Val), never infinite: a number

@@ -221,9 +221,10 @@ TEST_F(StatsEditorTest, EveryCellShowsFiveFiguresWholeAtTheUsualAndALargerFont) 
         }
       }
     }
-    // The unequal histogram takes x1, x2 and f in every row.
+    // The unequal histogram takes x1, x2 and f in every row (in the last, whose class may reach
+    // 32767 with no class below it).
     choose("Combo1", 4);
-    for (const char* name : {"Values1(3)", "Values(3)", "Freq(3)"}) {
+    for (const char* name : {"Values1(12)", "Values(12)", "Freq(12)"}) {
       SCOPED_TRACE(name);
       typeInto(name, "32767");
       QCoreApplication::processEvents();
@@ -411,7 +412,13 @@ TEST_F(StatsEditorTest, ClassesOfTheWidestValuesKeepTheirLabelsApartAndOnThePage
   for (const int type : {1, 3, 4, 5}) {
     SCOPED_TRACE(type);
     choose("Combo1", type);
-    typeInto("Values1(0)", "32767");
+    if (type == 4) {
+      // Unequal classes do not overlap: the widest is the last row's, its x1 at the page's end.
+      typeInto("Values1(12)", "32767");
+      typeInto("Values(12)", "32767");
+    } else {
+      typeInto("Values1(0)", "32767");
+    }
     EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
     for (const DrawCall* text : calls(DrawKind::Text)) EXPECT_LE(text->x2, 581) << text->text.toStdString();
   }
@@ -486,7 +493,7 @@ TEST_F(StatsEditorTest, EveryChartReadsAsItIsDrawn) {
       {1, {{"Values1(0)", "50"}, {"Freq(0)", "250"}}},
       {2, {{"Freq(0)", "32000"}}},
       {3, {{"Values1(0)", "9"}, {"Freq(5)", "999"}}},
-      {4, {{"Values(1)", "12"}, {"Values1(1)", "19"}, {"Freq(2)", "999"}}},
+      {4, {{"Values1(0)", "9"}, {"Values(1)", "12"}, {"Values(2)", "17"}, {"Freq(2)", "999"}}},
       {5, {{"Values1(0)", "20"}}},
       {6, {{"Freq(0)", "32000"}, {"Freq(1)", "0"}}},
   };
@@ -533,6 +540,68 @@ TEST_F(StatsEditorTest, AClassTypedOutOfOrderIsRefusedWithAMessage) {
   typeInto("Values1(1)", "14");
   EXPECT_TRUE(messageBoxes().calls().empty());
   EXPECT_EQ(w.RowValueTo[1], 14);
+  expectNoNumberFaults();
+}
+
+// Unequal classes may not share a value: 10-20 then 15-25, or 30-40 above 10-20, were drawn as
+// if they were a histogram. An end that reaches into the class above or below is refused, told;
+// a class touching the next one is taken.
+TEST_F(StatsEditorTest, AnUnequalClassReachingIntoItsNeighbourIsRefusedWithAMessage) {
+  StatsEditor& w = show();
+  choose("Combo1", 4);
+  ASSERT_EQ(w.LastRow, 12);
+  const QString x1 = QStringLiteral(": a value belongs to one class only, so x1 must be more than %1.");
+  const QString x2 = QStringLiteral(": a value belongs to one class only, so x2 must be less than %1.");
+  const struct {
+    const char* cell;
+    const char* typed;
+    QString message;
+  } cases[] = {
+      {"Values(1)", "13", "The class 13 to 15 (row 1) would overlap the class 2 to 13 (row 0)" + x1.arg(13)},
+      {"Values(2)", "15", "The class 15 to 19 (row 2) would overlap the class 14 to 15 (row 1)" + x1.arg(15)},
+      {"Values1(0)", "14", "The class 2 to 14 (row 0) would overlap the class 14 to 15 (row 1)" + x2.arg(14)},
+      {"Values1(0)", "40", "The class 2 to 40 (row 0) would overlap the class 14 to 15 (row 1)" + x2.arg(14)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell + std::string(" ") + c.typed);
+    const QString before = controlText(c.cell);
+    messageBoxes().clear();
+    typeInto(c.cell, c.typed);
+    ASSERT_EQ(messageBoxes().calls().size(), 1u);
+    EXPECT_EQ(messageBoxes().calls()[0].title, "Input range limited.");
+    EXPECT_EQ(messageBoxes().calls()[0].text, c.message);
+    EXPECT_EQ(controlText(c.cell), before);
+    EXPECT_EQ(w.RowValueTo[0], 13);
+    EXPECT_EQ(w.RowValue[1], 14);
+    EXPECT_EQ(w.RowValue[2], 16);
+    EXPECT_EQ(w.RowValueTo[12], 56);
+    EXPECT_EQ(calls(DrawKind::FilledBox).size(), 13u);
+  }
+  // Classes that touch (2-12 then 13-15) share no value and are taken; so is the last row's class
+  // reaching past the next row's, which is not shown.
+  messageBoxes().clear();
+  typeInto("Values1(0)", "12");
+  typeInto("Values(1)", "13");
+  typeInto("Values1(12)", "60");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_EQ(w.RowValueTo[0], 12);
+  EXPECT_EQ(w.RowValue[1], 13);
+  EXPECT_EQ(w.RowValueTo[12], 60);
+  // Showing that next row (57-61) is refused until the class above it ends before it.
+  choose("Combo2", 10);
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "The class 57 to 61 (row 13) would overlap the class 55 to 60 (row 12): a value belongs to one "
+            "class only. To show row 13, first type an x2 less than 57 in row 12.");
+  EXPECT_EQ(w.LastRow, 12);
+  EXPECT_EQ(w.Combo2->currentText(), "13");
+  EXPECT_EQ(calls(DrawKind::FilledBox).size(), 13u);
+  messageBoxes().clear();
+  typeInto("Values1(12)", "56");
+  choose("Combo2", 10);
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_EQ(w.LastRow, 14);
+  EXPECT_EQ(calls(DrawKind::FilledBox).size(), 15u);
   expectNoNumberFaults();
 }
 

@@ -565,23 +565,60 @@ TEST_F(InputFormTest, PastedAndDroppedTextIsTakenWholeOrRefusedWithTheBoxMessage
 TEST_F(InputFormTest, ATextThatIsNotOneNumberIsRefusedWithTheBoxMessage) {
   const QString points = QStringLiteral("A number has one decimal point: %1 cannot be taken.");
   const QString minus = QStringLiteral("A minus sign stands before the number: %1 cannot be taken.");
+  const QString figures =
+      QStringLiteral("A number is held to fifteen significant figures at most: %1 cannot be taken.");
   struct Case {
     const char* name;
     const char* key;
     QStringList steps;
-    QString told;     // the message while typing, "" for none
-    QString refusal;  // the message on OK, "" where the value is taken
-    double value;     // taken on OK
+    QStringList told;  // the messages while typing
+    QString refusal;   // the message on OK, "" where the value is taken
+    double value;      // taken on OK
   } cases[] = {
-      {"SecondPointTyped", "Decimal No.", {"t1.2.3"}, points.arg("1.2."), points.arg("1.2.3"), 0},
-      {"SecondPointOnKeypad", "Length.", {"k1.2.3"}, points.arg("1.2."), points.arg("1.2.3"), 0},
-      {"HexSecondPoint", "Hexadecimal.", {"tA.B.C"}, points.arg("A.B."), points.arg("A.B.C"), 0},
-      {"CapacitanceSecondPoint", "Capacitance.", {"t1.2.3"}, points.arg("1.2."), points.arg("1.2.3"), 0},
-      {"MinusInside", "Decimal No.", {"t3-2"}, minus.arg("3-"), minus.arg("3-2"), 0},
-      {"MendedBeforeOk", "Decimal No.", {"t1.2.", "bs", "t5"}, points.arg("1.2."), "", 1.25},
-      {"KeypadMinusLeads", "Decimal No.", {"k12-"}, "", "", -12},
-      {"KeypadMinusTwice", "Decimal No.", {"k12--"}, "", "", 12},
-      {"ExponentSign", "Exponent No.", {"t1.5E-3"}, "", "", 0.0015},
+      {"SecondPointTyped", "Decimal No.", {"t1.2.3"}, {points.arg("1.2.")}, points.arg("1.2.3"), 0},
+      {"SecondPointOnKeypad", "Length.", {"k1.2.3"}, {points.arg("1.2.")}, points.arg("1.2.3"), 0},
+      {"HexSecondPoint", "Hexadecimal.", {"tA.B.C"}, {points.arg("A.B.")}, points.arg("A.B.C"), 0},
+      {"CapacitanceSecondPoint", "Capacitance.", {"t1.2.3"}, {points.arg("1.2.")}, points.arg("1.2.3"), 0},
+      {"MinusInside", "Decimal No.", {"t3-2"}, {minus.arg("3-")}, minus.arg("3-2"), 0},
+      {"MendedBeforeOk", "Decimal No.", {"t1.2.", "bs", "t5"}, {points.arg("1.2.")}, "", 1.25},
+      {"KeypadMinusLeads", "Decimal No.", {"k12-"}, {}, "", -12},
+      {"KeypadMinusTwice", "Decimal No.", {"k12--"}, {}, "", 12},
+      {"ExponentSign", "Exponent No.", {"t1.5E-3"}, {}, "", 0.0015},
+      // A sixteenth significant figure was rounded away without a word (12.3456789012345678 taken
+      // as 12.3456789012346); the sign key and a multiplier keep the text as typed.
+      {"SixteenthFigureTyped",
+       "Decimal No.",
+       {"t12.34567890123456"},
+       {figures.arg("12.34567890123456")},
+       figures.arg("12.34567890123456"),
+       0},
+      {"SixteenthFigureThenMinus",
+       "Decimal No.",
+       {"k1234567890123456-"},
+       {figures.arg("1234567890123456")},
+       figures.arg("-1234567890123456"),
+       0},
+      {"SixteenthFigureThenMultiplier",
+       "Decimal No.",
+       {"t1.234567890123456", "mDecimal No. \u00D7 10"},
+       {figures.arg("1.234567890123456"), figures.arg("1.234567890123456")},
+       figures.arg("1.234567890123456"),
+       0},
+      {"ExponentsMantissa",
+       "Exponent No.",
+       {"t0.0001234567890123456E-5"},
+       {figures.arg("0.0001234567890123456")},
+       figures.arg("0.0001234567890123456E-5"),
+       0},
+      {"FifteenFiguresAmongZeros", "Decimal No.", {"t-0.000123456789012345"}, {}, "", -0.000123456789012345},
+      {"ZerosEndingAWholeNumber", "Integer No.", {"t1234567890123450"}, {}, "", 1234567890123450.0},
+      {"MendedToFifteen",
+       "Decimal No.",
+       {"t1.234567890123456", "bs"},
+       {figures.arg("1.234567890123456")},
+       "",
+       1.23456789012345},
+      {"BinaryDigitsAreNotFigures", "Binary No.", {"t1111111111111111"}, {}, "", 1111111111111111.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -590,8 +627,7 @@ TEST_F(InputFormTest, ATextThatIsNotOneNumberIsRefusedWithTheBoxMessage) {
     topicValue = -1;
     InputForm& form = open(c.key);
     run(form, c.steps);
-    QStringList expected;
-    if (!c.told.isEmpty()) expected << c.told;
+    QStringList expected = c.told;
     EXPECT_EQ(boxes.calls().size(), static_cast<std::size_t>(expected.size()));
     run(form, {"enter"});
     zv::test::RunPostedEvents();

@@ -99,7 +99,7 @@ InputRange RangeOf(const TopicWindow& window, const zv::InputRow& input) {
 }
 
 // The values to try an input at: the ends of its range; where it keeps small magnitudes out, the
-// smallest magnitude of either sign; and 0. (Forty nines typed are held at the largest value, so
+// smallest magnitude of either sign; and 0. (A value typed past the largest is held at it, so
 // they are that value's state.)
 std::vector<double> LimitValues(const TopicWindow& window, const zv::InputRow& input) {
   const InputRange r = RangeOf(window, input);

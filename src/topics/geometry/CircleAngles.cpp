@@ -629,6 +629,16 @@ void readValuesApart(std::size_t from) {
   if (OutputBox) MarkReadApart(*OutputBox, from);
 }
 
+// A position at 0 or 360 degrees is the vertex on the circumference itself: no chord runs from it,
+// so there is no angle at the vertex to give (read as the angle for one arc or the other, 0 and
+// 360 gave two angles for one point).
+bool OnTheVertex(double start, double end) { return std::fmod(start, 360) == 0 || std::fmod(end, 360) == 0; }
+QString OnTheVertexSentence() {
+  return QStringLiteral("A position at 0") + DegreeSign() + QStringLiteral(" or 360") + DegreeSign() +
+         QStringLiteral(" is the vertex:");
+}
+QString NoCircumferenceAngle() { return QStringLiteral("no chord from it, so no circumference angle."); }
+
 }  // namespace
 
 void CircleAngles::CircleTheoremPage() {
@@ -745,16 +755,12 @@ void CircleAngles::CircumferenceAnglePage() {
   DrawLine(0, v.x, v.y, -1, start.x, start.y, 4, BoxKind::Line);
   const PagePoint end = DrawVectorTo(0, centre, r, e, 12);
   DrawLine(0, v.x, v.y, -1, end.x, end.y, 4, BoxKind::Line);
-  // A position at 0 or 360 degrees is the vertex itself: no chord runs from it, so there is no
-  // angle at the vertex to give.
-  const bool onVertex = std::fmod(s, 360) == 0 || std::fmod(e, 360) == 0;
-  const QString noAngle = QStringLiteral("no chord from it, so no circumference angle.");
+  const bool onVertex = OnTheVertex(s, e);
+  const QString noAngle = NoCircumferenceAngle();
   // The chords from the vertex run at 90 + s / 2 and 90 + e / 2 degrees.
   if (!onVertex) DrawArcDegrees(0, v.x, v.y, 30, 4, 90 + s / 2, 90 + e / 2);
-  const QString kind = onVertex
-                           ? QStringLiteral("A position at 0") + DegreeSign() + QStringLiteral(" or 360") +
-                                 DegreeSign() + QStringLiteral(" is the vertex:")
-                           : AngleKindSentence(QStringLiteral("Circumference angle"), angle);
+  const QString kind =
+      onVertex ? OnTheVertexSentence() : AngleKindSentence(QStringLiteral("Circumference angle"), angle);
   const QString angleLine = onVertex
                                 ? noAngle
                                 : QStringLiteral("angle ") + AngleLetter() +
@@ -811,6 +817,13 @@ void CircleAngles::SubtendedAnglePage() {
   PrintText(20, 100, size, 12, 8, Bold);
   const QString kind = AngleKindSentence(QStringLiteral("Subtended angle"), angle);
   PrintText(20, 125, kind, 12, 8, Bold);
+  // The angle at the centre stands on the arc from start to end; the circumference angle is half
+  // of it only at a vertex off that arc's ends.
+  const bool onVertex = OnTheVertex(s, e);
+  if (onVertex) {
+    PrintText(20, 155, OnTheVertexSentence(), 12, 8, Bold);
+    PrintText(20, 180, NoCircumferenceAngle(), 12, 8, Bold);
+  }
   readValuesApart(range.valuesFrom);
   const PagePoint centre{500, 135};
   const PagePoint v = DrawVectorTo(0, centre, r, 0, 11);
@@ -837,6 +850,14 @@ void CircleAngles::SubtendedAnglePage() {
                  12, 8, Bold);
 
   beginCalcPage();
+  if (onVertex) {
+    CalcLine(10, 25, OnTheVertexSentence());
+    CalcLine(10, 45, NoCircumferenceAngle());
+    CalcLine(10, 80,
+             QStringLiteral("Subtended angle = ") + TypedValueText(e) + QStringLiteral(" - ") +
+                 TypedValueText(s) + QStringLiteral(" = ") + angleText + DegreeSign());
+    return;
+  }
   PrintFraction(10, 25, 8, QStringLiteral("Circumference angle"), 9, FlagTrue,
                 TypedValueText(e) + QStringLiteral(" - ") + TypedValueText(s), QStringLiteral("2"), Regular);
   CalcLine(PenXAfter(10), 25, QStringLiteral(" = ") + halfText + DegreeSign());

@@ -451,7 +451,8 @@ TEST_F(Algebra0Test, ValuesBeyondTheSingleRangeLeaveTheirResultsOut) {
 // The largest value a box takes, on the pages that write it out: every text stays on the page
 // and clear of the others.
 TEST_F(Algebra0Test, TheLargestValuesStayOnThePageAndApart) {
-  const QString largest = QString(40, QLatin1Char('9')), smallest = QLatin1Char('-') + largest;
+  const QString largest = QStringLiteral("1") + QString(39, QLatin1Char('0')),
+                smallest = QLatin1Char('-') + largest;
   const struct {
     const char* name;
     int subTopic;
@@ -565,7 +566,7 @@ TEST_F(Algebra0Test, TheValuesStandOffTheRulesRows) {
 // Read aloud, the subtraction heading leads straight into its rows, and the values beside the last
 // rows come after them (they were read between the heading and its first row).
 TEST_F(Algebra0Test, TheSubtractionRowsAreReadUnderTheirHeading) {
-  const QString largest = QString(40, QLatin1Char('9'));
+  const QString largest = QStringLiteral("1") + QString(39, QLatin1Char('0'));
   const struct {
     const char* name;
     std::vector<std::pair<int16_t, QString>> typed;
@@ -863,13 +864,13 @@ INSTANTIATE_TEST_SUITE_P(
                        {"(-2.125) - 7.50 =", "(-9.625) =", "(-9.625)", "7.50 + (-2.125)", "5.375"},
                        {},
                        {"9.63", "5.38"}},
-        // At the largest single the difference and the sum are still worked (a rounding to fifteen
-        // digits carried them past the range, and the answer rows were left out), each after "≈"
-        // since seven digits only round them.
+        // At the largest single (a value past it is held there) the difference and the sum are
+        // still worked (a rounding to fifteen digits carried them past the range, and the answer
+        // rows were left out), each after "≈" since seven digits only round them.
         test::PageCase{
             "SolvingAdditionAndSubtractionAtTheLargestSingle",
             4,
-            {{0, "-340282346638528859811704183484516925440"}, {1, "10"}},
+            {{0, "-340282350000000000000000000000000000000"}, {1, "10"}},
             {"(-3.402823 × 10³⁸) \u2248", "a \u2248", "(-3.402823 × 10³⁸)", "a \u2248", "(-3.402823 × 10³⁸)"},
             {}},
         // A figure a double cannot part from the value is no equal of it: 10³⁸ - 10 is worked as

@@ -203,7 +203,8 @@ TEST_F(Algebra2Test, FurtherDivisionCommentsStandClearOfTheWorking) {
 TEST_F(Algebra2Test, MultiplicationDivisionCommentsStandClearOfTheResult) {
   const QString comments[] = {"Equation expanded, more readable.", "b and c cancel completely.",
                               "Rewritten and simplified."};
-  for (const QString& a : {QStringLiteral("2"), QStringLiteral("-40000"), QString(19, QLatin1Char('9'))}) {
+  for (const QString& a :
+       {QStringLiteral("2"), QStringLiteral("-40000"), QStringLiteral("1") + QString(19, QLatin1Char('0'))}) {
     SCOPED_TRACE(a.toStdString());
     Algebra2& w = open(2);
     type(w, 0, a);
@@ -227,7 +228,7 @@ TEST_F(Algebra2Test, FurtherDivisionOfTheLargestValuesStaysOnTheCalculationsPage
   Algebra2& w = open(3);
   {
     zv::MessageBoxRecorder heldAtTheLargest;
-    for (int16_t index : {0, 1}) type(w, index, QString(40, QLatin1Char('9')));
+    for (int16_t index : {0, 1}) type(w, index, QStringLiteral("1") + QString(39, QLatin1Char('0')));
   }
   EXPECT_TRUE(zv::test::Fits(w.Calcbox->picture()));
 }

@@ -164,7 +164,8 @@ TEST_F(SimplifyingTest, AValueHeldAtTheSingleRangeReadsAsItsLabelWritesIt) {
 // A value past fifteen digits reads in exponent form in its label and on the heading, whole, and
 // each next value of the heading stands clear of it on the page.
 TEST_F(SimplifyingTest, LongValuesReadInExponentFormAndTheHeadingMakesRoom) {
-  const QString nines40(40, QChar('9')), nines20(20, QChar('9'));
+  const QString pastSingle = QStringLiteral("1") + QString(39, QChar('0')),
+                twentyOne = QStringLiteral("1") + QString(20, QChar('0'));
   struct Case {
     const char* name;
     int32_t subTopic;
@@ -173,10 +174,10 @@ TEST_F(SimplifyingTest, LongValuesReadInExponentFormAndTheHeadingMakesRoom) {
     QStringList heading;  // the values after a, in order
   };
   const Case cases[] = {
-      {"factorising 1, single range", 3, nines40, "3.402823 × 10³⁸", {"b = 7"}},
-      {"factorising 1, twenty digits", 3, nines20, "1 × 10²⁰", {"b = 7"}},
-      {"factorising 3, negative", 5, "-" + nines20, "(-1 × 10²⁰)", {"b = 7", "c = 3"}},
-      {"brackets 1", 0, nines40, "3.402823 × 10³⁸", {"c = 3"}},
+      {"factorising 1, single range", 3, pastSingle, "3.402823 × 10³⁸", {"b = 7"}},
+      {"factorising 1, twenty digits", 3, twentyOne, "1 × 10²⁰", {"b = 7"}},
+      {"factorising 3, negative", 5, "-" + twentyOne, "(-1 × 10²⁰)", {"b = 7", "c = 3"}},
+      {"brackets 1", 0, pastSingle, "3.402823 × 10³⁸", {"c = 3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

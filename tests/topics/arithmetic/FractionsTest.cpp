@@ -268,7 +268,7 @@ TEST_F(FractionsTest, WholeDecimalValueEndsThePage) {
                         {0, "0", {"Decimal Number = 0", "0 is a Whole Number"}},
                         // held at the largest value, shown in exponent form: still a whole number
                         {1,
-                         QString(40, QChar('9')),
+                         QStringLiteral("1") + QString(39, QChar('0')),
                          {"Decimal Number = 3.402823 × 10³⁸", "3.402823 × 10³⁸ is a Whole Number"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());

@@ -501,7 +501,8 @@ TEST_F(RatioMathsTest, ProportionalDivisionLabelsStandOnTheirBarsOrInTheirColour
 // column and under the page's top, each label stands on the white page in its bar's colour, and
 // no text meets another, a bar or the page's edge, on either page (the total's working wraps).
 TEST_F(RatioMathsTest, ProportionalDivisionWithLongPartsKeepsEveryLabelClear) {
-  const QString big = QStringLiteral("340282346638528859811704183484516925440");  // 3.402823E+38
+  const QString big =
+      QStringLiteral("340282350000000000000000000000000000000");  // held at the largest single
   struct Case {
     const char* name;
     std::vector<std::pair<int16_t, QString>> typed;

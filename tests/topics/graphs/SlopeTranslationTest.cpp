@@ -246,7 +246,7 @@ TEST_F(SlopeTranslationTest, AShallowSlopeKeepsItsAngleMarkAndItsLabelsApart) {
       {"Elevation800", 0, "800"},
       {"Elevation2000", 0, "2000"},
       {"Depression2000", 1, "2000"},
-      {"ElevationWidest", 0, QString(40, QLatin1Char('9'))},
+      {"ElevationWidest", 0, QStringLiteral("1") + QString(39, QLatin1Char('0'))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -513,7 +513,7 @@ TEST_F(AreaOccupiedTest, NotesComeFromTheNotesFile) {
 TEST_F(AreaOccupiedTest, ABaseTooLargeTakesOnlyTheAreaLines) {
   AreaOccupied& window = open(0);
   zv::MessageBoxRecorder boxes;
-  type(window, 0, QString(40, QLatin1Char('9')));
+  type(window, 0, QStringLiteral("1") + QString(39, QLatin1Char('0')));
   ASSERT_EQ(boxes.calls().size(), 1u);
   EXPECT_EQ(boxes.calls()[0].text,
             QStringLiteral("Your input value is out of range and has been restricted to 3.402823 × 10³³km"));

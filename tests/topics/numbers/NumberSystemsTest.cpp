@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         // figures that add up exactly keep "=".
         PageCase{"FurtherAdditionPastFifteenDigits",
                  5,
-                 {{0, "999999999999999999"}, {1, "0.01"}},
+                 {{0, "1000000000000000000"}, {1, "0.01"}},
                  {"Sum = 1 × 10¹⁸ + 0.01", "≈ 1 × 10¹⁸"},
                  {},
                  {},
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         PageCase{"FurtherSubtractionPastFifteenDigits",
                  6,
-                 {{0, "999999999999999999"}, {1, "0.01"}},
+                 {{0, "1000000000000000000"}, {1, "0.01"}},
                  {"Sum = 1 × 10¹⁸ - 0.01", "≈ 1 × 10¹⁸", "Check   1 × 10¹⁸ + 0.01 ≈ 1 × 10¹⁸"},
                  {},
                  {"0.01 = "},

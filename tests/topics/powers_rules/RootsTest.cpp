@@ -234,7 +234,7 @@ TEST_F(RootsTest, TheLargestProductStaysOnThePage) {
   Roots& window = open(1);
   {
     zv::MessageBoxRecorder heldAtTheLargest;
-    for (int16_t index : {0, 1, 2}) type(window, index, QString(40, QLatin1Char('9')));
+    for (int16_t index : {0, 1, 2}) type(window, index, QStringLiteral("1") + QString(39, QLatin1Char('0')));
   }
   EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
   EXPECT_TRUE(zv::test::Fits(window.Calcbox->picture()));
