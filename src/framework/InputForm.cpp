@@ -600,7 +600,8 @@ bool InputForm::refusedWhole(const QString& typed, double value) {
     tellNotNegative();
   else if (const TypedShape shape = ShapeOfTyped(keyRow(), typed); shape != TypedShape::OneNumber)
     tellNotOneNumber(shape, typed);
-  else if (std::fabs(value) < kNearestZeroTaken && (value != 0 || namesNonZero(typed)))
+  else if (TakesDecimalDigits(keyRow()) && std::fabs(value) < kNearestZeroTaken &&
+           (value != 0 || namesNonZero(typed)))
     tellTooNearZero();
   else
     return false;

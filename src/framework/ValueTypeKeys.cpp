@@ -301,12 +301,8 @@ QString FilterPastedText(const ValueTypeKey& k, const QString& text) {
   return out;
 }
 
-namespace {
-
-// The keys whose digits are those of a decimal number (not binary, octal or hexadecimal digits, nor
-// a text taken as typed).
-bool countsDecimalFigures(UnitRule unit) {
-  switch (unit) {
+bool TakesDecimalDigits(const ValueTypeKey& k) {
+  switch (k.unit) {
     case UnitRule::ByteField:
     case UnitRule::ExponentDigits:
     case UnitRule::Octal:
@@ -319,8 +315,6 @@ bool countsDecimalFigures(UnitRule unit) {
   }
 }
 
-}  // namespace
-
 TypedShape ShapeOfTyped(const ValueTypeKey& k, const QString& text) {
   if (k.unit == UnitRule::TypedText) return TypedShape::OneNumber;
   if (text.count(QLatin1Char('.')) > 1) return TypedShape::SecondPoint;
@@ -330,7 +324,7 @@ TypedShape ShapeOfTyped(const ValueTypeKey& k, const QString& text) {
     const bool exponentSign = i > 0 && (text[i - 1] == QLatin1Char('E') || text[i - 1] == QLatin1Char('e'));
     if (!leading && !exponentSign) return TypedShape::MinusInside;
   }
-  if (countsDecimalFigures(k.unit) && TypedFigures(text) > 15) return TypedShape::PastFifteenFigures;
+  if (TakesDecimalDigits(k) && TypedFigures(text) > 15) return TypedShape::PastFifteenFigures;
   return TypedShape::OneNumber;
 }
 

@@ -105,6 +105,9 @@ QString FilterPastedText(const ValueTypeKey& key, const QString& text);
 // (12.3456789012345678 held as 12.3456789012346), so such a text is PastFifteenFigures. The digits
 // of the binary, octal and hexadecimal keys are not decimal figures and are not counted.
 enum class TypedShape : uint8_t { OneNumber, SecondPoint, MinusInside, PastFifteenFigures };
+// Whether the key's digits are those of a decimal number (not binary, octal or hexadecimal digits,
+// nor a text taken as typed).
+bool TakesDecimalDigits(const ValueTypeKey& key);
 // The significant figures of a typed decimal number, counted as above.
 int TypedFigures(const QString& text);
 TypedShape ShapeOfTyped(const ValueTypeKey& key, const QString& text);
