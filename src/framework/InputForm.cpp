@@ -110,17 +110,20 @@ bool isDecimalPoint(QChar typed) {
          (typed == QLatin1Char(',') && QLocale().decimalPoint() == QLatin1String(","));
 }
 
+// The refusals below are boxes of the input window (`form`): closed, they hand the keyboard back to
+// it; a box of the main window raised the main window over it, and a window manager kept it there.
+
 // A decimal for a whole-number value is refused as a limit is told: taken without its point,
 // "12.5" would be held as 125; rounded, 45.5 would be worked as 46.
-void tellWholeNumbersOnly() {
-  MsgBox(QStringLiteral("This value is a whole number: a number with a decimal point cannot be taken."),
+void tellWholeNumbersOnly(QWidget* form) {
+  MsgBox(form, QStringLiteral("This value is a whole number: a number with a decimal point cannot be taken."),
          MbOkOnly, QStringLiteral("Input range limited."));
 }
 
 // A negative value for a quantity that cannot be negative is refused the same way: taken without
 // its sign, -3 would be worked as 3.
-void tellNotNegative() {
-  MsgBox(QStringLiteral("This value cannot be negative: a number with a minus sign cannot be taken."),
+void tellNotNegative(QWidget* form) {
+  MsgBox(form, QStringLiteral("This value cannot be negative: a number with a minus sign cannot be taken."),
          MbOkOnly, QStringLiteral("Input range limited."));
 }
 
@@ -134,10 +137,11 @@ void tellChanged(const QString& reason) {
 
 // Any other key the value's keys do not take is refused the same way: dropped silently, 12.3 typed
 // for a binary number would be taken as 1.
-void tellKeysTaken(const ValueTypeKey& key, QChar typed) {
+void tellKeysTaken(QWidget* form, const ValueTypeKey& key, QChar typed) {
   QStringList keys;
   for (const QChar c : key.keyboard) keys << QString(c);
-  MsgBox(QStringLiteral("This value is typed with the keys %1 only: %2 cannot be taken.")
+  MsgBox(form,
+         QStringLiteral("This value is typed with the keys %1 only: %2 cannot be taken.")
              .arg(keys.join(QLatin1Char(' ')), QString(typed)),
          MbOkOnly, QStringLiteral("Input range limited."));
 }
@@ -145,7 +149,7 @@ void tellKeysTaken(const ValueTypeKey& key, QChar typed) {
 // A text that does not read as one number is refused the same way: read by its leading number,
 // "1.2.3" would be taken as 1.2 and "3-2" as 3. A number of more figures than are held would be
 // taken rounded to fifteen of them.
-void tellNotOneNumber(TypedShape shape, const QString& typed) {
+void tellNotOneNumber(QWidget* form, TypedShape shape, const QString& typed) {
   QString why;
   switch (shape) {
     case TypedShape::SecondPoint:
@@ -158,7 +162,7 @@ void tellNotOneNumber(TypedShape shape, const QString& typed) {
       why = QStringLiteral("A number is held to fifteen significant figures at most: %1 cannot be taken.");
       break;
   }
-  MsgBox(why.arg(typed.trimmed()), MbOkOnly, QStringLiteral("Input range limited."));
+  MsgBox(form, why.arg(typed.trimmed()), MbOkOnly, QStringLiteral("Input range limited."));
 }
 
 // The nearest to 0 a typed value may lie, but 0 itself: nearer, a double holds it with fewer of its
@@ -175,17 +179,18 @@ bool namesNonZero(const QString& typed) {
 }
 
 // A value nearer 0 than the program holds is refused the same way, not taken as 0.
-void tellTooNearZero() {
-  MsgBox(QStringLiteral("This value is too small: a number nearer 0 than 1 × 10⁻³⁰⁷ cannot be taken."),
+void tellTooNearZero(QWidget* form) {
+  MsgBox(form, QStringLiteral("This value is too small: a number nearer 0 than 1 × 10⁻³⁰⁷ cannot be taken."),
          MbOkOnly, QStringLiteral("Input range limited."));
 }
 
 // Tells at once of an edit that leaves the text no longer one number (a second point, a minus
 // inside); the text stays in the box and is refused on OK unless the learner mends it first.
-void tellIfNoLongerOneNumber(const ValueTypeKey& key, const QString& before, const QString& after) {
+void tellIfNoLongerOneNumber(QWidget* form, const ValueTypeKey& key, const QString& before,
+                             const QString& after) {
   const TypedShape shape = ShapeOfTyped(key, after);
   if (shape != TypedShape::OneNumber && ShapeOfTyped(key, before) == TypedShape::OneNumber)
-    tellNotOneNumber(shape, after);
+    tellNotOneNumber(form, shape, after);
 }
 
 // A value whose keys enter a minus sign (the keyboard's or the keypad's) can be negative.
@@ -202,11 +207,11 @@ void InputBox::insertFiltered(const QString& pasted) {
   const QString text = pasted.trimmed();
   const ValueTypeKey& key = form_.keyRow();
   if (takesWholeNumbersOnly(key) && std::any_of(text.begin(), text.end(), isDecimalPoint)) {
-    tellWholeNumbersOnly();  // the whole text refused, not read without its point
+    tellWholeNumbersOnly(&form_);  // the whole text refused, not read without its point
     return;
   }
   if (!form_.takesMinusSign() && text.contains(QLatin1Char('-'))) {
-    tellNotNegative();  // the whole text refused, not read without its sign
+    tellNotNegative(&form_);  // the whole text refused, not read without its sign
     return;
   }
   // Every character passes the key filter as a typed one, or the whole text is refused: with the
@@ -215,7 +220,7 @@ void InputBox::insertFiltered(const QString& pasted) {
   for (const QChar c : text) {
     const QChar k = isDecimalPoint(c) ? QChar(QLatin1Char('.')) : FilterTypedCharacter(key, c);
     if (k.isNull() || k == QChar(8)) {
-      tellKeysTaken(key, c);
+      tellKeysTaken(&form_, key, c);
       return;
     }
     kept += k;
@@ -223,7 +228,7 @@ void InputBox::insertFiltered(const QString& pasted) {
   if (kept.isEmpty()) return;
   const QString before = this->text();
   insert(kept);
-  tellIfNoLongerOneNumber(key, before, this->text());
+  tellIfNoLongerOneNumber(&form_, key, before, this->text());
   form_.textEditedByUser();
 }
 
@@ -528,7 +533,7 @@ void InputForm::Digits_Click(int16_t index) {
   } else {
     text += Digits(index).text();
   }
-  tellIfNoLongerOneNumber(keyRow(), InputValue->text(), text);
+  tellIfNoLongerOneNumber(this, keyRow(), InputValue->text(), text);
   setInputText(text);
   refreshShownValue();
   if (text.isEmpty()) {
@@ -550,7 +555,7 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
   // comma is refused as any key the value does not take.
   if (isDecimalPoint(typed)) typed = QLatin1Char('.');
   if (typed == QLatin1Char('-') && !takesMinusSign()) {
-    tellNotNegative();
+    tellNotNegative(this);
     keepRefusedKey(typed);
     return;
   }
@@ -561,7 +566,7 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
   const QChar kept = wholeNumberPoint ? typed : FilterTypedCharacter(keyRow(), typed);
   KeyAscii = static_cast<int16_t>(kept.unicode());
   if (kept.isNull() && typed.isPrint()) {
-    tellKeysTaken(keyRow(), typed);
+    tellKeysTaken(this, keyRow(), typed);
     KeyAscii = static_cast<int16_t>(typed.unicode());
     keepRefusedKey(typed);
     return;
@@ -571,7 +576,7 @@ void InputForm::InputValue_KeyPress(int16_t& KeyAscii) {
   } else if (KeyAscii != 0) {
     const QString before = InputValue->text();
     InputValue->insert(QString(kept));
-    tellIfNoLongerOneNumber(keyRow(), before, InputValue->text());
+    tellIfNoLongerOneNumber(this, keyRow(), before, InputValue->text());
   }
   refreshShownValue();
   if (MultOption(1).isEnabled()) focusInput();
@@ -593,16 +598,16 @@ bool InputForm::refusedWhole(const QString& typed, double value) {
   const bool wholeRefused = (pointTypedForWholeNumber_ && typed.contains(QLatin1Char('.'))) ||
                             (wholeNumbers_ && std::isfinite(value) && value != std::floor(value));
   if (wholeRefused)
-    tellWholeNumbersOnly();
+    tellWholeNumbersOnly(this);
   else if (refused != refusedKeys_.end() && *refused != QLatin1Char('-'))
-    tellKeysTaken(keyRow(), *refused);
+    tellKeysTaken(this, keyRow(), *refused);
   else if (refused != refusedKeys_.end() || (value < 0 && !takesNegatives()))
-    tellNotNegative();
+    tellNotNegative(this);
   else if (const TypedShape shape = ShapeOfTyped(keyRow(), typed); shape != TypedShape::OneNumber)
-    tellNotOneNumber(shape, typed);
+    tellNotOneNumber(this, shape, typed);
   else if (TakesDecimalDigits(keyRow()) && std::fabs(value) < kNearestZeroTaken &&
            (value != 0 || namesNonZero(typed)))
-    tellTooNearZero();
+    tellTooNearZero(this);
   else
     return false;
   return true;
@@ -619,7 +624,7 @@ void InputForm::MultOption_Click(int16_t index) {
   // A text the value would be refused for stays as typed, told again: written afresh from its
   // leading number, "1.2.3" became 12 and a sixteenth figure was lost.
   if (const TypedShape shape = ShapeOfTyped(row, InputValue->text()); shape != TypedShape::OneNumber) {
-    tellNotOneNumber(shape, InputValue->text());
+    tellNotOneNumber(this, shape, InputValue->text());
     return;
   }
   const double factor = row.factors[static_cast<std::size_t>(index - 1)];

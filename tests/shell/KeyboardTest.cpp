@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <set>
 
@@ -181,6 +182,37 @@ TEST_F(KeyboardTest, AfterTheInputWindowOrABoxTheKeysGoOnInTheMainWindow) {
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(QApplication::activeWindow(), main_.get());
+}
+
+// A key the input window refuses is told by a box of the input window's own, which a window
+// manager keeps in front of it and which hands the keyboard back to it when closed: a box of the
+// main window raised the main window over the input window and left it hidden behind.
+TEST_F(KeyboardTest, ABoxForARefusedKeyIsTheInputWindowsOwn) {
+  Fractions& window = addition();
+  window.SelectButton_Click(0);
+  auto* form = WindowRegistry::instance().find<zv::InputForm>();
+  ASSERT_NE(form, nullptr);
+  form->activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), form);
+
+  const zv::MessageBoxResponder held = zv::messageBoxResponder();
+  zv::setMessageBoxResponder({});
+  bool shown = false, transientForForm = false;
+  QWidget* parent = nullptr;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    shown = true;
+    parent = box->parentWidget();
+    transientForForm = box->windowHandle()->transientParent() == form->windowHandle();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  QTest::keyClick(form->InputValue, Qt::Key_A);  // a letter is not among a number's keys
+  zv::setMessageBoxResponder(held);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(parent, form);
+  EXPECT_TRUE(transientForForm);
 }
 
 // Escape belongs to the notes and the About window alone: on a topic it closes nothing.
