@@ -72,6 +72,14 @@ class KeyboardTest : public zvtest::StartedMainWindowTest {
     activate(*window);
     return *window;
   }
+  // The input window of the first numerator, opened and in front (null where it did not open).
+  zv::InputForm* numeratorInputInFront(Fractions& window) {
+    window.SelectButton_Click(0);
+    auto* form = WindowRegistry::instance().find<zv::InputForm>();
+    if (form) form->activateWindow();
+    QCoreApplication::processEvents();
+    return form;
+  }
   void activate(zv::FormWindow& window) {
     main_->MdiArea->setActiveSubWindow(window.subWindow());
     window.setFocus();
@@ -157,11 +165,8 @@ TEST_F(KeyboardTest, EachKeyDoesItsCommand) {
 // manager hands the keyboard on, they went nowhere until a click.
 TEST_F(KeyboardTest, AfterTheInputWindowOrABoxTheKeysGoOnInTheMainWindow) {
   Fractions& window = addition();
-  window.SelectButton_Click(0);
-  auto* form = WindowRegistry::instance().find<zv::InputForm>();
+  zv::InputForm* form = numeratorInputInFront(window);
   ASSERT_NE(form, nullptr);
-  form->activateWindow();
-  QCoreApplication::processEvents();
   ASSERT_EQ(QApplication::activeWindow(), form);
   QTest::keyClick(form->InputValue, Qt::Key_3);
   QTest::keyClick(form->InputValue, Qt::Key_Return);
@@ -189,11 +194,8 @@ TEST_F(KeyboardTest, AfterTheInputWindowOrABoxTheKeysGoOnInTheMainWindow) {
 // main window raised the main window over the input window and left it hidden behind.
 TEST_F(KeyboardTest, ABoxForARefusedKeyIsTheInputWindowsOwn) {
   Fractions& window = addition();
-  window.SelectButton_Click(0);
-  auto* form = WindowRegistry::instance().find<zv::InputForm>();
+  zv::InputForm* form = numeratorInputInFront(window);
   ASSERT_NE(form, nullptr);
-  form->activateWindow();
-  QCoreApplication::processEvents();
   ASSERT_EQ(QApplication::activeWindow(), form);
 
   const zv::MessageBoxResponder held = zv::messageBoxResponder();
