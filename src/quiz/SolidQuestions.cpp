@@ -6,6 +6,7 @@
 
 #include "framework/DrawPrimitives.h"
 #include "framework/NumberText.h"
+#include "framework/PageFit.h"
 #include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "framework/UnitText.h"
@@ -128,9 +129,14 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
   // the page so that the base and its mark stay above the formula. The height is divided by
   // ScaleY, so that the apex stands above the front edge at the scale of the base. Each corner is
   // read back from the pen where the edge that reached it ended.
+  // The height mark's label stands right of the base's right corner (at 220 + 0.67 of the side), so
+  // the side is at most what leaves it room inside the picture.
+  const QString markText = QStringLiteral("vertical height");
+  const double labelWidth = SubSupWidth(markText, 8, 0);
   if (const std::optional<double> k = Worked([&] {
-        return std::fmin(checkedDiv(200, std::fabs(b) + std::fabs(h)),
-                         h != 0 ? 125 * ScaleY / std::fabs(h) : HUGE_VAL);
+        return std::fmin(std::fmin(checkedDiv(200, std::fabs(b) + std::fabs(h)),
+                                   h != 0 ? 125 * ScaleY / std::fabs(h) : HUGE_VAL),
+                         b != 0 ? (PageRight() - 228 - labelWidth) / 0.67 / std::fabs(b) : HUGE_VAL);
       })) {
     const double bb = b * *k, hh = h * *k / ScaleY;
     DrawLine(0, 220, 30, 0, static_cast<float>(-0.66 * bb), hh, 15, QString());
@@ -150,9 +156,13 @@ void PyramidVolumeQuestion(QuestionBuilder& q) {
       if (const std::optional<int16_t> half = Coordinate(bb / 2 - 2))
         DrawWidthMark(*p1x, static_cast<float>(30 + hh + 10), *half, 11,
                       MarkLabel{QStringLiteral("base"), MarkAside::Below}, FlagTrue, FlagTrue);
-      DrawHeightMark(static_cast<float>(*p1x + bb + 65), static_cast<float>(30 + hh),
-                     static_cast<float>(hh / 2.2), 12, -1,
-                     MarkLabel{QStringLiteral("vertical height"), MarkAside::Right}, FlagTrue, FlagTrue);
+      // The mark spans the height drawn, from the front edge's level to the apex's: its two
+      // segments and the 15 between them. Its label, centred on it (above it where the mark is too
+      // short to hold it), stands clear of the right corner, so that it crosses no edge.
+      const double markX = std::max(*p1x + bb + 65, k2x + 8 + labelWidth / 2);
+      DrawHeightMark(static_cast<float>(markX), static_cast<float>(30 + hh),
+                     static_cast<float>(std::max(0.0, (hh - 15) / 2)), 12, -1,
+                     MarkLabel{markText, MarkAside::Above}, FlagTrue, FlagTrue);
     }
   }
   const QString answer = q.answerChoices(VolumeKey, volume, QStringLiteral("Volume"));

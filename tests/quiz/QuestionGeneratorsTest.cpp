@@ -5,7 +5,10 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "framework/DrawState.h"
 #include "pagefit/PageFit.h"
@@ -804,6 +807,36 @@ TEST_F(GeneratorsTest, FiguresAreDrawnToOneScaleOnThePicture) {
     // The cylinder's sides are upright: its run is the distance between them.
     const double run = c.type == 9 ? std::fabs(lines[c.runLine].x - lines[0].x) : across(lines[c.runLine]);
     EXPECT_NEAR(up(lines[c.riseLine]) / run, c.ratio, 0.01);
+  }
+}
+
+// The pyramid's height mark spans the height drawn, from the apex's level to its front edge's
+// (it was 0.91 of the height and 15 units more, which stood above the apex), its label clear of
+// the figure.
+TEST_F(GeneratorsTest, ThePyramidsHeightMarkSpansItsHeight) {
+  for (const std::vector<double>& operands :
+       {std::vector<double>{25, 20}, std::vector<double>{12.78, 28.75}, std::vector<double>{14.62, 26.62}}) {
+    SCOPED_TRACE(operands[1]);
+    build(10, operands);
+    const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+    ASSERT_FALSE(lines.empty());
+    const double apex = lines[0].y, front = lines[0].y2;  // the first edge runs from the apex down
+    double top = HUGE_VAL, foot = -HUGE_VAL;
+    for (const DrawCall& line : lines)
+      if (line.x == line.x2 && line.colour == zv::ColourFromNumber(12)) {
+        top = std::min({top, line.y, line.y2});
+        foot = std::max({foot, line.y, line.y2});
+      }
+    EXPECT_NEAR(top, apex, 0.5);
+    EXPECT_NEAR(foot, front, 0.5);
+    // Its label stands right of every edge of the pyramid (over a flat one's right corner before)
+    // and inside the picture.
+    double right = -HUGE_VAL;
+    for (const DrawCall& line : lines)
+      if (line.colour == zv::ColourFromNumber(15)) right = std::max({right, line.x, line.x2});
+    const DrawCall label = zv::test::TextCall(page, "vertical height");
+    EXPECT_GT(label.x, right);
+    EXPECT_LT(label.x2, page.scaleWidth());
   }
 }
 
