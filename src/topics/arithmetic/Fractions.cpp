@@ -522,14 +522,19 @@ void Fractions::DivisionOfFractionsPage() {
   DrawDivider(10, 12);
   DrawDivider(230, 12);
   showValueLines(450, 240, 1);
-  PrintText(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, Regular, LineUnderline);
-  PrintFraction(325, 205, 8, QStringLiteral("How many"), 0, 0, ValueText(Numerator2), ValueText(Denominator2),
-                Regular);
-  PrintFraction(PenXAfter(5), 205, 8, QStringLiteral(" parts are there in "), 0, 0, ValueText(Numerator1),
-                ValueText(Denominator1), Regular);
-  const int16_t fractionsEnd = PenXAfter();
-  PrintText(PenXAfter(5), 205, QStringLiteral(" of a whole?"), 0, 8, Regular);
-  const int16_t answerX = PenXAfter(5);  // where the answer goes
+  // The question the division answers is asked only where it has an answer: no part is counted
+  // in a fraction over 0, nor a part of 0 in anything.
+  int16_t fractionsEnd = 0, answerX = 0;  // where the fractions end and the answer goes
+  if (divisible) {
+    PrintText(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, Regular, LineUnderline);
+    PrintFraction(325, 205, 8, QStringLiteral("How many"), 0, 0, ValueText(Numerator2),
+                  ValueText(Denominator2), Regular);
+    PrintFraction(PenXAfter(5), 205, 8, QStringLiteral(" parts are there in "), 0, 0, ValueText(Numerator1),
+                  ValueText(Denominator1), Regular);
+    fractionsEnd = PenXAfter();
+    PrintText(PenXAfter(5), 205, QStringLiteral(" of a whole?"), 0, 8, Regular);
+    answerX = PenXAfter(5);
+  }
 
   ShowOperandsAndLcm({n1, d1, n2, d2}, DivideSign());
   if (divisible) {

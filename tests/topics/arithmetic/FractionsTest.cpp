@@ -565,18 +565,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"1", "0", "\u00D7", "0", "8", kOverZero, "Step 1."},
                                      {"1" + kSpacedTimes + "0", "0" + kSpacedTimes + "8"}},
                       // Dividing by a zero fraction, or with a denominator of 0, is a division by zero: no
-                      // inverted product, no result and no answer, and the words that say why.
+                      // inverted product, no result, answer or question, and the words that say why.
                       ArithmeticCase{"DivisionByAZeroFraction",
                                      5,
                                      {2, 5, 0, 8},
-                                     {"n2 = 0", "How many", "0", "8", "2", "5", "\u00F7", "0", "8",
+                                     {"n2 = 0", "2", "5", "\u00F7", "0", "8",
                                       "0/8 is 0, and a division by 0 has no value.", "Step 1.", "Step 2."},
                                      {"2" + kSpacedTimes + "8", "16", "= 0", "Ans. 3.20"}},
                       ArithmeticCase{"DivisionByAFractionOverZero",
                                      5,
                                      {2, 5, 1, 0},
-                                     {"d2 = 0", "How many", "1", "0", "2", "5", "\u00F7", "1", "0", kOverZero,
-                                      "Step 1.", "Step 2."},
+                                     {"d2 = 0", "2", "5", "\u00F7", "1", "0", kOverZero, "Step 1.", "Step 2.",
+                                      "Invert n2, d2 and multiply."},
                                      {"2" + kSpacedTimes + "0", "5" + kSpacedTimes + "1", "= 0", "Ans. 0"}},
                       ArithmeticCase{"DivisionOfAFractionOverZero",
                                      5,
@@ -606,6 +606,26 @@ TEST_F(FractionsTest, TheDivisionsAnswerIsSaidToBeRoundedWhereItIs) {
     typeAll(window, c.values);
     EXPECT_TRUE(pageTexts(window).contains(c.answer)) << pageTexts(window).join(" | ").toStdString();
     EXPECT_TRUE(zv::test::Fits(window.Picture1->picture()));
+  }
+}
+
+// The question "How many n2/d2 parts are there in n1/d1 of a whole?" is asked only where it has an
+// answer: a fraction over 0 is no number, and no count of parts of 0 makes a whole.
+TEST_F(FractionsTest, TheDivisionsQuestionIsAskedOnlyWhereItHasAnAnswer) {
+  const struct {
+    std::vector<int> values;
+    bool asked;
+  } cases[] = {{{2, 5, 1, 8}, true},  {{0, 5, 1, 8}, true},  {{2, 0, 1, 8}, false},
+               {{2, 5, 1, 0}, false}, {{2, 5, 0, 8}, false}, {{0, 0, 0, 0}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.values[0] << "/" << c.values[1] << " / " << c.values[2] << "/"
+                                    << c.values[3]);
+    Fractions& window = open(5);
+    typeAll(window, c.values);
+    const QStringList shown = pageTexts(window);
+    for (const char* piece :
+         {"Explanation of fractions division.", "How many", "parts are there in", "of a whole?"})
+      EXPECT_EQ(shown.contains(QLatin1String(piece)), c.asked) << piece;
   }
 }
 
