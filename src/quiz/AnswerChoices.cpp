@@ -110,6 +110,37 @@ std::array<QString, 4> atCommonPlaces(const std::array<double, 4>& values) {
   return texts;
 }
 
+// The four texts of an answer and its wrong values by key (all but "Rectangular.").
+std::array<QString, 4> choiceTexts(const QString& key, const std::array<double, 4>& values) {
+  std::array<QString, 4> texts;
+  if (key == LengthKey || key == AreaKey) {
+    texts = inTheAnswersUnit(key, values);
+  } else if (key == NoneRoundKey) {
+    texts = atCommonPlaces(values);
+  } else {
+    for (std::size_t i = 0; i < 4; ++i) texts[i] = choiceText(key, values[i]);
+  }
+  if (key == DecimalKey || key == PercentageKey || key == CurrencyKey || key == LengthKey || key == AreaKey ||
+      key == VolumeKey || key == AngleKey || key == PhaseKey)
+    writeAlike(texts);
+  // A whole mantissa among others with decimals takes one zero decimal: "9.0 × 10¹²" beside
+  // "6.75 × 10¹²", as standard form writes a mantissa with no more than it needs.
+  if (key == StandardFormKey) writeAlike(texts, 1);
+  return texts;
+}
+
+// The pattern with each bit cleared whose larger wrong value would not be written below `below`,
+// both read in the unit the answer is written in: that wrong value is taken below the answer
+// instead, where it is a possible answer too.
+int patternBelow(const QString& key, double answer, int pattern, double below) {
+  if (!std::isfinite(below) || !writable(below)) return pattern;
+  const std::array<QString, 4> larger = choiceTexts(key, choiceValues(answer, 7));
+  const double limit = Val(choiceTexts(key, {answer, below, below, below})[1]);
+  for (std::size_t i = 0; i < 3; ++i)
+    if (!larger[i + 1].isEmpty() && !(Val(larger[i + 1]) < limit)) pattern &= ~(1 << i);
+  return pattern;
+}
+
 // A part of a complex answer held as a currency value: four decimals.
 double currency(double value) { return Round(value, 4); }
 
@@ -152,7 +183,8 @@ QString GradeWord(int16_t grade) {
 }
 
 AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QString& quantityName, int pattern,
-                                 const std::array<int, 4>& positions, const QString& complexText) {
+                                 const std::array<int, 4>& positions, const QString& complexText,
+                                 double below) {
   AnswerChoices choices;
   choices.frameCaption = QStringLiteral("Select '") + quantityName + QStringLiteral("'");
   std::array<QString, 4> texts;
@@ -168,20 +200,7 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
       if (writable(res[i]) && writable(ims[i]))
         texts[i] = ValueText(res[i]) + QStringLiteral("+j") + ValueText(ims[i]);
   } else {
-    const std::array<double, 4> values = choiceValues(answer, pattern);
-    if (key == LengthKey || key == AreaKey) {
-      texts = inTheAnswersUnit(key, values);
-    } else if (key == NoneRoundKey) {
-      texts = atCommonPlaces(values);
-    } else {
-      for (std::size_t i = 0; i < 4; ++i) texts[i] = choiceText(key, values[i]);
-    }
-    if (key == DecimalKey || key == PercentageKey || key == CurrencyKey || key == LengthKey ||
-        key == AreaKey || key == VolumeKey || key == AngleKey || key == PhaseKey)
-      writeAlike(texts);
-    // A whole mantissa among others with decimals takes one zero decimal: "9.0 × 10¹²" beside
-    // "6.75 × 10¹²", as standard form writes a mantissa with no more than it needs.
-    if (key == StandardFormKey) writeAlike(texts, 1);
+    texts = choiceTexts(key, choiceValues(answer, patternBelow(key, answer, pattern, below)));
   }
   for (std::size_t k = 0; k < 4; ++k) {
     const auto button = static_cast<std::size_t>(std::clamp(positions[k], 0, 3));
@@ -196,7 +215,7 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
 }
 
 AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QString& quantityName,
-                                 const QString& complexText) {
+                                 const QString& complexText, double below) {
   const int pattern = static_cast<int>(Int(static_cast<double>(Rnd()) * 8));
   std::array<int, 4> positions{-1, -1, -1, -1};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -208,7 +227,7 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
              positions.begin() + static_cast<std::ptrdiff_t>(i));
     positions[i] = k;
   }
-  return BuildAnswerChoices(key, answer, quantityName, pattern, positions, complexText);
+  return BuildAnswerChoices(key, answer, quantityName, pattern, positions, complexText, below);
 }
 
 }  // namespace zv::quiz

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace zv::quiz {
 
@@ -53,12 +54,18 @@ struct AnswerChoices {
 //   another key         empty (the grades are still set).
 // The learner can only judge what is shown, so every button whose text equals the true answer's
 // (rounding can make a wrong value read the same) is graded correct.
+// An answer that is bound to lie below a value (an acute angle of a right-angled triangle below
+// 90°, its adjacent side below the hypotenuse) passes that value as `below`: a wrong value the
+// pattern would add that is not written below it is subtracted instead, so that every answer
+// offered is a possible one.
 AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QString& quantityName, int pattern,
-                                 const std::array<int, 4>& positions, const QString& complexText = {});
+                                 const std::array<int, 4>& positions, const QString& complexText = {},
+                                 double below = std::numeric_limits<double>::infinity());
 
 // The same with the pattern and the places drawn at random: the pattern by Int(Rnd * 8), then
 // each place, seeded from the clock, until it differs from those already taken.
 AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QString& quantityName,
-                                 const QString& complexText = {});
+                                 const QString& complexText = {},
+                                 double below = std::numeric_limits<double>::infinity());
 
 }  // namespace zv::quiz

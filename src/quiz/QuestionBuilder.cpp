@@ -21,10 +21,11 @@ double QuestionBuilder::drawn(double low, double span) {
 }
 
 QString QuestionBuilder::answerChoices(const QString& key, std::optional<double> answer,
-                                       const QString& quantityName, const QString& complexText) {
+                                       const QString& quantityName, const QString& complexText,
+                                       double below) {
   ++built_.answerChoicesCalls;
   if (!answer) return {};
-  built_.choices = BuildAnswerChoices(key, *answer, quantityName, complexText);
+  built_.choices = BuildAnswerChoices(key, *answer, quantityName, complexText, below);
   return built_.choices->answerText;
 }
 

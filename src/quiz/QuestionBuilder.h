@@ -17,6 +17,7 @@
 // (QuizPage.h), and the lines that use a value it could not work are left out. The generator
 // touches nothing but the two pictures and the builder; it leaves OutputBox on either picture.
 #include <QString>
+#include <limits>
 #include <optional>
 
 #include "framework/PageDrawing.h"
@@ -54,10 +55,12 @@ class QuestionBuilder {
   // is, else low + span * Rnd. The caller seeds the generator (Randomize) as its type does.
   double drawn(double low, double span);
 
-  // The four answers (BuildAnswerChoices, drawn at random); returns the true answer's text.
-  // An answer that could not be worked builds no answers and returns an empty text.
+  // The four answers (BuildAnswerChoices, drawn at random, every one written below `below`);
+  // returns the true answer's text. An answer that could not be worked builds no answers and
+  // returns an empty text.
   QString answerChoices(const QString& key, std::optional<double> answer, const QString& quantityName,
-                        const QString& complexText = {});
+                        const QString& complexText = {},
+                        double below = std::numeric_limits<double>::infinity());
 
   void questionText(const QString& text) { built_.questionText = text; }
 

@@ -80,7 +80,8 @@ void AngleUsingSineQuestion(QuestionBuilder& q) {
   if (a) DrawRightTriangle(o, *a, 15);
   const std::optional<double> angle =
       WorkedFrom([&] { return std::atan(checkedDiv(o, *a)) * 180.0 / PiValue; }, a);
-  const QString answer = q.answerChoices(AngleKey, angle, QStringLiteral("Angle ") + AngleLetter());
+  // The angle beside the right angle is acute: no answer offered reaches 90°.
+  const QString answer = q.answerChoices(AngleKey, angle, QStringLiteral("Angle ") + AngleLetter(), {}, 90);
   PrintFraction(10, 160, 8, QStringLiteral("Sin ") + AngleLetter(), 15, FlagTrue, QStringLiteral("opposite"),
                 QStringLiteral("hypotenuse"), Regular);
   const std::optional<double> end =
@@ -119,7 +120,8 @@ void AdjacentUsingCosQuestion(QuestionBuilder& q) {
   const std::optional<double> a = Worked([&] { return h * std::cos(Radians(angle.value)); });
   const std::optional<double> o = WorkedFrom([&] { return std::sqrt(checkedResult(h * h - *a * *a)); }, a);
   if (a && o) DrawRightTriangle(*o, *a, 14);
-  q.answerChoices(LengthKey, a, QStringLiteral("Adjacent"));
+  // The adjacent side is shorter than the hypotenuse: no answer offered reaches its length.
+  q.answerChoices(LengthKey, a, QStringLiteral("Adjacent"), {}, h);
   PrintText(20, 190,
             QStringLiteral("adjacent = Cos ") + AngleLetter() + QStringLiteral(" ") + MultiplySign() +
                 QStringLiteral(" hypotenuse."),

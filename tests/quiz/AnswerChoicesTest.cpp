@@ -94,6 +94,30 @@ TEST_F(AnswerChoicesTest, TextsByKey) {
   }
 }
 
+// An answer bound below a value gets no wrong answer written at or past it: the pattern's larger
+// value turns smaller there (an angle beside the right angle of 77° plus 50 % read "115.50°").
+TEST_F(AnswerChoicesTest, NoWrongAnswerReachesTheValueTheAnswerLiesBelow) {
+  struct Case {
+    const char* name;
+    QString key;
+    double answer, below;
+    std::array<QString, 4> texts;  // pattern 7
+  };
+  const Case cases[] = {
+      {"AngleOnlyTheLargestTurns", AngleKey, 50, 90, {" 50.00°", " 55.00°", "62.50°", " 75.00°"}},
+      {"AngleTwoTurn", AngleKey, 70, 90, {" 70.00°", " 77.00°", "87.50°", " 35.00°"}},
+      // 81.818 + 10 % is 89.9998°, written "90.00°".
+      {"AngleWrittenAsTheBound", AngleKey, 81.818, 90, {"81.82°", "73.64°", "61.36°", "40.91°"}},
+      {"LengthInMetres", LengthKey, 107.14, 120.92, {"1.07m", "1.18m", "0.80m", "0.54m"}},
+      // 121cm is written "1.21m", as the hypotenuse of 120.92cm is in metres.
+      {"LengthWrittenAsTheBound", LengthKey, 110, 120.92, {"1.10m", "0.99m", "0.83m", "0.55m"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(BuildAnswerChoices(c.key, c.answer, "x", 7, kInOrder, {}, c.below).captions, c.texts);
+  }
+}
+
 TEST_F(AnswerChoicesTest, RectangularReadsBothPartsFromTheText) {
   const AnswerChoices c =
       BuildAnswerChoices(RectangularKey, 0, QStringLiteral("Result"), 0, kInOrder, QStringLiteral("4$+j3"));

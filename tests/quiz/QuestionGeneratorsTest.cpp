@@ -14,6 +14,7 @@
 #include "pagefit/PageFit.h"
 #include "pagefit/WrittenWorking.h"
 #include "platform/ColourNumber.h"
+#include "platform/Runtime.h"
 #include "quiz/QuizPage.h"
 #include "quiz/QuizTestSupport.h"
 #include "support/CaseName.h"
@@ -763,6 +764,30 @@ TEST_F(GeneratorsTest, ARejectedSetIsDrawnAgainAndOnlyTheAcceptedOneShows) {
     EXPECT_FALSE(built.questionText.contains(c.rejectedInQuestion));
     EXPECT_EQ(built.answerChoicesCalls, 1);
     ASSERT_TRUE(built.choices);
+  }
+}
+
+// Every answer offered could be the one asked for: an angle beside the right angle is under 90°,
+// an adjacent side shorter than its hypotenuse (70.44° and 1.21m offered 105.66° and 1.34m).
+TEST_F(GeneratorsTest, EveryAnswerOfARightTriangleIsAPossibleOne) {
+  const struct {
+    int type;
+    std::vector<double> operands;
+    double bound;  // in the unit the answers are written in
+  } cases[] = {
+      {3, {28.91, 30.67}, 90}, {3, {12.69, 52.09}, 90}, {4, {120.92, 27.62}, 1.2092}, {4, {60.44, 5}, 60.44}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.operands[0]);
+    // A build at each of these seeds: enough of them draw every sign of the wrong answers.
+    for (int seed = 0; seed < 40; ++seed) {
+      seedRandom(seed);
+      const zv::quiz::BuiltQuestion& built = build(c.type, c.operands);
+      ASSERT_TRUE(built.choices);
+      for (const QString& caption : built.choices->captions) {
+        EXPECT_GT(zv::Val(caption), 0) << caption.toStdString();
+        EXPECT_LT(zv::Val(caption), c.bound) << caption.toStdString();
+      }
+    }
   }
 }
 
