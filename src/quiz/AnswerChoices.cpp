@@ -129,15 +129,32 @@ std::array<QString, 4> choiceTexts(const QString& key, const std::array<double, 
   return texts;
 }
 
-// The pattern with each bit cleared whose larger wrong value would not be written below `below`,
-// both read in the unit the answer is written in: that wrong value is taken below the answer
-// instead, where it is a possible answer too.
-int patternBelow(const QString& key, double answer, int pattern, double below) {
-  if (!std::isfinite(below) || !writable(below)) return pattern;
+// A bound of the possible answers as the answers write it, read in the unit the answer is written
+// in; the bound itself where it is not finite or cannot be written.
+double writtenBound(const QString& key, double answer, double bound) {
+  if (!std::isfinite(bound) || !writable(bound)) return bound;
+  return ShownNumber(choiceTexts(key, {answer, bound, bound, bound})[1]);
+}
+
+// The pattern with each wrong value on the side where it is possible: a larger value written at or
+// beyond the range's top is taken smaller, a smaller one written at or below its bottom larger,
+// where that one is possible. A wrong value possible either way keeps the pattern's side.
+int patternWithin(const QString& key, double answer, int pattern, const PossibleRange& possible) {
+  if (!std::isfinite(possible.above) && !std::isfinite(possible.below)) return pattern;
+  const double above = writtenBound(key, answer, possible.above);
+  const double below = writtenBound(key, answer, possible.below);
+  const auto within = [&](const QString& text) {
+    const double v = ShownNumber(text);
+    return text.isEmpty() || (above < v && v < below);
+  };
   const std::array<QString, 4> larger = choiceTexts(key, choiceValues(answer, 7));
-  const double limit = Val(choiceTexts(key, {answer, below, below, below})[1]);
-  for (std::size_t i = 0; i < 3; ++i)
-    if (!larger[i + 1].isEmpty() && !(Val(larger[i + 1]) < limit)) pattern &= ~(1 << i);
+  const std::array<QString, 4> smaller = choiceTexts(key, choiceValues(answer, 0));
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int bit = 1 << i;
+    const bool largerWithin = within(larger[i + 1]), smallerWithin = within(smaller[i + 1]);
+    if ((pattern & bit) && !largerWithin && smallerWithin) pattern &= ~bit;
+    if (!(pattern & bit) && !smallerWithin && largerWithin) pattern |= bit;
+  }
   return pattern;
 }
 
@@ -184,7 +201,7 @@ QString GradeWord(int16_t grade) {
 
 AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QString& quantityName, int pattern,
                                  const std::array<int, 4>& positions, const QString& complexText,
-                                 double below) {
+                                 const PossibleRange& possible) {
   AnswerChoices choices;
   choices.frameCaption = QStringLiteral("Select '") + quantityName + QStringLiteral("'");
   std::array<QString, 4> texts;
@@ -200,7 +217,7 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
       if (writable(res[i]) && writable(ims[i]))
         texts[i] = ValueText(res[i]) + QStringLiteral("+j") + ValueText(ims[i]);
   } else {
-    texts = choiceTexts(key, choiceValues(answer, patternBelow(key, answer, pattern, below)));
+    texts = choiceTexts(key, choiceValues(answer, patternWithin(key, answer, pattern, possible)));
   }
   for (std::size_t k = 0; k < 4; ++k) {
     const auto button = static_cast<std::size_t>(std::clamp(positions[k], 0, 3));
@@ -215,7 +232,7 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
 }
 
 AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QString& quantityName,
-                                 const QString& complexText, double below) {
+                                 const QString& complexText, const PossibleRange& possible) {
   const int pattern = static_cast<int>(Int(static_cast<double>(Rnd()) * 8));
   std::array<int, 4> positions{-1, -1, -1, -1};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -227,7 +244,7 @@ AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QStrin
              positions.begin() + static_cast<std::ptrdiff_t>(i));
     positions[i] = k;
   }
-  return BuildAnswerChoices(key, answer, quantityName, pattern, positions, complexText, below);
+  return BuildAnswerChoices(key, answer, quantityName, pattern, positions, complexText, possible);
 }
 
 }  // namespace zv::quiz

@@ -31,6 +31,14 @@ enum : int16_t { GradeCorrect = 0, GradeClose = 1, GradeNotQuite = 2, GradeWrong
 // "Correct.", "Close.", "Not Quite." or "Wrong."; empty for any other number.
 QString GradeWord(int16_t grade);
 
+// The open range the answer of a question lies in (the answer itself within it): an acute angle of
+// a right-angled triangle between 0° and 90°, its adjacent side shorter than the hypotenuse, the
+// hypotenuse longer than either other side. Unbounded by default.
+struct PossibleRange {
+  double above = -std::numeric_limits<double>::infinity();
+  double below = std::numeric_limits<double>::infinity();
+};
+
 struct AnswerChoices {
   QString frameCaption;             // "Select 'LCM'"
   std::array<QString, 4> captions;  // of answer buttons 0 to 3
@@ -54,18 +62,16 @@ struct AnswerChoices {
 //   another key         empty (the grades are still set).
 // The learner can only judge what is shown, so every button whose text equals the true answer's
 // (rounding can make a wrong value read the same) is graded correct.
-// An answer that is bound to lie below a value (an acute angle of a right-angled triangle below
-// 90°, its adjacent side below the hypotenuse) passes that value as `below`: a wrong value the
-// pattern would add that is not written below it is subtracted instead, so that every answer
+// An answer bound to a range passes it as `possible`: a wrong value the pattern puts outside it, as
+// written, is taken on the other side of the answer where it is within, so that every answer
 // offered is a possible one.
 AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QString& quantityName, int pattern,
                                  const std::array<int, 4>& positions, const QString& complexText = {},
-                                 double below = std::numeric_limits<double>::infinity());
+                                 const PossibleRange& possible = {});
 
 // The same with the pattern and the places drawn at random: the pattern by Int(Rnd * 8), then
 // each place, seeded from the clock, until it differs from those already taken.
 AnswerChoices BuildAnswerChoices(const QString& key, double answer, const QString& quantityName,
-                                 const QString& complexText = {},
-                                 double below = std::numeric_limits<double>::infinity());
+                                 const QString& complexText = {}, const PossibleRange& possible = {});
 
 }  // namespace zv::quiz

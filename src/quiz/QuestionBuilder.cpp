@@ -22,10 +22,10 @@ double QuestionBuilder::drawn(double low, double span) {
 
 QString QuestionBuilder::answerChoices(const QString& key, std::optional<double> answer,
                                        const QString& quantityName, const QString& complexText,
-                                       double below) {
+                                       const PossibleRange& possible) {
   ++built_.answerChoicesCalls;
   if (!answer) return {};
-  built_.choices = BuildAnswerChoices(key, *answer, quantityName, complexText, below);
+  built_.choices = BuildAnswerChoices(key, *answer, quantityName, complexText, possible);
   return built_.choices->answerText;
 }
 

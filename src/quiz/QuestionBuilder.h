@@ -17,7 +17,6 @@
 // (QuizPage.h), and the lines that use a value it could not work are left out. The generator
 // touches nothing but the two pictures and the builder; it leaves OutputBox on either picture.
 #include <QString>
-#include <limits>
 #include <optional>
 
 #include "framework/PageDrawing.h"
@@ -55,12 +54,11 @@ class QuestionBuilder {
   // is, else low + span * Rnd. The caller seeds the generator (Randomize) as its type does.
   double drawn(double low, double span);
 
-  // The four answers (BuildAnswerChoices, drawn at random, every one written below `below`);
-  // returns the true answer's text. An answer that could not be worked builds no answers and
-  // returns an empty text.
+  // The four answers (BuildAnswerChoices, drawn at random, every one within `possible`); returns
+  // the true answer's text. An answer that could not be worked builds no answers and returns an
+  // empty text.
   QString answerChoices(const QString& key, std::optional<double> answer, const QString& quantityName,
-                        const QString& complexText = {},
-                        double below = std::numeric_limits<double>::infinity());
+                        const QString& complexText = {}, const PossibleRange& possible = {});
 
   void questionText(const QString& text) { built_.questionText = text; }
 

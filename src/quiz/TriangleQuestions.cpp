@@ -1,6 +1,7 @@
 // Right-triangle questions: the hypotenuse by Pythagoras (type 2), the angle from its sine
 // (type 3) and the adjacent side from the angle's cosine (type 4).
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "framework/DrawPrimitives.h"
@@ -38,7 +39,8 @@ void PythagoreanTheoremQuestion(QuestionBuilder& q) {
     TextAt(130 + ax / 2, 155, QStringLiteral("adjacent"), 10);
     TextAboveSlope(130, 150, 130 + ax, 150 - oy, QStringLiteral("hypotenuse"), 11);
   }
-  q.answerChoices(LengthKey, h, QStringLiteral("Hypotenuse"));
+  // The hypotenuse is longer than either other side: no answer offered is as short.
+  q.answerChoices(LengthKey, h, QStringLiteral("Hypotenuse"), {}, {std::max(std::fabs(o), std::fabs(a))});
   PrintRoot(20, 165, 8, QStringLiteral("c"), 15, FlagTrue,
             QStringLiteral("a") + SquaredSign() + QStringLiteral(" + b") + SquaredSign(), Regular);
   PrintText(20, 195, QStringLiteral("c = hypotenuse : a = opposite : b = adjacent."), 15, 8, Regular);
@@ -81,7 +83,8 @@ void AngleUsingSineQuestion(QuestionBuilder& q) {
   const std::optional<double> angle =
       WorkedFrom([&] { return std::atan(checkedDiv(o, *a)) * 180.0 / PiValue; }, a);
   // The angle beside the right angle is acute: no answer offered reaches 90°.
-  const QString answer = q.answerChoices(AngleKey, angle, QStringLiteral("Angle ") + AngleLetter(), {}, 90);
+  const QString answer =
+      q.answerChoices(AngleKey, angle, QStringLiteral("Angle ") + AngleLetter(), {}, {0, 90});
   PrintFraction(10, 160, 8, QStringLiteral("Sin ") + AngleLetter(), 15, FlagTrue, QStringLiteral("opposite"),
                 QStringLiteral("hypotenuse"), Regular);
   const std::optional<double> end =
@@ -121,7 +124,7 @@ void AdjacentUsingCosQuestion(QuestionBuilder& q) {
   const std::optional<double> o = WorkedFrom([&] { return std::sqrt(checkedResult(h * h - *a * *a)); }, a);
   if (a && o) DrawRightTriangle(*o, *a, 14);
   // The adjacent side is shorter than the hypotenuse: no answer offered reaches its length.
-  q.answerChoices(LengthKey, a, QStringLiteral("Adjacent"), {}, h);
+  q.answerChoices(LengthKey, a, QStringLiteral("Adjacent"), {}, {0, h});
   PrintText(20, 190,
             QStringLiteral("adjacent = Cos ") + AngleLetter() + QStringLiteral(" ") + MultiplySign() +
                 QStringLiteral(" hypotenuse."),

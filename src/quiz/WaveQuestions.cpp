@@ -55,8 +55,9 @@ void SineCurveQuestion(QuestionBuilder& q) {
   PrintText(200, 10, QStringLiteral("Peak amplitude = ") + amplitude.text, 12, 8, Regular);
   PrintText(200, 30, QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + phase.text, 10, 8,
             Regular);
-  // The value is in the amplitude's unit, and so are its answers.
-  q.answerChoices(LengthKey, v, QStringLiteral("Value @ ") + phase.text + QStringLiteral(" "));
+  // The value is in the amplitude's unit, and so are its answers; none is offered beyond the peak.
+  q.answerChoices(LengthKey, v, QStringLiteral("Value @ ") + phase.text + QStringLiteral(" "), {},
+                  {-std::fabs(a), std::fabs(a)});
   if (k) {
     const double height = a * *k, marker = v * *k;
     // One cycle in 90 segments of 4 degrees, upwards where the sine is positive.

@@ -94,27 +94,41 @@ TEST_F(AnswerChoicesTest, TextsByKey) {
   }
 }
 
-// An answer bound below a value gets no wrong answer written at or past it: the pattern's larger
-// value turns smaller there (an angle beside the right angle of 77° plus 50 % read "115.50°").
-TEST_F(AnswerChoicesTest, NoWrongAnswerReachesTheValueTheAnswerLiesBelow) {
+// An answer bound to a range gets no wrong answer written at or beyond its ends: a wrong value the
+// pattern puts outside turns to the other side of the answer (an angle beside the right angle of
+// 77° plus 50 % read "115.50°", a hypotenuse of 43.01cm beside a side of 35cm less 50 % "21.51cm").
+TEST_F(AnswerChoicesTest, EveryAnswerLiesWithinThePossibleRange) {
   struct Case {
     const char* name;
     QString key;
-    double answer, below;
-    std::array<QString, 4> texts;  // pattern 7
+    double answer;
+    PossibleRange possible;
+    int pattern;
+    std::array<QString, 4> texts;
   };
   const Case cases[] = {
-      {"AngleOnlyTheLargestTurns", AngleKey, 50, 90, {" 50.00°", " 55.00°", "62.50°", " 75.00°"}},
-      {"AngleTwoTurn", AngleKey, 70, 90, {" 70.00°", " 77.00°", "87.50°", " 35.00°"}},
+      {"AngleOnlyTheLargestTurns", AngleKey, 50, {0, 90}, 7, {" 50.00°", " 55.00°", "62.50°", " 75.00°"}},
+      {"AngleTwoTurn", AngleKey, 70, {0, 90}, 7, {" 70.00°", " 77.00°", "87.50°", " 35.00°"}},
       // 81.818 + 10 % is 89.9998°, written "90.00°".
-      {"AngleWrittenAsTheBound", AngleKey, 81.818, 90, {"81.82°", "73.64°", "61.36°", "40.91°"}},
-      {"LengthInMetres", LengthKey, 107.14, 120.92, {"1.07m", "1.18m", "0.80m", "0.54m"}},
+      {"AngleWrittenAsTheBound", AngleKey, 81.818, {0, 90}, 7, {"81.82°", "73.64°", "61.36°", "40.91°"}},
+      {"LengthInMetres", LengthKey, 107.14, {0, 120.92}, 7, {"1.07m", "1.18m", "0.80m", "0.54m"}},
       // 121cm is written "1.21m", as the hypotenuse of 120.92cm is in metres.
-      {"LengthWrittenAsTheBound", LengthKey, 110, 120.92, {"1.10m", "0.99m", "0.83m", "0.55m"}},
+      {"LengthWrittenAsTheBound", LengthKey, 110, {0, 120.92}, 7, {"1.10m", "0.99m", "0.83m", "0.55m"}},
+      // Smaller values turn larger at a bound below: 43.20 - 25 % is 32.40, shorter than a side of 35.
+      {"LengthAboveABound", LengthKey, 43.2, {35}, 0, {"43.20cm", "38.88cm", "54.00cm", "64.80cm"}},
+      // A negative value within a peak of 10 either way: -9.6 + 10 % is -10.56, beyond it.
+      {"NegativeWithinAPeak", DecimalKey, -9.6, {-10, 10}, 0, {"(-9.60)", "(-8.64)", "(-7.20)", "(-4.80)"}},
+      {"NegativeTurnsWithinAPeak",
+       DecimalKey,
+       -9.6,
+       {-10, 10},
+       7,
+       {"(-9.60)", "(-8.64)", "(-7.20)", "(-4.80)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(BuildAnswerChoices(c.key, c.answer, "x", 7, kInOrder, {}, c.below).captions, c.texts);
+    EXPECT_EQ(BuildAnswerChoices(c.key, c.answer, "x", c.pattern, kInOrder, {}, c.possible).captions,
+              c.texts);
   }
 }
 

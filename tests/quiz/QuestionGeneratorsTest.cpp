@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "framework/DrawState.h"
+#include "framework/NumberText.h"
 #include "pagefit/PageFit.h"
 #include "pagefit/WrittenWorking.h"
 #include "platform/ColourNumber.h"
-#include "platform/Runtime.h"
 #include "quiz/QuizPage.h"
 #include "quiz/QuizTestSupport.h"
 #include "support/CaseName.h"
@@ -768,24 +768,27 @@ TEST_F(GeneratorsTest, ARejectedSetIsDrawnAgainAndOnlyTheAcceptedOneShows) {
 }
 
 // Every answer offered could be the one asked for: an angle beside the right angle is under 90°,
-// an adjacent side shorter than its hypotenuse (70.44° and 1.21m offered 105.66° and 1.34m).
-TEST_F(GeneratorsTest, EveryAnswerOfARightTriangleIsAPossibleOne) {
+// an adjacent side shorter than its hypotenuse, the hypotenuse longer than either other side, a
+// value on a sine wave no further from 0 than its peak (70.44° offered 105.66°, an adjacent under a
+// 1.21m hypotenuse 1.34m, a hypotenuse of 31.86cm beside a side of 28.05cm 15.93cm).
+TEST_F(GeneratorsTest, EveryAnswerOfABoundQuestionIsAPossibleOne) {
   const struct {
     int type;
     std::vector<double> operands;
-    double bound;  // in the unit the answers are written in
-  } cases[] = {
-      {3, {28.91, 30.67}, 90}, {3, {12.69, 52.09}, 90}, {4, {120.92, 27.62}, 1.2092}, {4, {60.44, 5}, 60.44}};
+    double above, below;  // in the unit the answers are written in
+  } cases[] = {{2, {15.11, 28.05}, 28.05, 1e9}, {2, {25, 35}, 35, 1e9},    {3, {28.91, 30.67}, 0, 90},
+               {4, {120.92, 27.62}, 0, 1.2092}, {4, {60.44, 5}, 0, 60.44}, {26, {13.23, 67}, -13.23, 13.23},
+               {26, {20, 250}, -20, 20}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.type << " " << c.operands[0]);
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.operands[0] << " " << c.operands[1]);
     // A build at each of these seeds: enough of them draw every sign of the wrong answers.
     for (int seed = 0; seed < 40; ++seed) {
       seedRandom(seed);
       const zv::quiz::BuiltQuestion& built = build(c.type, c.operands);
       ASSERT_TRUE(built.choices);
       for (const QString& caption : built.choices->captions) {
-        EXPECT_GT(zv::Val(caption), 0) << caption.toStdString();
-        EXPECT_LT(zv::Val(caption), c.bound) << caption.toStdString();
+        EXPECT_GT(zv::ShownNumber(caption), c.above) << caption.toStdString();
+        EXPECT_LT(zv::ShownNumber(caption), c.below) << caption.toStdString();
       }
     }
   }
