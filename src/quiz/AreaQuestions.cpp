@@ -1,6 +1,7 @@
 // Area questions: a parallelogram (type 5), a triangle from a side and its angle (type 6) and the
 // whole surface of a cylinder (type 7).
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "framework/AreaRules.h"
@@ -185,8 +186,9 @@ void CylinderSurfaceAreaQuestion(QuestionBuilder& q) {
       TextAt(*left - 45, 125, QStringLiteral("Radius"), 12);
     }
     TextAt(217, 130 - (hh + rr * 0.5) - 15, QStringLiteral("Circumference"), 14);
-    DrawHeightMark(static_cast<float>(250 + rr + 14), 130, static_cast<float>(hh / 2), 10, 0,
-                   MarkLabel{QStringLiteral("length"), MarkAside::Right}, FlagTrue, FlagTrue);
+    // The mark spans the length drawn: its two segments and the 15 between them.
+    DrawHeightMark(static_cast<float>(250 + rr + 14), 130, static_cast<float>(std::max(0.0, (hh - 15) / 2)),
+                   10, 0, MarkLabel{QStringLiteral("length"), MarkAside::Right}, FlagTrue, FlagTrue);
   }
   q.answerChoices(AreaKey, total, QStringLiteral("Surface Area."));
   PrintText(20, 160, QStringLiteral("End area = \u03C0") + Times() + QStringLiteral("R") + SquaredSign(), 15,

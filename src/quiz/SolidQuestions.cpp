@@ -88,8 +88,9 @@ void CylinderVolumeQuestion(QuestionBuilder& q) {
       DrawVector(0, 250, *top, *arrow, 30, 11, FlagTrue);
       TextAt(AfterPen(10), PenY() - 10.0, QStringLiteral("Radius"), 11);
     }
-    DrawHeightMark(static_cast<float>(250 + rr + 10), 125, static_cast<float>(hh / 2 - 5), 14, 0,
-                   MarkLabel{QStringLiteral("Length"), MarkAside::Right}, FlagTrue, FlagTrue);
+    // The mark spans the length drawn: its two segments and the 15 between them.
+    DrawHeightMark(static_cast<float>(250 + rr + 10), 125, static_cast<float>(std::max(0.0, (hh - 15) / 2)),
+                   14, 0, MarkLabel{QStringLiteral("Length"), MarkAside::Right}, FlagTrue, FlagTrue);
   }
   const QString answer = q.answerChoices(VolumeKey, volume, QStringLiteral("Volume"));
   PrintText(20, 170, QStringLiteral("End area = \u03C0") + Times() + QStringLiteral("R") + SquaredSign(), 15,

@@ -841,6 +841,35 @@ TEST_F(GeneratorsTest, FiguresAreDrawnToOneScaleOnThePicture) {
 // The pyramid's height mark spans the height drawn, from the apex's level to its front edge's
 // (it was 0.91 of the height and 15 units more, which stood above the apex), its label clear of
 // the figure.
+// A cylinder's length mark spans the length drawn, from the bottom face's centre to the top's (it
+// ran 15 units past the top of the surface question's cylinder and 5 past the volume question's).
+TEST_F(GeneratorsTest, TheCylindersLengthMarkSpansItsLength) {
+  const struct {
+    int type;
+    std::vector<double> operands;  // length, radius
+    int markColour;
+  } cases[] = {{7, {29.18, 11.57}, 10}, {7, {12.5, 30}, 10}, {9, {29.18, 11.57}, 14}, {9, {12.5, 30}, 14}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.operands[0]);
+    build(c.type, c.operands);
+    // The faces' centres: the lowest and the highest centre of an ellipse or arc.
+    double bottom = -HUGE_VAL, top = HUGE_VAL;
+    for (const DrawKind kind : {DrawKind::Ellipse, DrawKind::Arc})
+      for (const DrawCall& face : page.calls(kind)) {
+        bottom = std::max(bottom, face.y);
+        top = std::min(top, face.y);
+      }
+    double markTop = HUGE_VAL, markFoot = -HUGE_VAL;
+    for (const DrawCall& line : page.calls(DrawKind::Line))
+      if (line.x == line.x2 && line.colour == zv::ColourFromNumber(c.markColour)) {
+        markTop = std::min({markTop, line.y, line.y2});
+        markFoot = std::max({markFoot, line.y, line.y2});
+      }
+    EXPECT_NEAR(markFoot, bottom, 0.5);
+    EXPECT_NEAR(markTop, top, 0.5);
+  }
+}
+
 TEST_F(GeneratorsTest, ThePyramidsHeightMarkSpansItsHeight) {
   for (const std::vector<double>& operands :
        {std::vector<double>{25, 20}, std::vector<double>{12.78, 28.75}, std::vector<double>{14.62, 26.62}}) {
