@@ -79,10 +79,16 @@ void FractionProductQuestion(QuestionBuilder& q) {
   DrawFractionPair(a.value, b.value, c.value, d.value, Times());
 
   q.onCalc();
-  PrintFraction(20, 30, 8, QString(), 15, FlagTrue, ValueText(a.value) + Times() + ValueText(c.value),
-                ValueText(b.value) + Times() + ValueText(d.value), Regular);
-  PrintFraction(20, 65, 8, QString(), 15, FlagTrue, ValueText(std::fabs(num)), ValueText(std::fabs(den)),
-                Regular);
+  // A fraction over 0 is no number, and neither is its product: the working says so in words.
+  if (den == 0) {
+    PrintText(10, 30, DivisionByZeroWords(QStringLiteral("A denominator")) + QLatin1Char('.'), 15, 8,
+              Regular);
+  } else {
+    PrintFraction(20, 30, 8, QString(), 15, FlagTrue, ValueText(a.value) + Times() + ValueText(c.value),
+                  ValueText(b.value) + Times() + ValueText(d.value), Regular);
+    PrintFraction(20, 65, 8, QString(), 15, FlagTrue, ValueText(std::fabs(num)), ValueText(std::fabs(den)),
+                  Regular);
+  }
   const QString answer = q.answerChoices(NoneRoundKey, Worked([&] { return checkedDiv(num, den); }),
                                          QStringLiteral("Decimal No."));
   ShowDecimalEquivalent(num, den, answer);

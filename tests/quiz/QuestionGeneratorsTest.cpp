@@ -720,6 +720,20 @@ TEST_F(GeneratorsTest, EveryTypeWritesPiAsItsSign) {
 }
 
 // A whole product of fractions is its whole number alone ("= 1", not "= 1 0/1").
+// A product with a denominator of 0 has no value: the working says so, and writes no fraction over 0
+// ("= (2 × 1)/(0 × 8)", "= 2/0" before).
+TEST_F(GeneratorsTest, AFractionProductOverZeroIsSaidToHaveNoValue) {
+  for (const std::vector<double>& operands :
+       {std::vector<double>{2, 0, 1, 8}, std::vector<double>{3, 4, 5, 0}}) {
+    SCOPED_TRACE(operands[1]);
+    const zv::quiz::BuiltQuestion& built = build(15, operands);
+    EXPECT_FALSE(built.choices);
+    EXPECT_EQ(calcTexts(),
+              QStringList{QStringLiteral("A denominator is 0, and a division by 0 has no value.")});
+    EXPECT_TRUE(zv::test::Fits(calc));
+  }
+}
+
 TEST_F(GeneratorsTest, AWholeFractionProductHasNoZeroFraction) {
   build(15, {4, 2, 4, 8});
   EXPECT_TRUE(calcTexts().contains(QStringLiteral("= 1")));
