@@ -34,9 +34,9 @@ QString EvaluationFault(const std::exception& failure, const QString& expression
 // not from the values it is given: such an expression fails at every x.
 bool FailsAtEveryValue(const std::exception& failure, const QString& expression);
 
-// A variable's label as the engine reads a number: a value the label writes as a power of ten
-// ("1.5 × 10⁻¹⁰", "(-2 × 10⁻⁹)") in the engine's exponent form, so that it is not read as 0;
-// any other label as it is.
+// A variable's or a result's label as the engine reads a number: a value the label writes as a
+// power of ten ("1.5 × 10⁻¹⁰", "(-2 × 10⁻⁹)", " 1 × 10⁴⁰") in the engine's exponent form, so that
+// it is not read as 0 or refused; any other label as it is.
 QString EngineValueText(const QString& caption);
 
 // The values `expressions` read, one line each ("a = -4"), in the order of `values` (each a name
@@ -105,8 +105,9 @@ bool TryExecute(script::ScriptControl& engine, const QString& statement);
 script::Value Evaluate(script::ScriptControl& engine, const QString& expression);
 // The value of an expression whose result a label writes: as Evaluate, and a result of 0 where
 // a step of the working came out nearer 0 than the engine's numbers reach (Exp(-800), 1E-400), or
-// one below the numbers that keep every digit where a step lost digits (Exp(-740)), fails too,
-// as it need not be the value (EvaluationFault says so).
+// one below the numbers that keep every digit where a step lost digits (Exp(-740), 1E-320), fails
+// too, as it need not be the value (EvaluationFault says so); so does a comparison where such a
+// step came out (Exp(-800) = 0), as it need not be the truth.
 script::Value EvaluateResult(script::ScriptControl& engine, const QString& expression);
 
 // The keypad's line: the text being built and whether "E" waits for its sign.

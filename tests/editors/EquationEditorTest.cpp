@@ -221,6 +221,13 @@ TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
       {"NumberWrittenTooSmall", "1E-400", kUnderflow},
       {"ProductUnderflow", "1E-200 * 1E-200", kUnderflow},
       {"DigitsLost", "Exp(-740)", kUnderflow},
+      // A number written nearer 0 than the engine holds every digit of was written with other
+      // digits (1E-320 as 9.99988867182683 × 10⁻³²¹).
+      {"NumberWrittenWithDigitsLost", "1E-320", kUnderflow},
+      {"NegativeWrittenWithDigitsLost", "-3E-315 * 1", kUnderflow},
+      // A comparison with a side held as 0 or with lost digits need not hold: Exp(-800) = 0 was True.
+      {"ComparisonOfAnUnderflow", "Exp(-800) = 0", kUnderflow},
+      {"ComparisonOfANumberWrittenTooSmall", "1E-400 < 1E-401", kUnderflow},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,14 +245,20 @@ TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
   EXPECT_EQ(evaluate(""), "");
 }
 
-// A value near 0 that a double holds with all its digits is written, and a step that came out
-// as 0 is no fault where its 0 leaves the result's digits as they are.
+// A value near 0 that a double holds with all its digits is written, a step that came out as 0
+// (or a number written with lost digits) is no fault where it leaves the result's digits as they
+// are, and a comparison of values held with every digit is written.
 TEST_F(EquationEditorTest, AValueNearZeroIsWrittenWhileItKeepsItsDigits) {
   show();
   const struct {
     const char* expression;
     const char* shown;
-  } cases[] = {{"Exp(-700)", " 9.85967654375977 × 10⁻³⁰⁵"}, {"Exp(-800) + 1", " 1"}, {"2 * 0", " 0"}};
+  } cases[] = {{"Exp(-700)", " 9.85967654375977 × 10⁻³⁰⁵"},
+               {"Exp(-800) + 1", " 1"},
+               {"2 * 0", " 0"},
+               {"2.3E-308", " 2.3 × 10⁻³⁰⁸"},
+               {"1E-320 + 5", " 5"},
+               {"Exp(-700) > 0", "True"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expression);
     messageBoxes().clear();

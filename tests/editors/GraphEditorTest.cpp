@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "editors/CountingClock.h"
 #include "editors/EditorLayout.h"
 #include "editors/GraphEditor.h"
 #include "framework/CalcForm.h"
@@ -463,29 +464,16 @@ TEST_F(GraphEditorTest, ALinesScriptShowsOneBoxForOneClickAndACancelledBoxEndsIt
   EXPECT_EQ(w.MSChart1->rowLabel(201), " 100");
 }
 
-// A clock for the time limit that moves on a millisecond each time it is read, an hour ahead of
-// the steady clock (the watchdog never wakes): how long an action takes is the count of its reads,
-// whatever the machine's speed.
-std::atomic<long long> g_clockReads{0};
-std::chrono::steady_clock::time_point g_clockStart;
-std::chrono::steady_clock::time_point countingClock() {
-  return g_clockStart + std::chrono::milliseconds(++g_clockReads);
-}
-
 TEST_F(GraphEditorTest, OneTimeLimitCoversTheWholeClick) {
   GraphEditor& w = show();
-  g_clockStart = std::chrono::steady_clock::now() + std::chrono::hours(1);
-  zv::script::setRunClock(countingClock);
-  const struct Restore {
-    ~Restore() { zv::script::setRunClock(nullptr); }
-  } restore;
+  zv::test::CountingClock clock;
   setText("EquationTextBox(2)", "Abs(x) * 40000");
   messageBoxes();
   // The whole click's length, under a limit it does not reach.
   w.ScriptControl1.setTimeout(3600000);
-  g_clockReads = 0;
+  clock.reset();
   click("ReFreshButton");
-  const long long whole = g_clockReads;
+  const long long whole = clock.count();
   EXPECT_TRUE(messageBoxes().calls().empty());
   EXPECT_DOUBLE_EQ(w.MSChart1->value(201, 3), 4000000);
   // Five sixths of it: each evaluation alone keeps well within that, all of them together not.
