@@ -307,7 +307,7 @@ QStringList AlgebraEditor::workingLines() const {
   values.push_back({QStringLiteral("r"), QStringLiteral("57.3")});
   for (int i = 0; i < 8; ++i) {
     lines += ExpressionWorking(QStringLiteral("Expression %1: ").arg(i + 1), ExpressionTextBox(i).text(),
-                               Label4(i).text());
+                               Label4(i).text(), resultSigns_[static_cast<std::size_t>(i)]);
     used += QLatin1Char(' ') + ExpressionTextBox(i).text();
     const QString result = Label4(i).text().trimmed();
     values.push_back({QStringLiteral("R%1").arg(i + 1), result.isEmpty() ? QStringLiteral("Empty") : result});
@@ -338,6 +338,7 @@ void AlgebraEditor::EvaluateLines(bool reportFailures) {
   // itself ("R3 + 5" counts up), reads the one of the pass before. A failing line's R is Null,
   // which carries into every later line that uses it, so those show no result either (and are
   // not reported: the failing line is); an empty line has no result and its R is Empty.
+  resultSigns_.fill(QStringLiteral(" = "));
   for (int i = 0; i < 8; ++i) {
     action.setLine(i);
     if (ExpressionTextBox(i).text().trimmed().isEmpty()) {
@@ -354,6 +355,7 @@ void AlgebraEditor::EvaluateLines(bool reportFailures) {
         continue;
       }
       Label4(i).setText(StrText(value));
+      resultSigns_[static_cast<std::size_t>(i)] = ResultSignOf(value, Label4(i).text());
       // The result as its label shows it, a power of ten in the engine's exponent form.
       storeResult(i, EngineValueText(Label4(i).text()));
     } catch (const std::exception& failure) {

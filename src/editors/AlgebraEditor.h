@@ -98,6 +98,8 @@ class AlgebraEditor : public PageWindow {
   void EditExpressions_Click();
   void colourLines();
 
+  // The sign between each line and its result: " ≈ " where the figure only rounds the value.
+  std::array<QString, 8> resultSigns_;
   int editLine_ = 0;
   KeypadLine edit_;
   QString clipText_;

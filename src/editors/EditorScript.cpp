@@ -49,11 +49,15 @@ QString EngineValueText(const QString& caption) {
   return QString::fromLatin1(digits, static_cast<qsizetype>(written.ptr - digits));
 }
 
-QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result) {
+QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result,
+                              const QString& sign) {
   const QString typed = expression.simplified(), shown = result.trimmed();
   if (typed.isEmpty()) return {};
+  // A number, in standard form too ("1 × 10⁻⁵"): a truth never has the equals sign's place.
   static const QRegularExpression number(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?$"));
-  if (number.match(shown).hasMatch()) return {name + typed + QStringLiteral(" = ") + shown};
+  long long exponent = 0;
+  const qsizetype power = PowerOfTenIn(shown, &exponent);
+  if (number.match(power < 0 ? shown : shown.left(power)).hasMatch()) return {name + typed + sign + shown};
   if (shown.isEmpty()) return {name + typed};
   if (shown == QLatin1String(NoResultText)) return {name + typed, name + shown};
   // A comparison with its truth after it, as the window's notes write one ("1 + 2 = 5 [False]"):
@@ -305,6 +309,16 @@ QString StrText(const Value& value) {
     default:
       failStep(RunError::TypeMismatch);
   }
+}
+
+bool IsEngineNumber(const Value& value) {
+  const VType type = value.type();
+  return type == VType::Integer || type == VType::Long || type == VType::Single || type == VType::Double;
+}
+
+QString ResultSignOf(const Value& value, const QString& shown) {
+  if (!IsEngineNumber(value)) return QStringLiteral(" = ");
+  return ResultSign(static_cast<long double>(value.toDouble()), shown);
 }
 
 using Clock = std::chrono::steady_clock;

@@ -48,9 +48,20 @@ struct NamedValue {
 QStringList ValuesReadBy(const QString& expressions, const std::vector<NamedValue>& values);
 
 // An expression and the result its label shows as lines a reader is given, each after `name`:
-// "2^3 + 1/4 = 8.25" where the result is a number, "1 + 2 = 5 [False]" where it is a truth, else
-// the expression and then "No result"; none for an empty expression.
-QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result);
+// "2^3 + 1/4 = 8.25" where the result is a number (`sign` between them: " ≈ " where the figure
+// only rounds the value, ResultSignOf), "1 + 2 = 5 [False]" where it is a truth, else the
+// expression and then "No result"; none for an empty expression.
+QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result,
+                              const QString& sign = QStringLiteral(" = "));
+
+// The sign between an expression and `shown`, the figure written for its engine value `value`:
+// " = " where the figure is the value itself, " ≈ " where it only rounds it (1/3 ≈
+// .333333333333333, 2^70 ≈ 1.18059162071741 × 10²¹; ResultSign of NumberText.h); " = " for a
+// value that is no number (a truth, a text).
+QString ResultSignOf(const script::Value& value, const QString& shown);
+// Whether an engine value is a number (an integer, a long, a single or a double): not a truth,
+// a text or Empty.
+bool IsEngineNumber(const script::Value& value);
 
 // Answers InputBox and MsgBox through the platform's dialogs, and Rnd and Randomize from the
 // platform's one generator, so that a seeded run gives the same numbers. Within an EditorAction

@@ -7,6 +7,7 @@
 #include "framework/InputPair.h"
 #include "framework/Keypad.h"
 #include "framework/NotesFile.h"
+#include "framework/NumberText.h"
 #include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
@@ -175,16 +176,22 @@ void EquationEditor::results() {
 
 void EquationEditor::EvaluateEquation() {
   // An empty entry has no value to show (the engine would read it as 0).
+  workedNumber_.reset();
   if (EquationTextBox->text().trimmed().isEmpty()) {
     Label4->clear();
+    workedText_.clear();
     ResultShown = false;
     return;
   }
   try {
-    Label4->setText(StrText(EvaluateResult(ScriptControl1, EquationTextBox->text())));
+    const script::Value value = EvaluateResult(ScriptControl1, EquationTextBox->text());
+    Label4->setText(StrText(value));
+    workedText_ = Label4->text();
+    if (IsEngineNumber(value)) workedNumber_ = value.toDouble();
     ResultShown = true;
   } catch (const std::exception& failure) {
     Label4->setText(QString::fromLatin1(NoResultText));
+    workedText_ = Label4->text();
     ResultShown = false;
     MsgBox(QStringLiteral("Please re-check your entry\n") + EvaluationFault(failure, EquationTextBox->text()),
            MbOkOnly, QStringLiteral("Equation evaluation error."));
@@ -196,7 +203,13 @@ QStringList EquationEditor::workingLines() const {
   std::vector<NamedValue> values;
   for (int i = 0; i < 6; ++i)
     values.push_back({QString::fromLatin1(VariableNames[i]), InputLabel(i).caption()});
-  return ExpressionWorking(QString(), expression, Label4->text()) + ValuesReadBy(expression, values);
+  // A number rounded by "Rounding" after " ≈ "; a truth as the engine gave it.
+  const QStringList working =
+      workedNumber_
+          ? ExpressionWorking(QString(), expression, Label4->text(),
+                              ResultSign(*workedNumber_, Label4->text()))
+          : ExpressionWorking(QString(), expression, Label4->text().isEmpty() ? QString() : workedText_);
+  return working + ValuesReadBy(expression, values);
 }
 
 void EquationEditor::Enter_Click() {
@@ -231,6 +244,8 @@ void EquationEditor::Digits_Click(int index) {
     equation_.clear();
     EquationTextBox->clear();
     Label4->clear();
+    workedNumber_.reset();
+    workedText_.clear();
     ResultShown = false;
   } else
     equation_.append(Digits(index).text());

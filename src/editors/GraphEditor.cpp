@@ -379,8 +379,9 @@ void GraphEditor::EvaluateExpressions() {
     }
     try {
       const script::Value y = EvaluateResult(ScriptControl1, EquationTextBox(e).text());
+      // "≈" before a figure that only rounds the value (1/3 ≈ .333333333333333).
       Label4(e).setText(Check2->isChecked() ? twoDecimalResult(EngineNumber(y))
-                                            : QStringLiteral(" = ") + StrText(y));
+                                            : ResultSignOf(y, StrText(y)) + StrText(y));
     } catch (const std::exception& failure) {
       Label4(e).setText(QStringLiteral(" = ") + QString::fromLatin1(NoResultText));
       // Said once for the line at this x, or once for the line where it fails at every x (as

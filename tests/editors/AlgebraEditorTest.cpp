@@ -299,6 +299,10 @@ TEST_F(AlgebraEditorTest, ThePageReadsTheWorkingAsMathematics) {
   setText("ExpressionTextBox(7)", "1.5^2 + 3/4");
   click("ReFreshButton");
   expectReads({"Expression 8: 1.5^2 + 3/4 = 3"}, "Expression 8: 1.5 to the power 2 + 3 over 4 = 3");
+  // A figure that only rounds the value is read after "≈".
+  setText("ExpressionTextBox(7)", "2/3");
+  click("ReFreshButton");
+  expectReads({"Expression 8: 2/3 ≈ .666666666666667"}, "Expression 8: 2 over 3 ≈ .666666666666667");
 }
 
 TEST_F(AlgebraEditorTest, VariablesAndTheNotesPage) {

@@ -69,6 +69,14 @@ TEST_F(EquationEditorTest, ThePageReadsTheWorkingAsMathematics) {
        {"a * x^2 / 4 = 2.34375", "a = 1.5", "x = 2.5"},
        "a * x to the power 2 over 4 = 2.34375"},
       {"a comparison", "1 + 2 = 5", {}, {"1 + 2 = 5 [False]"}, "1 + 2 = 5 [False]"},
+      // A figure that only rounds the value takes "≈"; one in standard form is a number, not a truth.
+      {"a rounded value", "1/3", {}, {"1/3 ≈ .333333333333333"}, "1 over 3 ≈ .333333333333333"},
+      {"a power of two past fifteen digits",
+       "2^70",
+       {},
+       {"2^70 ≈ 1.18059162071741 × 10²¹"},
+       "2 to the power 70 ≈ 1.18059162071741 times 10 to the power 21"},
+      {"standard form", "-1E-5", {}, {"-1E-5 = -1 × 10⁻⁵"}, "-1E-5 = -1 times 10 to the power -5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,22 +306,28 @@ TEST_F(EquationEditorTest, ReturnInTheExpressionBoxEvaluatesAsEnterDoes) {
   EXPECT_EQ(result(), " 42");
 }
 
+// The working read after "Rounding" writes the rounded figure after "≈", and a comparison with
+// its truth (the label's 0 is not the comparison's value): they were read "3.14159 = 3.14" and
+// "1 = 1 = 0".
 TEST_F(EquationEditorTest, RoundingGoesThroughSinglePrecision) {
-  show();
+  EquationEditor& w = show();
   const struct {
     const char* name;
     const char* expression;
     const char* rounded;
-  } cases[] = {{"Pi", "3.14159", " 3.14"},
-               {"HalfToEven", "0.125", " .12"},
-               {"Comparison", "1 = 1", " 0"},
-               {"Negative", "-2.71828", "-2.72"},
-               {"BeyondSingle", "1E+300", " 1 × 10³⁰⁰"}};
+    const char* read;
+  } cases[] = {{"Pi", "3.14159", " 3.14", "3.14159 ≈ 3.14"},
+               {"HalfToEven", "0.125", " .12", "0.125 ≈ .12"},
+               {"Comparison", "1 = 1", " 0", "1 = 1 [True]"},
+               {"Negative", "-2.71828", "-2.72", "-2.71828 ≈ -2.72"},
+               {"Unchanged", "2.5", " 2.5", "2.5 = 2.5"},
+               {"BeyondSingle", "1E+300", " 1 × 10³⁰⁰", "1E+300 = 1 × 10³⁰⁰"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     evaluate(c.expression);
     click("Rounding");
-    EXPECT_EQ(result(), c.rounded);
+    EXPECT_EQ(result(), QString::fromUtf8(c.rounded));
+    EXPECT_EQ(zv::WrittenPageLines(w.Picture1), QStringList{QString::fromUtf8(c.read)});
   }
 }
 

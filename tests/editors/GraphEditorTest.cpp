@@ -249,7 +249,8 @@ TEST_F(GraphEditorTest, AFewHugeValuesDoNotSetTheScale) {
 
 TEST_F(GraphEditorTest, OpensWithTheDefaultsEvaluatedAndPlotted) {
   GraphEditor& w = show();
-  EXPECT_EQ(values(), QStringList({" =  2560", " =  36824.6267231697", " =  456"}));
+  // The Gaussian's figure only rounds its value: "≈".
+  EXPECT_EQ(values(), QStringList({" =  2560", " \u2248  36824.6267231697", " =  456"}));
   EXPECT_EQ(controlText("InputLabel(7)"), "(-100)");
   zv::ChartControl& c = *w.MSChart1;
   EXPECT_EQ(c.rowCount(), 201);  // both ends of the range
@@ -352,14 +353,15 @@ TEST_F(GraphEditorTest, SamplesSetTheirRangeAndExpressions) {
   EXPECT_EQ(w.MSChart1->rowCount(), 721);
   EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 72);
   // The curves shifted by 45 degrees: Sin(46 / 57.3) and Sin(-44 / 57.3) at x = 1.
-  EXPECT_EQ(values(), QStringList({" =  .0174511210939224", " =  .719298720596809", " = -.694617680811134"}));
+  EXPECT_EQ(values(), QStringList({" \u2248  .0174511210939224", " \u2248  .719298720596809",
+                                   " \u2248 -.694617680811134"}));
   EXPECT_EQ(w.MSChart1->rowLabel(721), " 360");
   EXPECT_EQ(controlText("InputLabel(7)"), "-360");
 
   choose("Combo2", 5);
   EXPECT_EQ(w.MSChart1->rowCount(), 361);
   EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 36);
-  EXPECT_EQ(controlText("Label4(0)"), " =  .999999993306926");
+  EXPECT_EQ(controlText("Label4(0)"), " \u2248  .999999993306926");
   EXPECT_EQ(controlText("EquationTextBox(1)"), "");
 
   // Ticking "Range x/10" first: the sample unticks it.
@@ -556,7 +558,8 @@ TEST_F(GraphEditorTest, ClearTogglesAlternateWithoutEvaluating) {
   EXPECT_EQ(controlText("Clear(0)"), "Default Equat.");
   click("Clear(0)");
   click("ReFreshButton");
-  EXPECT_EQ(values(), QStringList({" =  2560", " =  36824.6267231697", " =  456"}));
+  // The Gaussian's figure only rounds its value: "≈".
+  EXPECT_EQ(values(), QStringList({" =  2560", " \u2248  36824.6267231697", " =  456"}));
 }
 
 TEST_F(GraphEditorTest, PagesAndTheCopyFlag) {
