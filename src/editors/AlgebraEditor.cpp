@@ -306,8 +306,11 @@ QStringList AlgebraEditor::workingLines() const {
   values.push_back({QStringLiteral("pi"), QStringLiteral("3.142")});
   values.push_back({QStringLiteral("r"), QStringLiteral("57.3")});
   for (int i = 0; i < 8; ++i) {
+    // A line typed since it was worked has no result yet.
+    const auto line = static_cast<std::size_t>(i);
+    const bool worked = ExpressionTextBox(i).text() == workedLines_[line];
     lines += ExpressionWorking(QStringLiteral("Expression %1: ").arg(i + 1), ExpressionTextBox(i).text(),
-                               Label4(i).text(), resultSigns_[static_cast<std::size_t>(i)]);
+                               worked ? Label4(i).text() : QString(), resultSigns_[line]);
     used += QLatin1Char(' ') + ExpressionTextBox(i).text();
     const QString result = Label4(i).text().trimmed();
     values.push_back({QStringLiteral("R%1").arg(i + 1), result.isEmpty() ? QStringLiteral("Empty") : result});
@@ -341,6 +344,7 @@ void AlgebraEditor::EvaluateLines(bool reportFailures) {
   resultSigns_.fill(QStringLiteral(" = "));
   for (int i = 0; i < 8; ++i) {
     action.setLine(i);
+    workedLines_[static_cast<std::size_t>(i)] = ExpressionTextBox(i).text();
     if (ExpressionTextBox(i).text().trimmed().isEmpty()) {
       Label4(i).clear();
       storeResult(i, QStringLiteral("Empty"));

@@ -100,6 +100,9 @@ class AlgebraEditor : public PageWindow {
 
   // The sign between each line and its result: " ≈ " where the figure only rounds the value.
   std::array<QString, 8> resultSigns_;
+  // Each line's expression as last worked: its result is that expression's, whatever the box
+  // holds since.
+  std::array<QString, 8> workedLines_;
   int editLine_ = 0;
   KeypadLine edit_;
   QString clipText_;

@@ -177,6 +177,7 @@ void EquationEditor::results() {
 void EquationEditor::EvaluateEquation() {
   // An empty entry has no value to show (the engine would read it as 0).
   workedNumber_.reset();
+  workedExpression_ = EquationTextBox->text();
   if (EquationTextBox->text().trimmed().isEmpty()) {
     Label4->clear();
     workedText_.clear();
@@ -203,7 +204,10 @@ QStringList EquationEditor::workingLines() const {
   std::vector<NamedValue> values;
   for (int i = 0; i < 6; ++i)
     values.push_back({QString::fromLatin1(VariableNames[i]), InputLabel(i).caption()});
-  // A number rounded by "Rounding" after " ≈ "; a truth as the engine gave it.
+  // An expression typed since it was worked has no result yet; a number rounded by "Rounding"
+  // follows " ≈ "; a truth is read as the engine gave it.
+  if (expression != workedExpression_)
+    return ExpressionWorking(QString(), expression, QString()) + ValuesReadBy(expression, values);
   const QStringList working =
       workedNumber_
           ? ExpressionWorking(QString(), expression, Label4->text(),

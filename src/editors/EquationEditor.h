@@ -68,6 +68,8 @@ class EquationEditor : public PageWindow {
   // the result's text as the engine gave it: "Rounding" writes a truth as 0, which it is not.
   std::optional<long double> workedNumber_;
   QString workedText_;
+  // The expression as last worked: the result shown is its, whatever the box holds since.
+  QString workedExpression_;
 };
 
 }  // namespace zv

@@ -373,6 +373,7 @@ void GraphEditor::EvaluateExpressions() {
   std::array<QString, 3> faults;
   for (int e = 0; e < 3; ++e) {
     action.setLine(e);
+    workedEquations_[static_cast<std::size_t>(e)] = EquationTextBox(e).text();
     if (EquationTextBox(e).text().trimmed().isEmpty()) {
       Label4(e).clear();
       continue;
@@ -424,14 +425,15 @@ QStringList GraphEditor::chartReading() const {
   // where more than one is plotted.
   int titles = 0;
   for (int axis = 0; axis <= 1; ++axis) titles += MSChart1->axisTitle(axis).simplified().isEmpty() ? 0 : 1;
+  // The expressions as worked: one typed since without "y =" is neither plotted nor valued yet.
   std::vector<int> plotted;
   for (int e = 0; e < 3; ++e)
-    if (!EquationTextBox(e).text().trimmed().isEmpty()) plotted.push_back(e);
+    if (!workedEquations_[static_cast<std::size_t>(e)].trimmed().isEmpty()) plotted.push_back(e);
   QStringList expressions;
   QString used;
   for (const int e : plotted) {
     const QString name = plotted.size() > 1 ? QStringLiteral("Line %1: ").arg(e + 1) : QString();
-    const QString expression = EquationTextBox(e).text().simplified();
+    const QString expression = workedEquations_[static_cast<std::size_t>(e)].simplified();
     expressions << name + QStringLiteral("y = ") + expression;
     // The value beside the expression (" =  2560", " ≈ 3.33" where Format y rounds it, or that it
     // has none there).

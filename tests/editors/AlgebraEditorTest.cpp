@@ -303,6 +303,11 @@ TEST_F(AlgebraEditorTest, ThePageReadsTheWorkingAsMathematics) {
   setText("ExpressionTextBox(7)", "2/3");
   click("ReFreshButton");
   expectReads({"Expression 8: 2/3 ≈ .666666666666667"}, "Expression 8: 2 over 3 ≈ .666666666666667");
+  // A line typed since it was worked has no result yet: it was read "2/5 ≈ .666666666666667".
+  setText("ExpressionTextBox(7)", "2/5");
+  EXPECT_TRUE(zv::WrittenPageLines(w.Frame).contains("Expression 8: 2/5"));
+  click("ReFreshButton");
+  expectReads({"Expression 8: 2/5 = .4"}, "Expression 8: 2 over 5 = .4");
 }
 
 TEST_F(AlgebraEditorTest, VariablesAndTheNotesPage) {

@@ -92,6 +92,18 @@ TEST_F(EquationEditorTest, ThePageReadsTheWorkingAsMathematics) {
   }
 }
 
+// The result shown is the one of the expression as last worked: one typed since is read without
+// it (it was read "2 + 4 = 5" until Enter), and with it again once worked.
+TEST_F(EquationEditorTest, AnExpressionTypedSinceItWasWorkedIsReadWithoutAResult) {
+  EquationEditor& w = show();
+  evaluate("2 + 3");
+  setText("EquationTextBox", "2 + 4");
+  EXPECT_EQ(result(), " 5");
+  EXPECT_EQ(zv::WrittenPageLines(w.Picture1), QStringList{"2 + 4"});
+  click("Enter");
+  EXPECT_EQ(zv::WrittenPageLines(w.Picture1), QStringList{"2 + 4 = 6"});
+}
+
 TEST_F(EquationEditorTest, ResultsAreTheSignedTextOfTheEngineValue) {
   show();
   const struct {

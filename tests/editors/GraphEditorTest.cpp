@@ -298,6 +298,11 @@ TEST_F(GraphEditorTest, TheChartReadsItsExpressionsWithTheirValuesRangesAndKeyPo
   expectReads({"Line 3: y = x^2 / 4 + 3/2", "Line 3: at x = 10, y = 26.5", "Line 3: at x = 0, y = 1.50",
                "Line 3: highest y = 2501.50 at x = -100"},
               "Line 3: y = x to the power 2 over 4 + 3 over 2");
+  // An expression typed since the chart was drawn is not the chart's until "y =": the chart was read
+  // as "x^3"'s with the values of the line before.
+  setText("EquationTextBox(2)", "x^3");
+  expectReads({"Line 3: y = x^2 / 4 + 3/2", "Line 3: at x = 10, y = 26.5"},
+              "Line 3: y = x to the power 2 over 4 + 3 over 2");
 }
 
 // The chart's key points are read after "=" only where their figures are the values: the bell
