@@ -396,6 +396,7 @@ void AlgebraEditor::SelectButton_Click(int index) {
 
 void AlgebraEditor::InputLabel_Change(int index) {
   if (InputLabelsLocked()) return;
+  TellIfTypedValueHeld();
   TryExecute(ScriptControl1, QString::fromLatin1(VariableNames[index]) + QStringLiteral(" = ") +
                                  EngineValueText(InputLabel(index).caption()));
   RecalculateLines();

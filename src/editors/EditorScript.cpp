@@ -12,6 +12,8 @@
 #include <optional>
 #include <set>
 
+#include "framework/InputHooks.h"
+#include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -43,10 +45,19 @@ QString EngineValueText(const QString& caption) {
     number = number.mid(1, number.size() - 2);
   const double value = Val(number);
   if (!std::isfinite(value)) return caption;
+  return EngineNumberText(value);
+}
+
+QString EngineNumberText(double value) {
   // The shortest digits that read back as the value, in the engine's exponent form ("1e-09").
   char digits[32];
   const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
   return QString::fromLatin1(digits, static_cast<qsizetype>(written.ptr - digits));
+}
+
+void TellIfTypedValueHeld() {
+  double held = 0;
+  StoreInputValue(held, Val(InputValueText()));
 }
 
 QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result,

@@ -38,6 +38,16 @@ bool FailsAtEveryValue(const std::exception& failure, const QString& expression)
 // power of ten ("1.5 × 10⁻¹⁰", "(-2 × 10⁻⁹)", " 1 × 10⁴⁰") in the engine's exponent form, so that
 // it is not read as 0 or refused; any other label as it is.
 QString EngineValueText(const QString& caption);
+// A number as the engine reads it back: its shortest digits, in the engine's exponent form where
+// it has one ("1e-05", not the "1 × 10⁻⁵" a label writes, which the engine cannot read).
+QString EngineNumberText(double value);
+
+// A value just typed into a variable's box past what a value holds (the single range, as in
+// the topics' boxes): the input window wrote it held at the range's end, and the learner is told
+// so, as a topic's box tells it ("Your input value is out of range and has been restricted to
+// 3.402823 × 10³⁸"); a 9.99999999999999 × 10⁴⁴ typed was worked as 3.402823 × 10³⁸ without a word.
+// Call from the label's change handler, before reading its caption.
+void TellIfTypedValueHeld();
 
 // The values `expressions` read, one line each ("a = -4"), in the order of `values` (each a name
 // and the value its label shows; none where the label shows nothing); the engine's names ignore

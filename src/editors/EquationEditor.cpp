@@ -236,6 +236,7 @@ void EquationEditor::SelectButton_Click(int index) {
 
 void EquationEditor::InputLabel_Change(int index) {
   if (InputLabelsLocked()) return;
+  TellIfTypedValueHeld();
   TryExecute(ScriptControl1,
              QString::fromLatin1(VariablePrefixes[index]) + EngineValueText(InputLabel(index).caption()));
   results();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "framework/ExactDecimal.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
 #include "framework/InputPair.h"
@@ -359,11 +360,14 @@ void GraphEditor::EvaluateExpressions() {
   expressionName_.clear();
   try {
     Execute(ScriptControl1, QStringLiteral("x = ") + EngineValueText(InputLabel(6).caption()));
-    double g = 0, h = 0;
-    for (int i = 9; i <= 15; ++i) g += CaptionNumber(InputLabel(i).caption());
-    Execute(ScriptControl1, QStringLiteral("g = ") + SignedText(g));
-    for (int i = 16; i <= 18; ++i) h += CaptionNumber(InputLabel(i).caption());
-    Execute(ScriptControl1, QStringLiteral("h = ") + SignedText(h));
+    // Each sum is the typed decimals' exact sum (-102.99999 + 103 is 0.00001, not a double's
+    // 1.00000000003174 × 10⁻⁵), in the engine's exponent form: its text "1 × 10⁻⁵" was refused as
+    // a syntax error, and g kept its former value.
+    ExactDecimal g, h;
+    for (int i = 9; i <= 15; ++i) g = g + ExactDecimal::Of(CaptionNumber(InputLabel(i).caption()));
+    Execute(ScriptControl1, QStringLiteral("g = ") + EngineNumberText(g.ToDouble()));
+    for (int i = 16; i <= 18; ++i) h = h + ExactDecimal::Of(CaptionNumber(InputLabel(i).caption()));
+    Execute(ScriptControl1, QStringLiteral("h = ") + EngineNumberText(h.ToDouble()));
   } catch (const std::exception& failure) {
     reportFailure(action, EvaluationFault(failure, InputLabel(6).caption()));
     return;
@@ -468,7 +472,7 @@ void GraphEditor::reportFailure(EditorAction& action, const QString& fault) {
 
 std::optional<double> GraphEditor::valueAt(double x, const QString& expression) {
   try {
-    Execute(ScriptControl1, QStringLiteral("x = ") + SignedText(x));
+    Execute(ScriptControl1, QStringLiteral("x = ") + EngineNumberText(x));
     return EngineNumber(Evaluate(ScriptControl1, expression));
   } catch (const std::exception& failure) {
     if (EditorAction::isTimeLimit(failure)) throw;
@@ -596,6 +600,7 @@ void GraphEditor::InputLabel_Change(int index) {
       return;
     bound = typed;
   } else {
+    TellIfTypedValueHeld();
     TryExecute(ScriptControl1,
                QString::fromLatin1(ValueStatements[index]) + EngineValueText(InputLabel(index).caption()));
   }

@@ -310,6 +310,20 @@ TEST_F(AlgebraEditorTest, ThePageReadsTheWorkingAsMathematics) {
   expectReads({"Expression 8: 2/5 = .4"}, "Expression 8: 2 over 5 = .4");
 }
 
+// A value typed past what a value holds is held at the end of the single range and told, as a
+// topic's box tells it; it was worked held without a word.
+TEST_F(AlgebraEditorTest, AValuePastTheSingleRangeIsToldHeld) {
+  show();
+  setText("ExpressionTextBox(0)", "x / 2");
+  messageBoxes().clear();
+  typeInto("SelectButton(6)", "999999999999999" + QString(30, QLatin1Char('0')));
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Your input value is out of range and has been restricted to 3.402823 × 10³⁸");
+  EXPECT_EQ(controlText("InputLabel(6)"), "3.402823 × 10³⁸");
+  EXPECT_EQ(result(0), " 1.7014115 × 10³⁸");
+}
+
 TEST_F(AlgebraEditorTest, VariablesAndTheNotesPage) {
   zv::ParagraphBreak = "\n\n";
   AlgebraEditor& w = show();

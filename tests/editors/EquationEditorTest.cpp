@@ -367,6 +367,25 @@ TEST_F(EquationEditorTest, KeepsItsSize) {
   EXPECT_TRUE(zv::test::SizeKept(show(), zv::EquationEditor::FixedWidth, zv::EquationEditor::FixedHeight));
 }
 
+// A value typed past what a value holds is held at the end of the single range, and the learner
+// is told, as a topic's box tells it: 9.99999999999999 × 10⁴⁴ was worked as 3.402823 × 10³⁸
+// without a word. A value within it is taken without one.
+TEST_F(EquationEditorTest, AValuePastTheSingleRangeIsToldHeld) {
+  show();
+  setText("EquationTextBox", "a * 2");
+  messageBoxes().clear();
+  typeInto("SelectButton(0)", "-999999999999999" + QString(30, QLatin1Char('0')));
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Your input value is out of range and has been restricted to (-3.402823 × 10³⁸)");
+  EXPECT_EQ(controlText("InputLabel(0)"), "(-3.402823 × 10³⁸)");
+  EXPECT_EQ(result(), "-6.805646 × 10³⁸");
+  messageBoxes().clear();
+  typeInto("SelectButton(0)", "340282300000000000000000000000000000000");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_EQ(result(), " 6.805646 × 10³⁸");
+}
+
 TEST_F(EquationEditorTest, AValueButtonLeavesTheCalculationsWindowAsItIs) {
   show();
   zv::Form<zv::CalcForm>().showWindow();

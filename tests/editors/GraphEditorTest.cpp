@@ -100,6 +100,15 @@ TEST_F(GraphEditorTest, TheLineBreaksAtAPoleAndCrossesARoot) {
   EXPECT_FALSE(joins(1, 270));
   EXPECT_TRUE(joins(1, 89));
   EXPECT_EQ(pieces(1).size(), 3u);
+
+  // A root near 0 is crossed: halving towards it, x = 3.90625 × 10⁻⁵ was sent to the engine in
+  // that form, which it cannot read, and the point taken for a pole broke the line there.
+  typeInto("SelectButton(7)", "-10");
+  typeInto("SelectButton(8)", "10");
+  click("Check1");  // x from -1 to 1 in steps of 0.01: x = 0 is row 100
+  plotAlone("x - 0.000001");
+  EXPECT_TRUE(joins(1, 100));
+  EXPECT_EQ(pieces(1).size(), 1u);
 }
 
 // A pole where the function keeps its sign between two grid points (1/(x - 0.5)² is 4 at 0 and
@@ -499,6 +508,21 @@ TEST_F(GraphEditorTest, OneTimeLimitCoversTheWholeClick) {
   EXPECT_EQ(w.ScriptControl1.timeout(), limit);  // the engine's own limit is kept
 }
 
+// A variable or an array value typed past what a value holds is held at the end of the single
+// range and told, as a topic's box tells it; it was worked held without a word.
+TEST_F(GraphEditorTest, AValuePastTheSingleRangeIsToldHeld) {
+  show();
+  for (const char* button : {"SelectButton(0)", "SelectButton(9)"}) {
+    SCOPED_TRACE(button);
+    messageBoxes().clear();
+    typeInto(button, "999999999999999" + QString(30, QLatin1Char('0')));
+    ASSERT_EQ(messageBoxes().calls().size(), 1u);
+    EXPECT_EQ(messageBoxes().calls()[0].text,
+              "Your input value is out of range and has been restricted to 3.402823 × 10³⁸");
+  }
+  EXPECT_EQ(controlText("InputLabel(9)"), "3.402823 × 10³⁸");
+}
+
 TEST_F(GraphEditorTest, ArraySumsCountEnteredSigns) {
   show();
   setText("EquationTextBox(0)", "g");
@@ -507,6 +531,12 @@ TEST_F(GraphEditorTest, ArraySumsCountEnteredSigns) {
   EXPECT_EQ(controlText("InputLabel(9)"), "(-5)");
   EXPECT_EQ(controlText("Label4(0)"), " =  98");
   EXPECT_EQ(controlText("Label4(1)"), " =  4.7");
+  // A sum near 0 is the sum of the values typed: its text "1 × 10⁻⁵" was refused as a syntax
+  // error, and g kept its former value.
+  messageBoxes().clear();
+  typeInto("SelectButton(9)", "-102.99999");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_EQ(controlText("Label4(0)"), " =  1 × 10⁻⁵");
 }
 
 TEST_F(GraphEditorTest, StatisticChoiceDrawsALinePerSeries) {
