@@ -473,7 +473,9 @@ void GraphEditor::reportFailure(EditorAction& action, const QString& fault) {
 std::optional<double> GraphEditor::valueAt(double x, const QString& expression) {
   try {
     Execute(ScriptControl1, QStringLiteral("x = ") + EngineNumberText(x));
-    return EngineNumber(Evaluate(ScriptControl1, expression));
+    // A point whose value came out too near 0 for its digits has none: plotted, its figure was
+    // read with digits it does not hold (1E-320 * x as 9.999889 × 10⁻³¹⁹ at x = 100).
+    return EngineNumber(EvaluateResult(ScriptControl1, expression));
   } catch (const std::exception& failure) {
     if (EditorAction::isTimeLimit(failure)) throw;
     return std::nullopt;

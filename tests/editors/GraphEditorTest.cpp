@@ -134,6 +134,20 @@ TEST_F(GraphEditorTest, TheLineBreaksAtAPoleWithoutAChangeOfSign) {
   }
 }
 
+// A point whose value comes out too near 0 for the engine to hold its digits has none on the
+// chart, as the value beside the line has none: 1E-320 * x was plotted, and read as
+// 9.999889 × 10⁻³¹⁹ at x = 100.
+TEST_F(GraphEditorTest, APointTooNearZeroForItsDigitsIsNotPlotted) {
+  GraphEditor& w = show();
+  messageBoxes();
+  plotAlone("1E-320 * x");
+  EXPECT_EQ(controlText("Label4(0)"), " = No result");
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(201, 1)));  // x = 100
+  plotAlone("Exp(x * 8)");
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(12, 1)));  // x = -89: e⁻⁷¹² is below the full doubles
+  EXPECT_NEAR(w.MSChart1->value(13, 1) / std::exp(-704.0), 1, 1e-12);  // x = -88
+}
+
 // An expression with no value at the single x but values over part of the range is plotted
 // where it has them, and the one message says where it has none and why.
 TEST_F(GraphEditorTest, AnExpressionWithoutValueAtTheSingleXIsPlottedWhereItHasOne) {
