@@ -477,16 +477,14 @@ Value EvaluateResult(script::ScriptControl& engine, const QString& expression) {
   // counts as such a step.
   std::feclearexcept(FE_UNDERFLOW);
   Value value = Evaluate(engine, expression);
-  const bool underflowed = std::fetestexcept(FE_UNDERFLOW) != 0 || HasNumberOutOfRange(expression, true);
-  const VType type = value.type();
-  const bool number =
-      type == VType::Integer || type == VType::Long || type == VType::Single || type == VType::Double;
+  const bool flagged = std::fetestexcept(FE_UNDERFLOW) != 0;
   // A 0 or a value below the doubles that hold every digit (which keep fewer digits) that such a
   // step gave need not be the value; nor need a comparison it gave be its truth (Exp(-800) = 0 is
   // True with Exp(-800) held as 0).
-  const double result = number ? value.toDouble() : 1;
-  if (underflowed && (result == 0 || std::fpclassify(result) == FP_SUBNORMAL || type == VType::Boolean))
-    throw ResultUnderflow();
+  const double result = IsEngineNumber(value) ? value.toDouble() : 1;
+  const bool suspect =
+      result == 0 || std::fpclassify(result) == FP_SUBNORMAL || value.type() == VType::Boolean;
+  if (suspect && (flagged || HasNumberOutOfRange(expression, true))) throw ResultUnderflow();
   return value;
 }
 
