@@ -306,8 +306,11 @@ QStringList AlgebraEditor::workingLines() const {
   values.push_back({QStringLiteral("pi"), QStringLiteral("3.142")});
   values.push_back({QStringLiteral("r"), QStringLiteral("57.3")});
   for (int i = 0; i < 8; ++i) {
+    // A line typed since it was worked has no result yet.
+    const auto line = static_cast<std::size_t>(i);
+    const bool worked = ExpressionTextBox(i).text() == workedLines_[line];
     lines += ExpressionWorking(QStringLiteral("Expression %1: ").arg(i + 1), ExpressionTextBox(i).text(),
-                               Label4(i).text());
+                               worked ? Label4(i).text() : QString(), resultSigns_[line]);
     used += QLatin1Char(' ') + ExpressionTextBox(i).text();
     const QString result = Label4(i).text().trimmed();
     values.push_back({QStringLiteral("R%1").arg(i + 1), result.isEmpty() ? QStringLiteral("Empty") : result});
@@ -333,15 +336,18 @@ void AlgebraEditor::EvaluateLines(bool reportFailures) {
     return;
   }
   // Each line is worked on its own, so a failing line leaves no old result beside it and the
-  // lines after it are still worked. Its R is Null, which carries into every line that uses
-  // it, so those show no result either (and are not reported: the failing line is); an empty
-  // line has no result and its R is Empty.
-  QString stored[8];
+  // lines after it are still worked. Its result is stored as its R at once, so that a later line
+  // that uses it reads this pass's result, not one from before; an earlier line, or the line
+  // itself ("R3 + 5" counts up), reads the one of the pass before. A failing line's R is Null,
+  // which carries into every later line that uses it, so those show no result either (and are
+  // not reported: the failing line is); an empty line has no result and its R is Empty.
+  resultSigns_.fill(QStringLiteral(" = "));
   for (int i = 0; i < 8; ++i) {
     action.setLine(i);
+    workedLines_[static_cast<std::size_t>(i)] = ExpressionTextBox(i).text();
     if (ExpressionTextBox(i).text().trimmed().isEmpty()) {
       Label4(i).clear();
-      stored[i] = QStringLiteral("Empty");
+      storeResult(i, QStringLiteral("Empty"));
       continue;
     }
     try {
@@ -349,23 +355,37 @@ void AlgebraEditor::EvaluateLines(bool reportFailures) {
       // Null comes from a line that failed: that line is the one reported.
       if (value.isNull()) {
         Label4(i).setText(QString::fromLatin1(NoResultText));
-        stored[i] = QStringLiteral("Null");
+        storeResult(i, QStringLiteral("Null"));
         continue;
       }
       Label4(i).setText(StrText(value));
-      stored[i] = Label4(i).text();
+      resultSigns_[static_cast<std::size_t>(i)] = ResultSignOf(value, Label4(i).text());
+      // The result as its label shows it, a power of ten in the engine's exponent form.
+      storeResult(i, EngineValueText(Label4(i).text()));
     } catch (const std::exception& failure) {
       Label4(i).setText(QString::fromLatin1(NoResultText));
-      stored[i] = QStringLiteral("Null");
+      storeResult(i, QStringLiteral("Null"));
       report(LineNames[i], failure, ExpressionTextBox(i).text());
       // The action's time is used up: no later line can be worked either.
       if (EditorAction::isTimeLimit(failure)) {
-        for (int later = i + 1; later < 8; ++later) Label4(later).setText(QString::fromLatin1(NoResultText));
+        for (int later = i + 1; later < 8; ++later) {
+          Label4(later).setText(QString::fromLatin1(NoResultText));
+          storeResult(later, QStringLiteral("Null"));
+        }
         return;
       }
     }
   }
-  for (int i = 0; i < 8; ++i) TryExecute(ScriptControl1, QStringLiteral("R%1 = ").arg(i + 1) + stored[i]);
+}
+
+void AlgebraEditor::storeResult(int line, const QString& value) {
+  // Outside the action's time, which a line that took too long has used up: an assignment of a
+  // value is no working.
+  try {
+    ScriptControl1.executeStatement(
+        QStringLiteral("R%1 = %2").arg(QString::number(line + 1), value).toStdString());
+  } catch (const std::exception&) {
+  }
 }
 
 void AlgebraEditor::SelectButton_Click(int index) {
@@ -376,6 +396,7 @@ void AlgebraEditor::SelectButton_Click(int index) {
 
 void AlgebraEditor::InputLabel_Change(int index) {
   if (InputLabelsLocked()) return;
+  TellIfTypedValueHeld();
   TryExecute(ScriptControl1, QString::fromLatin1(VariableNames[index]) + QStringLiteral(" = ") +
                                  EngineValueText(InputLabel(index).caption()));
   RecalculateLines();

@@ -81,6 +81,8 @@ class AlgebraEditor : public PageWindow {
   // One pass over the lines; a failing line is reported when `reportFailures` is set (the
   // passes before the last of a recalculation only settle the lines that refer to each other).
   void EvaluateLines(bool reportFailures = true);
+  // Stores `value` (an engine value text) as the result R of line `line` (from 0).
+  void storeResult(int line, const QString& value);
   void SelectButton_Click(int index);
   void InputLabel_Change(int index);
   // Clear Expressions and Clear Values each clear theirs or give the samples back; Clear All
@@ -96,6 +98,11 @@ class AlgebraEditor : public PageWindow {
   void EditExpressions_Click();
   void colourLines();
 
+  // The sign between each line and its result: " ≈ " where the figure only rounds the value.
+  std::array<QString, 8> resultSigns_;
+  // Each line's expression as last worked: its result is that expression's, whatever the box
+  // holds since.
+  std::array<QString, 8> workedLines_;
   int editLine_ = 0;
   KeypadLine edit_;
   QString clipText_;

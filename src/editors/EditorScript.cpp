@@ -12,6 +12,8 @@
 #include <optional>
 #include <set>
 
+#include "framework/InputHooks.h"
+#include "framework/InputLimits.h"
 #include "framework/NumberText.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -37,19 +39,36 @@ QStringList ValuesReadBy(const QString& expressions, const std::vector<NamedValu
 QString EngineValueText(const QString& caption) {
   long long exponent = 0;
   if (PowerOfTenIn(caption, &exponent) < 0) return caption;
-  const std::optional<double> value = Derive<double>([&] { return ShownNumber(caption); });
-  if (!value) return caption;
+  // A negative in brackets is read inside them; a result past the single range is read too.
+  QString number = caption.trimmed();
+  if (number.startsWith(QLatin1Char('(')) && number.endsWith(QLatin1Char(')')))
+    number = number.mid(1, number.size() - 2);
+  const double value = Val(number);
+  if (!std::isfinite(value)) return caption;
+  return EngineNumberText(value);
+}
+
+QString EngineNumberText(double value) {
   // The shortest digits that read back as the value, in the engine's exponent form ("1e-09").
   char digits[32];
-  const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), *value);
+  const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
   return QString::fromLatin1(digits, static_cast<qsizetype>(written.ptr - digits));
 }
 
-QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result) {
+void TellIfTypedValueHeld() {
+  double held = 0;
+  StoreInputValue(held, Val(InputValueText()));
+}
+
+QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result,
+                              const QString& sign) {
   const QString typed = expression.simplified(), shown = result.trimmed();
   if (typed.isEmpty()) return {};
+  // A number, in standard form too ("1 × 10⁻⁵"): a truth never has the equals sign's place.
   static const QRegularExpression number(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?$"));
-  if (number.match(shown).hasMatch()) return {name + typed + QStringLiteral(" = ") + shown};
+  long long exponent = 0;
+  const qsizetype power = PowerOfTenIn(shown, &exponent);
+  if (number.match(power < 0 ? shown : shown.left(power)).hasMatch()) return {name + typed + sign + shown};
   if (shown.isEmpty()) return {name + typed};
   if (shown == QLatin1String(NoResultText)) return {name + typed, name + shown};
   // A comparison with its truth after it, as the window's notes write one ("1 + 2 = 5 [False]"):
@@ -60,8 +79,8 @@ QStringList ExpressionWorking(const QString& name, const QString& expression, co
 namespace {
 
 // Whether the expression writes a number beyond the range of numbers: above it ("1E400"), which
-// the engine refuses as it reads it, or with `nearZero` nearer 0 than it reaches ("1E-400"),
-// which the engine reads as 0.
+// the engine refuses as it reads it, or with `nearZero` nearer 0 than it holds with every digit:
+// "1E-400", which the engine reads as 0, and "1E-320", which it reads as 9.99988867182683E-321.
 bool HasNumberOutOfRange(const QString& expression, bool nearZero) {
   static const QRegularExpression number(
       QStringLiteral("(?<![A-Za-z0-9_.])(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?(?![A-Za-z0-9_.])"),
@@ -74,6 +93,7 @@ bool HasNumberOutOfRange(const QString& expression, bool nearZero) {
     // A negative exponent's number is out of range below, any other's above.
     if (ec == std::errc::result_out_of_range && match.captured(2).contains(QLatin1Char('-')) == nearZero)
       return true;
+    if (nearZero && ec == std::errc() && std::fpclassify(value) == FP_SUBNORMAL) return true;
   }
   return false;
 }
@@ -302,6 +322,16 @@ QString StrText(const Value& value) {
   }
 }
 
+bool IsEngineNumber(const Value& value) {
+  const VType type = value.type();
+  return type == VType::Integer || type == VType::Long || type == VType::Single || type == VType::Double;
+}
+
+QString ResultSignOf(const Value& value, const QString& shown) {
+  if (!IsEngineNumber(value)) return QStringLiteral(" = ");
+  return ResultSign(static_cast<long double>(value.toDouble()), shown);
+}
+
 using Clock = std::chrono::steady_clock;
 
 struct EditorAction::State {
@@ -443,19 +473,18 @@ Value Evaluate(script::ScriptControl& engine, const QString& expression) {
 
 Value EvaluateResult(script::ScriptControl& engine, const QString& expression) {
   // The engine's steps raise the processor's underflow flag where a value comes out nearer 0
-  // than a double can hold; a number written so small is read as 0 without one.
+  // than a double holds with every digit; a number written so small is read without one, and
+  // counts as such a step.
   std::feclearexcept(FE_UNDERFLOW);
   Value value = Evaluate(engine, expression);
-  const bool underflowed = std::fetestexcept(FE_UNDERFLOW) != 0;
-  const VType type = value.type();
-  const bool number =
-      type == VType::Integer || type == VType::Long || type == VType::Single || type == VType::Double;
+  const bool flagged = std::fetestexcept(FE_UNDERFLOW) != 0;
   // A 0 or a value below the doubles that hold every digit (which keep fewer digits) that such a
-  // step gave need not be the value.
-  const double result = number ? value.toDouble() : 1;
-  if ((result == 0 && (underflowed || HasNumberOutOfRange(expression, true))) ||
-      (std::fpclassify(result) == FP_SUBNORMAL && underflowed))
-    throw ResultUnderflow();
+  // step gave need not be the value; nor need a comparison it gave be its truth (Exp(-800) = 0 is
+  // True with Exp(-800) held as 0).
+  const double result = IsEngineNumber(value) ? value.toDouble() : 1;
+  const bool suspect =
+      result == 0 || std::fpclassify(result) == FP_SUBNORMAL || value.type() == VType::Boolean;
+  if (suspect && (flagged || HasNumberOutOfRange(expression, true))) throw ResultUnderflow();
   return value;
 }
 

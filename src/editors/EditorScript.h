@@ -34,10 +34,20 @@ QString EvaluationFault(const std::exception& failure, const QString& expression
 // not from the values it is given: such an expression fails at every x.
 bool FailsAtEveryValue(const std::exception& failure, const QString& expression);
 
-// A variable's label as the engine reads a number: a value the label writes as a power of ten
-// ("1.5 × 10⁻¹⁰", "(-2 × 10⁻⁹)") in the engine's exponent form, so that it is not read as 0;
-// any other label as it is.
+// A variable's or a result's label as the engine reads a number: a value the label writes as a
+// power of ten ("1.5 × 10⁻¹⁰", "(-2 × 10⁻⁹)", " 1 × 10⁴⁰") in the engine's exponent form, so that
+// it is not read as 0 or refused; any other label as it is.
 QString EngineValueText(const QString& caption);
+// A number as the engine reads it back: its shortest digits, in the engine's exponent form where
+// it has one ("1e-05", not the "1 × 10⁻⁵" a label writes, which the engine cannot read).
+QString EngineNumberText(double value);
+
+// A value just typed into a variable's box past what a value holds (the single range, as in
+// the topics' boxes): the input window wrote it held at the range's end, and the learner is told
+// so, as a topic's box tells it ("Your input value is out of range and has been restricted to
+// 3.402823 × 10³⁸"); a 9.99999999999999 × 10⁴⁴ typed was worked as 3.402823 × 10³⁸ without a word.
+// Call from the label's change handler, before reading its caption.
+void TellIfTypedValueHeld();
 
 // The values `expressions` read, one line each ("a = -4"), in the order of `values` (each a name
 // and the value its label shows; none where the label shows nothing); the engine's names ignore
@@ -48,9 +58,20 @@ struct NamedValue {
 QStringList ValuesReadBy(const QString& expressions, const std::vector<NamedValue>& values);
 
 // An expression and the result its label shows as lines a reader is given, each after `name`:
-// "2^3 + 1/4 = 8.25" where the result is a number, "1 + 2 = 5 [False]" where it is a truth, else
-// the expression and then "No result"; none for an empty expression.
-QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result);
+// "2^3 + 1/4 = 8.25" where the result is a number (`sign` between them: " ≈ " where the figure
+// only rounds the value, ResultSignOf), "1 + 2 = 5 [False]" where it is a truth, else the
+// expression and then "No result"; none for an empty expression.
+QStringList ExpressionWorking(const QString& name, const QString& expression, const QString& result,
+                              const QString& sign = QStringLiteral(" = "));
+
+// The sign between an expression and `shown`, the figure written for its engine value `value`:
+// " = " where the figure is the value itself, " ≈ " where it only rounds it (1/3 ≈
+// .333333333333333, 2^70 ≈ 1.18059162071741 × 10²¹; ResultSign of NumberText.h); " = " for a
+// value that is no number (a truth, a text).
+QString ResultSignOf(const script::Value& value, const QString& shown);
+// Whether an engine value is a number (an integer, a long, a single or a double): not a truth,
+// a text or Empty.
+bool IsEngineNumber(const script::Value& value);
 
 // Answers InputBox and MsgBox through the platform's dialogs, and Rnd and Randomize from the
 // platform's one generator, so that a seeded run gives the same numbers. Within an EditorAction
@@ -105,8 +126,9 @@ bool TryExecute(script::ScriptControl& engine, const QString& statement);
 script::Value Evaluate(script::ScriptControl& engine, const QString& expression);
 // The value of an expression whose result a label writes: as Evaluate, and a result of 0 where
 // a step of the working came out nearer 0 than the engine's numbers reach (Exp(-800), 1E-400), or
-// one below the numbers that keep every digit where a step lost digits (Exp(-740)), fails too,
-// as it need not be the value (EvaluationFault says so).
+// one below the numbers that keep every digit where a step lost digits (Exp(-740), 1E-320), fails
+// too, as it need not be the value (EvaluationFault says so); so does a comparison where such a
+// step came out (Exp(-800) = 0), as it need not be the truth.
 script::Value EvaluateResult(script::ScriptControl& engine, const QString& expression);
 
 // The keypad's line: the text being built and whether "E" waits for its sign.

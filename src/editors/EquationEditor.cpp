@@ -7,6 +7,7 @@
 #include "framework/InputPair.h"
 #include "framework/Keypad.h"
 #include "framework/NotesFile.h"
+#include "framework/NumberText.h"
 #include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
 #include "framework/TopicLayout.h"
@@ -175,16 +176,23 @@ void EquationEditor::results() {
 
 void EquationEditor::EvaluateEquation() {
   // An empty entry has no value to show (the engine would read it as 0).
+  workedNumber_.reset();
+  workedExpression_ = EquationTextBox->text();
   if (EquationTextBox->text().trimmed().isEmpty()) {
     Label4->clear();
+    workedText_.clear();
     ResultShown = false;
     return;
   }
   try {
-    Label4->setText(StrText(EvaluateResult(ScriptControl1, EquationTextBox->text())));
+    const script::Value value = EvaluateResult(ScriptControl1, EquationTextBox->text());
+    Label4->setText(StrText(value));
+    workedText_ = Label4->text();
+    if (IsEngineNumber(value)) workedNumber_ = value.toDouble();
     ResultShown = true;
   } catch (const std::exception& failure) {
     Label4->setText(QString::fromLatin1(NoResultText));
+    workedText_ = Label4->text();
     ResultShown = false;
     MsgBox(QStringLiteral("Please re-check your entry\n") + EvaluationFault(failure, EquationTextBox->text()),
            MbOkOnly, QStringLiteral("Equation evaluation error."));
@@ -196,7 +204,16 @@ QStringList EquationEditor::workingLines() const {
   std::vector<NamedValue> values;
   for (int i = 0; i < 6; ++i)
     values.push_back({QString::fromLatin1(VariableNames[i]), InputLabel(i).caption()});
-  return ExpressionWorking(QString(), expression, Label4->text()) + ValuesReadBy(expression, values);
+  // An expression typed since it was worked has no result yet; a number rounded by "Rounding"
+  // follows " ≈ "; a truth is read as the engine gave it.
+  if (expression != workedExpression_)
+    return ExpressionWorking(QString(), expression, QString()) + ValuesReadBy(expression, values);
+  const QStringList working =
+      workedNumber_
+          ? ExpressionWorking(QString(), expression, Label4->text(),
+                              ResultSign(*workedNumber_, Label4->text()))
+          : ExpressionWorking(QString(), expression, Label4->text().isEmpty() ? QString() : workedText_);
+  return working + ValuesReadBy(expression, values);
 }
 
 void EquationEditor::Enter_Click() {
@@ -219,6 +236,7 @@ void EquationEditor::SelectButton_Click(int index) {
 
 void EquationEditor::InputLabel_Change(int index) {
   if (InputLabelsLocked()) return;
+  TellIfTypedValueHeld();
   TryExecute(ScriptControl1,
              QString::fromLatin1(VariablePrefixes[index]) + EngineValueText(InputLabel(index).caption()));
   results();
@@ -231,6 +249,8 @@ void EquationEditor::Digits_Click(int index) {
     equation_.clear();
     EquationTextBox->clear();
     Label4->clear();
+    workedNumber_.reset();
+    workedText_.clear();
     ResultShown = false;
   } else
     equation_.append(Digits(index).text());

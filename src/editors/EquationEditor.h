@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
+#include <optional>
 
 #include "editors/EditorScript.h"
 #include "framework/Commands.h"
@@ -63,6 +64,12 @@ class EquationEditor : public PageWindow {
 
   KeypadLine equation_;      // EquationText and ExponentPending
   bool ResultShown = false;  // Label4 holds a number, not "No result" or nothing
+  // The number the engine gave for the shown result (none for a truth, a text or no result), and
+  // the result's text as the engine gave it: "Rounding" writes a truth as 0, which it is not.
+  std::optional<long double> workedNumber_;
+  QString workedText_;
+  // The expression as last worked: the result shown is its, whatever the box holds since.
+  QString workedExpression_;
 };
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "framework/ExactDecimal.h"
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
 #include "framework/InputPair.h"
@@ -359,11 +360,14 @@ void GraphEditor::EvaluateExpressions() {
   expressionName_.clear();
   try {
     Execute(ScriptControl1, QStringLiteral("x = ") + EngineValueText(InputLabel(6).caption()));
-    double g = 0, h = 0;
-    for (int i = 9; i <= 15; ++i) g += CaptionNumber(InputLabel(i).caption());
-    Execute(ScriptControl1, QStringLiteral("g = ") + SignedText(g));
-    for (int i = 16; i <= 18; ++i) h += CaptionNumber(InputLabel(i).caption());
-    Execute(ScriptControl1, QStringLiteral("h = ") + SignedText(h));
+    // Each sum is the typed decimals' exact sum (-102.99999 + 103 is 0.00001, not a double's
+    // 1.00000000003174 × 10⁻⁵), in the engine's exponent form: its text "1 × 10⁻⁵" was refused as
+    // a syntax error, and g kept its former value.
+    ExactDecimal g, h;
+    for (int i = 9; i <= 15; ++i) g = g + ExactDecimal::Of(CaptionNumber(InputLabel(i).caption()));
+    Execute(ScriptControl1, QStringLiteral("g = ") + EngineNumberText(g.ToDouble()));
+    for (int i = 16; i <= 18; ++i) h = h + ExactDecimal::Of(CaptionNumber(InputLabel(i).caption()));
+    Execute(ScriptControl1, QStringLiteral("h = ") + EngineNumberText(h.ToDouble()));
   } catch (const std::exception& failure) {
     reportFailure(action, EvaluationFault(failure, InputLabel(6).caption()));
     return;
@@ -373,14 +377,16 @@ void GraphEditor::EvaluateExpressions() {
   std::array<QString, 3> faults;
   for (int e = 0; e < 3; ++e) {
     action.setLine(e);
+    workedEquations_[static_cast<std::size_t>(e)] = EquationTextBox(e).text();
     if (EquationTextBox(e).text().trimmed().isEmpty()) {
       Label4(e).clear();
       continue;
     }
     try {
       const script::Value y = EvaluateResult(ScriptControl1, EquationTextBox(e).text());
+      // "≈" before a figure that only rounds the value (1/3 ≈ .333333333333333).
       Label4(e).setText(Check2->isChecked() ? twoDecimalResult(EngineNumber(y))
-                                            : QStringLiteral(" = ") + StrText(y));
+                                            : ResultSignOf(y, StrText(y)) + StrText(y));
     } catch (const std::exception& failure) {
       Label4(e).setText(QStringLiteral(" = ") + QString::fromLatin1(NoResultText));
       // Said once for the line at this x, or once for the line where it fails at every x (as
@@ -423,14 +429,15 @@ QStringList GraphEditor::chartReading() const {
   // where more than one is plotted.
   int titles = 0;
   for (int axis = 0; axis <= 1; ++axis) titles += MSChart1->axisTitle(axis).simplified().isEmpty() ? 0 : 1;
+  // The expressions as worked: one typed since without "y =" is neither plotted nor valued yet.
   std::vector<int> plotted;
   for (int e = 0; e < 3; ++e)
-    if (!EquationTextBox(e).text().trimmed().isEmpty()) plotted.push_back(e);
+    if (!workedEquations_[static_cast<std::size_t>(e)].trimmed().isEmpty()) plotted.push_back(e);
   QStringList expressions;
   QString used;
   for (const int e : plotted) {
     const QString name = plotted.size() > 1 ? QStringLiteral("Line %1: ").arg(e + 1) : QString();
-    const QString expression = EquationTextBox(e).text().simplified();
+    const QString expression = workedEquations_[static_cast<std::size_t>(e)].simplified();
     expressions << name + QStringLiteral("y = ") + expression;
     // The value beside the expression (" =  2560", " ≈ 3.33" where Format y rounds it, or that it
     // has none there).
@@ -465,8 +472,10 @@ void GraphEditor::reportFailure(EditorAction& action, const QString& fault) {
 
 std::optional<double> GraphEditor::valueAt(double x, const QString& expression) {
   try {
-    Execute(ScriptControl1, QStringLiteral("x = ") + SignedText(x));
-    return EngineNumber(Evaluate(ScriptControl1, expression));
+    Execute(ScriptControl1, QStringLiteral("x = ") + EngineNumberText(x));
+    // A point whose value came out too near 0 for its digits has none: plotted, its figure was
+    // read with digits it does not hold (1E-320 * x as 9.999889 × 10⁻³¹⁹ at x = 100).
+    return EngineNumber(EvaluateResult(ScriptControl1, expression));
   } catch (const std::exception& failure) {
     if (EditorAction::isTimeLimit(failure)) throw;
     return std::nullopt;
@@ -593,6 +602,7 @@ void GraphEditor::InputLabel_Change(int index) {
       return;
     bound = typed;
   } else {
+    TellIfTypedValueHeld();
     TryExecute(ScriptControl1,
                QString::fromLatin1(ValueStatements[index]) + EngineValueText(InputLabel(index).caption()));
   }

@@ -144,6 +144,9 @@ class GraphEditor : public PageWindow {
   // What each line's message said at the single x, so that a redraw that changes neither the
   // line nor x (a statistic, the range) does not say it again.
   std::array<QString, 3> singleXFaults_;
+  // Each line's expression as last worked: the values beside the lines and the chart are its,
+  // whatever the boxes hold since.
+  std::array<QString, 3> workedEquations_;
 };
 
 }  // namespace zv

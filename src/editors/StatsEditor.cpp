@@ -14,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "editors/EditorScript.h"
 #include "editors/StatsCharts.h"
 #include "framework/CalcForm.h"
 #include "framework/Degrees.h"
@@ -496,6 +497,10 @@ void StatsEditor::Cell_Click(int column, int index) {
 
 void StatsEditor::Values_Change(int column, int index) {
   if (InputLabelsLocked()) return;
+  // One message for the entry: a value past the single range is told held at its end, unless it
+  // is refused below for a reason of its own.
+  HeldValueReport report;
+  TellIfTypedValueHeld();
   // A class runs from x1 up to x2: an end typed past the other is refused, not left out of the chart.
   const bool classes = ChartType == 1 || ChartType == 3 || ChartType == 4 || ChartType == 5;
   // Equal classes fill in from row 0's x2 alone; its x1 cannot be typed.

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "editors/AlgebraEditor.h"
+#include "editors/CountingClock.h"
 #include "editors/EditorLayout.h"
 #include "framework/PageAccessible.h"
 #include "framework/SharedState.h"
@@ -94,6 +95,36 @@ TEST_F(AlgebraEditorTest, AFailingLineShowsNoResultAndTheOtherLinesAreWorked) {
   EXPECT_EQ(result(3), "");
 }
 
+// A line's result reaches the lines after it in the same pass, whatever form its label writes it
+// in: a result written as a power of ten was never stored (R1 = 1 × 10⁻⁵ is no statement), and a
+// line that failed left its R as it was for the rest of the pass, so "R1 * 2" went on showing 6.
+TEST_F(AlgebraEditorTest, ALaterLineReadsTheResultOfThisPass) {
+  show();
+  messageBoxes();  // the failing line's message
+  setText("ExpressionTextBox(1)", "R1 * 2");
+  const struct {
+    const char* line1;
+    const char* shown1;
+    const char* shown2;
+  } cases[] = {
+      {"1E-5", " 1 × 10⁻⁵", " 2 × 10⁻⁵"},
+      {"-2^70", "-1.18059162071741 × 10²¹", "-2.36118324143482 × 10²¹"},
+      {"10^40", " 1 × 10⁴⁰", " 2 × 10⁴⁰"},
+      {"1 / 0", "No result", "No result"},
+      {"1.5", " 1.5", " 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line1);
+    setText("ExpressionTextBox(0)", "3");
+    click("ReFreshButton");
+    ASSERT_EQ(result(1), " 6");
+    setText("ExpressionTextBox(0)", c.line1);
+    click("ReFreshButton");  // one pass
+    EXPECT_EQ(result(0), QString::fromUtf8(c.shown1));
+    EXPECT_EQ(result(1), QString::fromUtf8(c.shown2));
+  }
+}
+
 // The samples are worked with mathematics' precedence: -a^2 is -(a^2).
 TEST_F(AlgebraEditorTest, ASignBeforeAPowerAppliesToThePower) {
   show();
@@ -132,6 +163,32 @@ TEST_F(AlgebraEditorTest, ALineReferringToItsOwnResultCountsOnePassBehind) {
   setText("ExpressionTextBox(2)", "1 + 2 = 2 + 1");
   click("ReFreshButton");
   EXPECT_EQ(result(2), "True");
+}
+
+// Past the action's time limit the lines not worked show no result, and their R has none either:
+// line 1, one pass behind line 8, showed line 8's result of two passes before.
+TEST_F(AlgebraEditorTest, LinesPastTheTimeLimitLeaveNoResultInTheirR) {
+  AlgebraEditor& w = show();
+  zv::test::CountingClock clock;
+  setText("ExpressionTextBox(0)", "R8");
+  for (int line = 1; line < 8; ++line) setText(QStringLiteral("ExpressionTextBox(%1)").arg(line), "7");
+  w.ScriptControl1.setTimeout(3600000);
+  click("ReFreshButton");
+  clock.reset();
+  click("ReFreshButton");
+  const long long whole = clock.count();
+  ASSERT_EQ(result(0), " 7");
+  messageBoxes();
+  // Half the pass: line 1 is worked, line 8 is not.
+  w.ScriptControl1.setTimeout(static_cast<int>(whole / 2));
+  click("ReFreshButton");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(result(0), " 7");
+  EXPECT_EQ(result(7), "No result");
+  w.ScriptControl1.setTimeout(3600000);
+  click("ReFreshButton");
+  EXPECT_EQ(result(0), "No result");
+  EXPECT_EQ(result(7), " 7");
 }
 
 TEST_F(AlgebraEditorTest, KeypadEditsTheChosenLineWithCutCopyAndPaste) {
@@ -242,6 +299,29 @@ TEST_F(AlgebraEditorTest, ThePageReadsTheWorkingAsMathematics) {
   setText("ExpressionTextBox(7)", "1.5^2 + 3/4");
   click("ReFreshButton");
   expectReads({"Expression 8: 1.5^2 + 3/4 = 3"}, "Expression 8: 1.5 to the power 2 + 3 over 4 = 3");
+  // A figure that only rounds the value is read after "≈".
+  setText("ExpressionTextBox(7)", "2/3");
+  click("ReFreshButton");
+  expectReads({"Expression 8: 2/3 ≈ .666666666666667"}, "Expression 8: 2 over 3 ≈ .666666666666667");
+  // A line typed since it was worked has no result yet: it was read "2/5 ≈ .666666666666667".
+  setText("ExpressionTextBox(7)", "2/5");
+  EXPECT_TRUE(zv::WrittenPageLines(w.Frame).contains("Expression 8: 2/5"));
+  click("ReFreshButton");
+  expectReads({"Expression 8: 2/5 = .4"}, "Expression 8: 2 over 5 = .4");
+}
+
+// A value typed past what a value holds is held at the end of the single range and told, as a
+// topic's box tells it; it was worked held without a word.
+TEST_F(AlgebraEditorTest, AValuePastTheSingleRangeIsToldHeld) {
+  show();
+  setText("ExpressionTextBox(0)", "x / 2");
+  messageBoxes().clear();
+  typeInto("SelectButton(6)", "999999999999999" + QString(30, QLatin1Char('0')));
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Your input value is out of range and has been restricted to 3.402823 × 10³⁸");
+  EXPECT_EQ(controlText("InputLabel(6)"), "3.402823 × 10³⁸");
+  EXPECT_EQ(result(0), " 1.7014115 × 10³⁸");
 }
 
 TEST_F(AlgebraEditorTest, VariablesAndTheNotesPage) {

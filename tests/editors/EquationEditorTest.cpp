@@ -69,6 +69,14 @@ TEST_F(EquationEditorTest, ThePageReadsTheWorkingAsMathematics) {
        {"a * x^2 / 4 = 2.34375", "a = 1.5", "x = 2.5"},
        "a * x to the power 2 over 4 = 2.34375"},
       {"a comparison", "1 + 2 = 5", {}, {"1 + 2 = 5 [False]"}, "1 + 2 = 5 [False]"},
+      // A figure that only rounds the value takes "≈"; one in standard form is a number, not a truth.
+      {"a rounded value", "1/3", {}, {"1/3 ≈ .333333333333333"}, "1 over 3 ≈ .333333333333333"},
+      {"a power of two past fifteen digits",
+       "2^70",
+       {},
+       {"2^70 ≈ 1.18059162071741 × 10²¹"},
+       "2 to the power 70 ≈ 1.18059162071741 times 10 to the power 21"},
+      {"standard form", "-1E-5", {}, {"-1E-5 = -1 × 10⁻⁵"}, "-1E-5 = -1 times 10 to the power -5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,6 +90,18 @@ TEST_F(EquationEditorTest, ThePageReadsTheWorkingAsMathematics) {
     const QStringList findings = zv::test::SpokenOrFalseFindings(written, spoken);
     EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
   }
+}
+
+// The result shown is the one of the expression as last worked: one typed since is read without
+// it (it was read "2 + 4 = 5" until Enter), and with it again once worked.
+TEST_F(EquationEditorTest, AnExpressionTypedSinceItWasWorkedIsReadWithoutAResult) {
+  EquationEditor& w = show();
+  evaluate("2 + 3");
+  setText("EquationTextBox", "2 + 4");
+  EXPECT_EQ(result(), " 5");
+  EXPECT_EQ(zv::WrittenPageLines(w.Picture1), QStringList{"2 + 4"});
+  click("Enter");
+  EXPECT_EQ(zv::WrittenPageLines(w.Picture1), QStringList{"2 + 4 = 6"});
 }
 
 TEST_F(EquationEditorTest, ResultsAreTheSignedTextOfTheEngineValue) {
@@ -221,6 +241,13 @@ TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
       {"NumberWrittenTooSmall", "1E-400", kUnderflow},
       {"ProductUnderflow", "1E-200 * 1E-200", kUnderflow},
       {"DigitsLost", "Exp(-740)", kUnderflow},
+      // A number written nearer 0 than the engine holds every digit of was written with other
+      // digits (1E-320 as 9.99988867182683 × 10⁻³²¹).
+      {"NumberWrittenWithDigitsLost", "1E-320", kUnderflow},
+      {"NegativeWrittenWithDigitsLost", "-3E-315 * 1", kUnderflow},
+      // A comparison with a side held as 0 or with lost digits need not hold: Exp(-800) = 0 was True.
+      {"ComparisonOfAnUnderflow", "Exp(-800) = 0", kUnderflow},
+      {"ComparisonOfANumberWrittenTooSmall", "1E-400 < 1E-401", kUnderflow},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,14 +265,20 @@ TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
   EXPECT_EQ(evaluate(""), "");
 }
 
-// A value near 0 that a double holds with all its digits is written, and a step that came out
-// as 0 is no fault where its 0 leaves the result's digits as they are.
+// A value near 0 that a double holds with all its digits is written, a step that came out as 0
+// (or a number written with lost digits) is no fault where it leaves the result's digits as they
+// are, and a comparison of values held with every digit is written.
 TEST_F(EquationEditorTest, AValueNearZeroIsWrittenWhileItKeepsItsDigits) {
   show();
   const struct {
     const char* expression;
     const char* shown;
-  } cases[] = {{"Exp(-700)", " 9.85967654375977 × 10⁻³⁰⁵"}, {"Exp(-800) + 1", " 1"}, {"2 * 0", " 0"}};
+  } cases[] = {{"Exp(-700)", " 9.85967654375977 × 10⁻³⁰⁵"},
+               {"Exp(-800) + 1", " 1"},
+               {"2 * 0", " 0"},
+               {"2.3E-308", " 2.3 × 10⁻³⁰⁸"},
+               {"1E-320 + 5", " 5"},
+               {"Exp(-700) > 0", "True"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expression);
     messageBoxes().clear();
@@ -285,22 +318,28 @@ TEST_F(EquationEditorTest, ReturnInTheExpressionBoxEvaluatesAsEnterDoes) {
   EXPECT_EQ(result(), " 42");
 }
 
+// The working read after "Rounding" writes the rounded figure after "≈", and a comparison with
+// its truth (the label's 0 is not the comparison's value): they were read "3.14159 = 3.14" and
+// "1 = 1 = 0".
 TEST_F(EquationEditorTest, RoundingGoesThroughSinglePrecision) {
-  show();
+  EquationEditor& w = show();
   const struct {
     const char* name;
     const char* expression;
     const char* rounded;
-  } cases[] = {{"Pi", "3.14159", " 3.14"},
-               {"HalfToEven", "0.125", " .12"},
-               {"Comparison", "1 = 1", " 0"},
-               {"Negative", "-2.71828", "-2.72"},
-               {"BeyondSingle", "1E+300", " 1 × 10³⁰⁰"}};
+    const char* read;
+  } cases[] = {{"Pi", "3.14159", " 3.14", "3.14159 ≈ 3.14"},
+               {"HalfToEven", "0.125", " .12", "0.125 ≈ .12"},
+               {"Comparison", "1 = 1", " 0", "1 = 1 [True]"},
+               {"Negative", "-2.71828", "-2.72", "-2.71828 ≈ -2.72"},
+               {"Unchanged", "2.5", " 2.5", "2.5 = 2.5"},
+               {"BeyondSingle", "1E+300", " 1 × 10³⁰⁰", "1E+300 = 1 × 10³⁰⁰"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     evaluate(c.expression);
     click("Rounding");
-    EXPECT_EQ(result(), c.rounded);
+    EXPECT_EQ(result(), QString::fromUtf8(c.rounded));
+    EXPECT_EQ(zv::WrittenPageLines(w.Picture1), QStringList{QString::fromUtf8(c.read)});
   }
 }
 
@@ -326,6 +365,25 @@ TEST_F(EquationEditorTest, TheTopicsEquationEditorButtonOpensIt) {
 
 TEST_F(EquationEditorTest, KeepsItsSize) {
   EXPECT_TRUE(zv::test::SizeKept(show(), zv::EquationEditor::FixedWidth, zv::EquationEditor::FixedHeight));
+}
+
+// A value typed past what a value holds is held at the end of the single range, and the learner
+// is told, as a topic's box tells it: 9.99999999999999 × 10⁴⁴ was worked as 3.402823 × 10³⁸
+// without a word. A value within it is taken without one.
+TEST_F(EquationEditorTest, AValuePastTheSingleRangeIsToldHeld) {
+  show();
+  setText("EquationTextBox", "a * 2");
+  messageBoxes().clear();
+  typeInto("SelectButton(0)", "-999999999999999" + QString(30, QLatin1Char('0')));
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Your input value is out of range and has been restricted to (-3.402823 × 10³⁸)");
+  EXPECT_EQ(controlText("InputLabel(0)"), "(-3.402823 × 10³⁸)");
+  EXPECT_EQ(result(), "-6.805646 × 10³⁸");
+  messageBoxes().clear();
+  typeInto("SelectButton(0)", "340282300000000000000000000000000000000");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_EQ(result(), " 6.805646 × 10³⁸");
 }
 
 TEST_F(EquationEditorTest, AValueButtonLeavesTheCalculationsWindowAsItIs) {

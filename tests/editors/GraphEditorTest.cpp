@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "editors/CountingClock.h"
 #include "editors/EditorLayout.h"
 #include "editors/GraphEditor.h"
 #include "framework/CalcForm.h"
@@ -99,6 +100,15 @@ TEST_F(GraphEditorTest, TheLineBreaksAtAPoleAndCrossesARoot) {
   EXPECT_FALSE(joins(1, 270));
   EXPECT_TRUE(joins(1, 89));
   EXPECT_EQ(pieces(1).size(), 3u);
+
+  // A root near 0 is crossed: halving towards it, x = 3.90625 × 10⁻⁵ was sent to the engine in
+  // that form, which it cannot read, and the point taken for a pole broke the line there.
+  typeInto("SelectButton(7)", "-10");
+  typeInto("SelectButton(8)", "10");
+  click("Check1");  // x from -1 to 1 in steps of 0.01: x = 0 is row 100
+  plotAlone("x - 0.000001");
+  EXPECT_TRUE(joins(1, 100));
+  EXPECT_EQ(pieces(1).size(), 1u);
 }
 
 // A pole where the function keeps its sign between two grid points (1/(x - 0.5)² is 4 at 0 and
@@ -122,6 +132,20 @@ TEST_F(GraphEditorTest, TheLineBreaksAtAPoleWithoutAChangeOfSign) {
     EXPECT_TRUE(joins(1, 9));
     EXPECT_TRUE(joins(1, 11));
   }
+}
+
+// A point whose value comes out too near 0 for the engine to hold its digits has none on the
+// chart, as the value beside the line has none: 1E-320 * x was plotted, and read as
+// 9.999889 × 10⁻³¹⁹ at x = 100.
+TEST_F(GraphEditorTest, APointTooNearZeroForItsDigitsIsNotPlotted) {
+  GraphEditor& w = show();
+  messageBoxes();
+  plotAlone("1E-320 * x");
+  EXPECT_EQ(controlText("Label4(0)"), " = No result");
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(201, 1)));  // x = 100
+  plotAlone("Exp(x * 8)");
+  EXPECT_TRUE(std::isnan(w.MSChart1->value(12, 1)));  // x = -89: e⁻⁷¹² is below the full doubles
+  EXPECT_NEAR(w.MSChart1->value(13, 1) / std::exp(-704.0), 1, 1e-12);  // x = -88
 }
 
 // An expression with no value at the single x but values over part of the range is plotted
@@ -248,7 +272,8 @@ TEST_F(GraphEditorTest, AFewHugeValuesDoNotSetTheScale) {
 
 TEST_F(GraphEditorTest, OpensWithTheDefaultsEvaluatedAndPlotted) {
   GraphEditor& w = show();
-  EXPECT_EQ(values(), QStringList({" =  2560", " =  36824.6267231697", " =  456"}));
+  // The Gaussian's figure only rounds its value: "≈".
+  EXPECT_EQ(values(), QStringList({" =  2560", " \u2248  36824.6267231697", " =  456"}));
   EXPECT_EQ(controlText("InputLabel(7)"), "(-100)");
   zv::ChartControl& c = *w.MSChart1;
   EXPECT_EQ(c.rowCount(), 201);  // both ends of the range
@@ -295,6 +320,11 @@ TEST_F(GraphEditorTest, TheChartReadsItsExpressionsWithTheirValuesRangesAndKeyPo
   click("ReFreshButton");
   expectReads({"Line 3: y = x^2 / 4 + 3/2", "Line 3: at x = 10, y = 26.5", "Line 3: at x = 0, y = 1.50",
                "Line 3: highest y = 2501.50 at x = -100"},
+              "Line 3: y = x to the power 2 over 4 + 3 over 2");
+  // An expression typed since the chart was drawn is not the chart's until "y =": the chart was read
+  // as "x^3"'s with the values of the line before.
+  setText("EquationTextBox(2)", "x^3");
+  expectReads({"Line 3: y = x^2 / 4 + 3/2", "Line 3: at x = 10, y = 26.5"},
               "Line 3: y = x to the power 2 over 4 + 3 over 2");
 }
 
@@ -351,14 +381,15 @@ TEST_F(GraphEditorTest, SamplesSetTheirRangeAndExpressions) {
   EXPECT_EQ(w.MSChart1->rowCount(), 721);
   EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 72);
   // The curves shifted by 45 degrees: Sin(46 / 57.3) and Sin(-44 / 57.3) at x = 1.
-  EXPECT_EQ(values(), QStringList({" =  .0174511210939224", " =  .719298720596809", " = -.694617680811134"}));
+  EXPECT_EQ(values(), QStringList({" \u2248  .0174511210939224", " \u2248  .719298720596809",
+                                   " \u2248 -.694617680811134"}));
   EXPECT_EQ(w.MSChart1->rowLabel(721), " 360");
   EXPECT_EQ(controlText("InputLabel(7)"), "-360");
 
   choose("Combo2", 5);
   EXPECT_EQ(w.MSChart1->rowCount(), 361);
   EXPECT_EQ(w.MSChart1->categoryScale().divisionsPerLabel, 36);
-  EXPECT_EQ(controlText("Label4(0)"), " =  .999999993306926");
+  EXPECT_EQ(controlText("Label4(0)"), " \u2248  .999999993306926");
   EXPECT_EQ(controlText("EquationTextBox(1)"), "");
 
   // Ticking "Range x/10" first: the sample unticks it.
@@ -463,29 +494,16 @@ TEST_F(GraphEditorTest, ALinesScriptShowsOneBoxForOneClickAndACancelledBoxEndsIt
   EXPECT_EQ(w.MSChart1->rowLabel(201), " 100");
 }
 
-// A clock for the time limit that moves on a millisecond each time it is read, an hour ahead of
-// the steady clock (the watchdog never wakes): how long an action takes is the count of its reads,
-// whatever the machine's speed.
-std::atomic<long long> g_clockReads{0};
-std::chrono::steady_clock::time_point g_clockStart;
-std::chrono::steady_clock::time_point countingClock() {
-  return g_clockStart + std::chrono::milliseconds(++g_clockReads);
-}
-
 TEST_F(GraphEditorTest, OneTimeLimitCoversTheWholeClick) {
   GraphEditor& w = show();
-  g_clockStart = std::chrono::steady_clock::now() + std::chrono::hours(1);
-  zv::script::setRunClock(countingClock);
-  const struct Restore {
-    ~Restore() { zv::script::setRunClock(nullptr); }
-  } restore;
+  zv::test::CountingClock clock;
   setText("EquationTextBox(2)", "Abs(x) * 40000");
   messageBoxes();
   // The whole click's length, under a limit it does not reach.
   w.ScriptControl1.setTimeout(3600000);
-  g_clockReads = 0;
+  clock.reset();
   click("ReFreshButton");
-  const long long whole = g_clockReads;
+  const long long whole = clock.count();
   EXPECT_TRUE(messageBoxes().calls().empty());
   EXPECT_DOUBLE_EQ(w.MSChart1->value(201, 3), 4000000);
   // Five sixths of it: each evaluation alone keeps well within that, all of them together not.
@@ -504,6 +522,21 @@ TEST_F(GraphEditorTest, OneTimeLimitCoversTheWholeClick) {
   EXPECT_EQ(w.ScriptControl1.timeout(), limit);  // the engine's own limit is kept
 }
 
+// A variable or an array value typed past what a value holds is held at the end of the single
+// range and told, as a topic's box tells it; it was worked held without a word.
+TEST_F(GraphEditorTest, AValuePastTheSingleRangeIsToldHeld) {
+  show();
+  for (const char* button : {"SelectButton(0)", "SelectButton(9)"}) {
+    SCOPED_TRACE(button);
+    messageBoxes().clear();
+    typeInto(button, "999999999999999" + QString(30, QLatin1Char('0')));
+    ASSERT_EQ(messageBoxes().calls().size(), 1u);
+    EXPECT_EQ(messageBoxes().calls()[0].text,
+              "Your input value is out of range and has been restricted to 3.402823 × 10³⁸");
+  }
+  EXPECT_EQ(controlText("InputLabel(9)"), "3.402823 × 10³⁸");
+}
+
 TEST_F(GraphEditorTest, ArraySumsCountEnteredSigns) {
   show();
   setText("EquationTextBox(0)", "g");
@@ -512,6 +545,12 @@ TEST_F(GraphEditorTest, ArraySumsCountEnteredSigns) {
   EXPECT_EQ(controlText("InputLabel(9)"), "(-5)");
   EXPECT_EQ(controlText("Label4(0)"), " =  98");
   EXPECT_EQ(controlText("Label4(1)"), " =  4.7");
+  // A sum near 0 is the sum of the values typed: its text "1 × 10⁻⁵" was refused as a syntax
+  // error, and g kept its former value.
+  messageBoxes().clear();
+  typeInto("SelectButton(9)", "-102.99999");
+  EXPECT_TRUE(messageBoxes().calls().empty());
+  EXPECT_EQ(controlText("Label4(0)"), " =  1 × 10⁻⁵");
 }
 
 TEST_F(GraphEditorTest, StatisticChoiceDrawsALinePerSeries) {
@@ -568,7 +607,8 @@ TEST_F(GraphEditorTest, ClearTogglesAlternateWithoutEvaluating) {
   EXPECT_EQ(controlText("Clear(0)"), "Default Equat.");
   click("Clear(0)");
   click("ReFreshButton");
-  EXPECT_EQ(values(), QStringList({" =  2560", " =  36824.6267231697", " =  456"}));
+  // The Gaussian's figure only rounds its value: "≈".
+  EXPECT_EQ(values(), QStringList({" =  2560", " \u2248  36824.6267231697", " =  456"}));
 }
 
 TEST_F(GraphEditorTest, PagesAndTheCopyFlag) {

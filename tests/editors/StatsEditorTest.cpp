@@ -543,6 +543,25 @@ TEST_F(StatsEditorTest, AClassTypedOutOfOrderIsRefusedWithAMessage) {
   expectNoNumberFaults();
 }
 
+// The last class's x2 typed past what a value holds is held at the end of the single range and
+// told (it was taken held without a word); a value refused for a reason of its own says only
+// that reason.
+TEST_F(StatsEditorTest, AClassEndPastTheSingleRangeIsToldHeld) {
+  show();
+  choose("Combo1", 4);
+  const QString past = "999999999999999" + QString(30, QLatin1Char('0'));
+  messageBoxes().clear();
+  typeInto("Values1(12)", past);
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text,
+            "Your input value is out of range and has been restricted to 3.402823 × 10³⁸");
+  EXPECT_EQ(controlText("Values1(12)"), "3.402823 × 10³⁸");
+  messageBoxes().clear();
+  typeInto("Values(0)", past);
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_TRUE(messageBoxes().calls()[0].text.startsWith("x1 cannot be more than x2 (13)"));
+}
+
 // Unequal classes may not share a value: 10-20 then 15-25, or 30-40 above 10-20, were drawn as
 // if they were a histogram. An end that reaches into the class above or below is refused, told;
 // a class touching the next one is taken.
