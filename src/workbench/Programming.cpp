@@ -332,7 +332,8 @@ void Programming::keysBackAfterRun(QWidget* before) {
   QWidget* last = focusWidget();
   if (last && last->isEnabled()) return;
   // Never taken from another window the learner went to meanwhile.
-  if (const QMdiSubWindow* frame = subWindow(); frame && frame->mdiArea()->currentSubWindow() != frame)
+  if (const QMdiSubWindow* frame = subWindow();
+      frame && frame->mdiArea() && frame->mdiArea()->currentSubWindow() != frame)
     return;
   const bool back =
       before && before->isEnabled() && before->isVisible() && before->focusPolicy() != Qt::NoFocus;
