@@ -1,7 +1,7 @@
 #pragma once
-// Whether an editor window can be read: every control it shows lies inside the window and
-// inside what holds it (no edge cuts it off), covers no other, every caption fits its control (font metrics),
-// and no text of a page overprints another text or a bar (the page's draw log).
+// Whether an editor window can be read: every control it shows lies inside the window and inside
+// what holds it (no edge cuts it off) and covers no other, every caption fits its control (font
+// metrics), and no text of a page overprints another text or a bar (the page's draw log).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -90,7 +90,8 @@ inline bool captionFits(const QWidget& w) {
 
 }  // namespace layout
 
-// Every control shown lies inside the window, none overlaps another, and every caption fits.
+// Every control shown lies inside the window and inside what holds it, none overlaps another, and
+// every caption fits.
 inline ::testing::AssertionResult ControlsReadable(const QWidget& window) {
   std::vector<const QWidget*> controls;
   layout::collect(window, window, controls);
