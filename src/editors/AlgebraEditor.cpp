@@ -95,6 +95,9 @@ void AlgebraEditor::buildControls() {
   // The notes page: Picture1 with Label12, hidden at load; the editor page is Frame. Both fill
   // the window under the toolbar.
   placeTwips(Picture1, 0, 420, 13000, 8100);
+  // The page's picture takes its size too: fitted to the page later, the box went back to the
+  // picture's first size, and the notes ran past its right edge, cut off.
+  Picture1->setSizePx(twipsToPixels(13000), twipsToPixels(8100));
   Label12 = new QLabel(Picture1);
   Label12->setWordWrap(true);
   Label12->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -639,9 +639,12 @@ void MDIForm1::OpenEditor(const QString& name) {
 
 void MDIForm1::ContentsMenu_Click() {
   Step([] {
-    // A contents window made afresh (after it was closed) stands where it stood at start-up, the
-    // area's top left; one that exists stays where the learner left it.
-    const bool afresh = WindowRegistry::instance().find<MathsTreeIndex>() == nullptr;
+    // A contents window made afresh (after it was closed), or loaded but never shown since (Back
+    // and Forward load it unseen), stands where it stood at start-up, the area's top left: placed
+    // by the area it stood in the area's far corner. One shown before stays where the learner
+    // left it.
+    const MathsTreeIndex* loaded = WindowRegistry::instance().find<MathsTreeIndex>();
+    const bool afresh = loaded == nullptr || loaded->subWindow() == nullptr;
     MathsTreeIndex& contents = Form<MathsTreeIndex>();
     contents.showWindow();
     if (afresh) contents.moveTwips(0, 0);

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
@@ -277,7 +280,8 @@ void Programming::showPanes(bool panes) {
 
 void Programming::RunButton_Click() {
   if (running_) return;  // a program waiting in its own dialog is still running
-  showPanes(true);       // its output in view
+  const QPointer<QWidget> keys = focusWidget();
+  showPanes(true);  // its output in view
   showRunning(true);
   RunProg->clear();
   ConvertProg->setText(ScriptText(script::convertProgram(EngineText(Program->text()))));
@@ -305,6 +309,7 @@ void Programming::RunButton_Click() {
     MsgBox(this, QStringLiteral("ERROR # 0") + CrLf + QString::fromLocal8Bit(e.what()), MbOkOnly);
   }
   showRunning(false);
+  keysBackAfterRun(keys);
   if (closePutOff()) QTimer::singleShot(0, this, [this] { askPutOffCloseAgain(); });
 }
 
@@ -318,6 +323,21 @@ void Programming::showRunning(bool running) {
   Commands->setAvailable(CommandId::RunProgram, !running);
   for (QWidget* command : std::initializer_list<QWidget*>{Toolbar1, FileButton, Combo1})
     command->setEnabled(!running);
+}
+
+void Programming::keysBackAfterRun(QWidget* before) {
+  // RUN, disabled as the run began, handed the keys on to STOP. Where STOP still held them as the
+  // run ended (a box of the program had the keys meanwhile), the main window gave them back to
+  // the disabled STOP and so to the workbench's frame, and no key reached a control.
+  QWidget* last = focusWidget();
+  if (last && last->isEnabled()) return;
+  // Never taken from another window the learner went to meanwhile.
+  if (const QMdiSubWindow* frame = subWindow();
+      frame && frame->mdiArea() && frame->mdiArea()->currentSubWindow() != frame)
+    return;
+  const bool back =
+      before && before->isEnabled() && before->isVisible() && before->focusPolicy() != Qt::NoFocus;
+  (back ? before : RunButton)->setFocus(Qt::OtherFocusReason);
 }
 
 void Programming::showStopped() {

@@ -142,6 +142,9 @@ class Programming : public PageWindow {
   void showStopped();
   // While a program runs only Stop and the panes take the learner's input.
   void showRunning(bool running);
+  // Once a run has ended, keys left on the disabled STOP go back to `before` (the control that
+  // had them when the run began: RUN when it was clicked), or to RUN.
+  void keysBackAfterRun(QWidget* before);
 
   std::unique_ptr<script::ScriptControl> engine_;
   std::unique_ptr<script::ScriptHost> host_;

@@ -1,7 +1,7 @@
 #pragma once
-// Whether an editor window can be read: every control it shows lies inside the window and
-// covers no other, every caption fits its control (font metrics), and no text of a page
-// overprints another text or a bar (the page's draw log).
+// Whether an editor window can be read: every control it shows lies inside the window and inside
+// what holds it (no edge cuts it off) and covers no other, every caption fits its control (font
+// metrics), and no text of a page overprints another text or a bar (the page's draw log).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -43,6 +43,15 @@ inline QRect placeIn(const QWidget& window, const QWidget& w) {
   return QRect(w.mapTo(&window, QPoint(0, 0)), w.size());
 }
 
+// The part of `window` a control inside it can show: what each widget around the control leaves
+// of it (a control reaching past its parent is cut off at the parent's edge).
+inline QRect shownIn(const QWidget& window, const QWidget& w) {
+  QRect shown = window.rect();
+  for (const QWidget* around = w.parentWidget(); around && around != &window; around = around->parentWidget())
+    shown &= placeIn(window, *around);
+  return shown;
+}
+
 // The controls shown inside `parent`, and the frames and pictures shown empty.
 inline void collect(const QWidget& window, const QWidget& parent, std::vector<const QWidget*>& found) {
   for (const QObject* child : parent.children()) {
@@ -81,7 +90,8 @@ inline bool captionFits(const QWidget& w) {
 
 }  // namespace layout
 
-// Every control shown lies inside the window, none overlaps another, and every caption fits.
+// Every control shown lies inside the window and inside what holds it, none overlaps another, and
+// every caption fits.
 inline ::testing::AssertionResult ControlsReadable(const QWidget& window) {
   std::vector<const QWidget*> controls;
   layout::collect(window, window, controls);
@@ -90,6 +100,8 @@ inline ::testing::AssertionResult ControlsReadable(const QWidget& window) {
     const QRect at = layout::placeIn(window, *controls[i]);
     if (!window.rect().contains(at))
       faults << layout::describe(controls[i]) + QStringLiteral(" lies outside the window");
+    else if (!layout::shownIn(window, *controls[i]).contains(at))
+      faults << layout::describe(controls[i]) + QStringLiteral(" reaches past the edge of what holds it");
     if (!layout::captionFits(*controls[i]))
       faults << layout::describe(controls[i]) + QStringLiteral(" does not fit its caption");
     for (std::size_t j = i + 1; j < controls.size(); ++j)

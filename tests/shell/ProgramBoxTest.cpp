@@ -236,6 +236,28 @@ TEST_P(ProgramBoxClosed, GivesTheKeysBackToTheWorkbench) {
   EXPECT_TRUE(workbench_->isAncestorOf(QApplication::focusWidget()));
 }
 
+// RUN clicked takes the keys, and STOP while the program runs; STOP is disabled once the run has
+// ended, after the program's box (and the box of an error it then met) closed, and the keys go
+// back to RUN: left on STOP, they reached no control of the workbench at all.
+TEST_P(ProgramBoxClosed, AfterARunStartedByAClickTheKeysAreOnRunAgain) {
+  onEveryBox(*workbench_, [](QDialog& box) {
+    for (QPushButton* button : box.findChildren<QPushButton*>())
+      if (button->text().remove(QLatin1Char('&')) == QStringLiteral("OK")) button->click();
+  });
+  for (const QString& ending : {QStringLiteral("FINISH"), QStringLiteral("y = 1 / 0\r\nFINISH")}) {
+    SCOPED_TRACE(ending.toStdString());
+    workbench_->Program->setText(QString(GetParam().program).replace(QStringLiteral("FINISH"), ending));
+    workbench_->RunButton->setFocus(Qt::MouseFocusReason);  // as the click gives it
+    settle();
+    workbench_->RunButton->click();
+    settle();
+    EXPECT_TRUE(workbench_->RunProg->text().endsWith("done")) << workbench_->RunProg->text().toStdString();
+    EXPECT_TRUE(keysGoTo(*main_));
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, workbench_->RunButton) << (focus ? focus->metaObject()->className() : "no widget");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Workbench, ProgramBoxClosed,
     ::testing::Values(

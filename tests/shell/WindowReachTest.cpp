@@ -272,6 +272,23 @@ TEST_P(WindowReachTest, TheContentsMenuBringsTheContentsWindowBackWhereItWas) {
   }
 }
 
+// A contents window closed and then loaded unseen by Back (or Forward) is shown by the Contents
+// menu where it stood at start-up, the area's top left, as one made afresh by the menu itself:
+// placed by the area instead, it stood in the area's far corner, half over the topic.
+TEST_P(WindowReachTest, TheContentsMenuShowsAContentsWindowLoadedUnseenAtTheTopLeft) {
+  openNode(AdditionOfFractionsNode);
+  WindowRegistry::instance().unload<zv::MathsTreeIndex>();
+  main_->SearchBack_Click();
+  QCoreApplication::processEvents();
+  ASSERT_NE(WindowRegistry::instance().find<zv::MathsTreeIndex>(), nullptr);  // loaded, not shown
+  main_->ContentsMenu_Click();
+  QCoreApplication::processEvents();
+  zv::MathsTreeIndex& contents = Form<zv::MathsTreeIndex>();
+  ASSERT_TRUE(contents.isShown());
+  EXPECT_EQ(contents.subWindow()->pos(), QPoint(0, 0)) << text(contents.subWindow()->geometry());
+  EXPECT_EQ(active(), contents.subWindow()) << "active: " << nameOf(active()).toStdString();
+}
+
 // Opened over a topic, the quiz takes the top left corner as a topic window does, and the
 // expression editor stands centred across the area a fifth of the way down, where it places
 // itself: neither in the area's far corner, and both wholly in view.
