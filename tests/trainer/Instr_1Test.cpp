@@ -198,6 +198,22 @@ TEST_F(Instr_1Test, OperandsAdvanceTheProgramCounter) {
   EXPECT_EQ(shown(w, 310, 44), "0006h");  // running is no entry
 }
 
+// The counter is sixteen bits wide, as the addresses it steps through: past FFFFh it starts
+// again at 0000h, and its box writes one value in hexadecimal, decimal and binary.
+TEST_F(Instr_1Test, ProgramCounterWrapsAtSixteenBits) {
+  Instr_1& w = open(0);
+  w.Cpu.ProgramCounter = 0xFFFE;
+  type(w, Operand, "0504");  // three bytes: FFFEh + 3
+  EXPECT_EQ(w.Cpu.ProgramCounter, 1);
+  EXPECT_EQ(shown(w, 310, 44), "0001h");
+  EXPECT_EQ(shown(w, 263, 60), "Decimal = 1");
+  bool binaryShown = false;
+  for (const DrawCall& c : w.Picture1->picture().log())
+    binaryShown = binaryShown || (c.kind == DrawKind::Text && c.text == "0000000000000001");
+  EXPECT_TRUE(binaryShown);
+  EXPECT_TRUE(NoNumberFaults(w));
+}
+
 TEST_F(Instr_1Test, IndexedModesReachThePresetCells) {
   struct Case {
     const char* name;
