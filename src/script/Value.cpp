@@ -602,7 +602,8 @@ constexpr int64_t kSerialEpoch = -25569;  // 1899-12-30 in days from 1970-01-01
 }  // namespace
 
 DateParts splitDate(double serial) {
-  if (!(serial > -657435.0 && serial < 2958466.0)) raise(err::Overflow);  // years 100..9999
+  if (!(serial > kFirstDateSerial - 1 && serial < kLastDateSerial + 1))
+    raise(err::Overflow);  // years 100..9999
   const double dayPart = std::floor(serial);
   // Times of negative serials count forward from midnight too.
   double frac = std::fabs(serial - (serial < 0 ? std::ceil(serial) : dayPart));

@@ -330,6 +330,9 @@ struct DateParts {
 };
 DateParts splitDate(double serial);
 double makeDate(int year, int month, int day, int hour, int minute, int second);
+// The serials of 1 January 100 and 31 December 9999, the first and last dates there are.
+constexpr double kFirstDateSerial = -657434.0;
+constexpr double kLastDateSerial = 2958465.0;
 std::string dateText(double serial);
 
 // Memory that strings and arrays may take, shared by all engines of the process.

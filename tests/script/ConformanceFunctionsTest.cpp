@@ -91,6 +91,16 @@ ZV_CONFORMANCE_TABLE(
       "FormatNumber(-1234567.891, 2, , -1) & \" \" & FormatNumber(-123456, 0) & \" \" & "
       "FormatNumber(999.996, 2)",
       "0.00 -.5 (1,234,567.89) -123,456 1,000.00"},
+    // DateSerial: a year 0 to 99 is 1900 to 1999; months and days past their ranges carry into
+    // the year and month; a date outside the years 100 to 9999 is refused.
+    C{"DateSerialTwoDigitYears", "Show DateSerial(99, 12, 31) & \" \" & DateSerial(0, 1, 1)",
+      "12/31/1999 1/1/1900"},
+    C{"DateSerialCarries",
+      "Show DateSerial(2000, 1, 100001) & \" \" & DateSerial(2024, -23, 1) & \" \" & DateSerial(5, 1, 0)",
+      "10/16/2273 1/1/2022 12/31/1904"},
+    C{"DateSerialBeforeTheYear100", "Show DateSerial(100, 1, 0)", "error 5@1"},
+    C{"DateSerialAfterTheYear9999", "Show DateSerial(9999, 12, 32)", "error 5@1"},
+    C{"DateSerialNegativeYear", "Show DateSerial(-1, 1, 1)", "error 5@1"},
     // Pieces joined in one step: literals, numbers, Null and Empty among them.
     C{"ConcatenationChain", "x = Empty\nShow \"a\" & 1 & Null & x & 2.5 & (\"b\") & True", "a12.5bTrue"},
     // Before any other Rnd the most recent number is the seed itself.
