@@ -43,6 +43,15 @@ ZV_CONFORMANCE_TABLE(
     C{"CLngOfText", "Show CLng(\"abc\")", "error 13@1"}, C{"CSngOfText", "Show CSng(\"abc\")", "error 13@1"},
     C{"CByteOfText", "Show CByte(\"abc\")", "error 13@1"},
     C{"CCurOfText", "Show CCur(\"abc\")", "error 13@1"},
+    // A text that is a number too large to hold overflows, as the number itself would; it is
+    // still no number to IsNumeric, and one too small to hold is 0.
+    C{"NumberTextTooLarge", "Show CDbl(\"1e400\")", "error 6@1"},
+    C{"NumberTextTooLargeInASum", "x = \"-1\" & String(400, \"0\")\nShow x + 1", "error 6@2"},
+    C{"NumberTextTooLargeComparedWithANumber", "Show \"1e400\" = 1", "error 6@1"},
+    C{"HexTextPast32Bits", "Show CLng(\"&H1FFFFFFFF\")", "error 6@1"},
+    C{"NumberTextTooLargeIsNoNumber", "Show IsNumeric(\"1e400\") & CDbl(\"1e-400\") & IsNumeric(\"1e400x\")",
+      "False0False"},
+    C{"NumberTextTooLargeWithMoreAfterIt", "Show CDbl(\"1e400x\") ", "error 13@1"},
     C{"CCurKeepsFourPlaces", "Show CCur(\"1.23456\") & \" \" & CCur(2)", "1.2346 2"},
     C{"ConversionOfArray", "Show CLng(Array(1))", "error 13@1"},
     C{"ConversionOfObject", "Show CStr(Nothing)", "error 13@1"},
