@@ -25,14 +25,28 @@ std::string lastChars(const std::string& s, std::size_t k) {
   return k >= s.size() ? s : s.substr(s.size() - k);
 }
 
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the "+" at s[i] is the sign of a number's exponent ("1E+5", ".5e+1"): digits and a
+// point before the E, and no name or &H number ("A1E", "&H1E") that they end.
+bool exponentSign(const std::string& s, std::size_t i) {
+  if (i < 2 || (s[i - 1] != 'E' && s[i - 1] != 'e')) return false;
+  std::size_t j = i - 1;
+  bool digit = false;
+  for (; j > 0 && (std::isdigit(static_cast<unsigned char>(s[j - 1])) || s[j - 1] == '.'); --j)
+    digit = digit || s[j - 1] != '.';
+  return digit && (j == 0 || !isNameCharacter(s[j - 1]));
+}
+
 // Every "+" outside double-quoted text becomes " + 0 +", so that texts read from InputBox
-// are added as numbers. Quoted text is left as written.
+// are added as numbers. Quoted text and the sign of a number's exponent are left as written.
 std::string numericPlus(const std::string& s) {
   std::string out;
   bool quoted = false;
-  for (char c : s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     if (c == '"') quoted = !quoted;
-    if (c == '+' && !quoted) {
+    if (c == '+' && !quoted && !exponentSign(s, i)) {
       out += " + 0 +";
     } else {
       out += c;

@@ -64,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"PrintMinus", convertPrintLine, "PRINT A-B", "SHOW A-B"},
         LineCase{"PrintInComment", convertPrintLine, "REM PRINT here", "SHOW PRINT here"},
         LineCase{"PrintQuotedPlusKept", convertPrintLine, "PRINT \"2+2\" & A+B", "SHOW \"2+2\" & A + 0 +B"},
+        // The sign of a number's exponent is part of the number; a name or an &H number before
+        // an E is added to.
+        LineCase{"PrintExponentSignKept", convertPrintLine, "PRINT 1E+5 + A1E+2 + .5e+1",
+                 "SHOW 1E+5  + 0 + A1E + 0 +2  + 0 + .5e+1"},
+        LineCase{"LetExponentSignKept", convertLetLine, "LET X = 2.5E+3+&H1E+1",
+                 "X =  2.5E+3 + 0 +&H1E + 0 +1"},
         LineCase{"LetSum", convertLetLine, "LET SUM = A + B", "SUM =  A  + 0 + B"},
         LineCase{"LetNumber", convertLetLine, "LET A = 12", "A =  12"},
         LineCase{"LetNoBlankBeforeEquals", convertLetLine, "LET X=5", " = 5"},
