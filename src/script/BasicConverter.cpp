@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace zv::script {
@@ -69,10 +70,51 @@ bool isWordAlone(const std::string& w, const char* lowerWord) {
   return w.size() == std::strlen(lowerWord) && startsWithWord(w, lowerWord);
 }
 
+// Where the word `lowerWord` (any case, a blank or the end after it, a blank before it) first
+// stands outside double-quoted text at or after `from`; npos when it does not.
+std::size_t wordAt(const std::string& s, const char* lowerWord, std::size_t from) {
+  const std::size_t n = std::strlen(lowerWord);
+  bool quoted = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"') quoted = !quoted;
+    if (quoted || i < from || i == 0 || s[i - 1] != ' ') continue;
+    if (startsWithWord(s.substr(i, i + n < s.size() ? n + 1 : n), lowerWord)) return i;
+  }
+  return std::string::npos;
+}
+
+std::string convertStatement(const std::string& piece);
+
+// A statement after THEN or ELSE rewritten, keeping the blanks around it.
+std::string convertPart(const std::string& part) {
+  const std::string converted = convertStatement(part);
+  if (converted == part) return part;
+  const std::size_t b = part.find_first_not_of(' '), e = part.find_last_not_of(' ');
+  if (b == std::string::npos) return part;
+  return part.substr(0, b) + converted + part.substr(e + 1);
+}
+
+// A one-line If ("IF A > 1 THEN PRINT A ELSE PRINT B"): its condition as written and the
+// statements after THEN and ELSE each rewritten, as if they stood on lines of their own. Nothing
+// for any other statement (an If whose THEN ends its line opens a block).
+std::optional<std::string> convertOneLineIf(const std::string& piece) {
+  const std::size_t start = piece.find_first_not_of(' ');
+  if (start == std::string::npos || !startsWithWord(piece.substr(start, 3), "if")) return std::nullopt;
+  const std::size_t then = wordAt(piece, "then", start);
+  if (then == std::string::npos) return std::nullopt;
+  const std::size_t body = then + 4;
+  if (piece.find_first_not_of(' ', body) == std::string::npos) return std::nullopt;
+  const std::size_t otherwise = wordAt(piece, "else", body);
+  if (otherwise == std::string::npos) return piece.substr(0, body) + convertPart(piece.substr(body));
+  return piece.substr(0, body) + convertPart(piece.substr(body, otherwise - body)) +
+         piece.substr(otherwise, 4) + convertPart(piece.substr(otherwise + 4));
+}
+
 // The statement `piece` rewritten, or itself when it holds none of the five words. A word is
 // found in capitals anywhere in it, as the dialect always has, or in any case as its first word
 // ("Print i"; START and FINISH alone, so that a variable named "start" stays one).
 std::string convertStatement(const std::string& piece) {
+  if (std::optional<std::string> oneLineIf = convertOneLineIf(piece)) return *oneLineIf;
   std::string line = piece;
   std::string w = trimBlanks(piece);
   if (contains(w, "START") || isWordAlone(w, "start")) line = "Sub Main()";

@@ -111,6 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"StatementsAfterColons", "FOR i = 1 TO 9: PRINT i: NEXT\nx = 1:print x+1",
                     "FOR i = 1 TO 9: SHOW i: NEXT\n x = 1:SHOW x + 0 +1\n"},
         ProgramCase{"ColonInQuotedTextKept", "PRINT \"a: b\": PRINT 2", "SHOW \"a: b\": SHOW 2\n"},
+        // A one-line If: the statements after THEN and ELSE are rewritten as on lines of their
+        // own; its condition, and an If that opens a block, stay as written.
+        ProgramCase{"OneLineIf", "IF A = 1 THEN PRINT \"one\" ELSE LET B = A+1\nIf A Then print A: PRINT 2",
+                    "IF A = 1 THEN SHOW \"one\" ELSE B =  A + 0 +1\n If A Then SHOW A: SHOW 2\n"},
+        ProgramCase{"OneLineIfInput", "IF X = \"THEN ELSE\" THEN INPUT Again, X",
+                    "IF X = \"THEN ELSE\" THEN  X = InputBox(\"Again\")\n"},
+        ProgramCase{"BlockIfStays", "IF A = 1 THEN  \nELSE\nEND IF", "IF A = 1 THEN  \n ELSE\n END IF\n"},
         ProgramCase{"StartAnywhere", "REM START HERE", "Sub Main()\n"},
         ProgramCase{"StartAndPrintEndsAsPrint", "START PRINT X", "SHOW PRINT X\n"},
         ProgramCase{"CommentWithInputAndComma", "REM INPUT a, b", " b = InputBox(\"INPUT a\")\n"},
