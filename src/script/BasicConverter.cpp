@@ -19,6 +19,18 @@ std::string trimBlanks(const std::string& s) {
 
 bool contains(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
+// Whether the capital word stands in s outside double-quoted text: a message the program shows
+// ("Please INPUT a number") holds no statement.
+bool holdsWord(const std::string& s, const char* word) {
+  const std::size_t n = std::strlen(word);
+  bool quoted = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"') quoted = !quoted;
+    if (!quoted && s.compare(i, n, word) == 0) return true;
+  }
+  return false;
+}
+
 bool hasOperator(const std::string& s) { return s.find_first_of("*/+-=") != std::string::npos; }
 
 // The last k characters of s (all of s when k exceeds its length).
@@ -117,11 +129,11 @@ std::string convertStatement(const std::string& piece) {
   if (std::optional<std::string> oneLineIf = convertOneLineIf(piece)) return *oneLineIf;
   std::string line = piece;
   std::string w = trimBlanks(piece);
-  if (contains(w, "START") || isWordAlone(w, "start")) line = "Sub Main()";
-  if (contains(w, "FINISH") || isWordAlone(w, "finish")) line = "End Sub";
-  if (contains(w, "INPUT") || startsWithWord(w, "input")) line = w = convertInputLine(w);
-  if (contains(w, "PRINT") || startsWithWord(w, "print")) line = w = convertPrintLine(w);
-  if (contains(w, "LET") || startsWithWord(w, "let")) line = w = convertLetLine(w);
+  if (holdsWord(w, "START") || isWordAlone(w, "start")) line = "Sub Main()";
+  if (holdsWord(w, "FINISH") || isWordAlone(w, "finish")) line = "End Sub";
+  if (holdsWord(w, "INPUT") || startsWithWord(w, "input")) line = w = convertInputLine(w);
+  if (holdsWord(w, "PRINT") || startsWithWord(w, "print")) line = w = convertPrintLine(w);
+  if (holdsWord(w, "LET") || startsWithWord(w, "let")) line = w = convertLetLine(w);
   return line;
 }
 

@@ -118,6 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"OneLineIfInput", "IF X = \"THEN ELSE\" THEN INPUT Again, X",
                     "IF X = \"THEN ELSE\" THEN  X = InputBox(\"Again\")\n"},
         ProgramCase{"BlockIfStays", "IF A = 1 THEN  \nELSE\nEND IF", "IF A = 1 THEN  \n ELSE\n END IF\n"},
+        // A word inside a quoted text is the program's message, not a statement.
+        ProgramCase{
+            "WordsInQuotedTextStay",
+            "START\nPRINT \"Please INPUT a number, then LET it be\"\nA = \"FINISH\"\nFINISH",
+            "Sub Main()\n SHOW \"Please INPUT a number, then LET it be\"\n A = \"FINISH\"\n End Sub\n"},
         ProgramCase{"StartAnywhere", "REM START HERE", "Sub Main()\n"},
         ProgramCase{"StartAndPrintEndsAsPrint", "START PRINT X", "SHOW PRINT X\n"},
         ProgramCase{"CommentWithInputAndComma", "REM INPUT a, b", " b = InputBox(\"INPUT a\")\n"},
