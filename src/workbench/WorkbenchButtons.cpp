@@ -78,7 +78,10 @@ const std::vector<FunctionButton>& FunctionButtons() {
         {"COS", QStringLiteral("Returns the cosine of the angle."), call("COS")},
         {"EXP", QStringLiteral("Returns the exponential of the argument."), call("EXP")},
         {"1", QStringLiteral("Number 1."), QStringLiteral("1")},
-        {"INT", QStringLiteral("Returns the integer portion of the argument."), call("INT")},
+        {"INT",
+         QStringLiteral(
+             "Returns the largest whole number not above the argument: INT(2.7) = 2, INT(-2.7) = -3."),
+         call("INT")},
         {"LOG", QStringLiteral("Returns the natural logarithm (base e) of the argument."), call("LOG")},
         {"RND", QStringLiteral("Returns the next random number in a sequence. "), call("RND")},
         {"SIN", QStringLiteral("Returns the sine of the argument."), call("SIN")},
