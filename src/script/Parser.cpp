@@ -574,7 +574,9 @@ StmtPtr Parser::parseStatementOf(bool singleLine) {
     return nullptr;
   } else if (w == "set") {
     next();
+    setStatement_ = true;
     s = parseNameStatement();
+    setStatement_ = false;
   } else if (w == "call") {
     s = parseCallStatement();
   } else if (w == "goto") {
@@ -623,6 +625,16 @@ StmtPtr Parser::parseCallStatement() {
 }
 
 StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
+  if (setStatement_) {
+    // Set assigns only an object (or Nothing).
+    setStatement_ = false;
+    auto object = std::make_unique<ObjectValue>();
+    object->line = value->line;
+    object->column = value->column;
+    object->depth = value->depth + 1;
+    object->inner = std::move(value);
+    value = std::move(object);
+  }
   if (!eng_.fastForms) return generalAssign(std::move(target), std::move(value));
   // v = v & x & y becomes an in-place append when v is the leftmost operand.
   Expr* leftmost = value.get();
