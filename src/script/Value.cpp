@@ -643,11 +643,13 @@ double makeDate(int year, int month, int day, int hour, int minute, int second) 
 
 std::string dateText(double serial) {
   const DateParts p = splitDate(serial);
-  const bool hasDate = std::floor(serial) != 0;
-  const bool hasTime = serial != std::floor(serial);
+  // The day 30 December 1899 (whole part 0) is written as its time alone, midnight as well
+  // ("12:00:00 AM"); another day's midnight as its date alone.
+  const bool hasDate = std::trunc(serial) != 0;
+  const bool hasTime = !hasDate || serial != std::trunc(serial);
   std::string out;
   char buf[64];
-  if (hasDate || !hasTime) {
+  if (hasDate) {
     std::snprintf(buf, sizeof buf, "%d/%d/%d", p.month, p.day, p.year);
     out = buf;
   }

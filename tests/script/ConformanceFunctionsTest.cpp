@@ -107,6 +107,12 @@ ZV_CONFORMANCE_TABLE(
     C{"DateSerialCarries",
       "Show DateSerial(2000, 1, 100001) & \" \" & DateSerial(2024, -23, 1) & \" \" & DateSerial(5, 1, 0)",
       "10/16/2273 1/1/2022 12/31/1904"},
+    // A date on the day 0 (30 December 1899) is written as its time alone, midnight too; another
+    // day's midnight as its date alone.
+    C{"TimesOfTheDayZero",
+      "Show TimeSerial(0, 0, 0) & \", \" & TimeSerial(12, 30, 0) & \", \" & TimeSerial(24, 0, 0) & \", \" & "
+      "(DateSerial(2024, 1, 1) + 0.5)",
+      "12:00:00 AM, 12:30:00 PM, 12/31/1899, 1/1/2024 12:00:00 PM"},
     C{"DateSerialBeforeTheYear100", "Show DateSerial(100, 1, 0)", "error 5@1"},
     C{"DateSerialAfterTheYear9999", "Show DateSerial(9999, 12, 32)", "error 5@1"},
     C{"DateSerialNegativeYear", "Show DateSerial(-1, 1, 1)", "error 5@1"},
