@@ -9,8 +9,9 @@ namespace zv::script {
 
 namespace {
 
-constexpr int kMaxNesting = 60;     // nested blocks and parenthesised expressions
-constexpr int kMaxExprDepth = 300;  // height of an expression tree
+constexpr int kMaxNesting = 60;             // nested blocks and parenthesised expressions
+constexpr std::size_t kMaxDimensions = 60;  // of an array, as the language allows
+constexpr int kMaxExprDepth = 300;          // height of an expression tree
 constexpr std::size_t kMaxArgs = 64;
 constexpr std::size_t kNodeBytes = 128;  // what a tree node costs, roughly, with its vectors
 
@@ -833,7 +834,7 @@ StmtPtr Parser::parseDim(bool redim) {
       item.isArray = true;
       while (peek().kind != Tok::RParen) {
         item.bounds.push_back(parseExpr());
-        if (item.bounds.size() > 10) fail(err::Syntax);
+        if (item.bounds.size() > kMaxDimensions) fail(err::Syntax);
         if (peek().kind == Tok::Comma) {
           next();
           continue;
