@@ -38,4 +38,4 @@ REM Note how to use the InputBox function in VBScript.
 
 REM In this example two arguments are passed to the Taxes function where the function name is used to return the amount of tax. 
 
-REM Adding of lines of one character i.e. ----------------- to your code can make programs much easier to read by braking up large blocks of text.
+REM Adding of lines of one character i.e. ----------------- to your code can make programs much easier to read by breaking up large blocks of text.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace zv::script {
@@ -18,6 +19,18 @@ std::string trimBlanks(const std::string& s) {
 
 bool contains(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
+// Whether the capital word stands in s outside double-quoted text: a message the program shows
+// ("Please INPUT a number") holds no statement.
+bool holdsWord(const std::string& s, const char* word) {
+  const std::size_t n = std::strlen(word);
+  bool quoted = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"') quoted = !quoted;
+    if (!quoted && s.compare(i, n, word) == 0) return true;
+  }
+  return false;
+}
+
 bool hasOperator(const std::string& s) { return s.find_first_of("*/+-=") != std::string::npos; }
 
 // The last k characters of s (all of s when k exceeds its length).
@@ -25,14 +38,28 @@ std::string lastChars(const std::string& s, std::size_t k) {
   return k >= s.size() ? s : s.substr(s.size() - k);
 }
 
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the "+" at s[i] is the sign of a number's exponent ("1E+5", ".5e+1"): digits and a
+// point before the E, and no name or &H number ("A1E", "&H1E") that they end.
+bool exponentSign(const std::string& s, std::size_t i) {
+  if (i < 2 || (s[i - 1] != 'E' && s[i - 1] != 'e')) return false;
+  std::size_t j = i - 1;
+  bool digit = false;
+  for (; j > 0 && (std::isdigit(static_cast<unsigned char>(s[j - 1])) || s[j - 1] == '.'); --j)
+    digit = digit || s[j - 1] != '.';
+  return digit && (j == 0 || !isNameCharacter(s[j - 1]));
+}
+
 // Every "+" outside double-quoted text becomes " + 0 +", so that texts read from InputBox
-// are added as numbers. Quoted text is left as written.
+// are added as numbers. Quoted text and the sign of a number's exponent are left as written.
 std::string numericPlus(const std::string& s) {
   std::string out;
   bool quoted = false;
-  for (char c : s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     if (c == '"') quoted = !quoted;
-    if (c == '+' && !quoted) {
+    if (c == '+' && !quoted && !exponentSign(s, i)) {
       out += " + 0 +";
     } else {
       out += c;
@@ -55,17 +82,58 @@ bool isWordAlone(const std::string& w, const char* lowerWord) {
   return w.size() == std::strlen(lowerWord) && startsWithWord(w, lowerWord);
 }
 
+// Where the word `lowerWord` (any case, a blank or the end after it, a blank before it) first
+// stands outside double-quoted text at or after `from`; npos when it does not.
+std::size_t wordAt(const std::string& s, const char* lowerWord, std::size_t from) {
+  const std::size_t n = std::strlen(lowerWord);
+  bool quoted = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"') quoted = !quoted;
+    if (quoted || i < from || i == 0 || s[i - 1] != ' ') continue;
+    if (startsWithWord(s.substr(i, i + n < s.size() ? n + 1 : n), lowerWord)) return i;
+  }
+  return std::string::npos;
+}
+
+std::string convertStatement(const std::string& piece);
+
+// A statement after THEN or ELSE rewritten, keeping the blanks around it.
+std::string convertPart(const std::string& part) {
+  const std::string converted = convertStatement(part);
+  if (converted == part) return part;
+  const std::size_t b = part.find_first_not_of(' '), e = part.find_last_not_of(' ');
+  if (b == std::string::npos) return part;
+  return part.substr(0, b) + converted + part.substr(e + 1);
+}
+
+// A one-line If ("IF A > 1 THEN PRINT A ELSE PRINT B"): its condition as written and the
+// statements after THEN and ELSE each rewritten, as if they stood on lines of their own. Nothing
+// for any other statement (an If whose THEN ends its line opens a block).
+std::optional<std::string> convertOneLineIf(const std::string& piece) {
+  const std::size_t start = piece.find_first_not_of(' ');
+  if (start == std::string::npos || !startsWithWord(piece.substr(start, 3), "if")) return std::nullopt;
+  const std::size_t then = wordAt(piece, "then", start);
+  if (then == std::string::npos) return std::nullopt;
+  const std::size_t body = then + 4;
+  if (piece.find_first_not_of(' ', body) == std::string::npos) return std::nullopt;
+  const std::size_t otherwise = wordAt(piece, "else", body);
+  if (otherwise == std::string::npos) return piece.substr(0, body) + convertPart(piece.substr(body));
+  return piece.substr(0, body) + convertPart(piece.substr(body, otherwise - body)) +
+         piece.substr(otherwise, 4) + convertPart(piece.substr(otherwise + 4));
+}
+
 // The statement `piece` rewritten, or itself when it holds none of the five words. A word is
 // found in capitals anywhere in it, as the dialect always has, or in any case as its first word
 // ("Print i"; START and FINISH alone, so that a variable named "start" stays one).
 std::string convertStatement(const std::string& piece) {
+  if (std::optional<std::string> oneLineIf = convertOneLineIf(piece)) return *oneLineIf;
   std::string line = piece;
   std::string w = trimBlanks(piece);
-  if (contains(w, "START") || isWordAlone(w, "start")) line = "Sub Main()";
-  if (contains(w, "FINISH") || isWordAlone(w, "finish")) line = "End Sub";
-  if (contains(w, "INPUT") || startsWithWord(w, "input")) line = w = convertInputLine(w);
-  if (contains(w, "PRINT") || startsWithWord(w, "print")) line = w = convertPrintLine(w);
-  if (contains(w, "LET") || startsWithWord(w, "let")) line = w = convertLetLine(w);
+  if (holdsWord(w, "START") || isWordAlone(w, "start")) line = "Sub Main()";
+  if (holdsWord(w, "FINISH") || isWordAlone(w, "finish")) line = "End Sub";
+  if (holdsWord(w, "INPUT") || startsWithWord(w, "input")) line = w = convertInputLine(w);
+  if (holdsWord(w, "PRINT") || startsWithWord(w, "print")) line = w = convertPrintLine(w);
+  if (holdsWord(w, "LET") || startsWithWord(w, "let")) line = w = convertLetLine(w);
   return line;
 }
 

@@ -843,10 +843,19 @@ Value builtinWeekday(Engine&, BuiltinArgs& a, std::size_t n) {
 }
 
 Value builtinDateSerial(Engine&, BuiltinArgs& a, std::size_t) {
-  const int32_t y = a[0].toLong(), m = a[1].toLong(), d = a[2].toLong();
-  if (y < 100 || y > 9999 || m < -1200 || m > 1200 || d < -100000 || d > 100000) raise(err::InvalidCall);
-  const int months = y * 12 + (m - 1);
-  return Value::date(makeDate(months / 12, months % 12 + 1, 1, 0, 0, 0) + (d - 1));
+  int64_t y = a[0].toLong();
+  const int64_t m = a[1].toLong(), d = a[2].toLong();
+  if (y < 0) raise(err::InvalidCall);
+  if (y < 100) y += 1900;  // the language reads a year 0 to 99 as 1900 to 1999
+  // Months and days past their ranges carry into the year and the month.
+  const int64_t months = y * 12 + (m - 1);
+  const int64_t year = months >= 0 ? months / 12 : (months - 11) / 12;
+  if (year < 0 || year > 9999) raise(err::InvalidCall);
+  const double serial =
+      makeDate(static_cast<int>(year), static_cast<int>(months - year * 12 + 1), 1, 0, 0, 0) +
+      static_cast<double>(d - 1);
+  if (serial < kFirstDateSerial || serial > kLastDateSerial) raise(err::InvalidCall);  // years 100 to 9999
+  return Value::date(serial);
 }
 
 Value builtinTimeSerial(Engine&, BuiltinArgs& a, std::size_t) {

@@ -48,7 +48,7 @@ struct FrameGuard {
   }
 };
 
-constexpr std::size_t kMaxDims = 10;
+constexpr std::size_t kMaxDims = 60;  // an array's dimensions at most, as Dim and ReDim allow
 
 struct Indices {
   int32_t v[kMaxDims];

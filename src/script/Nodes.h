@@ -83,6 +83,16 @@ struct Paren final : Expr {
   bool pure() const override { return inner->pure(); }
 };
 
+// The value a Set statement assigns: an object or Nothing, any other value refused (424).
+struct ObjectValue final : Expr {
+  ExprPtr inner;
+  Value eval(Ctx& ctx) const override {
+    Value v = inner->eval(ctx);
+    if (!v.isObject()) raise(err::ObjectRequired);
+    return v;
+  }
+};
+
 inline void storeInto(Value& target, Value v) {
   target = std::move(v);
   if (target.isArray()) target.detachedArray()->fixed = false;  // arrays are copied on assignment

@@ -321,9 +321,7 @@ int compareValues(const Value& a, const Value& b, bool aLiteral, bool bLiteral) 
     r = cmpText(text.str(), std::string());
   } else if (otherLiteral) {
     // A number literal reads the text as a number; a text that is no number cannot be compared.
-    double d;
-    if (!text.tryNumber(d)) raise(err::TypeMismatch);
-    r = cmpNum(d, other.toDouble());
+    r = cmpNum(text.toDouble(), other.toDouble());
   } else if (textLiteral) {
     r = cmpText(text.str(), other.toString());
   } else {

@@ -9,8 +9,9 @@ namespace zv::script {
 
 namespace {
 
-constexpr int kMaxNesting = 60;     // nested blocks and parenthesised expressions
-constexpr int kMaxExprDepth = 300;  // height of an expression tree
+constexpr int kMaxNesting = 60;             // nested blocks and parenthesised expressions
+constexpr std::size_t kMaxDimensions = 60;  // of an array, as the language allows
+constexpr int kMaxExprDepth = 300;          // height of an expression tree
 constexpr std::size_t kMaxArgs = 64;
 constexpr std::size_t kNodeBytes = 128;  // what a tree node costs, roughly, with its vectors
 
@@ -574,7 +575,9 @@ StmtPtr Parser::parseStatementOf(bool singleLine) {
     return nullptr;
   } else if (w == "set") {
     next();
+    setStatement_ = true;
     s = parseNameStatement();
+    setStatement_ = false;
   } else if (w == "call") {
     s = parseCallStatement();
   } else if (w == "goto") {
@@ -623,6 +626,16 @@ StmtPtr Parser::parseCallStatement() {
 }
 
 StmtPtr Parser::makeAssign(ExprPtr target, ExprPtr value) {
+  if (setStatement_) {
+    // Set assigns only an object (or Nothing).
+    setStatement_ = false;
+    auto object = std::make_unique<ObjectValue>();
+    object->line = value->line;
+    object->column = value->column;
+    object->depth = value->depth + 1;
+    object->inner = std::move(value);
+    value = std::move(object);
+  }
   if (!eng_.fastForms) return generalAssign(std::move(target), std::move(value));
   // v = v & x & y becomes an in-place append when v is the leftmost operand.
   Expr* leftmost = value.get();
@@ -821,7 +834,7 @@ StmtPtr Parser::parseDim(bool redim) {
       item.isArray = true;
       while (peek().kind != Tok::RParen) {
         item.bounds.push_back(parseExpr());
-        if (item.bounds.size() > 10) fail(err::Syntax);
+        if (item.bounds.size() > kMaxDimensions) fail(err::Syntax);
         if (peek().kind == Tok::Comma) {
           next();
           continue;

@@ -181,7 +181,8 @@ class Parser {
   std::vector<std::string> newReserved_;
   std::vector<int> declaredOlder_;
   MadeGlobals made_;
-  bool topResumes_ = false;  // top-level code holds On Error Resume Next
+  bool topResumes_ = false;    // top-level code holds On Error Resume Next
+  bool setStatement_ = false;  // the statement being parsed began with Set
   std::size_t globalsBefore_;
   std::size_t procsBefore_;
   bool explicitBefore_;

@@ -400,8 +400,12 @@ bool Value::tryNumber(double& out) const {
 double Value::toDouble() const {
   if (type_ == VType::Null) raise(err::InvalidUseOfNull);
   double d;
-  if (!tryNumber(d)) raise(err::TypeMismatch);
-  return d;
+  if (tryNumber(d)) return d;
+  // A text that is a number too large to hold overflows, as a sum too large does; any other
+  // text is no number.
+  bool tooLarge = false;
+  if (type_ == VType::String) parseNumericText(str(), d, &tooLarge);
+  raise(tooLarge ? err::Overflow : err::TypeMismatch);
 }
 
 int32_t Value::realToLong() const {
@@ -469,31 +473,40 @@ std::string formatG(double d, int digits) {
 std::string numberText(double d) { return formatG(d, 15); }
 std::string singleText(float f) { return formatG(static_cast<double>(f), 7); }
 
-bool parseNumericText(std::string_view text, double& out) {
+namespace {
+// An &H or &O number (t starts with "&H" or "&O" and has a digit after it) as a 32-bit pattern.
+bool parseBasedText(std::string_view t, double& out, bool* tooLarge) {
+  const int base = (t[1] == 'H' || t[1] == 'h') ? 16 : 8;
+  uint64_t v = 0;
+  for (std::size_t i = 2; i < t.size(); ++i) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(t[i])));
+    int dgt;
+    if (c >= '0' && c <= '9')
+      dgt = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      dgt = c - 'a' + 10;
+    else
+      return false;
+    if (dgt >= base) return false;
+    if (v <= 0xFFFFFFFFull) v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(dgt);
+  }
+  if (v > 0xFFFFFFFFull) {  // more than 32 bits
+    if (tooLarge) *tooLarge = true;
+    return false;
+  }
+  out = static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
+  return true;
+}
+}  // namespace
+
+bool parseNumericText(std::string_view text, double& out, bool* tooLarge) {
   std::size_t b = 0, e = text.size();
   while (b < e && isBlank(text[b])) ++b;
   while (e > b && isBlank(text[e - 1])) --e;
   if (b == e) return false;
   std::string_view t = text.substr(b, e - b);
-  if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h' || t[1] == 'O' || t[1] == 'o')) {
-    const int base = (t[1] == 'H' || t[1] == 'h') ? 16 : 8;
-    uint64_t v = 0;
-    for (std::size_t i = 2; i < t.size(); ++i) {
-      const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(t[i])));
-      int dgt;
-      if (c >= '0' && c <= '9')
-        dgt = c - '0';
-      else if (base == 16 && c >= 'a' && c <= 'f')
-        dgt = c - 'a' + 10;
-      else
-        return false;
-      if (dgt >= base) return false;
-      v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(dgt);
-      if (v > 0xFFFFFFFFull) return false;
-    }
-    out = static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
-    return true;
-  }
+  if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h' || t[1] == 'O' || t[1] == 'o'))
+    return parseBasedText(t, out, tooLarge);
   // Sign, digits, optional point and digits, optional exponent; nothing else.
   std::size_t i = 0;
   const bool negative = t[i] == '-';
@@ -538,8 +551,11 @@ bool parseNumericText(std::string_view text, double& out) {
   double v = 0;
   const auto r = std::from_chars(copy.data(), copy.data() + copy.size(), v);
   if (r.ec == std::errc::result_out_of_range) {
-    if (order > 0) return false;  // beyond the double range
-    v = 0;                        // too small to hold
+    if (order > 0) {  // beyond the double range
+      if (tooLarge) *tooLarge = true;
+      return false;
+    }
+    v = 0;  // too small to hold
   } else if (r.ec != std::errc() || r.ptr != copy.data() + copy.size() || !std::isfinite(v)) {
     return false;
   }
@@ -602,7 +618,8 @@ constexpr int64_t kSerialEpoch = -25569;  // 1899-12-30 in days from 1970-01-01
 }  // namespace
 
 DateParts splitDate(double serial) {
-  if (!(serial > -657435.0 && serial < 2958466.0)) raise(err::Overflow);  // years 100..9999
+  if (!(serial > kFirstDateSerial - 1 && serial < kLastDateSerial + 1))
+    raise(err::Overflow);  // years 100..9999
   const double dayPart = std::floor(serial);
   // Times of negative serials count forward from midnight too.
   double frac = std::fabs(serial - (serial < 0 ? std::ceil(serial) : dayPart));
@@ -626,11 +643,13 @@ double makeDate(int year, int month, int day, int hour, int minute, int second) 
 
 std::string dateText(double serial) {
   const DateParts p = splitDate(serial);
-  const bool hasDate = std::floor(serial) != 0;
-  const bool hasTime = serial != std::floor(serial);
+  // The day 30 December 1899 (whole part 0) is written as its time alone, midnight as well
+  // ("12:00:00 AM"); another day's midnight as its date alone.
+  const bool hasDate = std::trunc(serial) != 0;
+  const bool hasTime = !hasDate || serial != std::trunc(serial);
   std::string out;
   char buf[64];
-  if (hasDate || !hasTime) {
+  if (hasDate) {
     std::snprintf(buf, sizeof buf, "%d/%d/%d", p.month, p.day, p.year);
     out = buf;
   }

@@ -320,8 +320,9 @@ std::string numberText(double d);
 // Text of a single-precision value: up to 7 significant digits.
 std::string singleText(float f);
 // Parses text as the language reads numbers from strings (blanks around, sign, decimals,
-// exponent, &H and &O). Returns false when it is no number.
-bool parseNumericText(std::string_view text, double& out);
+// exponent, &H and &O). Returns false when it is no number, and also for a number beyond the
+// double range (or an &H or &O number past 32 bits), which sets `tooLarge` when given.
+bool parseNumericText(std::string_view text, double& out, bool* tooLarge = nullptr);
 // The language's type name ("Integer", "String", "Variant()", ...).
 std::string typeName(const Value& v);
 // Date serial (days since 30 Dec 1899) split into its calendar parts.
@@ -330,6 +331,9 @@ struct DateParts {
 };
 DateParts splitDate(double serial);
 double makeDate(int year, int month, int day, int hour, int minute, int second);
+// The serials of 1 January 100 and 31 December 9999, the first and last dates there are.
+constexpr double kFirstDateSerial = -657434.0;
+constexpr double kLastDateSerial = 2958465.0;
 std::string dateText(double serial);
 
 // Memory that strings and arrays may take, shared by all engines of the process.

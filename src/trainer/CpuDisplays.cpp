@@ -42,6 +42,10 @@ struct RegisterBox {
   const char* title;
 };
 
+constexpr RegisterBox AccumulatorBox = {23, 14, 4, "Accumulator."};
+constexpr RegisterBox XRegisterBox = {82, 11, 12, "X Index Register."};
+constexpr RegisterBox YRegisterBox = {141, 10, 2, "Y Index Register."};
+
 void drawRegister(const RegisterBox& box, const QString& value) {
   shadowedBox(30, box.top, 180, 55, box.fill, box.text);
   PrintText(40, static_cast<int16_t>(box.top + 3), QString::fromLatin1(box.title), box.text, 8, Regular);
@@ -76,17 +80,17 @@ void statusRow(int16_t y) {
 }  // namespace
 
 void DrawAccumulator(const Processor& cpu) {
-  drawRegister({23, 14, 4, "Accumulator."}, cpu.RegA);
+  drawRegister(AccumulatorBox, cpu.RegA);
   for (Flag f : {Flag::C, Flag::Z, Flag::V, Flag::N}) DrawFlag(cpu, f);
 }
 
 void DrawXRegister(const Processor& cpu) {
-  drawRegister({82, 11, 12, "X Index Register."}, cpu.RegX);
+  drawRegister(XRegisterBox, cpu.RegX);
   for (Flag f : {Flag::Z, Flag::N}) DrawFlag(cpu, f);
 }
 
 void DrawYRegister(const Processor& cpu) {
-  drawRegister({141, 10, 2, "Y Index Register."}, cpu.RegY);
+  drawRegister(YRegisterBox, cpu.RegY);
   for (Flag f : {Flag::Z, Flag::N}) DrawFlag(cpu, f);
 }
 
@@ -146,9 +150,11 @@ void DrawMemory(const Processor& cpu) {
 
 void DrawCpuState(const Processor& cpu) {
   OriginX = TrainerOriginX;
-  DrawXRegister(cpu);
-  DrawYRegister(cpu);
-  DrawAccumulator(cpu);
+  // The status register draws every flag cell once; the register boxes' own cells would lie
+  // under it and be read and copied twice.
+  drawRegister(XRegisterBox, cpu.RegX);
+  drawRegister(YRegisterBox, cpu.RegY);
+  drawRegister(AccumulatorBox, cpu.RegA);
   DrawStatusRegister(cpu);
   DrawProgramCounter(cpu);
 }

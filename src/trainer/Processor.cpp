@@ -69,8 +69,10 @@ std::optional<int32_t> Processor::pointerAt(int64_t p) const {
 }
 
 void Processor::advance(int32_t bytes) {
-  // The counter wraps at 32 bits rather than overflowing.
-  ProgramCounter = static_cast<int32_t>(static_cast<uint32_t>(ProgramCounter) + static_cast<uint32_t>(bytes));
+  // The counter is sixteen bits wide, as the addresses it steps through: past FFFFh it starts
+  // again at 0000h, so its hexadecimal, decimal and binary lines show one value.
+  ProgramCounter =
+      static_cast<int32_t>((static_cast<uint32_t>(ProgramCounter) + static_cast<uint32_t>(bytes)) & 0xFFFFu);
 }
 
 void Processor::LoadAccumulator(int64_t value) {

@@ -36,7 +36,7 @@ class Processor {
   QString RegA, RegX, RegY;
   int32_t FlagN = 0, FlagV = 0, FlagB = 0, FlagD = 0, FlagI = 0, FlagZ = 0, FlagC = 0;
   int32_t EffectiveAddress = 0;
-  int32_t ProgramCounter = 0;
+  int32_t ProgramCounter = 0;  // 0000h to FFFFh: entries advance it and it wraps
   QString Operand;
 
   // What a new program starts from: flags 0, program counter 0, A "05", X "04", Y "04", every

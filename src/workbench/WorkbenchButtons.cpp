@@ -21,7 +21,7 @@ const std::vector<StatementButton>& StatementButtons() {
        QStringLiteral("INPUT user message, variable name or value. There are no quotation marks around the "
                       "'user message'."),
        false},
-      {1, "PRINT", "Displays dialog box to print result of calculation or message to screen.",
+      {1, "PRINT", "Prints the result of a calculation or a message on a new line of the run pane.",
        QStringLiteral("PRINT"),
        QStringLiteral("PRINT variable name or ") + Q + QStringLiteral("Message") + Q +
            QStringLiteral(" or function. Use join '&&' operator and spaces to format line. eg. PRINT ") + Q +
@@ -34,7 +34,9 @@ const std::vector<StatementButton>& StatementButtons() {
        QString(), true},
       {4, "ARRAY", "Allocates a number of consecutive memory locations.",
        QStringLiteral("DIM arrayname (   )"),
-       QStringLiteral("DIM MyArray(n)  where n is the number of consecutive memory locations."), false},
+       QStringLiteral(
+           "DIM MyArray(n)  where n is the highest index: n + 1 consecutive memory locations, 0 to n."),
+       false},
       {5, "SUB", "Declares a block of program as a sub procedure.", QStringLiteral("SUB"),
        QStringLiteral("SUB procedure name."), false},
       {6, "CALL", "Executes a sub procedure.", QStringLiteral("CALL"), QStringLiteral("CALL procedure name."),
@@ -76,8 +78,11 @@ const std::vector<FunctionButton>& FunctionButtons() {
         {"COS", QStringLiteral("Returns the cosine of the angle."), call("COS")},
         {"EXP", QStringLiteral("Returns the exponential of the argument."), call("EXP")},
         {"1", QStringLiteral("Number 1."), QStringLiteral("1")},
-        {"INT", QStringLiteral("Returns the integer portion of the argument."), call("INT")},
-        {"LOG", QStringLiteral("Returns the log of the argument."), call("LOG")},
+        {"INT",
+         QStringLiteral(
+             "Returns the largest whole number not above the argument: INT(2.7) = 2, INT(-2.7) = -3."),
+         call("INT")},
+        {"LOG", QStringLiteral("Returns the natural logarithm (base e) of the argument."), call("LOG")},
         {"RND", QStringLiteral("Returns the next random number in a sequence. "), call("RND")},
         {"SIN", QStringLiteral("Returns the sine of the argument."), call("SIN")},
         {"SQR", QStringLiteral("Returns the square root of a given number."), call("SQR")},

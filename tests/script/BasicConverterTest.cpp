@@ -64,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"PrintMinus", convertPrintLine, "PRINT A-B", "SHOW A-B"},
         LineCase{"PrintInComment", convertPrintLine, "REM PRINT here", "SHOW PRINT here"},
         LineCase{"PrintQuotedPlusKept", convertPrintLine, "PRINT \"2+2\" & A+B", "SHOW \"2+2\" & A + 0 +B"},
+        // The sign of a number's exponent is part of the number; a name or an &H number before
+        // an E is added to.
+        LineCase{"PrintExponentSignKept", convertPrintLine, "PRINT 1E+5 + A1E+2 + .5e+1",
+                 "SHOW 1E+5  + 0 + A1E + 0 +2  + 0 + .5e+1"},
+        LineCase{"LetExponentSignKept", convertLetLine, "LET X = 2.5E+3+&H1E+1",
+                 "X =  2.5E+3 + 0 +&H1E + 0 +1"},
         LineCase{"LetSum", convertLetLine, "LET SUM = A + B", "SUM =  A  + 0 + B"},
         LineCase{"LetNumber", convertLetLine, "LET A = 12", "A =  12"},
         LineCase{"LetNoBlankBeforeEquals", convertLetLine, "LET X=5", " = 5"},
@@ -105,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"StatementsAfterColons", "FOR i = 1 TO 9: PRINT i: NEXT\nx = 1:print x+1",
                     "FOR i = 1 TO 9: SHOW i: NEXT\n x = 1:SHOW x + 0 +1\n"},
         ProgramCase{"ColonInQuotedTextKept", "PRINT \"a: b\": PRINT 2", "SHOW \"a: b\": SHOW 2\n"},
+        // A one-line If: the statements after THEN and ELSE are rewritten as on lines of their
+        // own; its condition, and an If that opens a block, stay as written.
+        ProgramCase{"OneLineIf", "IF A = 1 THEN PRINT \"one\" ELSE LET B = A+1\nIf A Then print A: PRINT 2",
+                    "IF A = 1 THEN SHOW \"one\" ELSE B =  A + 0 +1\n If A Then SHOW A: SHOW 2\n"},
+        ProgramCase{"OneLineIfInput", "IF X = \"THEN ELSE\" THEN INPUT Again, X",
+                    "IF X = \"THEN ELSE\" THEN  X = InputBox(\"Again\")\n"},
+        ProgramCase{"BlockIfStays", "IF A = 1 THEN  \nELSE\nEND IF", "IF A = 1 THEN  \n ELSE\n END IF\n"},
+        // A word inside a quoted text is the program's message, not a statement.
+        ProgramCase{
+            "WordsInQuotedTextStay",
+            "START\nPRINT \"Please INPUT a number, then LET it be\"\nA = \"FINISH\"\nFINISH",
+            "Sub Main()\n SHOW \"Please INPUT a number, then LET it be\"\n A = \"FINISH\"\n End Sub\n"},
         ProgramCase{"StartAnywhere", "REM START HERE", "Sub Main()\n"},
         ProgramCase{"StartAndPrintEndsAsPrint", "START PRINT X", "SHOW PRINT X\n"},
         ProgramCase{"CommentWithInputAndComma", "REM INPUT a, b", " b = InputBox(\"INPUT a\")\n"},

@@ -43,6 +43,15 @@ ZV_CONFORMANCE_TABLE(
     C{"CLngOfText", "Show CLng(\"abc\")", "error 13@1"}, C{"CSngOfText", "Show CSng(\"abc\")", "error 13@1"},
     C{"CByteOfText", "Show CByte(\"abc\")", "error 13@1"},
     C{"CCurOfText", "Show CCur(\"abc\")", "error 13@1"},
+    // A text that is a number too large to hold overflows, as the number itself would; it is
+    // still no number to IsNumeric, and one too small to hold is 0.
+    C{"NumberTextTooLarge", "Show CDbl(\"1e400\")", "error 6@1"},
+    C{"NumberTextTooLargeInASum", "x = \"-1\" & String(400, \"0\")\nShow x + 1", "error 6@2"},
+    C{"NumberTextTooLargeComparedWithANumber", "Show \"1e400\" = 1", "error 6@1"},
+    C{"HexTextPast32Bits", "Show CLng(\"&H1FFFFFFFF\")", "error 6@1"},
+    C{"NumberTextTooLargeIsNoNumber", "Show IsNumeric(\"1e400\") & CDbl(\"1e-400\") & IsNumeric(\"1e400x\")",
+      "False0False"},
+    C{"NumberTextTooLargeWithMoreAfterIt", "Show CDbl(\"1e400x\") ", "error 13@1"},
     C{"CCurKeepsFourPlaces", "Show CCur(\"1.23456\") & \" \" & CCur(2)", "1.2346 2"},
     C{"ConversionOfArray", "Show CLng(Array(1))", "error 13@1"},
     C{"ConversionOfObject", "Show CStr(Nothing)", "error 13@1"},
@@ -91,6 +100,22 @@ ZV_CONFORMANCE_TABLE(
       "FormatNumber(-1234567.891, 2, , -1) & \" \" & FormatNumber(-123456, 0) & \" \" & "
       "FormatNumber(999.996, 2)",
       "0.00 -.5 (1,234,567.89) -123,456 1,000.00"},
+    // DateSerial: a year 0 to 99 is 1900 to 1999; months and days past their ranges carry into
+    // the year and month; a date outside the years 100 to 9999 is refused.
+    C{"DateSerialTwoDigitYears", "Show DateSerial(99, 12, 31) & \" \" & DateSerial(0, 1, 1)",
+      "12/31/1999 1/1/1900"},
+    C{"DateSerialCarries",
+      "Show DateSerial(2000, 1, 100001) & \" \" & DateSerial(2024, -23, 1) & \" \" & DateSerial(5, 1, 0)",
+      "10/16/2273 1/1/2022 12/31/1904"},
+    // A date on the day 0 (30 December 1899) is written as its time alone, midnight too; another
+    // day's midnight as its date alone.
+    C{"TimesOfTheDayZero",
+      "Show TimeSerial(0, 0, 0) & \", \" & TimeSerial(12, 30, 0) & \", \" & TimeSerial(24, 0, 0) & \", \" & "
+      "(DateSerial(2024, 1, 1) + 0.5)",
+      "12:00:00 AM, 12:30:00 PM, 12/31/1899, 1/1/2024 12:00:00 PM"},
+    C{"DateSerialBeforeTheYear100", "Show DateSerial(100, 1, 0)", "error 5@1"},
+    C{"DateSerialAfterTheYear9999", "Show DateSerial(9999, 12, 32)", "error 5@1"},
+    C{"DateSerialNegativeYear", "Show DateSerial(-1, 1, 1)", "error 5@1"},
     // Pieces joined in one step: literals, numbers, Null and Empty among them.
     C{"ConcatenationChain", "x = Empty\nShow \"a\" & 1 & Null & x & 2.5 & (\"b\") & True", "a12.5bTrue"},
     // Before any other Rnd the most recent number is the seed itself.

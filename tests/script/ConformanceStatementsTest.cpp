@@ -110,6 +110,22 @@ ZV_CONFORMANCE_TABLE(
     C{"SetOwnObject",
       "Sub Keep()\n Set o = Nothing\n Show IsObject(o)\nEnd Sub\nKeep\nShow IsObject(o)\nSet o = Nothing",
       "True|False"},
+    // An array may have up to 60 dimensions.
+    C{"TwelveDimensions",
+      "ReDim a(1,1,1,1,1,1,1,1,1,1,1,2)\na(1,1,1,1,1,1,1,1,1,1,1,2) = 5\nShow UBound(a, 12) & "
+      "a(1,1,1,1,1,1,1,1,1,1,1,2)",
+      "25"},
+    C{"SixtyDimensions",
+      "Dim "
+      "b(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+      "0,0,0,0,0,0,0,0,0,0)\nShow UBound(b, 60)",
+      "0"},
+    // Set takes an object or Nothing; any other value is refused (424) and nothing is assigned.
+    C{"SetOfANumber", "x = 1\nSet x = 5\nShow x", "error 424@2"},
+    C{"SetOfAnElementToText", "Dim a(1)\nSet a(0) = \"t\"", "error 424@2"},
+    C{"SetOfNothingAndOfAnObject", "Set x = Nothing\nSet y = x\nShow (y Is Nothing) & TypeName(y)",
+      "TrueNothing"},
+    C{"SetOfANumberResumed", "On Error Resume Next\nx = 1\nSet x = 5\nShow Err.Number & \" \" & x", "424 1"},
     C{"ReadOfNameNothingMade",
       "Sub SetZ()\n z = 5\nEnd Sub\nFunction Peek()\n Peek = TypeName(z)\nEnd Function\nSetZ\nShow Peek()\nz "
       "= 3\n"

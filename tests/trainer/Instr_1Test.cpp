@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/DrawState.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/Theory.h"
 #include "platform/ColourNumber.h"
@@ -198,6 +199,22 @@ TEST_F(Instr_1Test, OperandsAdvanceTheProgramCounter) {
   EXPECT_EQ(shown(w, 310, 44), "0006h");  // running is no entry
 }
 
+// The counter is sixteen bits wide, as the addresses it steps through: past FFFFh it starts
+// again at 0000h, and its box writes one value in hexadecimal, decimal and binary.
+TEST_F(Instr_1Test, ProgramCounterWrapsAtSixteenBits) {
+  Instr_1& w = open(0);
+  w.Cpu.ProgramCounter = 0xFFFE;
+  type(w, Operand, "0504");  // three bytes: FFFEh + 3
+  EXPECT_EQ(w.Cpu.ProgramCounter, 1);
+  EXPECT_EQ(shown(w, 310, 44), "0001h");
+  EXPECT_EQ(shown(w, 263, 60), "Decimal = 1");
+  bool binaryShown = false;
+  for (const DrawCall& c : w.Picture1->picture().log())
+    binaryShown = binaryShown || (c.kind == DrawKind::Text && c.text == "0000000000000001");
+  EXPECT_TRUE(binaryShown);
+  EXPECT_TRUE(NoNumberFaults(w));
+}
+
 TEST_F(Instr_1Test, IndexedModesReachThePresetCells) {
   struct Case {
     const char* name;
@@ -238,6 +255,23 @@ TEST_F(Instr_1Test, CarryLastsThroughARedraw) {
   w.Trigger_Click(0);
   EXPECT_EQ(shown(w, 80, 23 + 14), "02h");
   EXPECT_EQ(flags(w), "0000000");
+}
+
+// The status register is read and copied as two lines, its labels and then each flag once,
+// in the order of the labels.
+TEST_F(Instr_1Test, TheStatusRegisterReadsEachFlagOnce) {
+  Instr_1& w = open(2);      // ADC
+  type(w, Register1, "FF");  // "LDA data"
+  clickRow(w, 3);
+  type(w, Operand, "1");
+  w.Trigger_Click(0);  // FFh + 01h: A 00h, Z and C
+  const QStringList lines = zv::PageLines(w.Picture1->picture());
+  const qsizetype labels = lines.indexOf(QStringLiteral("N V _ B D I Z C"));
+  ASSERT_GE(labels, 0) << lines.join(QLatin1Char('\n')).toStdString();
+  ASSERT_LT(labels + 1, lines.size());
+  EXPECT_EQ(lines[labels + 1], "0 0 0 0 0 0 1 1");
+  EXPECT_FALSE(lines.contains(QStringLiteral("0")) || lines.contains(QStringLiteral("1")))
+      << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Instr_1Test, CompareSetsFlagsAndLeavesTheAccumulator) {

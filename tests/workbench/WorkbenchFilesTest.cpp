@@ -131,6 +131,19 @@ TEST(Buttons, StatementAndFunctionTablesHoldEveryButton) {
             "\r\n\r\nFUNCTION F\r\n\r\n     Add your code here....\r\n\r\nEND FUNCTION");
 }
 
+// What a button's tip or example tells the learner holds: PRINT writes in the run pane (no
+// dialog), DIM MyArray(n) makes n + 1 locations (0 to n), LOG is the natural logarithm, INT rounds
+// down (a negative number's integer portion is one more).
+TEST(Buttons, TipsSayWhatTheStatementsDo) {
+  const QString print = QString::fromLatin1(FindStatementButton(1)->tip);
+  EXPECT_TRUE(print.contains(QStringLiteral("run pane")) && !print.contains(QStringLiteral("dialog")))
+      << print.toStdString();
+  EXPECT_TRUE(
+      FindStatementButton(4)->example.contains(QStringLiteral("n + 1 consecutive memory locations, 0 to n")));
+  EXPECT_TRUE(FunctionButtons()[6].tip.contains(QStringLiteral("natural logarithm")));
+  EXPECT_TRUE(FunctionButtons()[5].tip.contains(QStringLiteral("INT(-2.7) = -3")));
+}
+
 // --- The printout ---
 
 QDateTime printTime() { return QDateTime(QDate(2024, 2, 29), QTime(13, 45)); }
