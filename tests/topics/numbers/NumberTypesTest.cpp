@@ -508,6 +508,18 @@ TEST_F(NumberTypesTest, TheExampleIsReadApartFromItsHeading) {
   }
 }
 
+// The prime factors beside the factor list are read whole after it, as one list: read by rows,
+// they ran on from the factor lines level with them ("25 is a factor of 1000 2,5").
+TEST_F(NumberTypesTest, ThePrimeFactorsAreReadApartFromTheFactorList) {
+  NumberTypes& window = open(3);
+  type(window, 0, "1000");
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_TRUE(InOrder(lines, {"1000 is a factor of 1000", "Prime Factors", "2, 5"}))
+      << lines.join(" | ").toStdString();
+  for (const QString& line : lines.filter(QStringLiteral("is a factor of")))
+    EXPECT_TRUE(line.endsWith(QStringLiteral("of 1000"))) << line.toStdString();
+}
+
 // The lowest common multiple is read as it is worked: each number before its prime factors, the
 // smallest combination before the checks, and each check a line of its own. N1 was read after
 // both blocks, and 1000 and 999's first check ran on into the combination level with it
