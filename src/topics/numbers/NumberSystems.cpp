@@ -405,29 +405,37 @@ void NumberSystems::MultiplicationPage() {
                                       static_cast<int>(std::max(t1.size(), t2.size())) + 2);
   const QString times = MultiplySign();
 
-  PrintDigitsRightToLeft(280, 70, t1, 9, 18, Bold);
-  PrintDigitsRightToLeft(280, 90, t2, 12, 18, Bold);
-  PrintTextWidth(265 - rule, 90, times, 0, 18, true);
+  // The working is read row by row, each row with its note beside it: read by their places, the
+  // notes were read before the rows they tell of.
+  DrawReadLine([&] { PrintDigitsRightToLeft(280, 70, t1, 9, 18, Bold); });
+  DrawReadLine([&] {
+    PrintDigitsRightToLeft(280, 90, t2, 12, 18, Bold);
+    PrintTextWidth(265 - rule, 90, times, 0, 18, true);
+  });
   DrawLine(0, 280, 117, 0, static_cast<double>(-rule), 0, 0, BoxKind::Line);
   for (int i = 1; i <= n; ++i) {
     const MultiplicationRow& row = rows[static_cast<std::size_t>(i - 1)];
-    PrintDigitsRightToLeft(280, static_cast<int16_t>(95 + 20 * i), SignedText(row.partial),
-                           static_cast<int16_t>(i), 18, Bold);
-    PrintText(370, static_cast<int16_t>(103 + 20 * i),
-              QStringLiteral("[") + SignedText(row.partial) + QStringLiteral(" = ") + t1 + QLatin1Char(' ') +
-                  times + SignedText(row.placeValue) + QStringLiteral(" ] No. zeros r.h.s ") +
-                  SignedText(row.zeros),
-              8, 8, Regular);
+    DrawReadLine([&] {
+      PrintDigitsRightToLeft(280, static_cast<int16_t>(95 + 20 * i), SignedText(row.partial),
+                             static_cast<int16_t>(i), 18, Bold);
+      PrintText(370, static_cast<int16_t>(103 + 20 * i),
+                QStringLiteral("[") + SignedText(row.partial) + QStringLiteral(" = ") + t1 +
+                    QLatin1Char(' ') + times + SignedText(row.placeValue) +
+                    QStringLiteral(" ] No. zeros r.h.s ") + SignedText(row.zeros),
+                8, 8, Regular);
+    });
   }
   const int i = n + 1;
   DrawLine(0, 280, static_cast<double>(20 * i + 98), 0, static_cast<double>(-rule), 0, 0, BoxKind::Line);
-  PrintDigitsRightToLeft(280, static_cast<int16_t>(20 * i + 95), SignedText(sum), 9, 18, Bold);
+  DrawReadLine([&] {
+    PrintDigitsRightToLeft(280, static_cast<int16_t>(20 * i + 95), SignedText(sum), 9, 18, Bold);
+    PrintText(370, static_cast<int16_t>(20 * i + 103),
+              QStringLiteral("[Sum of") + SignedText(n) + QLatin1Char(' ') +
+                  CountNoun(PlainText(n), QStringLiteral("row"), QStringLiteral("rows")) +
+                  QStringLiteral(" above.]"),
+              8, 8, Regular);
+  });
   DrawLine(0, 280, static_cast<double>(20 * i + 118), 0, static_cast<double>(-rule), 0, 0, BoxKind::Line);
-  PrintText(370, static_cast<int16_t>(20 * i + 103),
-            QStringLiteral("[Sum of") + SignedText(n) + QLatin1Char(' ') +
-                CountNoun(PlainText(n), QStringLiteral("row"), QStringLiteral("rows")) +
-                QStringLiteral(" above.]"),
-            8, 8, Regular);
 
   ExampleHeading(525, 10, QStringLiteral("Examples."));
   ExampleLine(525, 30, QStringLiteral("a = 5160 : b = 12"));

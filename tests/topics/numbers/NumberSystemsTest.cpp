@@ -635,6 +635,18 @@ TEST_F(NumberSystemsTest, DivisionSummaryAnswerIsNotReadAsAFraction) {
   EXPECT_TRUE(lines.filter(QStringLiteral("/45656")).isEmpty()) << lines.join(" | ").toStdString();
 }
 
+// The long multiplication is read row by row, each row with its note: the notes were read before
+// the working whose rows they tell of.
+TEST_F(NumberSystemsTest, MultiplicationWorkingIsReadRowByRowWithItsNotes) {
+  NumberSystems& window = open(2);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_TRUE(InOrder(
+      lines,
+      {"2527", kTimes + " 1234", "2527000 [ 2527000 = 2527 " + kTimes + " 1000 ] No. zeros r.h.s  3",
+       "10108 [ 10108 = 2527 " + kTimes + " 4 ] No. zeros r.h.s  0", "3118318 [Sum of 4 rows above.]"}))
+      << lines.join(" | ").toStdString();
+}
+
 // The working row's remainders, small and raised before the next digit, are read as remainders:
 // read by their places they were powers ("17 45¹¹6¹⁴5⁹6¹¹").
 TEST_F(NumberSystemsTest, DivisionWorkingIsReadWithItsRemainders) {
