@@ -896,8 +896,10 @@ void NumberSystems::FurtherMultiplicationPage() {
     if (whole) PrintText(430, 265, multiply, 0, size, Regular);
     if (product) PrintText(430, 280, point, 0, size, Regular);
   }
-  PrintText(20, 50, QStringLiteral("Value a. = ") + operandText(a), 12, 10, Bold);
-  PrintText(20, 75, QStringLiteral("Value b. = ") + operandText(b), 1, 10, Bold);
+  // The values and the four rows are read in that order: read by their places, each value stood
+  // among the rows level with it.
+  DrawReadLine([&] { PrintText(20, 50, QStringLiteral("Value a. = ") + operandText(a), 12, 10, Bold); });
+  DrawReadLine([&] { PrintText(20, 75, QStringLiteral("Value b. = ") + operandText(b), 1, 10, Bold); });
 
   if (product) {
     const int32_t colours[] = {9, 2, 5, 3};
@@ -906,8 +908,10 @@ void NumberSystems::FurtherMultiplicationPage() {
     const QString sign = ExactResultSign(exactProduct, cases[0].result);
     for (int i = 0; i < 4; ++i) {
       const SignCase& c = cases[static_cast<std::size_t>(i)];
-      PrintText(200, static_cast<int16_t>(20 + 40 * i), c.first + Times() + c.second + sign + c.result,
-                colours[i], 10, Bold);
+      DrawReadLine([&] {
+        PrintText(200, static_cast<int16_t>(20 + 40 * i), c.first + Times() + c.second + sign + c.result,
+                  colours[i], 10, Bold);
+      });
     }
   }
 
@@ -977,7 +981,6 @@ int16_t signRowsSize(const std::array<SignCase, 4>& cases, const QString& orText
 // The answer of the division a / b as the first sign row writes it (c), its check, and the whole
 // times b goes into a with what is left over.
 void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b) {
-  PrintText(20, 120, QStringLiteral("Answer c") + quotientSign(c.result, a, b) + c.result, 2, 8, Bold);
   // The check multiplies the answer as written, so it gives back the dividend only where the
   // answer is exact: 1.71428571 x 7 is 11.99999997. The product is worked exactly and written as
   // its nearest double's digits, "≈" before a figure that rounds it (1 x 10⁻³⁰ is not 0).
@@ -992,7 +995,10 @@ void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b)
   const int16_t checkSize = FittingSize(check, PageRight() - 450, 8, 6);
   const auto checkX =
       static_cast<int16_t>(std::min<double>(450, PageRight() - SubSupWidth(check, checkSize, Regular)));
-  PrintText(checkX, 120, check, 5, checkSize, Regular);
+  DrawReadLine([&] {
+    PrintText(20, 120, QStringLiteral("Answer c") + quotientSign(c.result, a, b) + c.result, 2, 8, Bold);
+    PrintText(checkX, 120, check, 5, checkSize, Regular);
+  });
   // Whole times and what is left over, a - whole x b, exact to the places typed: 63.2 less 51.723
   // leaves 11.477, not the 11.48 of two decimals.
   const double whole = WholePartAsShown(std::fabs(quotient));
@@ -1002,7 +1008,7 @@ void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b)
                          SingleSignedText(whole) + QStringLiteral("'   times leaving a remainder of   '") +
                          TypedValueText(rest) + QStringLiteral("'.");
   // A long remainder's line at a smaller size (to 6), to end within the page.
-  PrintText(55, 170, rather, 0, FittingSize(rather, PageRight() - 55, 8, 6), Regular);
+  DrawReadLine([&] { PrintText(55, 170, rather, 0, FittingSize(rather, PageRight() - 55, 8, 6), Regular); });
 }
 
 }  // namespace
@@ -1018,8 +1024,10 @@ void NumberSystems::FurtherDivisionPage() {
   const double power = std::pow(10.0, db.places);
   if (db.hasPoint() && std::max({power, std::fabs(a) * power, std::fabs(b) * power}) < 1e15)
     printSimplifiedDivision(a, b, db);
-  PrintText(20, 40, QStringLiteral("Value a = ") + operandText(a), 5, 8, Bold);
-  PrintText(20, 80, QStringLiteral("Value b = ") + operandText(b), 12, 8, Bold);
+  // The values, the four rows and the answer are read in that order, one line after another: read
+  // by their places, each value and the answer stood among the rows level with them.
+  DrawReadLine([&] { PrintText(20, 40, QStringLiteral("Value a = ") + operandText(a), 5, 8, Bold); });
+  DrawReadLine([&] { PrintText(20, 80, QStringLiteral("Value b = ") + operandText(b), 12, 8, Bold); });
   const std::optional<double> quotient = Derive([&] { return checkedDivWithinSingle(a, b); });
   if (!quotient) {
     PrintText(140, 150, kDividingByZero, 0, 10, Bold);
@@ -1036,12 +1044,14 @@ void NumberSystems::FurtherDivisionPage() {
     const SignCase& c = cases[static_cast<std::size_t>(i)];
     const auto y = static_cast<int16_t>(20 + 40 * i);
     const int32_t colour = i + 1;
-    PrintText(140, y, c.first + QLatin1Char(' ') + divide, colour, size, Bold);
-    PrintTextWidth(PenXAfter(5), y, c.second + sign + c.result, colour, size, true);
-    PrintFractionEnd(PenXAfter(10), y, size, orText, colour, false, c.first, c.second, true);
-    PrintTextWidth(PenXAfter(10), y, sign.mid(1) + c.result, colour, size, true);
-    if (i == 0) printAnswerAndCheck(c, *quotient, a, b);
+    DrawReadLine([&] {
+      PrintText(140, y, c.first + QLatin1Char(' ') + divide, colour, size, Bold);
+      PrintTextWidth(PenXAfter(5), y, c.second + sign + c.result, colour, size, true);
+      PrintFractionEnd(PenXAfter(10), y, size, orText, colour, false, c.first, c.second, true);
+      PrintTextWidth(PenXAfter(10), y, sign.mid(1) + c.result, colour, size, true);
+    });
   }
+  printAnswerAndCheck(cases[0], *quotient, a, b);
 
   PrintText(20, 220, QStringLiteral("Rules for Division."), 8, 8, Bold, LineUnderline);
   PrintParagraph(20, 235, 15,

@@ -635,6 +635,33 @@ TEST_F(NumberSystemsTest, DivisionSummaryAnswerIsNotReadAsAFraction) {
   EXPECT_TRUE(lines.filter(QStringLiteral("/45656")).isEmpty()) << lines.join(" | ").toStdString();
 }
 
+// The further multiplication and division pages read both values before the four sign rows, then
+// the answer: read by their places, each value stood among the rows level with it.
+TEST_F(NumberSystemsTest, FurtherProductAndQuotientReadTheValuesBeforeTheRows) {
+  const struct {
+    const char* name;
+    int subTopic;
+    QStringList lines;
+  } cases[] = {
+      {"Multiplication",
+       7,
+       {"Value a. = 63.2", "Value b. = 51.723", "63.2 " + kTimes + " 51.723 = 3268.8936",
+        "(-63.2) " + kTimes + " 51.723 = (-3268.8936)"}},
+      {"Division",
+       8,
+       {"Value a = 63.2", "Value b = 51.723",
+        "63.2 " + kDivide + " 51.723 ≈ 1.22189355 ....or.... 63.2/51.723 ≈ 1.22189355",
+        "(-63.2) " + kDivide + " 51.723 ≈ (-1.22189355) ....or.... (-63.2)/51.723 ≈ (-1.22189355)",
+        "Answer c ≈ 1.22189355 Check   1.22189355 " + kTimes + " 51.723 = 63.20000008665"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberSystems& window = open(c.subTopic);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    EXPECT_TRUE(InOrder(lines, c.lines)) << lines.join(" | ").toStdString();
+  }
+}
+
 // The long multiplication is read row by row, each row with its note: the notes were read before
 // the working whose rows they tell of.
 TEST_F(NumberSystemsTest, MultiplicationWorkingIsReadRowByRowWithItsNotes) {
