@@ -433,10 +433,12 @@ void NumberTypes::HighestCommonFactorPage() {
   // HCF(0, n) is n; two zeros have none.
   const int64_t hcf = std::gcd(n1, n2);
 
-  PrintText(150, 10, QStringLiteral("N1 = ") + t1, 2, 8, Bold);
+  // The two values, side by side on one row, are read as two lines: read as one they made a chain
+  // ("N1 = 16 N2 = 24").
+  DrawReadLine([&] { PrintText(150, 10, QStringLiteral("N1 = ") + t1, 2, 8, Bold); });
+  DrawReadLine([&] { PrintText(250, 10, QStringLiteral("N2 = ") + t2, 5, 8, Bold); });
   PrintText(50, 60, QStringLiteral("Factors of ") + t1, 9, 8, Bold, LineUnderline);
   factorRow(f1, 90, 9, n1 == 0);
-  PrintText(250, 10, QStringLiteral("N2 = ") + t2, 5, 8, Bold);
   PrintText(50, 120, QStringLiteral("Factors of ") + t2, 5, 8, Bold, LineUnderline);
   factorRow(f2, 150, 5, n2 == 0);
   PrintText(50, 180, QStringLiteral("Common Factors of ") + t1 + QStringLiteral(" and ") + t2, 12, 8, Bold,

@@ -289,13 +289,13 @@ INSTANTIATE_TEST_SUITE_P(
                  5,
                  {},
                  {"N1 = 16",
+                  "N2 = 24",
                   "Factors of 16",
                   "1",
                   "2",
                   "4",
                   "8",
                   "16",
-                  "N2 = 24",
                   "Factors of 24",
                   "1",
                   "2",
@@ -518,6 +518,14 @@ TEST_F(NumberTypesTest, ThePrimeFactorsAreReadApartFromTheFactorList) {
       << lines.join(" | ").toStdString();
   for (const QString& line : lines.filter(QStringLiteral("is a factor of")))
     EXPECT_TRUE(line.endsWith(QStringLiteral("of 1000"))) << line.toStdString();
+}
+
+// The highest common factor's two values, side by side, are read as two lines: read as one they
+// made a chain ("N1 = 16 N2 = 24").
+TEST_F(NumberTypesTest, TheCommonFactorValuesAreReadApart) {
+  NumberTypes& window = open(5);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_TRUE(InOrder(lines, {"N1 = 16", "N2 = 24", "Factors of 16"})) << lines.join(" | ").toStdString();
 }
 
 // The lowest common multiple is read as it is worked: each number before its prime factors, the
