@@ -1030,7 +1030,10 @@ void NumberSystems::FurtherDivisionPage() {
   DrawReadLine([&] { PrintText(20, 80, QStringLiteral("Value b = ") + operandText(b), 12, 8, Bold); });
   const std::optional<double> quotient = Derive([&] { return checkedDivWithinSingle(a, b); });
   if (!quotient) {
-    PrintText(140, 150, kDividingByZero, 0, 10, Bold);
+    // Only a divisor of 0 divides by zero: a quotient past the page's range (63.2 ÷ 10⁻³⁹) is said
+    // as it is.
+    PrintText(140, 150, b == 0 ? kDividingByZero : QStringLiteral("Answer c: too large to work."), 0, 10,
+              Bold);
     return;
   }
 
