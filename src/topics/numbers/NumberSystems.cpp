@@ -311,12 +311,19 @@ void NumberSystems::AdditionPage() {
   }
 
   // The place-value table.
+  // The table is read whole, its headings (two of them on two rows) as one line from the left: read
+  // by rows, the Tens and Units were read after the digits under them.
+  const std::size_t table = OutputBox ? OutputBox->log().size() : 0;
   PrintText(40, 192, QStringLiteral("Place Value."), 6, 9, Bold, LineUnderline);
+  const std::size_t headingsFrom = OutputBox ? OutputBox->log().size() : 0;
   const char* headings[] = {"Units", "Tens", "Hundreds", "Thousands", "Ten", "Hundred", "Millions"};
   for (int j = 0; j < 7; ++j)
     PrintTextCentred(static_cast<int16_t>(620 - 90 * j), 212, QLatin1String(headings[j]), 6, 7, Bold);
   PrintTextCentred(260, 222, QStringLiteral("Thousands"), 6, 7, Bold);
   PrintTextCentred(170, 222, QStringLiteral("Thousands"), 6, 7, Bold);
+  if (OutputBox)
+    MarkPiece(*OutputBox, headingsFrom,
+              QStringLiteral("Millions, Hundred Thousands, Ten Thousands, Thousands, Hundreds, Tens, Units"));
   for (int x0 = 35; x0 <= 665; x0 += 90) DrawLine(0, x0, 210, 0, 0, 90, 0, BoxKind::Line);
   for (int y0 : {210, 240, 260, 280, 300}) DrawLine(0, 35, y0, 0, 630, 0, 0, BoxKind::Line);
   for (int i = 0; i < 3; ++i) {
@@ -325,6 +332,7 @@ void NumberSystems::AdditionPage() {
       PrintTextCentred(static_cast<int16_t>(710 - 90 * j), static_cast<int16_t>(222 + 20 * (i + 1)),
                        QString(t[i].at(n - j)), colours[i], 10, Bold);
   }
+  if (OutputBox) MarkReadApart(*OutputBox, table);
 
   ExampleHeading(505, 110, QStringLiteral("Examples."));
   ExampleLine(505, 130, QStringLiteral("a = 56 : b = 125 : c = 1000"));
@@ -397,29 +405,37 @@ void NumberSystems::MultiplicationPage() {
                                       static_cast<int>(std::max(t1.size(), t2.size())) + 2);
   const QString times = MultiplySign();
 
-  PrintDigitsRightToLeft(280, 70, t1, 9, 18, Bold);
-  PrintDigitsRightToLeft(280, 90, t2, 12, 18, Bold);
-  PrintTextWidth(265 - rule, 90, times, 0, 18, true);
+  // The working is read row by row, each row with its note beside it: read by their places, the
+  // notes were read before the rows they tell of.
+  DrawReadLine([&] { PrintDigitsRightToLeft(280, 70, t1, 9, 18, Bold); });
+  DrawReadLine([&] {
+    PrintDigitsRightToLeft(280, 90, t2, 12, 18, Bold);
+    PrintTextWidth(265 - rule, 90, times, 0, 18, true);
+  });
   DrawLine(0, 280, 117, 0, static_cast<double>(-rule), 0, 0, BoxKind::Line);
   for (int i = 1; i <= n; ++i) {
     const MultiplicationRow& row = rows[static_cast<std::size_t>(i - 1)];
-    PrintDigitsRightToLeft(280, static_cast<int16_t>(95 + 20 * i), SignedText(row.partial),
-                           static_cast<int16_t>(i), 18, Bold);
-    PrintText(370, static_cast<int16_t>(103 + 20 * i),
-              QStringLiteral("[") + SignedText(row.partial) + QStringLiteral(" = ") + t1 + QLatin1Char(' ') +
-                  times + SignedText(row.placeValue) + QStringLiteral(" ] No. zeros r.h.s ") +
-                  SignedText(row.zeros),
-              8, 8, Regular);
+    DrawReadLine([&] {
+      PrintDigitsRightToLeft(280, static_cast<int16_t>(95 + 20 * i), SignedText(row.partial),
+                             static_cast<int16_t>(i), 18, Bold);
+      PrintText(370, static_cast<int16_t>(103 + 20 * i),
+                QStringLiteral("[") + SignedText(row.partial) + QStringLiteral(" = ") + t1 +
+                    QLatin1Char(' ') + times + SignedText(row.placeValue) +
+                    QStringLiteral(" ] No. zeros r.h.s ") + SignedText(row.zeros),
+                8, 8, Regular);
+    });
   }
   const int i = n + 1;
   DrawLine(0, 280, static_cast<double>(20 * i + 98), 0, static_cast<double>(-rule), 0, 0, BoxKind::Line);
-  PrintDigitsRightToLeft(280, static_cast<int16_t>(20 * i + 95), SignedText(sum), 9, 18, Bold);
+  DrawReadLine([&] {
+    PrintDigitsRightToLeft(280, static_cast<int16_t>(20 * i + 95), SignedText(sum), 9, 18, Bold);
+    PrintText(370, static_cast<int16_t>(20 * i + 103),
+              QStringLiteral("[Sum of") + SignedText(n) + QLatin1Char(' ') +
+                  CountNoun(PlainText(n), QStringLiteral("row"), QStringLiteral("rows")) +
+                  QStringLiteral(" above.]"),
+              8, 8, Regular);
+  });
   DrawLine(0, 280, static_cast<double>(20 * i + 118), 0, static_cast<double>(-rule), 0, 0, BoxKind::Line);
-  PrintText(370, static_cast<int16_t>(20 * i + 103),
-            QStringLiteral("[Sum of") + SignedText(n) + QLatin1Char(' ') +
-                CountNoun(PlainText(n), QStringLiteral("row"), QStringLiteral("rows")) +
-                QStringLiteral(" above.]"),
-            8, 8, Regular);
 
   ExampleHeading(525, 10, QStringLiteral("Examples."));
   ExampleLine(525, 30, QStringLiteral("a = 5160 : b = 12"));
@@ -459,6 +475,46 @@ void printDivisionSummary(int32_t dividend, int32_t d) {
   PrintTextRight(470, 23, divisorText, 9, 10, Bold);
 }
 
+// A step's working: the x of its line, how far the line drops, the text it leads to.
+struct DivisionWorking {
+  int lineX, drop;
+  QString text;
+};
+
+// The working row from x on, digit by digit, x left after it: each step's digits brought down with
+// the remainder carried on from them, small and raised, and its quotient digit above. The row is
+// read as what it shows ("45 remainder 11, 6 remainder 14"): read by their places, the raised
+// remainders made the working powers ("45¹¹6¹⁴").
+std::vector<DivisionWorking> drawDivisionRow(const std::vector<DivisionStep>& steps,
+                                             const QString& dividendText, const QString& divisorText,
+                                             int16_t& x) {
+  const int firstDigits = steps.empty() ? 0 : static_cast<int>(PlainText(steps.front().partial).size());
+  int drop = firstDigits + 20;
+  std::vector<DivisionWorking> working;
+  std::vector<int16_t> quotientRight;
+  QStringList read;
+  const std::size_t row = OutputBox ? OutputBox->log().size() : 0;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const DivisionStep& step = steps[k];
+    const QString brought =
+        k == 0 ? SignedText(step.partial) : QString(dividendText.at(firstDigits + static_cast<int>(k) - 1));
+    PrintText(x, 60, brought, 6, 18, Bold);
+    quotientRight.push_back(PenXAfter());
+    PrintText(quotientRight.back(), 55, PlainText(step.remainder), 12, 8, Bold);
+    x = PenXAfter();
+    read << brought.trimmed() + QStringLiteral(" remainder ") + PlainText(step.remainder);
+    if (k > 0) drop += 20;
+    working.push_back({x - 3, drop,
+                       SignedText(step.partial) + DividedBy() + divisorText + QStringLiteral(" = ") +
+                           PlainText(step.quotient) + QStringLiteral(" remainder ") +
+                           PlainText(step.remainder)});
+  }
+  if (OutputBox && !steps.empty()) MarkPiece(*OutputBox, row, read.join(QStringLiteral(", ")));
+  for (std::size_t k = 0; k < steps.size(); ++k)
+    PrintTextRight(quotientRight[k], 30, PlainText(steps[k].quotient), 1, 18, Bold);
+  return working;
+}
+
 }  // namespace
 
 void NumberSystems::DivisionPage() {
@@ -486,33 +542,11 @@ void NumberSystems::DivisionPage() {
     x = PenXAfter();
     PrintText(140, 150, kDividingByZero, 0, 10, Bold);
   }
-  const int firstDigits = steps.empty() ? 0 : static_cast<int>(PlainText(steps.front().partial).size());
-  int drop = firstDigits + 20;
-  // A step's working: the x of its line, how far the line drops, the text it leads to.
-  struct WorkingLine {
-    int lineX, drop;
-    QString text;
-  };
-  std::vector<WorkingLine> working;
-  for (std::size_t k = 0; k < steps.size(); ++k) {
-    const DivisionStep& step = steps[k];
-    const QString brought =
-        k == 0 ? SignedText(step.partial) : QString(dividendText.at(firstDigits + static_cast<int>(k) - 1));
-    PrintText(x, 60, brought, 6, 18, Bold);
-    x = PenXAfter();
-    PrintTextRight(x, 30, PlainText(step.quotient), 1, 18, Bold);
-    PrintText(x, 55, PlainText(step.remainder), 12, 8, Bold);
-    x = PenXAfter();
-    if (k > 0) drop += 20;
-    working.push_back({x - 3, drop,
-                       SignedText(step.partial) + DividedBy() + divisorText + QStringLiteral(" = ") +
-                           PlainText(step.quotient) + QStringLiteral(" remainder ") +
-                           PlainText(step.remainder)});
-  }
+  const std::vector<DivisionWorking> working = drawDivisionRow(steps, dividendText, divisorText, x);
   // Each step's line drops from its column and leads right to its working, which stands right of
   // the last column (so that no later step's line runs through it) and within the page.
   const double pageRight = PageRight();
-  for (const WorkingLine& w : working) {
+  for (const DivisionWorking& w : working) {
     const double fitted = std::min<double>(w.lineX + w.drop + 5, pageRight - SubSupWidth(w.text, 8, Regular));
     const int textX = std::max(working.back().lineX + 5, nearest(fitted));
     DrawLine(2, w.lineX, 70, 0, 0, static_cast<double>(w.drop), 7, BoxKind::Line);
@@ -826,6 +860,10 @@ void NumberSystems::FurtherMultiplicationPage() {
   const QString times = MultiplySign();
   const auto n = [](double v) { return NumberText(v, FlagFalse); };
   const std::optional<double> product = Derive([&] { return static_cast<double>(a) * b; });
+  // The product of the typed decimals, exact: "=" only before its very figure (99.9999999999999 x
+  // 0.00000000000001 is 9.99999999999999 x 10^-13, within a double's rounding of the 1 x 10^-12
+  // written).
+  const ExactDecimal exactProduct = ExactDecimal::Of(a) * ExactDecimal::Of(b);
 
   // The check by decimal places, when both numbers are written with a point.
   const DecimalDigits da = SplitDecimalDigits(a), db = SplitDecimalDigits(b);
@@ -848,8 +886,9 @@ void NumberSystems::FurtherMultiplicationPage() {
     const QString multiply = whole ? QStringLiteral("Multiply ") + ia + Times() + ib +
                                          ExactResultSign(exactWhole, ValueText(*whole)) + ValueText(*whole)
                                    : QString();
-    const QString point =
-        product ? ResultLine(QStringLiteral("Insert decimal point = "), *product, n(*product)) : QString();
+    const QString point = product ? QStringLiteral("Insert decimal point") +
+                                        ExactResultSign(exactProduct, n(*product)) + n(*product)
+                                  : QString();
     // The check's lines at one size, the largest at which the longest fits the page.
     const int16_t size = FittingSize(QStringList(places) << multiply << point, PageRight() - 430, 8, 6);
     PrintText(430, 220, QStringLiteral("Check."), 0, 8, Regular, LineUnderline);
@@ -857,18 +896,22 @@ void NumberSystems::FurtherMultiplicationPage() {
     if (whole) PrintText(430, 265, multiply, 0, size, Regular);
     if (product) PrintText(430, 280, point, 0, size, Regular);
   }
-  PrintText(20, 50, QStringLiteral("Value a. = ") + operandText(a), 12, 10, Bold);
-  PrintText(20, 75, QStringLiteral("Value b. = ") + operandText(b), 1, 10, Bold);
+  // The values and the four rows are read in that order: read by their places, each value stood
+  // among the rows level with it.
+  DrawReadLine([&] { PrintText(20, 50, QStringLiteral("Value a. = ") + operandText(a), 12, 10, Bold); });
+  DrawReadLine([&] { PrintText(20, 75, QStringLiteral("Value b. = ") + operandText(b), 1, 10, Bold); });
 
   if (product) {
     const int32_t colours[] = {9, 2, 5, 3};
     const std::array<SignCase, 4> cases = signCases(a, b, *product);
     // Past eight decimals the product is rounded: "≈" on every row.
-    const QString sign = ResultSign(std::fabs(*product), cases[0].result);
+    const QString sign = ExactResultSign(exactProduct, cases[0].result);
     for (int i = 0; i < 4; ++i) {
       const SignCase& c = cases[static_cast<std::size_t>(i)];
-      PrintText(200, static_cast<int16_t>(20 + 40 * i), c.first + Times() + c.second + sign + c.result,
-                colours[i], 10, Bold);
+      DrawReadLine([&] {
+        PrintText(200, static_cast<int16_t>(20 + 40 * i), c.first + Times() + c.second + sign + c.result,
+                  colours[i], 10, Bold);
+      });
     }
   }
 
@@ -886,19 +929,31 @@ void NumberSystems::FurtherMultiplicationPage() {
 
 namespace {
 
+// The sign between a / b and the figure written for it: " = " only where the figure times b is a
+// exactly (a figure a double's rounding away, 1.0 for 99.9999999999999 / 100, takes " ≈ ").
+QString quotientSign(const QString& figure, double a, double b) {
+  const std::optional<ExactDecimal> back =
+      Derive<ExactDecimal>([&] { return ExactDecimal::Of(ShownNumber(figure)) * ExactDecimal::Of(b); });
+  return back && *back == ExactDecimal::Of(a) ? QStringLiteral(" = ")
+                                              : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
 // The simplified method, where b is written with a point: a and b both multiplied by 10 to b's
 // places, so that the divisor is whole.
 void printSimplifiedDivision(double a, double b, const DecimalDigits& db) {
   const auto n = [](double v) { return NumberText(v, FlagFalse); };
   const double power = std::pow(10.0, db.places);
-  const std::optional<double> a2 = Derive([&] { return power * a; });
-  const std::optional<double> b2 = Derive([&] { return power * b; });
+  // The typed decimals with their points moved, every digit kept: 99.9999999999999 x 10 is
+  // 999.999999999999, which eight decimals wrote as 1000.
+  const std::optional<double> a2 = Derive([&] { return ShiftedDecimal(a, db.places); });
+  const std::optional<double> b2 = Derive([&] { return ShiftedDecimal(b, db.places); });
   PrintText(420, 220, QStringLiteral("Simplified method."), 0, 8, Regular, LineUnderline);
   if (a2 && b2) {
-    const QString numerator = SignedText(Val(n(*a2))), denominator = SignedText(Val(n(*b2)));
+    const QString numerator = SignedText(*a2), denominator = SignedText(*b2);
     PrintFraction(420, 245, 8, QStringLiteral("Ans c"), 0, FlagTrue, numerator, denominator, Regular);
     if (const std::optional<double> q = Derive([&] { return checkedDivWithinSingle(*a2, *b2); }))
-      PrintTextWidth(PenXAfter(10), 245, ResultSign(*q, n(*q)) + n(*q), 0, 8, false);
+      PrintTextWidth(PenXAfter(10), 245, quotientSign(n(*q), Val(numerator), Val(denominator)) + n(*q), 0, 8,
+                     false);
   }
   PrintSubSup(420, 265, QStringLiteral("Numerator and denominator multiplied"), 0, 8, Regular);
   PrintSubSup(420, 280,
@@ -926,7 +981,6 @@ int16_t signRowsSize(const std::array<SignCase, 4>& cases, const QString& orText
 // The answer of the division a / b as the first sign row writes it (c), its check, and the whole
 // times b goes into a with what is left over.
 void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b) {
-  PrintText(20, 120, ResultLine(QStringLiteral("Answer c = "), quotient, c.result), 2, 8, Bold);
   // The check multiplies the answer as written, so it gives back the dividend only where the
   // answer is exact: 1.71428571 x 7 is 11.99999997. The product is worked exactly and written as
   // its nearest double's digits, "≈" before a figure that rounds it (1 x 10⁻³⁰ is not 0).
@@ -941,7 +995,10 @@ void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b)
   const int16_t checkSize = FittingSize(check, PageRight() - 450, 8, 6);
   const auto checkX =
       static_cast<int16_t>(std::min<double>(450, PageRight() - SubSupWidth(check, checkSize, Regular)));
-  PrintText(checkX, 120, check, 5, checkSize, Regular);
+  DrawReadLine([&] {
+    PrintText(20, 120, QStringLiteral("Answer c") + quotientSign(c.result, a, b) + c.result, 2, 8, Bold);
+    PrintText(checkX, 120, check, 5, checkSize, Regular);
+  });
   // Whole times and what is left over, a - whole x b, exact to the places typed: 63.2 less 51.723
   // leaves 11.477, not the 11.48 of two decimals.
   const double whole = WholePartAsShown(std::fabs(quotient));
@@ -951,7 +1008,7 @@ void printAnswerAndCheck(const SignCase& c, double quotient, double a, double b)
                          SingleSignedText(whole) + QStringLiteral("'   times leaving a remainder of   '") +
                          TypedValueText(rest) + QStringLiteral("'.");
   // A long remainder's line at a smaller size (to 6), to end within the page.
-  PrintText(55, 170, rather, 0, FittingSize(rather, PageRight() - 55, 8, 6), Regular);
+  DrawReadLine([&] { PrintText(55, 170, rather, 0, FittingSize(rather, PageRight() - 55, 8, 6), Regular); });
 }
 
 }  // namespace
@@ -967,17 +1024,22 @@ void NumberSystems::FurtherDivisionPage() {
   const double power = std::pow(10.0, db.places);
   if (db.hasPoint() && std::max({power, std::fabs(a) * power, std::fabs(b) * power}) < 1e15)
     printSimplifiedDivision(a, b, db);
-  PrintText(20, 40, QStringLiteral("Value a = ") + operandText(a), 5, 8, Bold);
-  PrintText(20, 80, QStringLiteral("Value b = ") + operandText(b), 12, 8, Bold);
+  // The values, the four rows and the answer are read in that order, one line after another: read
+  // by their places, each value and the answer stood among the rows level with them.
+  DrawReadLine([&] { PrintText(20, 40, QStringLiteral("Value a = ") + operandText(a), 5, 8, Bold); });
+  DrawReadLine([&] { PrintText(20, 80, QStringLiteral("Value b = ") + operandText(b), 12, 8, Bold); });
   const std::optional<double> quotient = Derive([&] { return checkedDivWithinSingle(a, b); });
   if (!quotient) {
-    PrintText(140, 150, kDividingByZero, 0, 10, Bold);
+    // Only a divisor of 0 divides by zero: a quotient past the page's range (63.2 ÷ 10⁻³⁹) is said
+    // as it is.
+    PrintText(140, 150, b == 0 ? kDividingByZero : QStringLiteral("Answer c: too large to work."), 0, 10,
+              Bold);
     return;
   }
 
   const std::array<SignCase, 4> cases = signCases(a, b, *quotient);
   // Past eight decimals the quotient is rounded: "≈" on every row (63.2 ÷ 51.723 ≈ 1.22189355).
-  const QString sign = ResultSign(std::fabs(*quotient), cases[0].result);
+  const QString sign = quotientSign(cases[0].result, a, b);
   // The four rows at one size, the largest at which the longest fits the page; the check likewise.
   const QString orText = QStringLiteral("....or....");
   const int16_t size = signRowsSize(cases, orText);
@@ -985,12 +1047,14 @@ void NumberSystems::FurtherDivisionPage() {
     const SignCase& c = cases[static_cast<std::size_t>(i)];
     const auto y = static_cast<int16_t>(20 + 40 * i);
     const int32_t colour = i + 1;
-    PrintText(140, y, c.first + QLatin1Char(' ') + divide, colour, size, Bold);
-    PrintTextWidth(PenXAfter(5), y, c.second + sign + c.result, colour, size, true);
-    PrintFractionEnd(PenXAfter(10), y, size, orText, colour, false, c.first, c.second, true);
-    PrintTextWidth(PenXAfter(10), y, sign.mid(1) + c.result, colour, size, true);
-    if (i == 0) printAnswerAndCheck(c, *quotient, a, b);
+    DrawReadLine([&] {
+      PrintText(140, y, c.first + QLatin1Char(' ') + divide, colour, size, Bold);
+      PrintTextWidth(PenXAfter(5), y, c.second + sign + c.result, colour, size, true);
+      PrintFractionEnd(PenXAfter(10), y, size, orText, colour, false, c.first, c.second, true);
+      PrintTextWidth(PenXAfter(10), y, sign.mid(1) + c.result, colour, size, true);
+    });
   }
+  printAnswerAndCheck(cases[0], *quotient, a, b);
 
   PrintText(20, 220, QStringLiteral("Rules for Division."), 8, 8, Bold, LineUnderline);
   PrintParagraph(20, 235, 15,
@@ -1005,13 +1069,17 @@ void NumberSystems::FurtherDivisionPage() {
 void NumberSystems::DirectedNumbersPage() {
   setPageCaption(QStringLiteral("Directed Numbers."));
   const double x = ValueA, y = ValueB;
-  // The values as typed, and the answer exact to the places typed: 12.345 - 51.72 is -39.375.
+  // The values as typed, and the answer worked in exact decimals: 12.345 - 51.72 is -39.375. Its
+  // figure is the nearest double's, "≈" before one that only rounds it: 99.9999999999999 -
+  // (-0.000000000000001) is 99.999999999999901, written 99.9999999999999.
   const auto directed = [](double v) {
     return (v > 0 ? QStringLiteral("+") : QString()) + TypedValueText(v);
   };
   const QString sx = directed(x), sy = directed(y);
-  const double r = Round(AddMode ? x + y : x - y, std::max(TypedPlaces(x), TypedPlaces(y)));
-  const QString sr = directed(r);
+  const ExactDecimal ex = ExactDecimal::Of(x), ey = ExactDecimal::Of(y);
+  const ExactDecimal exact = AddMode ? ex + ey : ex - ey;
+  const double r = exact.ToDouble();
+  const QString sr = directed(r), answerSign = ExactResultSign(exact, TypedValueText(r));
 
   DrawLine(2, 195, 110, 0, 0, 40, 0, BoxKind::Outline);
   DrawLine(0, 50, 150, 0, 300, 0, 0, BoxKind::Line);
@@ -1027,7 +1095,7 @@ void NumberSystems::DirectedNumbersPage() {
   // row, both rows at the largest size from 7 down to 5 that keeps them clear of the key.
   const QString sum =
       QStringLiteral("Answer = ") + sx + (AddMode ? QStringLiteral(" + ") : QStringLiteral(" - ")) + sy;
-  const QString result = QStringLiteral("= ") + sr;
+  const QString result = answerSign.mid(1) + sr;
   const double keyRoom = 250;
   if (FitsOnRow(sum + QLatin1Char(' ') + result, 7, Bold, 0, keyRoom)) {
     PrintText(0, 200, sum + QLatin1Char(' ') + result, 9, 7, Bold);
@@ -1036,7 +1104,7 @@ void NumberSystems::DirectedNumbersPage() {
     PrintText(0, 200, sum, 9, size, Bold);
     PrintText(0, 209, result, 9, size, Bold);
   }
-  PrintText(400, 80, QStringLiteral("Answer = ") + TypedValueText(r), 9, 8, Bold);
+  PrintText(400, 80, QStringLiteral("Answer") + answerSign + TypedValueText(r), 9, 8, Bold);
 
   // Bars to scale; x = y = 0 has no scale and draws none.
   if (const std::optional<double> k =
@@ -1080,6 +1148,31 @@ void NumberSystems::DirectedNumbersPage() {
 
 // --- Sequences and conversion ---
 
+namespace {
+
+// The sequence page's two lists of examples, each read whole by itself: read by rows, the two
+// ran on into one another ("A.  3, 6, 9, 12, 15 ... Square    1, 4, 9, 16, 25, ...").
+void drawSequenceExamples() {
+  std::size_t from = OutputBox ? OutputBox->log().size() : 0;
+  PrintText(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, Bold, LineUnderline);
+  PrintText(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), 12, 8, Bold);
+  PrintText(20, 265, QStringLiteral("B.  9, 5, 1, (-3),(-7) ..."), 2, 8, Bold);
+  PrintText(20, 280, QStringLiteral("C.  (-5), (-10), (-15), (-20), (-25) ..."), 9, 8, Bold);
+  PrintText(20, 295, QStringLiteral("D.  0.5, 0.7, 0.9, 1.1, 1.3 ..."), 5, 8, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
+  from = OutputBox ? OutputBox->log().size() : 0;
+  PrintText(420, 235, QStringLiteral("Known sequences of numbers."), 6, 8, Bold, LineUnderline);
+  PrintParagraph(
+      420, 250, 15,
+      {QStringLiteral("Square    1, 4, 9, 16, 25, ..."), QStringLiteral("Cube      1, 8, 27, 64, 125,  ..."),
+       QStringLiteral("Triangle  1, 3, 6, 10, 15 ..."),
+       QStringLiteral("Prime     2, 3, 5, 7, 11, 13, 17, ...")},
+      6, 8, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, from);
+}
+
+}  // namespace
+
 void NumberSystems::NextNumberInASequencePage() {
   setCaption(QStringLiteral("Finding Next Number in a Sequence."));
   // The values from x 500, further left where the longest would pass the page's right edge.
@@ -1095,11 +1188,19 @@ void NumberSystems::NextNumberInASequencePage() {
   PrintText(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), 1, 10, Bold, LineUnderline);
 
   const int count = TermCount;
-  const std::vector<double> terms = ArithmeticSequence(FirstTerm, CommonDifference, count + 1);
-  // The terms, the sums under them and the sum of them all, exact: they hold no more decimals than
-  // the values typed (a first term 12.345 is not the 12.35 of two decimals).
-  const int decimals = std::max(TypedPlaces(FirstTerm), TypedPlaces(CommonDifference));
-  const auto termText = [&](double term) { return TypedValueText(Round(term, decimals)); };
+  // The terms and the sum of them all worked in exact decimals, each written as its nearest double
+  // (a first term 12.345 is not the 12.35 of two decimals); a sum under a term and the sum of the
+  // terms take "=" only where their figures are exact (-99.9999999999999 + 0.000000000000001 is
+  // -99.999999999999899, written -99.9999999999999).
+  const ExactDecimal first = ExactDecimal::Of(FirstTerm), difference = ExactDecimal::Of(CommonDifference);
+  QStringList terms;
+  ExactDecimal sum;
+  for (int i = 0; i <= count; ++i) {
+    const ExactDecimal term = first + ExactDecimal::Whole(i) * difference;
+    terms << TypedValueText(term.ToDouble());
+    if (i < count) sum = sum + term;
+  }
+  const QString differenceText = TypedValueText(CommonDifference);
   // The terms stand 80 apart from x 90, closer where the row and its "..." would pass the page's
   // right edge; terms too wide for that step shrink a size at a time (to 6). Each sum under its
   // term ends within the page.
@@ -1109,39 +1210,26 @@ void NumberSystems::NextNumberInASequencePage() {
   const double step = std::min(80.0, (pageRight - 90 - SubSupWidth(ellipsis, 12, Regular)) / places);
   const auto widest = [&](int16_t size) {
     int w = 0;
-    for (int i = 0; i < count; ++i)
-      w = std::max<int>(w, SubSupWidth(termText(terms[static_cast<std::size_t>(i)]), size, Regular));
+    for (int i = 0; i < count; ++i) w = std::max<int>(w, SubSupWidth(terms.at(i), size, Regular));
     return w;
   };
   const int16_t size = FittingSize(widest, step - 6, 12, 6);
-  double sum = 0;
   for (int i = 1; i <= count; ++i) {
-    const double term = terms[static_cast<std::size_t>(i - 1)];
+    const QString& term = terms.at(i - 1);
     const int x = nearest(90 + step * (i - 1));
-    PrintTextWidth(x, 90, termText(term), 12, size, false);
-    sum += term;
+    PrintTextWidth(x, 90, term, 12, size, false);
     if (i != count) {
-      const QString line = termText(term) + QStringLiteral(" + ") + TypedValueText(CommonDifference) +
-                           QStringLiteral(" = ") + termText(terms[static_cast<std::size_t>(i)]);
+      const QString line = term + QStringLiteral(" + ") + differenceText +
+                           writtenSumSign(term, differenceText, false, terms.at(i)) + terms.at(i);
       PrintTextWidth(std::min(x, nearest(pageRight - SubSupWidth(line, 7, Regular))), 120 + 11 * i, line, 8,
                      7, false);
     }
   }
   PrintTextWidth(nearest(90 + step * std::max(count, 0)), 90, ellipsis, 12, size, false);
-  PrintText(100, 200, QStringLiteral("Sum of the terms = ") + termText(sum), 2, 12, Regular);
-
-  PrintText(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, Bold, LineUnderline);
-  PrintText(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), 12, 8, Bold);
-  PrintText(20, 265, QStringLiteral("B.  9, 5, 1, (-3),(-7) ..."), 2, 8, Bold);
-  PrintText(20, 280, QStringLiteral("C.  (-5), (-10), (-15), (-20), (-25) ..."), 9, 8, Bold);
-  PrintText(20, 295, QStringLiteral("D.  0.5, 0.7, 0.9, 1.1, 1.3 ..."), 5, 8, Bold);
-  PrintText(420, 235, QStringLiteral("Known sequences of numbers."), 6, 8, Bold, LineUnderline);
-  PrintParagraph(
-      420, 250, 15,
-      {QStringLiteral("Square    1, 4, 9, 16, 25, ..."), QStringLiteral("Cube      1, 8, 27, 64, 125,  ..."),
-       QStringLiteral("Triangle  1, 3, 6, 10, 15 ..."),
-       QStringLiteral("Prime     2, 3, 5, 7, 11, 13, 17, ...")},
-      6, 8, Bold);
+  const QString sumText = TypedValueText(sum.ToDouble());
+  PrintText(100, 200, QStringLiteral("Sum of the terms") + ExactResultSign(sum, sumText) + sumText, 2, 12,
+            Regular);
+  drawSequenceExamples();
 }
 
 namespace {
@@ -1165,6 +1253,21 @@ void PrintConversionFormula(int16_t x, const QString& lead, const QString& over,
   const double wrappedX = std::max<double>(x + equalsX, right - SubSupWidth(rest, 7, Bold));
   PrintTextWidth(static_cast<int16_t>(wrappedX), 290, rest, colour, 7, true);
   if (OutputBox) MarkReadApart(*OutputBox, formula);
+}
+
+// The sign between a conversion of the typed temperature and the figure written for it, worked in
+// exact decimals: " = " only where the figure is the converted value itself (99.9999999999999°C is
+// 211.99999999999982°F, within a double's rounding of the 212.00 written).
+QString conversionSign(double typed, bool fromCelsius, const QString& figure) {
+  const std::optional<bool> exact = Derive<bool>([&] {
+    const ExactDecimal t = ExactDecimal::Of(typed), shown = ExactDecimal::Of(ShownNumber(figure));
+    // °F = °C × 1.8 + 32; °C = (°F - 32) × 5 / 9, so the figure times 9 is (°F - 32) times 5.
+    return fromCelsius
+               ? shown == t * ExactDecimal::Of(1.8) + ExactDecimal::Whole(32)
+               : shown * ExactDecimal::Whole(9) == (t - ExactDecimal::Whole(32)) * ExactDecimal::Whole(5);
+  });
+  return exact.value_or(false) ? QStringLiteral(" = ")
+                               : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 }
 
 }  // namespace
@@ -1228,7 +1331,7 @@ void NumberSystems::TemperatureConversionPage() {
   DrawThermometer(celsius ? Temperature : result);
 
   // "≈" before a result its two decimals round (12°F is -11.11...°C); the figure without its unit.
-  const QString sign = ResultSign(result, resultText.chopped(2));
+  const QString sign = conversionSign(Temperature, celsius, resultText.chopped(2));
   if (celsius)
     PrintConversionFormula(280, degree + QStringLiteral("F = ") + degree + QStringLiteral("C ") + times,
                            QStringLiteral("9"), QStringLiteral("5"),

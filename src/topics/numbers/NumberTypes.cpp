@@ -279,16 +279,25 @@ void NumberTypes::PrimeFactorsPage() {
   factorLines(ValueN, 50, 90, 200, 1, 2, 5, {exampleY - 2, static_cast<int>(PageRight())});
   if (ValueN < 1) PrintParagraph(20, 40, 15, NoFactorListWords(ValueN), 2, 8, Bold);
   const int16_t primesX = clearOfTexts(250, 100, 120 + LabelSize(QStringLiteral("2"), 8, Bold).height());
+  // The prime factors are read whole by themselves: read by rows, they ran on from the factor
+  // lines left of them ("25 is a factor of 1000 2, 5").
+  const std::size_t primesBlock = OutputBox ? OutputBox->log().size() : 0;
   PrintText(primesX, 100, QStringLiteral("Prime Factors"), 12, 8, Bold);
   SetPenX(primesX);
-  // The primes parted by commas, the last without one.
+  // The primes parted by commas, the last without one; read as one list ("2, 5", not "2,5").
   const std::vector<int64_t> primes = DistinctPrimes(FactorList(ValueN));
-  for (std::size_t i = 0; i < primes.size(); ++i)
+  const std::size_t primesList = OutputBox ? OutputBox->log().size() : 0;
+  QStringList primeTexts;
+  for (std::size_t i = 0; i < primes.size(); ++i) {
+    primeTexts << ValueText(primes[i]);
     PrintText(PenXAfter(1), 120,
               ValueText(primes[i]) + (i + 1 < primes.size() ? QStringLiteral(", ") : QString()), 12, 8, Bold);
+  }
+  if (OutputBox && !primes.empty()) MarkPiece(*OutputBox, primesList, primeTexts.join(QStringLiteral(", ")));
   // 1's only factor is 1, which is not prime, and 0 has every prime as a factor: the list would
   // stand empty.
   if (ValueN == 0 || ValueN == 1) PrintText(primesX, 120, NoPrimeFactorsWords(ValueN), 12, 8, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, primesBlock);
   PrintParagraph(330, 265, 15,
                  {QStringLiteral("A prime factor is a factor that is also a prime number."),
                   QStringLiteral("First find the factors and then test for those which"),
@@ -424,10 +433,12 @@ void NumberTypes::HighestCommonFactorPage() {
   // HCF(0, n) is n; two zeros have none.
   const int64_t hcf = std::gcd(n1, n2);
 
-  PrintText(150, 10, QStringLiteral("N1 = ") + t1, 2, 8, Bold);
+  // The two values, side by side on one row, are read as two lines: read as one they made a chain
+  // ("N1 = 16 N2 = 24").
+  DrawReadLine([&] { PrintText(150, 10, QStringLiteral("N1 = ") + t1, 2, 8, Bold); });
+  DrawReadLine([&] { PrintText(250, 10, QStringLiteral("N2 = ") + t2, 5, 8, Bold); });
   PrintText(50, 60, QStringLiteral("Factors of ") + t1, 9, 8, Bold, LineUnderline);
   factorRow(f1, 90, 9, n1 == 0);
-  PrintText(250, 10, QStringLiteral("N2 = ") + t2, 5, 8, Bold);
   PrintText(50, 120, QStringLiteral("Factors of ") + t2, 5, 8, Bold, LineUnderline);
   factorRow(f2, 150, 5, n2 == 0);
   PrintText(50, 180, QStringLiteral("Common Factors of ") + t1 + QStringLiteral(" and ") + t2, 12, 8, Bold,

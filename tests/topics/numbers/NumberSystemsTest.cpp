@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DivisionDefault",
                  3,
                  {},
-                 {"45656", "2685", "remainder 11", "17", "17", "45", "2", "11",
+                 {"45656", "2685", "remainder 11", "17", "17", "45", "11", "2",
                   "45 " + kDivide + " 17 = 2 remainder 11", "116 " + kDivide + " 17 = 6 remainder 14",
                   "145 " + kDivide + " 17 = 8 remainder 9", "96 " + kDivide + " 17 = 5 remainder 11",
                   "Examples.", "b / a"},
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"DivisionRatioOfOne",
                  3,
                  {{1, "1734"}},
-                 {"173", "10", "3", "4", "2", "0", "173 " + kDivide + " 17 = 10 remainder 3",
+                 {"173", "3", "4", "0", "10", "2", "173 " + kDivide + " 17 = 10 remainder 3",
                   "34 " + kDivide + " 17 = 2 remainder 0"},
                  {"1734 " + kDivide + " 17 = 102"},
                  {},
@@ -358,6 +358,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Check."},
                  {}},
+        // 99.9999999999999 x 0.00000000000001 is 9.99999999999999 x 10⁻¹³: the 1 x 10⁻¹² written
+        // rounds it, though a double's product lies within its last digits' rounding of it.
+        PageCase{"FurtherMultiplicationRoundedInTheFifteenthFigure",
+                 7,
+                 {{0, "99.9999999999999"}, {1, "0.00000000000001"}},
+                 {"Insert decimal point ≈ 1 " + kTimes + " 10\u207B\u00B9\u00B2",
+                  "99.9999999999999 " + kTimes + " 0.00000000000001 ≈ 1 " + kTimes + " 10\u207B\u00B9\u00B2"},
+                 {},
+                 {"= 1 " + kTimes},
+                 {}},
         PageCase{"FurtherDivisionDefault",
                  8,
                  {},
@@ -445,6 +455,30 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {},
             {}},
+        // 99.9999999999999 / 100 is 0.999999999999999, and 999.999999999999 / 1 is not 1000: the
+        // figures round the quotients, and the simplified method's numerator keeps every digit.
+        PageCase{"FurtherDivisionRoundedInTheFifteenthFigure",
+                 8,
+                 {{0, "99.9999999999999"}, {1, "100"}},
+                 {"Answer c ≈ 1.0", "Check   1.0 " + kTimes + " 100 = 100"},
+                 {},
+                 {"= 1.0"},
+                 {}},
+        // A quotient past the page's range is no division by zero.
+        PageCase{"FurtherDivisionPastTheRangeIsNoDivisionByZero",
+                 8,
+                 {{1, "0.000000000000000000000000000000000000001"}},
+                 {"Value b = 0.000000000000000000000000000000000000001", "Answer c: too large to work."},
+                 {},
+                 {"Dividing by zero"},
+                 {}},
+        PageCase{"FurtherDivisionSimplifiedKeepsEveryDigit",
+                 8,
+                 {{0, "99.9999999999999"}, {1, "0.1"}},
+                 {"999.999999999999", "≈ 1000.0", "Answer c ≈ 1000.0"},
+                 {},
+                 {"= 1000.0"},
+                 {}},
         PageCase{"DirectedDefault",
                  9,
                  {},
@@ -464,6 +498,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"x = +12.345", "Answer = +12.345 - +51.723 = (-39.378)", "Answer = (-39.378)"},
                  {},
                  {"12.35", "39.38"},
+                 {}},
+        // 99.9999999999999 - (-0.000000000000001) is 99.999999999999901: the figure rounds it.
+        PageCase{"DirectedRoundedInTheFifteenthFigure",
+                 9,
+                 {{0, "99.9999999999999"}, {1, "-0.000000000000001"}},
+                 {"≈ +99.9999999999999", "Answer ≈ 99.9999999999999"},
+                 {},
+                 {"Answer = 99.9999999999999"},
                  {}},
         PageCase{"SequenceDefault",
                  10,
@@ -490,6 +532,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"0.13", "0.38"},
                  {}},
+        // -99.9999999999999 + 0.000000000000001 is -99.999999999999899, and the three terms' sum
+        // -299.999999999999697: the figures round them (the sum was written "= (-300)").
+        PageCase{"SequenceRoundedInTheFifteenthFigure",
+                 10,
+                 {{0, "-99.9999999999999"}, {1, "0.000000000000001"}, {2, "3"}},
+                 {"(-99.9999999999999) + 0.000000000000001 ≈ (-99.9999999999999)",
+                  "Sum of the terms ≈ (-299.9999999999997)"},
+                 {},
+                 {"0.000000000000001 = ", "(-300)"},
+                 {}},
         PageCase{"TemperatureDefault",
                  11,
                  {},
@@ -513,6 +565,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {kDeg + "F - 32 " + kTimes},
                  {}}),
     zv::test::CaseName());
+
+// 99.9999999999999°C is 211.99999999999982°F, within a double's rounding of the 212.00 written;
+// 100°C is 212°F exactly.
+TEST_F(NumberSystemsTest, ATemperatureConversionTakesEqualsOnlyForItsExactFigure) {
+  NumberSystems& window = open(11);
+  window.Trigger(1).click();
+  const struct {
+    const char* typed;
+    QString result;
+  } cases[] = {{"99.9999999999999", "+ 32 ≈ 212.00" + kDeg + "F"}, {"100", "+ 32 = 212" + kDeg + "F"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type(window, 0, c.typed);
+    EXPECT_TRUE(pageTexts(window).contains(c.result)) << pageTexts(window).join(" | ").toStdString();
+  }
+}
 
 TEST_F(NumberSystemsTest, ColumnAdditionWritesCarriesUnderTheAnswer) {
   NumberSystems& window = open(0);
@@ -573,6 +641,71 @@ TEST_F(NumberSystemsTest, DivisionSummaryAnswerIsNotReadAsAFraction) {
   ASSERT_LT(answer + 1, lines.size());
   EXPECT_EQ(lines[answer + 1], QStringLiteral("17 45656"));
   EXPECT_TRUE(lines.filter(QStringLiteral("/45656")).isEmpty()) << lines.join(" | ").toStdString();
+}
+
+// The further multiplication and division pages read both values before the four sign rows, then
+// the answer: read by their places, each value stood among the rows level with it.
+TEST_F(NumberSystemsTest, FurtherProductAndQuotientReadTheValuesBeforeTheRows) {
+  const struct {
+    const char* name;
+    int subTopic;
+    QStringList lines;
+  } cases[] = {
+      {"Multiplication",
+       7,
+       {"Value a. = 63.2", "Value b. = 51.723", "63.2 " + kTimes + " 51.723 = 3268.8936",
+        "(-63.2) " + kTimes + " 51.723 = (-3268.8936)"}},
+      {"Division",
+       8,
+       {"Value a = 63.2", "Value b = 51.723",
+        "63.2 " + kDivide + " 51.723 ≈ 1.22189355 ....or.... 63.2/51.723 ≈ 1.22189355",
+        "(-63.2) " + kDivide + " 51.723 ≈ (-1.22189355) ....or.... (-63.2)/51.723 ≈ (-1.22189355)",
+        "Answer c ≈ 1.22189355 Check   1.22189355 " + kTimes + " 51.723 = 63.20000008665"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumberSystems& window = open(c.subTopic);
+    const QStringList lines = zv::PageLines(window.Picture1->picture());
+    EXPECT_TRUE(InOrder(lines, c.lines)) << lines.join(" | ").toStdString();
+  }
+}
+
+// The long multiplication is read row by row, each row with its note: the notes were read before
+// the working whose rows they tell of.
+TEST_F(NumberSystemsTest, MultiplicationWorkingIsReadRowByRowWithItsNotes) {
+  NumberSystems& window = open(2);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_TRUE(InOrder(
+      lines,
+      {"2527", kTimes + " 1234", "2527000 [ 2527000 = 2527 " + kTimes + " 1000 ] No. zeros r.h.s  3",
+       "10108 [ 10108 = 2527 " + kTimes + " 4 ] No. zeros r.h.s  0", "3118318 [Sum of 4 rows above.]"}))
+      << lines.join(" | ").toStdString();
+}
+
+// The working row's remainders, small and raised before the next digit, are read as remainders:
+// read by their places they were powers ("17 45¹¹6¹⁴5⁹6¹¹").
+TEST_F(NumberSystemsTest, DivisionWorkingIsReadWithItsRemainders) {
+  NumberSystems& window = open(3);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_TRUE(
+      lines.contains(QStringLiteral("17 45 remainder 11, 6 remainder 14, 5 remainder 9, 6 remainder 11")))
+      << lines.join(" | ").toStdString();
+  EXPECT_TRUE(lines.filter(QStringLiteral("\u00B9\u00B9")).isEmpty()) << lines.join(" | ").toStdString();
+}
+
+// The sequence page's two lists of examples are each read whole: read by rows, one ran on into the
+// other ("A.  3, 6, 9, 12, 15 ... Square    1, 4, 9, 16, 25, ...").
+TEST_F(NumberSystemsTest, SequenceExampleListsAreReadApart) {
+  NumberSystems& window = open(10);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  const QStringList lists[] = {
+      {"Arithmetic Sequences.", "A.  3, 6, 9, 12, 15 ...", "B.  9, 5, 1, (-3),(-7) ..."},
+      {"Known sequences of numbers.", "Square    1, 4, 9, 16, 25, ..."}};
+  for (const QStringList& list : lists) {
+    const qsizetype first = lines.indexOf(list.front());
+    ASSERT_GE(first, 0) << lines.join(" | ").toStdString();
+    EXPECT_EQ(lines.mid(first, list.size()), list) << lines.join(" | ").toStdString();
+  }
 }
 
 // The "=" between the matrices is read before the resultant matrix: it was read onto the table's
@@ -973,6 +1106,17 @@ TEST_F(NumberSystemsTest, PlaceValueTablesAreReadRowByRow) {
     for (const QString& line : expected[view])
       EXPECT_TRUE(lines[view].contains(line)) << lines[view].join(" | ").toStdString();
   }
+}
+
+// The addition page's place-value table is read whole, its headings from the left before the digits
+// under them: read by rows, "Tens Units" came after the digits, and a zero's row before them.
+TEST_F(NumberSystemsTest, AdditionPlaceValueTableIsReadHeadingsFirst) {
+  NumberSystems& window = open(0);
+  const QString headings = "Millions, Hundred Thousands, Ten Thousands, Thousands, Hundreds, Tens, Units";
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_TRUE(InOrder(lines, {"Place Value.", headings, "1 2 3 4 5 6 7", "6 5 4 3 2 1", "1 0 0"}))
+      << lines.join(" | ").toStdString();
+  EXPECT_TRUE(lines.filter(QStringLiteral("Tens Units")).isEmpty()) << lines.join(" | ").toStdString();
 }
 
 TEST_F(NumberSystemsTest, CountingLinesAreMultiplesOfTheirStep) {

@@ -289,13 +289,13 @@ INSTANTIATE_TEST_SUITE_P(
                  5,
                  {},
                  {"N1 = 16",
+                  "N2 = 24",
                   "Factors of 16",
                   "1",
                   "2",
                   "4",
                   "8",
                   "16",
-                  "N2 = 24",
                   "Factors of 24",
                   "1",
                   "2",
@@ -506,6 +506,26 @@ TEST_F(NumberTypesTest, TheExampleIsReadApartFromItsHeading) {
     const QStringList lines = zv::PageLines(window.Picture1->picture());
     EXPECT_TRUE(lines.contains(c.line)) << lines.join(QLatin1Char('\n')).toStdString();
   }
+}
+
+// The prime factors beside the factor list are read whole after it, as one list: read by rows,
+// they ran on from the factor lines level with them ("25 is a factor of 1000 2,5").
+TEST_F(NumberTypesTest, ThePrimeFactorsAreReadApartFromTheFactorList) {
+  NumberTypes& window = open(3);
+  type(window, 0, "1000");
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_TRUE(InOrder(lines, {"1000 is a factor of 1000", "Prime Factors", "2, 5"}))
+      << lines.join(" | ").toStdString();
+  for (const QString& line : lines.filter(QStringLiteral("is a factor of")))
+    EXPECT_TRUE(line.endsWith(QStringLiteral("of 1000"))) << line.toStdString();
+}
+
+// The highest common factor's two values, side by side, are read as two lines: read as one they
+// made a chain ("N1 = 16 N2 = 24").
+TEST_F(NumberTypesTest, TheCommonFactorValuesAreReadApart) {
+  NumberTypes& window = open(5);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_TRUE(InOrder(lines, {"N1 = 16", "N2 = 24", "Factors of 16"})) << lines.join(" | ").toStdString();
 }
 
 // The lowest common multiple is read as it is worked: each number before its prime factors, the
