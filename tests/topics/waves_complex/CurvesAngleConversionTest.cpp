@@ -155,6 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Amplitude at 45" + kDeg + " ≈ 53.03cm"},
                  {"≈ 53.03cm"},
                  {"= 53.03cm"}},
+        // The angle's decimal rest below a turn, 10⁻¹² degrees: its double's gave a sine of
+        // -1.785788671 × 10⁻¹⁴, 2% out.
+        PageCase{"SineAHairShortOfATurn",
+                 0,
+                 {{1, "359.999999999999"}},
+                 {"Amplitude at 359.999999999999" + kDeg + " ≈ (-1.308997 × 10⁻¹²)cm"},
+                 {"≈ (-1.745329252 × 10⁻¹⁴)" + kSpacedTimes + "75", "≈ (-1.308997 × 10⁻¹²)cm"}},
         PageCase{"CosineOfAHairIsOnlyRounded",
                  2,
                  {{1, "0.000000000000001"}},
