@@ -337,15 +337,17 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
 namespace {
 
 // Which of the combined curves' figures are irrational, only rounded by every figure written for
-// them: a and b where A multiplies an irrational sine or cosine of the angle, and the resultant,
-// √(A² + B² + 2AB cos φ), where that cosine is irrational and neither A nor B is 0.
+// them: a and b where A multiplies an irrational sine or cosine of the angle, the resultant,
+// √(A² + B² + 2AB cos φ), where that cosine is irrational and neither A nor B is 0, and its angle in
+// degrees but where it is 0 (A or φ 0), φ itself (B 0) or half of it (A and B equal).
 struct CombinedIrrational {
-  bool a, b, amplitude;
+  bool a, b, amplitude, angle;
 };
 CombinedIrrational combinedIrrational(double a, double b, double phi) {
   const bool sine = !ratioIsDecimal(CurveKind::Sine, phi, SinDegrees(phi)),
              cosine = !ratioIsDecimal(CurveKind::Cosine, phi, CosDegrees(phi));
-  return {a != 0 && sine, a != 0 && cosine, a != 0 && b != 0 && cosine};
+  return {a != 0 && sine, a != 0 && cosine, a != 0 && b != 0 && cosine,
+          a != 0 && b != 0 && phi != 0 && a != b};
 }
 
 // The resultant amplitude as the pages write it: past the largest number a page writes (about
@@ -364,6 +366,11 @@ QString ResultantResult(double amplitude, bool worked, bool irrational) {
   if (!(std::fabs(amplitude) <= std::numeric_limits<float>::max())) return QStringLiteral(" = ") + text;
   if (irrational) return ResultSign(Irrational{amplitude}, text) + text;
   return (worked ? ResultSign(amplitude) : UnitResultSign(LengthText, amplitude)) + text;
+}
+
+// The resultant's angle after its sign: "≈" before every figure of an irrational one.
+QString resultantAngle(double degrees, bool irrational) {
+  return irrational ? UnitResult(AngleText, Irrational{degrees}) : UnitResult(AngleText, degrees);
 }
 
 // The main page's line of the resultant amplitude.
@@ -400,7 +407,7 @@ void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, c
                  DivisionByZeroWords(QStringLiteral("b")) + '.');
   } else {
     PrintFraction(10, y, 8, anglePrefix, 9, 0, at, bt, Regular);
-    CalcLine(PenXAfter(5), y, QStringLiteral(")") + UnitResult(AngleText, c.angle));
+    CalcLine(PenXAfter(5), y, QStringLiteral(")") + resultantAngle(c.angle, irrational.angle));
   }
 }
 
@@ -438,7 +445,8 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
       QStringLiteral("Sine Curve B. Amplitude = ") + TypedLengthText(b),
       QStringLiteral("Angle between A and B = ") + TypedAngleText(phi).trimmed(), resultantLine(a, b, phi, c),
       c.a == 0 && c.b == 0 ? QStringLiteral("Resultant angle: none, as a and b are 0.")
-                           : QStringLiteral("Resultant angle.") + UnitResult(AngleText, c.angle)};
+                           : QStringLiteral("Resultant angle.") +
+                                 resultantAngle(c.angle, combinedIrrational(a, b, phi).angle)};
   // One size for the five rows, small enough for the widest to end on the page.
   const int16_t size = FittingSize(lines, PageRight() - 350, 8, 6, Bold);
   const int32_t colours[] = {12, 5, 3, 2, 9};
