@@ -1,6 +1,12 @@
 #include "framework/Degrees.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <cmath>
+
+#include "framework/NumberText.h"
+#include "platform/Runtime.h"
 
 namespace zv {
 
@@ -14,13 +20,26 @@ struct Quarter {
   double restDegrees = 0.0;
 };
 
+// The decimal places of an angle typed as a decimal, its shortest digits fifteen significant
+// figures at most; -1 for any other (a worked angle's seventeen digits).
+int typedDecimalPlaces(double degrees) {
+  const QString digits = QString::number(std::fabs(degrees), 'e', QLocale::FloatingPointShortest);
+  const qsizetype e = digits.indexOf(QLatin1Char('e'));
+  const qsizetype significant = (e < 0 ? digits.size() : e) - (digits.contains(QLatin1Char('.')) ? 1 : 0);
+  return significant <= 15 ? TypedPlaces(degrees) : -1;
+}
+
 Quarter reduce(double degrees) {
-  double turn = std::fmod(degrees, 360.0);
-  if (turn < 0.0) turn += 360.0;
-  const double quarters = std::nearbyint(turn / 90.0);
+  // Within a turn either way, and the rest to the nearest quarter (a half to even), both exact; a
+  // turn is not added to a negative angle, where it would round a hair below 0 to 360.
+  const double turn = std::fmod(degrees, 360.0);
   Quarter q;
-  q.quarter = static_cast<int>(quarters) % 4;
-  q.restDegrees = turn - quarters * 90.0;
+  q.restDegrees = std::remainder(turn, 90.0);
+  q.quarter = (static_cast<int>(std::nearbyint((turn - q.restDegrees) / 90.0)) % 4 + 4) % 4;
+  // A typed angle's rest is the decimal it leaves, to the places typed: 359.999999999999 is
+  // 1 × 10⁻¹² short of a turn, where its double is 1.0232 × 10⁻¹² short (a sine 2% out).
+  const int places = typedDecimalPlaces(degrees);
+  if (places > 0 && places <= 15) q.restDegrees = Round(q.restDegrees, places);
   q.rest = q.restDegrees * RadiansPerDegree;
   return q;
 }

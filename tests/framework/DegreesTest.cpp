@@ -46,6 +46,30 @@ TEST(Degrees, SinesOfAHalfAreExactlyAHalf) {
   EXPECT_EQ(std::floor(200 * SinDegrees(30)), 100.0);
 }
 
+// An angle typed as a decimal leaves the decimal rest it is typed with: 359.999999999999 is a
+// millionth of a millionth of a degree short of a turn, where the double nearest it is 2.3% more
+// short, and a hair below 0 is no whole turn.
+TEST(Degrees, ATypedAngleNextToAQuarterTurnKeepsItsDecimalRest) {
+  const struct {
+    double degrees, sine, cosine;
+  } cases[] = {
+      {359.999999999999, -1e-12, 1},   {89.9999999999999, 1, 1e-13},   {180.00000000001, -1e-11, -1},
+      {-0.000000000000001, -1e-15, 1}, {-269.999999999999, 1, -1e-12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    // The hair's sine or cosine is its size in radians, the other 1 to within a hair's square.
+    const auto expect = [](double worked, double hairOrOne) {
+      if (std::fabs(hairOrOne) == 1)
+        EXPECT_EQ(worked, hairOrOne);
+      else
+        EXPECT_NEAR(worked / (hairOrOne * Pi / 180), 1, 1e-12);
+    };
+    expect(SinDegrees(c.degrees), c.sine);
+    expect(CosDegrees(c.degrees), c.cosine);
+  }
+}
+
 TEST(Degrees, TangentOfAQuarterTurnIsNotANumberToShow) {
   EXPECT_FALSE(std::isfinite(TanDegrees(90)));
   EXPECT_FALSE(std::isfinite(TanDegrees(-270)));

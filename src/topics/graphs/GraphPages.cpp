@@ -1,11 +1,11 @@
 #include "topics/graphs/GraphPages.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "framework/Degrees.h"
 #include "framework/DrawState.h"
-#include "framework/NumberText.h"
+#include "framework/ExactDecimal.h"
+#include "platform/Charset.h"
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
 
@@ -18,9 +18,30 @@ double SlopeDegrees(double y, double x) {
   return std::fabs(degrees - whole) < 1e-9 ? whole : degrees;
 }
 
-double TypedDistance(double from, double to) {
-  return Round(std::fabs(to - from), std::min(std::max(TypedPlaces(from), TypedPlaces(to)), 15));
+bool SlopeIsDecimal(double y, double x) { return y == 0 || x == 0 || std::fabs(y) == std::fabs(x); }
+
+double TypedSlopeDegrees(double y, double x) {
+  return SlopeIsDecimal(y, x) ? SlopeDegrees(y, x) : std::atan2(y, x) / RadiansPerDegree;
 }
+
+QString QuotientSign(const ExactDecimal& dividend, const ExactDecimal& divisor, const QString& figure) {
+  QString number = figure.trimmed();
+  const bool negative = number.startsWith(QStringLiteral("(-")) && number.endsWith(QLatin1Char(')'));
+  if (negative) number = number.mid(2, number.size() - 3);
+  const double shown = Val(number);
+  const bool exact = std::isfinite(shown) &&
+                     (negative ? -ExactDecimal::Of(shown) : ExactDecimal::Of(shown)) * divisor == dividend;
+  return exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
+ExactDecimal TypedDifference(double from, double to) { return ExactDecimal::Of(to) - ExactDecimal::Of(from); }
+
+ExactDecimal TypedSpan(double from, double to) {
+  const ExactDecimal difference = TypedDifference(from, to);
+  return difference.Sign() < 0 ? -difference : difference;
+}
+
+double TypedDistance(double from, double to) { return TypedSpan(from, to).ToDouble(); }
 
 QPointF PenPosition() {
   return OutputBox ? QPointF(OutputBox->currentX(), OutputBox->currentY()) : QPointF();

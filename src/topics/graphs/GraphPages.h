@@ -1,7 +1,11 @@
 #pragma once
 // What the graph pages share: the direction of a slope in degrees, the distance between two
-// typed values, and the pen's position read back after a primitive.
+// typed values and the sign before their quotient's figure, and the pen's position read back
+// after a primitive.
 #include <QPointF>
+#include <QString>
+
+#include "framework/ExactDecimal.h"
 
 namespace zv {
 
@@ -11,10 +15,34 @@ namespace zv {
 // (0, 0) gives 0; callers that must tell it apart check the legs first.
 double SlopeDegrees(double y, double x);
 
-// How far apart two typed values are, exact to the places they were typed with: the doubles'
-// difference rounded to them (1300.5 to 1333.333 is 32.833, where the doubles differ by
-// 32.833000000000084), so that a working goes on from the figure it writes.
+// Whether the direction of legs typed as decimals is a decimal number of degrees itself: only
+// along an axis (a leg of 0) or across them at 45 degrees (legs of one size); tan⁻¹ of any other
+// quotient of decimals is irrational in degrees, and its figure only rounds it.
+bool SlopeIsDecimal(double y, double x);
+
+// The direction of typed legs as SlopeDegrees gives it, but whole only where SlopeIsDecimal:
+// 0.349101298564352 up over 20 across is 1.0000000000000009 degrees, not the 1 SlopeDegrees
+// takes it for, and 0.000000000000001 over 123456789012345 is no angle of 0.
+double TypedSlopeDegrees(double y, double x);
+
+// The difference to - from of two typed values, worked exactly from the decimals typed: 0 to
+// 7.00000000000001 is that, not the 7 fifteen digits make of it, and 0.000000000000001 to 12 is
+// 11.999999999999999, which no double holds. Its figure is ValueText (ExactDecimal.h).
+ExactDecimal TypedDifference(double from, double to);
+
+// How far apart two typed values are, exactly: the size of TypedDifference.
+ExactDecimal TypedSpan(double from, double to);
+
+// How far apart two typed values are: the nearest double to the size of their difference (1300.5
+// to 1333.333 is 32.833, where the doubles differ by 32.833000000000084), for the pages to draw
+// and divide by.
 double TypedDistance(double from, double to);
+
+// The sign between the quotient of two exact values and the figure written for it: " = " only
+// where the figure times the divisor is the dividend exactly, else " ≈ " (2.31 over
+// 7.00000000000001 is 0.329999999999999953..., which a double holds as near to 0.33 as 0.33 is).
+// The figure as the number texts write it, "(-1.50)", "-2.76", "8.1 × 10⁻³⁰".
+QString QuotientSign(const ExactDecimal& dividend, const ExactDecimal& divisor, const QString& figure);
 
 // Where the last primitive left the pen on OutputBox (in the units that primitive leaves it in),
 // where a page reads a drawn tip or corner back; (0, 0) with no OutputBox.

@@ -10,6 +10,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -497,7 +498,10 @@ void Graphing::SimultaneousGraphPage() {
   Calcbox->setHeightPx(234);
   const double m = ValueM, c = ValueC;
   // Where y = -x meets y = mx + c; parallel lines (m = -1) meet nowhere and the point is left out.
-  const std::optional<double> y = Derive([&] { return checkedDivWithinSingle(c, m + 1); });
+  // m + 1 worked exactly from the m typed: -0.999999999999999 + 1 is 1 × 10⁻¹⁵, where the doubles' sum
+  // is 1.0000000000000007 × 10⁻¹⁵ and put the point at -1.235555 × 10²⁹ for -1.234568 × 10²⁹.
+  const ExactDecimal mPlusOne = ExactDecimal::Of(m) + ExactDecimal::Whole(1);
+  const std::optional<double> y = Derive([&] { return checkedDivWithinSingle(c, mPlusOne.ToDouble()); });
   const std::optional<double> x = DeriveFrom([&] { return -*y; }, y);
   fillChart(chartRows(XRange,
                       [m, c](int px) {
@@ -534,8 +538,10 @@ void Graphing::SimultaneousGraphPage() {
   const std::optional<QString> xt = DeriveFrom<QString>([&] { return TwoDecimalsText(*x); }, x);
   const std::optional<QString> yt = DeriveFrom<QString>([&] { return TwoDecimalsText(*y); }, y);
   // A point past the single range is said in words.
-  // "≈" before the figures where their two decimals round the point (4 / 1.45).
-  const QString xSign = xt ? ResultSign(*x, *xt) : QString(), ySign = yt ? ResultSign(*y, *yt) : QString();
+  // "≈" before the figures where their two decimals round the point (4 / 1.45), "=" only where
+  // the figure is the quotient itself.
+  const QString xSign = xt ? QuotientSign(-ExactDecimal::Of(c), mPlusOne, *xt) : QString(),
+                ySign = yt ? QuotientSign(ExactDecimal::Of(c), mPlusOne, *yt) : QString();
   PrintText(PenXAfter(10), 125, xt ? xSign + *xt : QStringLiteral(": too large to work."), 9, 8, Regular);
   // y is a number and the point a pair: each is written as what it is.
   CalcLine(10, 150, QStringLiteral("y = -x") + (yt ? ySign + *yt : QStringLiteral(": too large to work.")));
@@ -817,18 +823,23 @@ void Graphing::GradientAtPointPage() {
 
 void Graphing::printCurveGradient() {
   // The curve's own gradient at the point's x, 0.24x, which the ruler reads where it lies along
-  // the curve at the point; a point off the curve is told where the curve passes.
+  // the curve at the point; a point off the curve is told where the curve passes. Both worked
+  // exactly from the x typed: 0.24 × 2.08333333333333 is 0.4999999999999992, not the 0.50 written.
   const QString x = TypedValueText(PointX1);
+  const ExactDecimal typed = ExactDecimal::Of(PointX1);
+  const ExactDecimal slope = ExactDecimal::Of(0.24) * typed,
+                     curveY = ExactDecimal::Of(0.12) * typed * typed - ExactDecimal::Of(8.08);
+  const QString slopeText = ValueText(slope.ToDouble()), curveText = ValueText(curveY.ToDouble());
   const int16_t y = CalcLineWithinPage(
       10, 65,
       QStringLiteral("The curve's gradient at x = ") + x + QStringLiteral(" is 0.24 ") + MultiplySign() +
-          QLatin1Char(' ') + x + ResultSign(0.24 * PointX1) + ValueText(0.24 * PointX1) + QLatin1Char('.'));
+          QLatin1Char(' ') + x + ExactResultSign(slope, slopeText) + slopeText + QLatin1Char('.'));
   const double onCurve = 0.12 * PointX1 * PointX1 - 8.08;
   CalcLineWithinPage(10, static_cast<int16_t>(y + 25),
                      std::fabs(onCurve - PointY1) < 0.05
                          ? QStringLiteral("Turn the ruler to lie along the curve at the point to read it.")
                          : QStringLiteral("The point is off the curve, which passes x = ") + x +
-                               QStringLiteral(" at y") + ResultSign(onCurve) + ValueText(onCurve) +
+                               QStringLiteral(" at y") + ExactResultSign(curveY, curveText) + curveText +
                                QLatin1Char('.'));
 }
 
@@ -900,8 +911,8 @@ void Graphing::ChordGradientPage() {
   DrawDot2(CInt(p.x()), CInt(p.y()), 4);
   DrawDot2(CInt(q.x()), CInt(q.y()), 2);
   // The spans in squares, straight from the points, written as the working writes them.
-  const double dy = TypedDistance(PointY1, PointY2), dx = TypedDistance(PointX1, PointX2);
-  drawSpanMarks(p, q, TypedValueText(dx), TypedValueText(dy));
+  const ExactDecimal dy = TypedSpan(PointY1, PointY2), dx = TypedSpan(PointX1, PointX2);
+  drawSpanMarks(p, q, ValueText(dx), ValueText(dy));
   // Each point's label above and left of it, on its ground over the lines: right of it where
   // it would reach the height mark, below it at the grid's top, and above the width mark's row.
   const auto labelBox = [](QPointF at, const QString& label) {
@@ -930,7 +941,7 @@ void Graphing::ChordGradientPage() {
     pointLabel(q, qText, 2);
 
   // An upright chord stands at 90 degrees; two equal points make no line and leave the angle.
-  if (dx != 0 || dy != 0) RulerAngle = SlopeDegrees(dy, dx);
+  if (dx.Sign() != 0 || dy.Sign() != 0) RulerAngle = SlopeDegrees(dy.ToDouble(), dx.ToDouble());
   printChordGradient(x1t, y1t, x2t, y2t);
 }
 
@@ -939,25 +950,31 @@ void Graphing::printChordGradient(const QString& x1t, const QString& y1t, const 
   // The gradient is the rise over the run, y2 - y1 over x2 - x1, with its sign: a line falling to
   // the right has a negative one. Its angle to the x axis is tan⁻¹ of it, -90 to 90 degrees. An
   // upright chord has no gradient (a division by 0) and stands at 90; two equal points make no line.
-  const double rise = Round(PointY2 - PointY1, 9), run = Round(PointX2 - PointX1, 9);
-  const bool samePoint = run == 0 && rise == 0, upright = run == 0 && rise != 0;
-  const QString riseText = TypedValueText(rise), runText = TypedValueText(run);
+  // The differences worked exactly from the values typed, with their signs: 7.00000000000001 - 0
+  // is not 7.
+  const ExactDecimal rise = TypedDifference(PointY1, PointY2), run = TypedDifference(PointX1, PointX2);
+  const bool samePoint = run.Sign() == 0 && rise.Sign() == 0, upright = run.Sign() == 0 && rise.Sign() != 0;
+  const QString riseText = ValueText(rise), runText = ValueText(run);
   const std::optional<double> gradient =
-      samePoint || upright ? std::nullopt
-                           : std::optional<double>(ShownNumber(riseText) / ShownNumber(runText));
+      samePoint || upright ? std::nullopt : std::optional<double>(rise.ToDouble() / run.ToDouble());
   const double lineAngle = gradient ? std::atan(*gradient) / RadiansPerDegree : 0.0;
   const QString said = samePoint ? QStringLiteral(": the points are one, so there is no line.")
                                  : QStringLiteral(": upright, and ") + DivisionByZeroWords() + '.';
-  const QString gradientText = gradient ? ResultSign(*gradient) + ValueText(*gradient) : said;
+  // "=" only before the quotient's own figure, and before an angle only at 0 and 45 degrees: tan⁻¹
+  // of any other quotient of decimals is irrational.
+  const QString gradientText =
+      gradient ? QuotientSign(rise, run, ValueText(*gradient)) + ValueText(*gradient) : said;
+  const bool wholeAngle = rise.Sign() == 0 || rise == run || rise == -run;
+  const QString angleText =
+      wholeAngle ? UnitResult(AngleText, lineAngle) : UnitResult(AngleText, Irrational{lineAngle});
   PrintFraction(20, 345, 8, QStringLiteral("Gradient of the line"), 6, FlagTrue, QStringLiteral("y2 - y1"),
                 QStringLiteral("x2 - x1"), Regular);
   PrintText(PenXAfter(10), 345, gradientText, 6, 8, Regular);
   const QString uprightAngle =
       QStringLiteral("Angle of the line =") + AngleText(90) + QStringLiteral(", upright.");
   if (gradient)
-    PrintSubSup(20, 385,
-                QStringLiteral("Angle of the line = tansup(-1) gradient") + UnitResult(AngleText, lineAngle),
-                6, 8, Regular);
+    PrintSubSup(20, 385, QStringLiteral("Angle of the line = tansup(-1) gradient") + angleText, 6, 8,
+                Regular);
   else if (upright)
     PrintText(20, 385, uprightAngle, 6, 8, Regular);
   drawCentredAxisLabels();
@@ -970,7 +987,7 @@ void Graphing::printChordGradient(const QString& x1t, const QString& y1t, const 
   if (gradient) {
     PrintFraction(10, 105, 8, QStringLiteral("Angle of the line = tansup(-1)"), 9, 0, riseText, runText,
                   Regular);
-    PrintText(PenXAfter(10), 105, UnitResult(AngleText, lineAngle), 9, 8, Regular);
+    PrintText(PenXAfter(10), 105, angleText, 9, 8, Regular);
   } else if (upright) {
     CalcLine(10, 105, uprightAngle);
   }
@@ -995,21 +1012,22 @@ void Graphing::JourneyGraphPage() {
   // Times are hours x 100: the span in hours and miles straight from the inputs, exact to the
   // places typed and written with them, so that the speed is worked from the figures written
   // (12.345 to 125 miles is 112.655, not the 112.66 over 0.33 hours that gave 343.12).
-  const double hours = ShiftedDecimal(TypedDistance(PointX1, PointX2), -2),
-               miles = TypedDistance(PointY1, PointY2);
-  drawSpanMarks(a, b, TypedValueText(hours), TypedValueText(miles));
+  const ExactDecimal hours = TypedSpan(PointX1, PointX2).Shifted(-2), miles = TypedSpan(PointY1, PointY2);
+  drawSpanMarks(a, b, ValueText(hours), ValueText(miles));
   // No time passed has no speed, a division by 0: the page says so in words.
-  const std::optional<double> speed = hours == 0 ? std::nullopt : std::optional<double>(miles / hours);
-  const QString result = speed ? ResultSign(*speed) + ValueText(*speed) + QStringLiteral(" m.p.h.")
-                               : QStringLiteral(": none, no time passed.");
+  const std::optional<double> speed =
+      hours.Sign() == 0 ? std::nullopt : std::optional<double>(miles.ToDouble() / hours.ToDouble());
+  const QString result =
+      speed ? QuotientSign(miles, hours, ValueText(*speed)) + ValueText(*speed) + QStringLiteral(" m.p.h.")
+            : QStringLiteral(": none, no time passed.");
   PrintFraction(320, 370, 8, QStringLiteral("Speed"), 6, FlagTrue, QStringLiteral("Distance in miles"),
                 QStringLiteral("Time in hours"), Regular);
   PrintText(PenXAfter(10), 370, result, 6, 8, Regular);
 
   beginCalcPage();
   // One mile and one hour are singular: "38 miles" over "1 hour".
-  const auto counted = [](double value, const char* one, const char* more) {
-    return TypedValueText(value) + QLatin1Char(' ') + QLatin1String(value == 1 ? one : more);
+  const auto counted = [](const ExactDecimal& value, const char* one, const char* more) {
+    return ValueText(value) + QLatin1Char(' ') + QLatin1String(value == ExactDecimal::Whole(1) ? one : more);
   };
   PrintFraction(10, 25, 8, QStringLiteral("Speed"), 9, FlagTrue, counted(miles, "mile", "miles"),
                 counted(hours, "hour", "hours"), Regular);

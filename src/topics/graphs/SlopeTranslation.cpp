@@ -236,6 +236,20 @@ void drawSlopeAngle(int16_t x0, int16_t y0, double w, double angleDegrees, bool 
   PrintTextAround(at, AngleLetter(), 6, place.size, place.bold);
 }
 
+// The slope's angle at A, the sign times tan⁻¹(BC / AB) (none without legs), and its text after
+// its sign: the figure only rounds it but at 0, 45 and 90 degrees, as tan⁻¹ of any other quotient
+// of decimals is irrational in degrees.
+struct SlopeAngle {
+  std::optional<double> degrees;
+  QString text;
+};
+SlopeAngle slopeAngle(double ab, double bc, double sign) {
+  if (ab == 0 && bc == 0) return {};
+  const double degrees = sign * TypedSlopeDegrees(bc, ab);
+  return {degrees, SlopeIsDecimal(bc, ab) ? UnitResult(AngleText, degrees)
+                                          : UnitResult(AngleText, Irrational{degrees})};
+}
+
 }  // namespace
 
 void SlopeTranslation::drawSlope(const SlopePage& page) {
@@ -246,10 +260,7 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
   // angle is a right angle. With BC 0 too there is no slope and no angle.
   const std::optional<double> n = Derive([&] { return checkedDivWithinSingle(bc, ab); });
   const QString gradient = n ? ValueText(sign * *n) : QString();
-  const bool hasAngle = ab != 0 || bc != 0;
-  const double angleDegrees = hasAngle ? sign * SlopeDegrees(bc, ab) : 0.0;
-  const std::optional<double> angle = hasAngle ? std::optional<double>(angleDegrees) : std::nullopt;
-  const QString angleValue = angle ? UnitResult(AngleText, *angle) : QString();
+  const auto [angle, angleValue] = slopeAngle(ab, bc, sign);
   // The two legs together are 400 long, whatever the lengths typed, unless a leg would then run
   // past the room the page has for it (260 across; 230 up from A, or 150 down to the notes).
   double k = Derive<double>([&] { return checkedDiv(400, std::fabs(ab) + std::fabs(bc)); }).value_or(0.0);
@@ -287,13 +298,16 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
     // The arc at A from AB to AC (below AB for a depression), the angle symbol in it; an angle
     // too narrow for the symbol has it over A (under A for a depression), clear of A's name.
     // A level slope's angle of 0 is taken as a hair's width, not as a whole turn.
-    drawSlopeAngle(x0, y0, w, angleDegrees, page.down);
+    drawSlopeAngle(x0, y0, w, *angle, page.down);
   }
   // A level slope's gradient of 0 is neither positive nor negative.
   const QString gradientLine =
-      !n        ? GradientInWords(ab, hasAngle)
+      !n        ? GradientInWords(ab, angle.has_value())
       : *n == 0 ? QStringLiteral("Level slope: gradient n = 0.")
-                : QString(page.gradientText).replace(QStringLiteral(" = "), ResultSign(sign * *n)) + gradient;
+                : QString(page.gradientText)
+                          .replace(QStringLiteral(" = "), QuotientSign(ExactDecimal::Of(sign * bc),
+                                                                       ExactDecimal::Of(ab), gradient)) +
+                      gradient;
   // The line ends short of the triangle, whose rise stands at A when the base is short.
   PrintText(30, 70, gradientLine, page.down ? 12 : 2, FittingSize(gradientLine, x0 - 10 - 30, 10, 6, Bold),
             Bold);
@@ -341,7 +355,8 @@ void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradi
   }
   // The angle is the inverse tangent of the lengths' quotient, not of the gradient's rounded figure;
   // "≈" before a gradient its two decimals round (10 / 30).
-  const QString gradientSign = ResultSign((page.down ? -1.0 : 1.0) * (HeightBC / DistanceAB), gradient);
+  const QString gradientSign = QuotientSign(ExactDecimal::Of((page.down ? -1.0 : 1.0) * HeightBC),
+                                            ExactDecimal::Of(DistanceAB), gradient);
   if (page.down) {
     PrintFraction(10, 25, 8, QStringLiteral("Gradient = -("), 9, 0, bc, ab, Regular);
     PrintText(PenXAfter(5), 25, QStringLiteral(")") + gradientSign + gradient, 9, 8, Regular);
@@ -353,7 +368,10 @@ void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradi
     PrintFraction(10, 65, 8, QStringLiteral("Angle of slope (elevation) = tansup(-1)("), 9, 0, bc, ab,
                   Regular);
   }
-  PrintText(PenXAfter(5), 65, QStringLiteral(")") + angle, 9, 8, Regular);
+  // An angle too long for the row (a hair's, in standard form) on a line of its own under it.
+  const bool fits = FitsOnRow(QStringLiteral(")") + angle, 8, Regular, PenXAfter(5));
+  PrintText(PenXAfter(5), 65, fits ? QStringLiteral(")") + angle : QStringLiteral(")"), 9, 8, Regular);
+  if (!fits) CalcLine(30, 90, angle.trimmed());
 }
 
 // --- The coordinate grid and its pages ---
@@ -421,11 +439,11 @@ void SlopeTranslation::LineSlopePage() {
   // A level line's slope is 0, neither positive nor negative: it has no sign.
   const QString sign = y2 == y1 ? QString() : up == right ? QStringLiteral("+") : QStringLiteral("-");
   // The distances exact to the places typed, so that the slope is worked from them as written.
-  const double dv = TypedDistance(y1, y2), dh = TypedDistance(x1, x2);
+  const ExactDecimal dv = TypedSpan(y1, y2), dh = TypedSpan(x1, x2);
   const bool vertical = x2 == x1, onePoint = vertical && y2 == y1;
-  const QString slope = vertical ? QString() : ValueText(dv / dh);
-  // "≈" before a slope its two decimals round (1 / 3).
-  const QString slopeSign = vertical ? QString() : ResultSign(dv / dh, slope);
+  const QString slope = vertical ? QString() : ValueText(dv.ToDouble() / dh.ToDouble());
+  // "≈" before a slope its figure only rounds (1 / 3, and 2.31 / 7.00000000000001).
+  const QString slopeSign = vertical ? QString() : QuotientSign(dv, dh, slope);
   const auto gx = [](double u) { return 296 + 12 * u; };
   const auto gy = [](double v) { return GridRow(130.1, v); };
   // The line first, each point's label on its ground over it, its figures as typed: above and right
@@ -459,10 +477,10 @@ void SlopeTranslation::LineSlopePage() {
   beginCalcPage();
   CalcLine(10, 25,
            QStringLiteral("Vertical distance = ") + y2Text + QStringLiteral(" to ") + y1Text +
-               QStringLiteral(" = ") + TypedValueText(dv));
+               QStringLiteral(" = ") + ValueText(dv));
   CalcLine(10, 50,
            QStringLiteral("Horizontal distance = ") + x2Text + QStringLiteral(" to ") + x1Text +
-               QStringLiteral(" = ") + TypedValueText(dh));
+               QStringLiteral(" = ") + ValueText(dh));
   if (onePoint) {
     CalcLine(10, 75, QStringLiteral("The two points are one point: they give no line, and no slope."));
   } else if (vertical) {
@@ -471,8 +489,7 @@ void SlopeTranslation::LineSlopePage() {
         QStringLiteral("Slope: ") + DivisionByZeroWords(QStringLiteral("the horizontal distance")) + '.');
     CalcLine(10, 100, QStringLiteral("A vertical line has no slope."));
   } else {
-    PrintFraction(10, 75, 8, QStringLiteral("Slope = ") + sign, 9, 0, TypedValueText(dv), TypedValueText(dh),
-                  Regular);
+    PrintFraction(10, 75, 8, QStringLiteral("Slope = ") + sign, 9, 0, ValueText(dv), ValueText(dh), Regular);
     CalcLine(PenXAfter(10), 75, slopeSign + sign + slope);
   }
 }

@@ -64,6 +64,16 @@ int16_t printCalcRow(int16_t y, const QString& working, const QString& result) {
   return static_cast<int16_t>(y + 45);
 }
 
+// Whether the sine, cosine or tangent of a typed angle is a decimal: a sine or cosine only where
+// it is 0, ½ or 1 (either sign), at a multiple of 30 degrees (sin 30°, not sin 60°), which the
+// ratio then is exactly; a tangent at a multiple of 45, 0 or 1 (its double just short of 1 at 45).
+// Any other is irrational, and so is a length it multiplies (but 0): its figures only round it,
+// even where the double matches them (the cosine of 0.000000000000001° is held as 1).
+bool ratioIsDecimal(CurveKind kind, double degrees, double ratio) {
+  if (kind == CurveKind::Tangent) return std::fmod(degrees, 45.0) == 0;
+  return std::fmod(degrees, 30.0) == 0 && RatioIsDecimal(ratio);
+}
+
 struct CurveText {
   QString caption;
   int16_t column;
@@ -231,6 +241,26 @@ void drawCurveAxes(bool tangent) {
       true);
 }
 
+// The working of a curve's value: the angle and the peak as typed, and the sine, cosine or tangent
+// to the digits the amplitude is worked from: "0.21 × 12.35 = 2.64" held for none of its figures.
+void drawCurveCalc(CurveKind kind, const QString& trigName, double phase, double peak, const CurveValues& c) {
+  const QString factor = kind == CurveKind::Tangent ? QStringLiteral("10") : TypedValueText(peak);
+  CalcLine(10, 15,
+           QStringLiteral(" = ") + trigName + QStringLiteral("(") + TypedValueText(phase) +
+               QStringLiteral(")") + Times() + factor);
+  // "≈" where the ratio's digits or the result's two decimals round what they stand for, and
+  // before every figure of an irrational ratio and its amplitude.
+  const bool decimal = ratioIsDecimal(kind, phase, c.trig);
+  const QString ratio = WorkedDigitsText(c.trig);
+  CalcLine(10, 40,
+           (decimal ? ResultSign(c.trig, ratio) : ResultSign(Irrational{c.trig}, ratio)) + ratio + Times() +
+               factor);
+  const QString value = kind == CurveKind::Sine ? ValueText(c.value) + QStringLiteral("cm")
+                        : decimal               ? WorkedLengthText(c.value)
+                                                : WorkedLengthText(Irrational{c.value});
+  CalcLine(10, 65, (decimal ? ResultSign(c.value) : ResultSign(Irrational{c.value})) + value);
+}
+
 }  // namespace
 
 void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
@@ -254,7 +284,9 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   const QString lines[] = {
       tangent ? QStringLiteral("Y Scale = 10") : QStringLiteral("Peak amplitude = ") + TypedLengthText(peak),
       QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + angleText,
-      QStringLiteral("Amplitude at ") + angleText + UnitResult(LengthText, c.value)};
+      QStringLiteral("Amplitude at ") + angleText +
+          (ratioIsDecimal(kind, phase, c.trig) ? UnitResult(LengthText, c.value)
+                                               : UnitResult(LengthText, Irrational{c.value}))};
   int16_t widest = 0;
   for (const QString& line : lines) widest = std::max(widest, SubSupWidth(line, 8, Bold));
   const auto column = static_cast<int16_t>(std::min<double>(t.column, PageRight() - widest));
@@ -297,57 +329,74 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
   }
 
   beginCalcPage();
-  // The angle and the peak as typed, and the sine, cosine or tangent to the digits the amplitude is
-  // worked from: "0.21 × 12.35 = 2.64" held for none of its figures.
-  const QString trigName = t.trigName;
-  const QString factor = tangent ? QStringLiteral("10") : TypedValueText(peak);
-  CalcLine(10, 15,
-           QStringLiteral(" = ") + trigName + QStringLiteral("(") + TypedValueText(phase) +
-               QStringLiteral(")") + Times() + factor);
-  // "≈" where the ratio's digits or the result's two decimals round what they stand for.
-  CalcLine(10, 40,
-           ResultSign(c.trig, WorkedDigitsText(c.trig)) + WorkedDigitsText(c.trig) + Times() + factor);
-  CalcLine(10, 65,
-           ResultSign(c.value) + (kind == CurveKind::Sine ? ValueText(c.value) + QStringLiteral("cm")
-                                                          : WorkedLengthText(c.value)));
+  drawCurveCalc(kind, t.trigName, phase, peak, c);
 }
 
 // --- Two sine curves combined ---
 
 namespace {
 
-// The resultant amplitude as the pages write it: past the largest number a page writes (about
-// 3.4E+38), in words rather than as a figure it cannot hold. `worked`: in cm and in the unit shown.
-QString ResultantText(double amplitude, bool worked) {
-  if (!(std::fabs(amplitude) <= std::numeric_limits<float>::max()))
-    return QStringLiteral("too large to write");
-  return worked ? WorkedLengthText(amplitude) : LengthText(amplitude);
+// Which of the combined curves' figures are irrational, only rounded by every figure written for
+// them: a and b where A multiplies an irrational sine or cosine of the angle, the resultant,
+// √(A² + B² + 2AB cos φ), where that cosine is irrational and neither A nor B is 0, and its angle in
+// degrees but where it is 0 (A or φ 0), φ itself (B 0) or half of it (A and B equal).
+struct CombinedIrrational {
+  bool a, b, amplitude, angle;
+};
+CombinedIrrational combinedIrrational(double a, double b, double phi) {
+  const bool sine = !ratioIsDecimal(CurveKind::Sine, phi, SinDegrees(phi)),
+             cosine = !ratioIsDecimal(CurveKind::Cosine, phi, CosDegrees(phi));
+  return {a != 0 && sine, a != 0 && cosine, a != 0 && b != 0 && cosine,
+          a != 0 && b != 0 && phi != 0 && a != b};
 }
 
-// The sign and ResultantText: "≈" where its figure rounds the amplitude.
-QString ResultantResult(double amplitude, bool worked) {
-  const QString text = ResultantText(amplitude, worked);
+// The resultant amplitude as the pages write it: past the largest number a page writes (about
+// 3.4E+38), in words rather than as a figure it cannot hold. `worked`: in cm and in the unit shown.
+QString ResultantText(double amplitude, bool worked, bool irrational) {
+  if (!(std::fabs(amplitude) <= std::numeric_limits<float>::max()))
+    return QStringLiteral("too large to write");
+  if (!worked) return LengthText(amplitude);
+  return irrational ? WorkedLengthText(Irrational{amplitude}) : WorkedLengthText(amplitude);
+}
+
+// The sign and ResultantText: "≈" where its figure rounds the amplitude, and before every figure
+// of an irrational one.
+QString ResultantResult(double amplitude, bool worked, bool irrational) {
+  const QString text = ResultantText(amplitude, worked, irrational);
   if (!(std::fabs(amplitude) <= std::numeric_limits<float>::max())) return QStringLiteral(" = ") + text;
+  if (irrational) return ResultSign(Irrational{amplitude}, text) + text;
   return (worked ? ResultSign(amplitude) : UnitResultSign(LengthText, amplitude)) + text;
+}
+
+// The resultant's angle after its sign: "≈" before every figure of an irrational one.
+QString resultantAngle(double degrees, bool irrational) {
+  return irrational ? UnitResult(AngleText, Irrational{degrees}) : UnitResult(AngleText, degrees);
+}
+
+// The main page's line of the resultant amplitude.
+QString resultantLine(double a, double b, double phi, const CombinedSines& c) {
+  return QStringLiteral("Resultant Amplitude") +
+         ResultantResult(c.amplitude, false, combinedIrrational(a, b, phi).amplitude);
 }
 
 // The working of the combined curves, each result that would run off the page on a line of its own.
 void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, const QString& anglePrefix) {
   // Two decimals of the amplitudes would give neither the resultant nor its angle.
   const QString at = WorkedDigitsText(c.a), bt = WorkedDigitsText(c.b);
+  const CombinedIrrational irrational = combinedIrrational(a, b, phi);
   int16_t y = printCalcRow(15,
                            QStringLiteral("Instantaneous Amplitude a = Sin(") + TypedValueText(phi) +
                                QStringLiteral(")") + Times() + TypedValueText(a),
-                           ResultSign(c.a, at) + at);
+                           (irrational.a ? ResultSign(Irrational{c.a}, at) : ResultSign(c.a, at)) + at);
   y = printCalcRow(y,
                    QStringLiteral("Instantaneous Amplitude b = (Cos(") + TypedValueText(phi) +
                        QStringLiteral(")") + Times() + TypedValueText(a) + QStringLiteral(" ) + ") +
                        TypedValueText(b),
-                   ResultSign(c.b, bt) + bt);
+                   (irrational.b ? ResultSign(Irrational{c.b}, bt) : ResultSign(c.b, bt)) + bt);
   PrintRoot(10, y, 8, QStringLiteral("Resultant Amplitude"), 9, FlagTrue,
             PoweredText(at) + SquaredSign() + QStringLiteral(" + ") + PoweredText(bt) + SquaredSign(),
             Regular);
-  y = printResultAfterPen(y, ResultantResult(c.amplitude, true));
+  y = printResultAfterPen(y, ResultantResult(c.amplitude, true, irrational.amplitude));
   // b is 0 where the curves cancel or A stands at 90 degrees to no B: tan⁻¹(a / b) has no value.
   if (c.b == 0 && c.a == 0) {
     CalcLine(10, y,
@@ -358,7 +407,7 @@ void drawCombiningCalc(double a, double b, double phi, const CombinedSines& c, c
                  DivisionByZeroWords(QStringLiteral("b")) + '.');
   } else {
     PrintFraction(10, y, 8, anglePrefix, 9, 0, at, bt, Regular);
-    CalcLine(PenXAfter(5), y, QStringLiteral(")") + UnitResult(AngleText, c.angle));
+    CalcLine(PenXAfter(5), y, QStringLiteral(")") + resultantAngle(c.angle, irrational.angle));
   }
 }
 
@@ -391,13 +440,13 @@ void CurvesAngleConversion::CombiningSineCurvesPage() {
       true);
 
   // Where a and b are both 0 the curves cancel: there is no angle, as the working says.
-  const QStringList lines = {QStringLiteral("Sine Curve A. Amplitude = ") + TypedLengthText(a),
-                             QStringLiteral("Sine Curve B. Amplitude = ") + TypedLengthText(b),
-                             QStringLiteral("Angle between A and B = ") + TypedAngleText(phi).trimmed(),
-                             QStringLiteral("Resultant Amplitude") + ResultantResult(c.amplitude, false),
-                             c.a == 0 && c.b == 0
-                                 ? QStringLiteral("Resultant angle: none, as a and b are 0.")
-                                 : QStringLiteral("Resultant angle.") + UnitResult(AngleText, c.angle)};
+  const QStringList lines = {
+      QStringLiteral("Sine Curve A. Amplitude = ") + TypedLengthText(a),
+      QStringLiteral("Sine Curve B. Amplitude = ") + TypedLengthText(b),
+      QStringLiteral("Angle between A and B = ") + TypedAngleText(phi).trimmed(), resultantLine(a, b, phi, c),
+      c.a == 0 && c.b == 0 ? QStringLiteral("Resultant angle: none, as a and b are 0.")
+                           : QStringLiteral("Resultant angle.") +
+                                 resultantAngle(c.angle, combinedIrrational(a, b, phi).angle)};
   // One size for the five rows, small enough for the widest to end on the page.
   const int16_t size = FittingSize(lines, PageRight() - 350, 8, 6, Bold);
   const int32_t colours[] = {12, 5, 3, 2, 9};
@@ -457,13 +506,16 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
     Radians = static_cast<double>(Degrees / kDegreesPerRadian);
   else
     Degrees = Derive([&] { return Radians * kDegreesPerRadian; }).value_or(0.0);
-  // The value typed is written as typed, the one worked from it rounded.
+  // The value typed is written as typed, the one worked from it rounded. A multiple of π (or of
+  // 1/π) is no decimal but for 0: its figure only rounds it, however many digits match
+  // (57.2957795130823° is 0.9999999999999996 radians, not 1).
+  const Irrational worked{toRadians ? Radians : Degrees};
   const QString degreesLine =
-      QStringLiteral("Degrees") + (toRadians ? QStringLiteral(" = ") + TypedAngleText(Degrees).trimmed()
-                                             : UnitResult(AngleText, Degrees));
+      QStringLiteral("Degrees") +
+      (toRadians ? QStringLiteral(" = ") + TypedAngleText(Degrees).trimmed() : UnitResult(AngleText, worked));
   const QString radiansLine =
-      QStringLiteral("Radians") + (toRadians ? ResultSign(Radians) + ValueText(Radians)
-                                             : QStringLiteral(" = ") + TypedValueText(Radians));
+      QStringLiteral("Radians") +
+      (toRadians ? ResultSign(worked) + ValueText(Radians) : QStringLiteral(" = ") + TypedValueText(Radians));
   const int32_t colour = toRadians ? 12 : 1;
 
   // The circle hatched, its diameters and quarter labels.
@@ -515,11 +567,11 @@ void CurvesAngleConversion::drawConversionPage(bool toRadians) {
   if (toRadians) {
     PrintFraction(10, 25, 8, QStringLiteral("Radians "), 9, FlagTrue, TypedValueText(Degrees) + Times() + pi,
                   QStringLiteral("180"), Regular);
-    CalcLine(PenXAfter(10), 25, ResultSign(Radians).mid(1) + ValueText(Radians));
+    CalcLine(PenXAfter(10), 25, ResultSign(worked).mid(1) + ValueText(Radians));
   } else {
     PrintFraction(10, 25, 8, QStringLiteral("Degrees = ") + TypedValueText(Radians) + Times(), 9, FlagFalse,
                   QStringLiteral("180"), pi, Regular);
-    CalcLine(PenXAfter(10), 25, UnitResult(AngleText, Degrees).mid(1));
+    CalcLine(PenXAfter(10), 25, UnitResult(AngleText, worked).mid(1));
   }
 }
 

@@ -574,6 +574,10 @@ TEST_F(GraphingTest, TheCurveIsDrawnAsLabelledAndItsGradientAtThePointIsGiven) {
        "4",
        {"The curve's gradient at x = 2.125 is 0.24 " + kTimes + " 2.125 = 0.51.",
         "The point is off the curve, which passes x = 2.125 at y ≈ (-7.54)."}},
+      // Worked exactly from the x typed: 0.24 × 2.08333333333333 is 0.4999999999999992, and the
+      // curve passes 0.499999999999995 at -8.0500000000000006, which doubles hold as 0.50 and -8.05.
+      {"AFifteenFigureX", "2.08333333333333", "4", {kTimes + " 2.08333333333333 ≈ 0.50."}},
+      {"AFifteenFigureXWhereTheCurvePasses", "0.499999999999995", "4", {"≈ (-8.05)."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -705,6 +709,27 @@ TEST_F(GraphingTest, TheChordsGradientIsItsRiseOverItsRunWithItsSign) {
        {"3.875", "4", "≈ (-1.03)"},
        {"1.125 - 5", "4", "(-3.875)", "≈ (-1.03)"},
        {"3.88"}},
+      // The spans exact to the places typed, and "=" before the quotient only where its figure is
+      // it: the run of 7.00000000000001 was rounded to 7, and 2.31 over it, 0.329999999999999953...,
+      // written "= 0.33".
+      {"ARunOfFifteenFigures",
+       {{0, "0"}, {1, "0"}, {2, "7.00000000000001"}, {3, "2.31"}},
+       {"≈ 0.33", " gradient ≈ 18.26" + kDeg},
+       {"2.31 - 0", "7.00000000000001 - 0", "2.31", "7.00000000000001", "≈ 0.33", "2.31", "7.00000000000001",
+        "≈ 18.26" + kDeg},
+       {"= 0.33"}},
+      {"ARiseOfFifteenFigures",
+       {{1, "0.123456789012345"}, {3, "1"}},
+       {"≈ 0.32"},
+       {"1 - 0.123456789012345", "7.70 - 5", "0.876543210987655", "2.70", "≈ 0.32"},
+       {"0.876543211"}},
+      // tan⁻¹ of a quotient of decimals is irrational in degrees but at 0 and 45: 0.174550649282176
+      // over 10 is 1.0000000000000009 degrees, no whole angle.
+      {"AnAngleNextToAWholeDegree",
+       {{0, "0"}, {1, "0"}, {2, "10"}, {3, "0.174550649282176"}},
+       {" gradient ≈ 1" + kDeg},
+       {"≈ 1" + kDeg},
+       {"= 1" + kDeg}},
       {"UprightSaysSoInWords",
        {{2, "5"}},
        {": upright, and a division by 0 has no value.", "Angle of the line = 90" + kDeg + ", upright."},
@@ -782,6 +807,36 @@ TEST_F(GraphingTest, APointTypedAtTheGridsEdgeKeepsItsFigureOnThePageAndItsLabel
   type(turned, 1, "12");
   for (int i = 0; i < 14; ++i) turned.UpDown1_UpClick(0);
   EXPECT_TRUE(pageTexts(turned).contains("≈ +0.29")) << pageTexts(turned).join(' ').toStdString();
+}
+
+// x = -c / (m + 1) and y = c / (m + 1) from m + 1 exact to the places typed, each "=" its figure
+// only where the figure is the quotient: at m = -0.999999999999999 the doubles' m + 1 put the point
+// at -1.235555 × 10²⁹, and a whole quotient of fourteen digits took "≈" for its two decimals.
+TEST_F(GraphingTest, TheMeetingPointIsWorkedFromTheTypedValues) {
+  struct Case {
+    const char *name, *m, *c;
+    QStringList calc;
+  };
+  const Case cases[] = {
+      {"MNextToMinusOne",
+       "-0.999999999999999",
+       "123456789012345",
+       {"≈ -1.234568 × 10²⁹", "y = -x ≈ 1.234568 × 10²⁹", "(x , y) ≈ (-1.234568 × 10²⁹,1.234568 × 10²⁹)"}},
+      {"AWholeQuotient",
+       "2",
+       "-123456789012345",
+       {"= 41152263004115.00", "y = -x = -41152263004115.00",
+        "(x , y) = (41152263004115.00,-41152263004115.00)"}},
+      {"AFifteenFigureMOnlyRoundsThePoint", "0.999999999999999", "2.66", {"≈ -1.33", "y = -x ≈ 1.33"}},
+  };
+  Graphing& w = open(6);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(w, 1, c.c);
+    type(w, 0, c.m);
+    EXPECT_TRUE(InOrder(calcTexts(w), c.calc)) << calcTexts(w).join(" | ").toStdString();
+    EXPECT_TRUE(NoNumberFaults(w));
+  }
 }
 
 TEST_F(GraphingTest, TheJourneysSpeedIsItsMilesOverItsHours) {

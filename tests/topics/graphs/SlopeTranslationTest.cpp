@@ -174,6 +174,36 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
        {"Negative gradient ≈ (-0.33)"},
        {") ≈ (-0.33)", "Angle of slope (depression) = tan", "-1", "(-", "10", "30", ") ≈ -18.43" + kDeg},
        {"(-0.33) = -18"}},
+      // A quotient is "=" its figure only where the figure times AB is BC: 2.31 over
+      // 7.00000000000001 is 0.329999999999999953..., which a double cannot tell from 0.33.
+      {"GradientOfFifteenFiguresIsOnlyRounded",
+       0,
+       {{0, "7.00000000000001"}, {1, "2.31"}},
+       {"Positive Gradient n ≈ +0.33"},
+       {"2.31", "7.00000000000001", "≈ 0.33"},
+       {"= 0.33", "= +0.33"}},
+      {"DepressionOfFifteenFiguresIsOnlyRounded",
+       1,
+       {{0, "7.00000000000001"}, {1, "2.31"}},
+       {"Negative gradient ≈ (-0.33)"},
+       {") ≈ (-0.33)"},
+       {"= (-0.33)"}},
+      // tan⁻¹ of a quotient of decimals is irrational in degrees but at 0, 45 and 90: the angle of
+      // 0.349101298564352 over 20 is 1.0000000000000009 degrees, and of a hair over a long base
+      // 4.6 × 10⁻²⁸ degrees, neither of them a whole angle (the working's, too long for its row,
+      // on a line of its own).
+      {"AnAngleNextToAWholeDegreeIsOnlyRounded",
+       0,
+       {{1, "0.349101298564352"}},
+       {"(Gradient) ≈ 1" + kDeg},
+       {") ≈ 1" + kDeg},
+       {"= 1" + kDeg}},
+      {"AHairOverALongBaseIsNoAngleOf0",
+       1,
+       {{0, "123456789012345"}, {1, "0.000000000000001"}},
+       {"Gradient ≈ -4.640958 × 10⁻²⁸" + kDeg},
+       {")", "≈ -4.640958 × 10⁻²⁸" + kDeg},
+       {"0" + kDeg}},
       // Lengths typed with a third decimal are worked as typed.
       {"LengthsAsTyped", 0, {{0, "20.125"}, {1, "15.5"}}, {}, {"Gradient =", "15.50", "20.125", "≈ 0.77"}},
       // A vertical slope has no gradient (a division by 0): it is said in words, with no number
@@ -219,9 +249,10 @@ TEST_F(SlopeTranslationTest, TheGradientPagesWorkTheSlopeAndItsAngle) {
     EXPECT_EQ(zv::test::FitFindings(calc, QRectF(QPointF(0, 0), QSizeF(calc.pixelSize())))
                   .filter(QStringLiteral("the working")),
               QStringList());
-    // The angle's arc at A, except where there is no angle or it is 0 degrees.
+    // The angle's arc at A, except where there is no angle or it is 0 degrees or a hair over it.
     const std::vector<DrawCall> arc = arcs(w);
-    EXPECT_EQ(arc.size(), QString(c.name) == "NoLegs" || QString(c.name).startsWith("Level") ? 0u : 1u);
+    const QString name(c.name);
+    EXPECT_EQ(arc.size(), name == "NoLegs" || name.startsWith("Level") || name.startsWith("AHair") ? 0u : 1u);
   }
   // The arc of a vertical elevation runs from 1 degree to 90, of a vertical depression from 270 to 0.
   SlopeTranslation& w = open(0);
@@ -418,6 +449,13 @@ TEST_F(SlopeTranslationTest, ThePointsAndTheSlopeOfTheirLine) {
        {"Slope =", "0", "10", "= 0"},
        {"+0", "-0", "Slope = +", "Slope = -"}},
       {"AThird", 3, {{0, "1"}, {1, "1"}, {2, "4"}, {3, "2"}}, {"Slope of line ≈ +0.33"}},
+      // 2.31 over 7.00000000000001 only rounds to 0.33, though its double matches it.
+      {"ASlopeOfFifteenFiguresIsOnlyRounded",
+       3,
+       {{0, "0"}, {1, "0"}, {2, "7.00000000000001"}, {3, "2.31"}},
+       {"Slope of line ≈ +0.33"},
+       {"Slope = +", "2.31", "7.00000000000001", "≈ +0.33"},
+       {"= +0.33"}},
       // Coordinates typed with a third decimal are worked as typed: "Slope = -(3.88 / 0.13)" gave
       // -31, which is -29.85.
       {"DistancesAsTyped",
