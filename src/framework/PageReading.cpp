@@ -41,6 +41,8 @@ struct Item {
   int apart = -1;
   // The line marked to be read in order that it belongs to, by the order marked (none: -1).
   int line = -1;
+  // The box of the figure the text stands on or beside, a name of it (none: an empty box).
+  QRectF figure = QRectF();
   double height() const { return bottom - top; }
   double width() const { return right - left; }
 };
@@ -635,6 +637,17 @@ Extent extentOf(const std::vector<Block>& blocks) {
   return e;
 }
 
+// The box of the figure a block's texts name, every one of them a name of it (a figure's labels);
+// an empty box for another block.
+QRectF figureNamed(const Block& block) {
+  QRectF area;
+  for (const Item* text : block) {
+    if (text->figure.isNull()) return QRectF();
+    area = area.isNull() ? text->figure : area.united(text->figure);
+  }
+  return area;
+}
+
 // Headings without figures standing just above a block whose rows hold figures: a table's
 // headings, read with it.
 bool headsTable(const Block& heading, const Block& table) {
@@ -687,6 +700,57 @@ std::size_t firstRead(const std::vector<Extent>& parts) {
   return next;
 }
 
+std::vector<Block> inReadingOrder(std::vector<Block> blocks);
+
+// Reads the part `next` of `parts` into `out` and takes it out of them. Read beside other parts
+// holding a figure's names, its blocks that start more than a line below the figure and those
+// parts, set apart under its others (a formula under the figure, below the values beside it), are
+// read after the figure's names: those parts are read next, then these blocks.
+void readPart(std::vector<std::vector<Block>>& parts, std::size_t next, std::vector<Block>& out) {
+  const Extent whole = extentOf(parts[next]);
+  double foot = -std::numeric_limits<double>::infinity();
+  std::vector<std::size_t> read = {next};  // the parts read, in order
+  for (std::size_t k = 0; k < parts.size(); ++k)
+    for (const Block& block : parts[k]) {
+      const QRectF figure = figureNamed(block);
+      const Extent names = extentOf({block});
+      if (k == next || figure.isNull() || names.top >= whole.bottom || names.bottom <= whole.top) continue;
+      foot = std::max({foot, extentOf(parts[k]).bottom, figure.bottom()});
+      if (read.back() != k) read.push_back(k);
+    }
+  std::vector<Block> upper, lower;
+  for (Block& block : parts[next]) {
+    const Extent e = extentOf({block});
+    (e.top > foot + e.line ? lower : upper).push_back(block);
+  }
+  // The gap over the blocks below: two lines or more, and more than twice any between the blocks
+  // above (not the next step of a list set down the part).
+  std::vector<Extent> above;
+  for (const Block& block : upper) above.push_back(extentOf({block}));
+  std::sort(above.begin(), above.end(), [](const Extent& a, const Extent& b) { return a.top < b.top; });
+  double widest = 0, reach = above.empty() ? 0 : above.front().bottom;
+  for (std::size_t k = 1; k < above.size(); ++k) {
+    widest = std::max(widest, above[k].top - reach);
+    reach = std::max(reach, above[k].bottom);
+  }
+  const double gap = lower.empty() || upper.empty() ? 0 : extentOf(lower).top - extentOf(upper).bottom;
+  if (gap < 2 * extentOf(lower).line || gap <= 2 * widest)
+    read.resize(1);
+  else
+    parts[next] = std::move(upper);
+  for (Block& block : inReadingOrder(std::move(parts[next]))) out.push_back(std::move(block));
+  if (read.size() > 1) {
+    std::vector<Block> names;
+    for (std::size_t k = 1; k < read.size(); ++k)
+      for (Block& block : parts[read[k]]) names.push_back(std::move(block));
+    for (Block& block : inReadingOrder(std::move(names))) out.push_back(std::move(block));
+    for (Block& block : inReadingOrder(std::move(lower))) out.push_back(std::move(block));
+  }
+  std::sort(read.begin(), read.end());
+  for (auto k = read.rbegin(); k != read.rend(); ++k)
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(*k));
+}
+
 // The blocks of one part of the page in the order a person reads them. Columns side by side, each
 // whole: left to right, but a column that starts half a line or more higher than those left of it
 // first (a column of examples beside working that starts lower). Bands down the part top to
@@ -721,8 +785,7 @@ std::vector<Block> inReadingOrder(std::vector<Block> blocks) {
           next = k;
           break;
         }
-      for (Block& block : inReadingOrder(std::move(parts[next]))) out.push_back(std::move(block));
-      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(next));
+      readPart(parts, next, out);
     }
   };
   std::vector<std::vector<Block>> columns = partedAt(blocks, true);
@@ -762,18 +825,141 @@ std::vector<Block> inReadingOrder(std::vector<Block> blocks) {
   return out;
 }
 
-// The heights of the rules drawn across the page (level lines at least half its width long): the
-// sections a page parts its working into, read one after the other, whatever stands beside a
-// section's texts in the next.
+// Whether the log's entries `at` - 2 to `at` draw a root's sign: a short hook down to the right, a
+// stroke rising from its end, and a level bar drawn on to the right from the top of that.
+bool isRootSign(const std::vector<DrawCall>& log, std::size_t at) {
+  if (at < 2) return false;
+  const DrawCall &hook = log[at - 2], &rise = log[at - 1], &bar = log[at];
+  const auto joined = [](const DrawCall& a, const DrawCall& b) {
+    return a.kind == DrawKind::Line && b.kind == DrawKind::Line && std::fabs(a.px2 - b.px) <= 0.5 &&
+           std::fabs(a.py2 - b.py) <= 0.5;
+  };
+  return joined(hook, rise) && joined(rise, bar) && hook.px2 > hook.px && hook.py2 > hook.py &&
+         rise.px2 > rise.px && rise.py2 < rise.py && bar.px2 > bar.px && std::fabs(bar.py2 - bar.py) <= 0.5;
+}
+
+// Whether the log's entry `at` is a rule across a page `width` pixels wide: a level line at least
+// half as long, but not a root's bar over a long radicand.
+bool isPageRule(const std::vector<DrawCall>& log, std::size_t at, double width) {
+  const DrawCall& call = log[at];
+  return call.kind == DrawKind::Line && std::fabs(call.py2 - call.py) <= 0.5 &&
+         std::fabs(call.px2 - call.px) >= width / 2 && !isRootSign(log, at);
+}
+
+// The heights of the rules drawn across the page: the sections a page parts its working into, read
+// one after the other, whatever stands beside a section's texts in the next.
 std::vector<double> pageRules(const Picture& picture) {
   std::vector<double> rules;
-  const double width = picture.pixelSize().width();
-  for (const DrawCall& call : picture.log())
-    if (call.kind == DrawKind::Line && std::fabs(call.py2 - call.py) <= 0.5 &&
-        std::fabs(call.px2 - call.px) >= width / 2)
-      rules.push_back(call.py);
+  const std::vector<DrawCall>& log = picture.log();
+  for (std::size_t at = 0; at < log.size(); ++at)
+    if (isPageRule(log, at, picture.pixelSize().width())) rules.push_back(log[at].py);
   std::sort(rules.begin(), rules.end());
   return rules;
+}
+
+// The box a stroke the page draws stands in, in page pixels: a line's or an outline's corners, an
+// ellipse's box, the points along an arc (and a pie's centre).
+QRectF strokeBox(const DrawCall& call) {
+  if (call.kind == DrawKind::Line || call.kind == DrawKind::Box)
+    return QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2)).normalized();
+  const double ratio = std::fabs(call.aspect);
+  const double rx = ratio > 1 ? call.pixelRadius / ratio : call.pixelRadius;
+  const double ry = ratio > 1 ? call.pixelRadius : call.pixelRadius * ratio;
+  if (call.kind == DrawKind::Circle || call.kind == DrawKind::Ellipse)
+    return QRectF(call.px - rx, call.py - ry, 2 * rx, 2 * ry);
+  constexpr double twoPi = 6.28318530717958647692;
+  const double from = std::fabs(call.start);
+  double sweep = std::fabs(call.end) - from;
+  if (sweep < 0) sweep += twoPi;
+  constexpr double far = std::numeric_limits<double>::infinity();
+  double left = far, top = far, right = -far, bottom = -far;
+  const auto take = [&](double x, double y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  };
+  if (call.kind == DrawKind::Pie) take(call.px, call.py);  // a pie holds its centre
+  constexpr int steps = 32;
+  for (int k = 0; k <= steps; ++k) {
+    const double angle = from + sweep * k / steps;
+    take(call.px + rx * std::cos(angle), call.py - ry * std::sin(angle));
+  }
+  return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The box holding both (QRectF's own union drops a box of no size).
+QRectF bothBoxes(const QRectF& a, const QRectF& b) {
+  return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+// Strokes further apart than this (page pixels) belong to different figures.
+constexpr double StrokeGap = 2;
+
+// The figures a page draws: the boxes of its strokes that touch one another (lines, outlines,
+// circles and arcs; not a rule across the page, nor a stroke of a piece of mathematics or a root's
+// sign), each at least ColumnGap wide and tall, so that a short mark is none.
+std::vector<QRectF> figureAreas(const Picture& picture) {
+  const std::vector<DrawCall>& log = picture.log();
+  std::vector<bool> ofMathematics(log.size(), false);
+  for (const PagePiece& piece : PiecesOf(picture))
+    for (std::size_t i = piece.from; i < piece.to && i < log.size(); ++i) ofMathematics[i] = true;
+  for (std::size_t i = 0; i < log.size(); ++i)
+    if (isRootSign(log, i)) ofMathematics[i - 2] = ofMathematics[i - 1] = ofMathematics[i] = true;
+  const double width = picture.pixelSize().width();
+  std::vector<QRectF> areas;
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    const DrawCall& call = log[i];
+    const bool stroke = call.kind == DrawKind::Line || call.kind == DrawKind::Box ||
+                        call.kind == DrawKind::Circle || call.kind == DrawKind::Ellipse ||
+                        call.kind == DrawKind::Arc || call.kind == DrawKind::Pie;
+    if (!stroke || ofMathematics[i] || call.style == kTransparentLine || isPageRule(log, i, width)) continue;
+    areas.push_back(strokeBox(call));
+  }
+  // Boxes that touch are one figure's, until no two touch.
+  const auto touch = [](const QRectF& a, const QRectF& b) {
+    return a.left() - StrokeGap <= b.right() && b.left() - StrokeGap <= a.right() &&
+           a.top() - StrokeGap <= b.bottom() && b.top() - StrokeGap <= a.bottom();
+  };
+  for (bool merged = true; merged;) {
+    merged = false;
+    std::vector<QRectF> joined;
+    for (const QRectF& area : areas) {
+      QRectF whole = area;
+      for (auto it = joined.begin(); it != joined.end();)
+        if (touch(whole, *it)) {
+          whole = bothBoxes(whole, *it);
+          it = joined.erase(it);
+          merged = true;
+        } else {
+          ++it;
+        }
+      joined.push_back(whole);
+    }
+    areas = std::move(joined);
+  }
+  areas.erase(std::remove_if(areas.begin(), areas.end(),
+                             [](const QRectF& a) { return a.width() < ColumnGap || a.height() < ColumnGap; }),
+              areas.end());
+  return areas;
+}
+
+// Marks each text that stands on a figure or beside it (within its own height of its box) as a name of that
+// figure, where the figure reaches past the text by two of its lines or more across the page or
+// down it: a figure the text's own size (a frame about it) is none it names.
+void nameFigures(const std::vector<QRectF>& figures, std::vector<Item>& items) {
+  for (Item& text : items)
+    for (const QRectF& area : figures) {
+      const double h = text.height();
+      const QRectF box(QPointF(text.left, text.top), QPointF(text.right, text.bottom));
+      if (box.left() > area.right() + h || box.right() < area.left() - h || box.top() > area.bottom() + h ||
+          box.bottom() < area.top() - h)
+        continue;
+      if (area.width() < box.width() + 2 * h && area.height() < box.height() + 2 * h) continue;
+      text.figure = area;
+      break;
+    }
 }
 
 // The blocks in reading order: section by section between the page's rules (a block in the
@@ -1169,6 +1355,7 @@ bool OnThePage(const DrawCall& text, const QSizeF& size) {
 QStringList PageLines(const Picture& picture, const QString& notice) {
   std::vector<Item> texts = items(picture, notice);
   joinEvenRuns(texts);
+  nameFigures(figureAreas(picture), texts);
   QStringList lines;
   const std::vector<DrawCall>& log = picture.log();
   if (!notice.isEmpty() && std::any_of(log.begin(), log.end(), [&](const DrawCall& call) {

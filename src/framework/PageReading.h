@@ -8,7 +8,9 @@
 // bracket ("((100 + 5)/100)\u00B3"). Texts that stand together (near one another across and down
 // the page) form a block; a block's lines come whole, top to bottom, its texts left to right, so
 // that two columns side by side are not interleaved. Blocks whose rows all line up with one another
-// (the cells of a table, a note far across its row) are read as one, row by row.
+// (the cells of a table, a note far across its row) are read as one, row by row. Texts on or
+// beside a figure the page draws are its names: a column beside them is read as far down as the
+// figure stands, then the names, then what the column holds under the figure (a formula).
 #include <QSizeF>
 #include <QString>
 #include <QStringList>

@@ -356,6 +356,85 @@ TEST_F(PageReadingTest, ColumnsSideBySideReadWholeATableRowByRow) {
   for (const DrawnCase& c : cases) expectLines(pic, c);
 }
 
+// A figure's names are read with the figure, beside the working level with it: never between two
+// lines of that working, nor after what stands under the figure.
+TEST_F(PageReadingTest, AFiguresNamesAreReadWithTheirFigure) {
+  const DrawnCase cases[] = {
+      {"a root's bar across half the page parts no section: its line is read with the line above it",
+       [] {
+         DrawBox(100, 84, 100, 100, 0, BoxKind::Outline);
+         PrintText(50, 130, "1.36cm", 255, 9, Regular);
+         PrintText(280, 18, "Cube number = 2.54", 0, 11, Bold);
+         PrintRoot(258, 132, 11, "Side", 0, FlagTrue, "2.54", Bold);
+         PrintRoot(300, 192, 11, "\u2248", 0, 0, "1.36440899 \u00D7 1.36440899 \u00D7 1.36440899", Bold);
+       },
+       {"Cube number = 2.54", "Side = \u221A2.54",
+        "\u2248 \u221A(1.36440899 \u00D7 1.36440899 \u00D7 1.36440899)", "1.36cm"}},
+      {"a formula under a figure, below the values beside it, after the figure's names marked apart",
+       [this] {
+         PrintText(20, 51, "Sphere diameter = 38.37cm", 13, 8, Regular);
+         PrintText(20, 90, "Sphere radius = 19.185cm", 14, 8, Regular);
+         DrawCircle(0, 270, 147, 75, 0, 0, 0, 1.0f);
+         DrawLine(0, 195, 147, 0, 0, -120, 0, BoxKind::Line);
+         DrawLine(0, 195, 27, 0, 150, 0, 0, BoxKind::Line);
+         DrawLine(0, 345, 27, 0, 0, 120, 0, BoxKind::Line);
+         const std::size_t from = pic.log().size();
+         PrintText(267, 19, "d", 13, 8, Regular);
+         PrintText(267, 86, "Radius.", 14, 8, Regular);
+         MarkReadApart(pic, from);
+         PrintText(20, 243, "Surface Area = 4 \u00D7 \u03C0 \u00D7 r\u00B2", 0, 9, Regular);
+       },
+       {"Sphere diameter = 38.37cm", "Sphere radius = 19.185cm", "d", "Radius.",
+        "Surface Area = 4 \u00D7 \u03C0 \u00D7 r\u00B2"}},
+      {"formulas under a figure, below the values beside it, after the figure's names",
+       [] {
+         PrintText(50, 51, "radius = 21.47cm", 0, 9, Regular);
+         PrintText(50, 77, "length = 23.35cm", 0, 9, Regular);
+         DrawBox(202, 84, 96, 100, 0, BoxKind::Outline);
+         PrintText(289, 58, "Radius", 0, 9, Regular);
+         PrintText(308, 124, "Length", 0, 9, Regular);
+         PrintText(20, 218, "End area = \u03C0 \u00D7 R\u00B2", 0, 9, Regular);
+         PrintText(20, 243, "Volume = End Area \u00D7 length", 0, 9, Regular);
+       },
+       {"radius = 21.47cm", "length = 23.35cm", "Radius", "Length", "End area = \u03C0 \u00D7 R\u00B2",
+        "Volume = End Area \u00D7 length"}},
+      {"formulas under a figure after its names, before a column beside them that starts higher",
+       [] {
+         PrintText(20, 40, "Ra = 33cm", 0, 9, Bold);
+         PrintText(20, 60, "Rb = 22cm", 0, 9, Bold);
+         DrawCircle(0, 400, 125, 90, 0, 0, 0, 1.0f);
+         DrawCircle(0, 400, 125, 60, 0, 0, 0, 1.0f);
+         PrintText(327, 83, "A", 0, 9, Regular);
+         PrintText(436, 96, "B", 0, 9, Regular);
+         PrintText(20, 300, "Area A = pi \u00D7 Ra\u00B2", 0, 9, Bold);
+         PrintText(20, 320, "Area B = pi \u00D7 Rb\u00B2", 0, 9, Bold);
+         PrintParagraph(520, 260, 20, {"Example.", "Ra (a) = 45cm", "Rb (b) = 25cm"}, 0, 9, Regular);
+       },
+       {"Ra = 33cm", "Rb = 22cm", "A", "B", "Area A = pi \u00D7 Ra\u00B2", "Area B = pi \u00D7 Rb\u00B2",
+        "Example.", "Ra (a) = 45cm", "Rb (b) = 25cm"}},
+      {"a list's last step, level with a title under the figure, is read with the list",
+       [] {
+         for (int k = 0; k < 3; ++k)
+           PrintText(20, static_cast<int16_t>(15 + 40 * k), QStringLiteral("%1. step").arg(k + 1), 0, 9,
+                     Regular);
+         PrintText(20, 150, "4. step", 0, 9, Regular);
+         DrawBox(300, 20, 100, 80, 0, BoxKind::Outline);
+         PrintText(285, 75, "Y", 0, 9, Regular);
+         PrintText(320, 125, "Values of X", 0, 9, Regular);
+       },
+       {"1. step", "2. step", "3. step", "4. step", "Y", "Values of X"}},
+      {"working going on past a figure's foot without a gap is read whole",
+       [] {
+         for (int k = 0; k < 10; ++k)
+           PrintText(20, static_cast<int16_t>(40 + 20 * k), QStringLiteral("x = %1").arg(k), 0, 9, Regular);
+         DrawBox(300, 40, 100, 80, 0, BoxKind::Outline);
+         PrintText(410, 70, "Side", 0, 9, Regular);
+       },
+       {"x = 0", "x = 1", "x = 2", "x = 3", "x = 4", "x = 5", "x = 6", "x = 7", "x = 8", "x = 9", "Side"}},
+  };
+  for (const DrawnCase& c : cases) expectLines(pic, c);
+}
+
 // A piece holds only while the page shows it: drawn afresh without it, the texts read as drawn.
 TEST_F(PageReadingTest, APieceIsForgottenWhenThePageIsDrawnAfresh) {
   PrintFraction(20, 60, 10, QString(), 1, 0, "3", "4", Bold);
