@@ -1,6 +1,7 @@
 #include "framework/Degrees.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace zv {
 
@@ -68,9 +69,11 @@ double CosDegrees(double degrees) {
 
 double TanDegrees(double degrees) { return SinDegrees(degrees) / CosDegrees(degrees); }
 
-bool RatioIsDecimal(double ratio) {
-  const double size = std::fabs(ratio);
-  return size == 0 || size == 0.5 || size == 1;
+bool SineIsDecimal(double degrees) {
+  const double turn = DegreesInTurn(degrees);
+  for (const double at : {0.0, 30.0, 90.0, 150.0, 180.0, 210.0, 270.0, 330.0})
+    if (turn == at) return true;
+  return false;
 }
 
 double DegreesInTurn(double degrees) {
