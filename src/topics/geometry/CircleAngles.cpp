@@ -814,7 +814,9 @@ void CircleAngles::SubtendedAnglePage() {
   // as written.
   const int places = std::min(std::max(TypedPlaces(range.start), TypedPlaces(range.end)), 14);
   const double s = range.start, e = range.end, angle = Round(e - s, places);
-  const QString angleText = TypedValueText(angle), halfText = TypedValueText(Round(angle / 2, places + 1));
+  // The half is the angle's double halved, exactly: rounded to a decimal more it lost a sixteenth
+  // digit ((359.999999999999 - 0.375) / 2 is 179.8124999999995, written "= 179.812499999999").
+  const QString angleText = TypedValueText(angle), halfText = TypedValueText(angle / 2);
   const QString size = QStringLiteral("Subtended angle = ") + angleText + DegreeSign();
   PrintText(20, 100, size, 12, 8, Bold);
   const QString kind = AngleKindSentence(QStringLiteral("Subtended angle"), angle);

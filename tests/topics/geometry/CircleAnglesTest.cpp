@@ -308,6 +308,14 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"Subtended angle = 260" + kDeg, "no chord from it, so no circumference angle."},
        {"Subtended angle = 360 - 100 = 260" + kDeg},
        {"= 130"}},
+      // The half of a fifteen-figure angle holds sixteen: rounded, it was "= 179.812499999999°", whose
+      // double is not 359.624999999999.
+      {"SubtendedHalfOfFifteenFigures",
+       11,
+       {{0, "0.375"}, {1, "359.999999999999"}},
+       {"Subtended angle = 359.624999999999" + kDeg},
+       {"359.999999999999 - 0.375", "2", "= 179.8124999999995" + kDeg,
+        "Subtended angle = 179.8124999999995 " + kTimes + " 2 = 359.624999999999" + kDeg}},
       {"CyclicQuadrilateral",
        12,
        {},
