@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "framework/NumberText.h"
 #include "platform/Runtime.h"
@@ -87,9 +88,13 @@ double CosDegrees(double degrees) {
 
 double TanDegrees(double degrees) { return SinDegrees(degrees) / CosDegrees(degrees); }
 
-bool RatioIsDecimal(double ratio) {
-  const double size = std::fabs(ratio);
-  return size == 0 || size == 0.5 || size == 1;
+bool SineIsDecimal(double degrees) {
+  // Only a whole multiple of 30 can be one of them; DegreesInTurn takes a hair below 0 as 0.
+  if (std::fmod(degrees, 30.0) != 0) return false;
+  const double turn = DegreesInTurn(degrees);
+  for (const double at : {0.0, 30.0, 90.0, 150.0, 180.0, 210.0, 270.0, 330.0})
+    if (turn == at) return true;
+  return false;
 }
 
 double DegreesInTurn(double degrees) {

@@ -20,11 +20,12 @@ double CosDegrees(double degrees);
 // infinite, for the caller's checked division or Derive to refuse.
 double TanDegrees(double degrees);
 
-// Whether a sine or cosine of an angle typed in degrees (a decimal: a rational number of degrees)
-// is a decimal itself: only 0, ½ and 1 and their negatives are, which the functions above give
-// exactly. Any other is irrational, and so is a length it multiplies (but 0): its figures only
-// round it.
-bool RatioIsDecimal(double ratio);
+// Whether the sine of an angle typed in degrees (a decimal: a rational number of degrees) is a
+// decimal itself: only 0, ½ and 1 and their negatives are, at 0, 30, 90, 150, 180, 210, 270 and
+// 330 degrees within the turn, where SinDegrees gives them exactly. Any other is irrational, and
+// so is a length it multiplies (but 0): its figures only round it. The sine's double cannot tell:
+// Sin(89.9999999999999) is 1 to its last digit.
+bool SineIsDecimal(double degrees);
 
 // The same direction within one turn: 0 <= result < 360.
 double DegreesInTurn(double degrees);

@@ -152,6 +152,9 @@ int WrittenDigits(const QString& figure) {
   return digits;
 }
 
+// A value's fifteen significant digits, the decimal its double stands for ("0.3" for 0.1 × 3).
+QString fifteenDigits(double value) { return QString::number(value, 'g', 15); }
+
 }  // namespace
 
 QString ResultSign(long double worked, const QString& written) {
@@ -169,8 +172,13 @@ QString ResultSign(long double worked, const QString& written) {
   // figure of all fifteen digits is closer than that to what it rounds (".714285714285714" for
   // 5/7), so it is the value only where it reads back as the very double. A few units are nine at
   // most (2 × 10⁻¹⁵ of it): 125663702373.68 for 125663702373.6806 is 4.5 × 10⁻¹⁵ off, a rounding.
+  // A shorter figure is the value only where it is also the decimal the double's fifteen digits
+  // state: 9999999999.99999 (a typed 999999999999999 cm in km) is within those few units of the
+  // 10000000000 written, yet its fifteenth digit is no working error.
   bool exact = digits == 15 ? static_cast<double>(shown) == static_cast<double>(worked)
-                            : std::fabs(shown - worked) <= 2e-15L * std::fabs(worked);
+                            : std::fabs(shown - worked) <= 2e-15L * std::fabs(worked) &&
+                                  fifteenDigits(static_cast<double>(shown)) ==
+                                      fifteenDigits(static_cast<double>(worked));
   // Past 2⁵³ a double no longer holds every whole number: a whole result worked in long double is
   // the figure only where it is that very number (7²⁰ is 79792266297612001, written 7.9792266297612
   // × 10¹⁶).

@@ -8,6 +8,7 @@
 
 #include "framework/DrawState.h"
 #include "framework/LabelPlacer.h"
+#include "framework/PagePieces.h"
 #include "framework/TextPrimitives.h"
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
@@ -73,8 +74,12 @@ LabelFit LabelInsideOrBeside(const QString& text, const ShapeRoom& shape, int16_
 }
 
 void PrintNoFigure(double x, double y, const QString& figure) {
+  // A sentence of its own: read by rows it ran on into a text level with it ("... no trapezium to
+  // draw. base (x) = 56cm").
+  const std::size_t from = DrawLogSize();
   PrintTextCentred(static_cast<int16_t>(std::lround(x)), static_cast<int16_t>(std::lround(y)),
                    QStringLiteral("With lengths of 0 there is no %1 to draw.").arg(figure), 0, 8, Bold);
+  if (OutputBox != nullptr) MarkReadApart(*OutputBox, from);
 }
 
 namespace {

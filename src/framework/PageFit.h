@@ -82,7 +82,7 @@ LabelFit LabelInsideOrBeside(const QString& text, const ShapeRoom& shape, int16_
 
 // Where every length of a figure is 0 there is no figure to draw, only a point with its labels
 // on one another: the page says so in its place, centred on x at y ("With lengths of 0 there is no
-// triangle to draw.").
+// triangle to draw."), a sentence read by itself.
 void PrintNoFigure(double x, double y, const QString& figure);
 
 // The rows a line of working from x takes on the page: where a row would run past PageRight(), the

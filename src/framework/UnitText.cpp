@@ -84,9 +84,11 @@ thread_local bool writingTyped = false;
 // keeps the digits it was typed with; none for another factor (60 seconds to the minute), whose
 // quotient was never typed. The value is taken as its 15 significant digits state it, which a
 // typed value fills at most: a value the input converted (microfarads typed, held in farads)
-// sheds the binary tail of the conversion.
+// sheds the binary tail of the conversion. Half or twice a typed value may hold a sixteenth digit
+// (999999999999999 halved is 499999999999999.5), which is no tail: it is kept.
 std::optional<double> scaledAsTyped(double m, Scale scale, double factor) {
-  const double stated = Val(PlainText(m));
+  const auto typed = [](double v) { return Val(PlainText(v)) == v; };
+  const double stated = typed(m) || typed(m * 2) || typed(m / 2) ? m : Val(PlainText(m));
   if (factor == 1.0) return stated;
   const int power = static_cast<int>(std::lround(std::log10(factor)));
   if (std::pow(10.0, power) != factor) return std::nullopt;
@@ -478,7 +480,17 @@ QString WorkedLengthText(double cm) {
 }
 QString ExactLengthText(double cm) {
   const QString inCm = std::isfinite(cm) ? TypedValueText(cm) + QStringLiteral("cm") : NonFiniteText;
-  return workedChain(cm, QStringLiteral("cm"), inCm, TypedLengthText(cm));
+  const QString shown = TypedLengthText(cm);
+  // Both figures write every decimal the length holds, the larger unit's with its point moved: it
+  // is the length where its digits moved back read as the very double, sixteen of them included
+  // ("499999999999999.5cm = 4999999999.999995km").
+  const qsizetype start = unitStart(shown);
+  if (const std::optional<long double> per = perValue(lengthUnit(), shown.mid(start));
+      per && std::isfinite(cm) && shown != inCm) {
+    const int power = static_cast<int>(std::lround(std::log10(static_cast<double>(*per))));
+    if (ShiftedDecimal(Val(shown.left(start)), -power) == cm) return inCm + QStringLiteral(" = ") + shown;
+  }
+  return workedChain(cm, QStringLiteral("cm"), inCm, shown);
 }
 QString WorkedAreaText(double squareCm) {
   const QString inCm = std::isfinite(squareCm) ? ValueText(squareCm) + squared("cm") : NonFiniteText;

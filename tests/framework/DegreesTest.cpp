@@ -70,6 +70,19 @@ TEST(Degrees, ATypedAngleNextToAQuarterTurnKeepsItsDecimalRest) {
   }
 }
 
+// A sine is a decimal only at the angles whose sine is 0, ½ or 1: one within a double's digits of
+// them (Sin(89.9999999999999) is 1 in a double) is irrational.
+TEST(Degrees, ASineIsADecimalOnlyAtItsAngles) {
+  for (const double d : {0.0, 30.0, 90.0, 150.0, 180.0, 210.0, 270.0, 330.0, 360.0, -30.0, 450.0}) {
+    SCOPED_TRACE(d);
+    EXPECT_TRUE(SineIsDecimal(d));
+  }
+  for (const double d : {45.0, 60.0, 89.9999999999999, 90.0000000000001, 179.999999999999, 1e-13, -1e-15, -60.0}) {
+    SCOPED_TRACE(d);
+    EXPECT_FALSE(SineIsDecimal(d));
+  }
+}
+
 TEST(Degrees, TangentOfAQuarterTurnIsNotANumberToShow) {
   EXPECT_FALSE(std::isfinite(TanDegrees(90)));
   EXPECT_FALSE(std::isfinite(TanDegrees(-270)));

@@ -419,6 +419,12 @@ TEST(ResultSign, EqualsOnlyWhereTheFigureIsTheValue) {
       {"digits past the double's", std::pow(7.0, 20), QStringLiteral("79792266297612000"), about},
       {"sixteen digits of a fraction", 1.0L / 3, QStringLiteral("0.3333333333333333"), about},
       {"fifteen digits held", 123456789012345.0L, QStringLiteral("123456789012345"), QStringLiteral(" = ")},
+      // A typed 999999999999999cm in kilometres, and 99999.9999999999 to two decimals: each is
+      // within a few units of the double's last place of its figure, but its fifteenth digit was
+      // typed.
+      {"fifteen typed digits rounded", 999999999999999.0L / 100000, QStringLiteral("10000000000"), about},
+      {"fifteen typed decimals rounded", 99999.9999999999L, QStringLiteral("100000"), about},
+      {"a double's tail past fifteen digits", 0.57 * 100, QStringLiteral("57"), QStringLiteral(" = ")},
       // Worked in long double, 7 to the 20th is known to its last unit; the figure drops it.
       {"a whole power past a double's", std::pow(7.0L, 20),
        QStringLiteral("7.9792266297612 \u00D7 10\u00B9\u2076"), about},

@@ -324,6 +324,14 @@ TEST(TypedUnitTexts, WrittenAsTypedInTheUnitTheRoundedTextPicks) {
       {"not finite", TypedLengthText(std::numeric_limits<double>::infinity()), "Error"},
       {"exact result in centimetres", ExactLengthText(12.345 / 2), "6.1725cm"},
       {"exact result in both units", ExactLengthText(99999.999 / 2), "49999.9995cm = 499.999995m"},
+      // Half or twice a typed fifteen-figure length holds a sixteenth digit, which was rounded off
+      // ("5000000000km", "20000000000km"); a tail of working is still shed.
+      {"half of fifteen figures", TypedLengthText(999999999999999.0 / 2), "4999999999.999995km"},
+      {"twice fifteen figures", TypedLengthText(999999999999999.0 * 2), "19999999999.99998km"},
+      {"half of fifteen decimals", TypedLengthText(99999999999.9999 / 2), "499999.9999999995km"},
+      {"a tail of working is no sixteenth digit", TypedLengthText(0.57 * 100), "57cm"},
+      {"exact half of fifteen figures in both units", ExactLengthText(999999999999999.0 / 2),
+       "499999999999999.5cm = 4999999999.999995km"},
   };
   for (const auto& c : cases) EXPECT_EQ(u8(c.text), c.expected) << c.name;
 }

@@ -306,7 +306,7 @@ void CircleAngles::ChordOfACirclePage() {
   const QString x = MultiplySign(), sign = AngleLetter();
   const std::optional<double> chord = Derive([&] { return 2 * r * SinDegrees(angle / 2); });
   // The sine of half the angle is no decimal but at 0, ½ and 1: the chord's figures then only round it.
-  const bool irrational = !RatioIsDecimal(SinDegrees(angle / 2));
+  const bool irrational = !SineIsDecimal(angle / 2);
 
   PrintText(20, 30, QStringLiteral("Radius = ") + TypedLengthText(r), 12, 8, Bold);
   DrawFilledCircle(500, 150, 100, 3, 3);
@@ -700,9 +700,11 @@ void CircleAngles::CircleTheoremPage() {
                  12, 8, Bold);
 
   beginCalcPage();
+  // a as typed and c with every decimal it holds: seven digits wrote 89.9999999999999 as 90, and
+  // "90 - 90" for a c of 1 × 10⁻¹³.
   CalcLine(10, 25,
-           QStringLiteral("angle 'a = 90 - ") + SingleText(a) + ResultSign(c, SingleText(c)) + SingleText(c) +
-               deg);
+           QStringLiteral("angle 'a = 90 - ") + TypedValueText(a) + ResultSign(c, TypedValueText(c)) +
+               TypedValueText(c) + deg);
 }
 
 // The disc and scale of the circumference and subtended angle pages.
@@ -812,7 +814,9 @@ void CircleAngles::SubtendedAnglePage() {
   // as written.
   const int places = std::min(std::max(TypedPlaces(range.start), TypedPlaces(range.end)), 14);
   const double s = range.start, e = range.end, angle = Round(e - s, places);
-  const QString angleText = TypedValueText(angle), halfText = TypedValueText(Round(angle / 2, places + 1));
+  // The half is the angle's double halved, exactly: rounded to a decimal more it lost a sixteenth
+  // digit ((359.999999999999 - 0.375) / 2 is 179.8124999999995, written "= 179.812499999999").
+  const QString angleText = TypedValueText(angle), halfText = TypedValueText(angle / 2);
   const QString size = QStringLiteral("Subtended angle = ") + angleText + DegreeSign();
   PrintText(20, 100, size, 12, 8, Bold);
   const QString kind = AngleKindSentence(QStringLiteral("Subtended angle"), angle);
@@ -884,9 +888,15 @@ void drawChordWorking(const std::array<Chord, 4>& sides) {
         10, y, 8,
         QStringLiteral("Distance ") + QString::fromLatin1(sides[i].name) + QStringLiteral(" = Sin("), 9,
         FlagFalse, TypedValueText(sides[i].arc), QStringLiteral("2"), Regular);
-    CalcLineWithinPage(PenXAfter(5), y,
-                       QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2") +
-                           ResultSign(sides[i].length) + WorkedLengthText(sides[i].length));
+    // A sine that is no decimal gives a chord its figures only round, even one whose double is a
+    // whole 200 (Sin(89.9999999999995)).
+    const double length = sides[i].length;
+    const QString result = SineIsDecimal(sides[i].arc / 2)
+                               ? ResultSign(length) + WorkedLengthText(length)
+                               : ResultSign(Irrational{length}) + WorkedLengthText(Irrational{length});
+    CalcLineWithinPage(
+        PenXAfter(5), y,
+        QStringLiteral(") ") + x + QStringLiteral(" 100 ") + x + QStringLiteral(" 2") + result);
   }
 }
 

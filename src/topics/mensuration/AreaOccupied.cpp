@@ -387,11 +387,12 @@ void AreaOccupied::ParallelogramAreaPage() {
   const std::optional<double> height = Derive([&] { return ParallelogramHeight(ShapeSide, a); });
   const double h = height.value_or(0.0);
   // At a right angle the height is the slant height itself, and the area the product of the typed
-  // lengths, worked exactly: 99999.999 × 99999.997 is 9999999600.000003, not 9999999600.
+  // lengths, worked exactly: 99999.999 × 99999.997 is 9999999600.000003, not 9999999600. Only at
+  // 90 itself: the sine of 89.9999999999999 is 1 in a double, yet its height is no typed length.
   const std::optional<ExactDecimal> exactArea =
-      height && h == ShapeSide ? std::optional(ExactDecimal::Of(ShapeBase) * ExactDecimal::Of(ShapeSide))
-                               : std::nullopt;
-  const bool irrational = !RatioIsDecimal(SinDegrees(a));
+      height && a == 90 ? std::optional(ExactDecimal::Of(ShapeBase) * ExactDecimal::Of(ShapeSide))
+                        : std::nullopt;
+  const bool irrational = !SineIsDecimal(a);
   PrintText(20, 110, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 6, 8, Bold);
   // An area past the largest number a page writes is said in words.
   PrintText(20, 130,
@@ -808,13 +809,13 @@ void AreaOccupied::TriangleAreaPage() {
   const std::optional<TriangleValues> v =
       Derive<TriangleValues>([&] { return Triangle(ShapeBase, ShapeSide, a); });
   if (v) ShapeHeight = v->height;
-  // At a right angle the height is side 1 itself, and the area half the product of the typed
-  // lengths, worked exactly.
+  // At a right angle (90 itself, as on the parallelogram's page) the height is side 1 itself, and
+  // the area half the product of the typed lengths, worked exactly.
   const std::optional<ExactDecimal> exactArea =
-      v && v->height == ShapeSide
+      v && a == 90
           ? std::optional(ExactDecimal::Of(ShapeBase) * ExactDecimal::Of(ShapeSide) * ExactDecimal::Of(0.5))
           : std::nullopt;
-  const bool irrational = !RatioIsDecimal(SinDegrees(a));
+  const bool irrational = !SineIsDecimal(a);
   PrintText(30, 40, QStringLiteral("base = ") + TypedLengthText(ShapeBase), 2, 8, Bold);
   PrintText(30, 60, QStringLiteral("side 1. = ") + TypedLengthText(ShapeSide), 1, 8, Bold);
   PrintText(30, 80,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/DrawPrimitives.h"
+#include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -34,6 +35,19 @@ void valueLine(int16_t x, int16_t y, const QString& text, int32_t colour) {
 // A calculation line at a position that may be missing.
 void calcLine(std::optional<int16_t> x, int16_t y, const QString& text) {
   if (x) CalcLine(*x, y, text);
+}
+
+// A solid's cross-section as the volume's working writes it: its exact area (from the typed base)
+// with every decimal, where that fits the row, so that the volume holds as written; else its
+// rounded figure, and `exactTerm` false: the volume is then only about the product written
+// (98.7654321098765² is 9754.61057985062399..., written 9754.61057985062 after "=").
+QString sectionTerm(const ExactDecimal& exact, double section, bool& exactTerm) {
+  const QString digits = ValueText(exact);
+  exactTerm = digits.size() <= 20;
+  return exactTerm ? digits : ValueText(section);
+}
+QString volumeSign(bool exactTerm) {
+  return exactTerm ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
 }
 
 }  // namespace
@@ -219,9 +233,11 @@ void Volume::TriangularPrismVolumePage() {
                        TypedValueText(b) + Times() + TypedValueText(b), QStringLiteral("2"), false);
   calcLine(Whole(end + 5), 25, ResultSign(v->section) + WorkedAreaText(v->section));
   // The end area exact (half a square of the typed base), so that the volume holds as written.
-  const QString section = TypedValueText(Round(v->section, std::min(2 * TypedPlaces(b) + 1, 15)));
+  bool exactTerm = true;
+  const QString section =
+      sectionTerm(ExactDecimal::Of(b) * ExactDecimal::Of(b) * ExactDecimal::Of(0.5), v->section, exactTerm);
   calcLine(10, 50,
-           QStringLiteral("Volume = ") + section + Times() + TypedValueText(length) +
+           QStringLiteral("Volume") + volumeSign(exactTerm) + section + Times() + TypedValueText(length) +
                UnitResult(VolumeText, v->volume));
 }
 
@@ -285,9 +301,11 @@ void Volume::PyramidVolumePage() {
   beginCalcPage();
   if (!v) return;
   // The base area exact (the square of the typed base), so that the volume holds as written.
-  const QString section = TypedValueText(Round(v->section, std::min(2 * TypedPlaces(b), 15)));
-  const int16_t calcEnd = PrintFractionEnd(10, 25, 8, QStringLiteral("Volume"), 9, true, QStringLiteral("1"),
-                                           QStringLiteral("3"), false);
+  bool exactTerm = true;
+  const QString section = sectionTerm(ExactDecimal::Of(b) * ExactDecimal::Of(b), v->section, exactTerm);
+  const int16_t calcEnd = PrintFractionEnd(
+      10, 25, 8, exactTerm ? QStringLiteral("Volume") : QStringLiteral("Volume ") + AboutEqualSign(), 9,
+      exactTerm, QStringLiteral("1"), QStringLiteral("3"), false);
   calcLine(Whole(calcEnd + 10), 25,
            MultiplySign() + QLatin1Char(' ') + section + Times() + TypedValueText(height) +
                UnitResult(VolumeText, v->volume));

@@ -69,9 +69,10 @@ int16_t printCalcRow(int16_t y, const QString& working, const QString& result) {
 // ratio then is exactly; a tangent at a multiple of 45, 0 or 1 (its double just short of 1 at 45).
 // Any other is irrational, and so is a length it multiplies (but 0): its figures only round it,
 // even where the double matches them (the cosine of 0.000000000000001° is held as 1).
-bool ratioIsDecimal(CurveKind kind, double degrees, double ratio) {
+bool ratioIsDecimal(CurveKind kind, double degrees) {
   if (kind == CurveKind::Tangent) return std::fmod(degrees, 45.0) == 0;
-  return std::fmod(degrees, 30.0) == 0 && RatioIsDecimal(ratio);
+  if (std::fmod(degrees, 30.0) != 0) return false;
+  return SineIsDecimal(kind == CurveKind::Sine ? degrees : 90.0 - degrees);
 }
 
 struct CurveText {
@@ -250,7 +251,7 @@ void drawCurveCalc(CurveKind kind, const QString& trigName, double phase, double
                QStringLiteral(")") + Times() + factor);
   // "≈" where the ratio's digits or the result's two decimals round what they stand for, and
   // before every figure of an irrational ratio and its amplitude.
-  const bool decimal = ratioIsDecimal(kind, phase, c.trig);
+  const bool decimal = ratioIsDecimal(kind, phase);
   const QString ratio = WorkedDigitsText(c.trig);
   CalcLine(10, 40,
            (decimal ? ResultSign(c.trig, ratio) : ResultSign(Irrational{c.trig}, ratio)) + ratio + Times() +
@@ -285,7 +286,7 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
       tangent ? QStringLiteral("Y Scale = 10") : QStringLiteral("Peak amplitude = ") + TypedLengthText(peak),
       QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + angleText,
       QStringLiteral("Amplitude at ") + angleText +
-          (ratioIsDecimal(kind, phase, c.trig) ? UnitResult(LengthText, c.value)
+          (ratioIsDecimal(kind, phase) ? UnitResult(LengthText, c.value)
                                                : UnitResult(LengthText, Irrational{c.value}))};
   int16_t widest = 0;
   for (const QString& line : lines) widest = std::max(widest, SubSupWidth(line, 8, Bold));
@@ -344,8 +345,8 @@ struct CombinedIrrational {
   bool a, b, amplitude, angle;
 };
 CombinedIrrational combinedIrrational(double a, double b, double phi) {
-  const bool sine = !ratioIsDecimal(CurveKind::Sine, phi, SinDegrees(phi)),
-             cosine = !ratioIsDecimal(CurveKind::Cosine, phi, CosDegrees(phi));
+  const bool sine = !ratioIsDecimal(CurveKind::Sine, phi),
+             cosine = !ratioIsDecimal(CurveKind::Cosine, phi);
   return {a != 0 && sine, a != 0 && cosine, a != 0 && b != 0 && cosine,
           a != 0 && b != 0 && phi != 0 && a != b};
 }

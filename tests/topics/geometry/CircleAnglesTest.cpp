@@ -122,6 +122,15 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"Diameter = 999.99999m", "Radius = 499.999995m"},
        {"99999.999", "2", "= 49999.9995cm = 499.999995m"},
        {"100000", "500m"}},
+      // Half a diameter of fifteen figures holds a sixteenth, which was rounded off after "=" (the
+      // radius "= 5000000000km").
+      {"RadiusOfFifteenFigures",
+       0,
+       {{0, "999999999999999"}},
+       {"Radius = 4999999999.999995km"},
+       {"999999999999999", "2", "= 499999999999999.5cm", "= 4999999999.999995km"},
+       {"5000000000km"}},
+      {"DiameterOfFifteenFigures", 1, {{0, "999999999999999"}}, {"Diameter = 19999999999.99998km"}},
       {"DiameterOfTheLargestRadius",
        1,
        {{0, "99999.999"}},
@@ -179,6 +188,13 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"Length of chord: too large to write."},
        {")" + kSpacedTimes + "3.402823 × 10³⁸", "× 2 is too large to write."}},
       {"ChordOfAStraightAngle", 2, {{1, "180"}}, {"Length of chord = 50cm"}},
+      // Sin(89.9999999999995) is 1 in a double, yet no decimal: the chord was "= 50cm".
+      {"ChordJustShortOfAStraightAngle",
+       2,
+       {{1, "179.999999999999"}},
+       {"Length of chord ≈ 50cm"},
+       {")" + kSpacedTimes + "25" + kSpacedTimes + "2 ≈ 50cm"},
+       {"= 50cm"}},
       {"CircleTheorem",
        9,
        {},
@@ -192,6 +208,18 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"angle c = 0.001" + kDeg, "angle = 'a = 0.001" + kDeg},
        {"angle 'a = 90 - 89.999 = 0.001" + kDeg},
        {"≈"}},
+      // The working writes a as typed and c with all its decimals: seven digits made them "90 - 90"
+      // and "90 - 12.34568 ≈ 77.65432".
+      {"CircleTheoremFifteenFigures",
+       9,
+       {{0, "89.9999999999999"}},
+       {"angle a = 89.9999999999999" + kDeg},
+       {"angle 'a = 90 - 89.9999999999999 = 0.0000000000001" + kDeg}},
+      {"CircleTheoremNineFigures",
+       9,
+       {{0, "12.3456789"}},
+       {},
+       {"angle 'a = 90 - 12.3456789 = 77.6543211" + kDeg}},
       // At 0 the chord is the diameter: no triangle, and no angle b of 90 or c of 90 given it.
       {"CircleTheoremNoTriangleAtZero",
        9,
@@ -280,6 +308,14 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"Subtended angle = 260" + kDeg, "no chord from it, so no circumference angle."},
        {"Subtended angle = 360 - 100 = 260" + kDeg},
        {"= 130"}},
+      // The half of a fifteen-figure angle holds sixteen: rounded, it was "= 179.812499999999°", whose
+      // double is not 359.624999999999.
+      {"SubtendedHalfOfFifteenFigures",
+       11,
+       {{0, "0.375"}, {1, "359.999999999999"}},
+       {"Subtended angle = 359.624999999999" + kDeg},
+       {"359.999999999999 - 0.375", "2", "= 179.8124999999995" + kDeg,
+        "Subtended angle = 179.8124999999995 " + kTimes + " 2 = 359.624999999999" + kDeg}},
       {"CyclicQuadrilateral",
        12,
        {},
@@ -302,6 +338,15 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
         distance + "D to A 1.82m"},
        {"91", "68", "70", "229"},
        {"(-"}},
+      // Sin(89.9999999999995) is 1 in a double, yet no decimal: the side was "= 200cm = 2m"; a sine
+      // of ½ gives its chord exactly.
+      {"CyclicSideOfAnIrrationalSine",
+       12,
+       {{0, "0"}, {1, "179.999999999999"}, {2, "240"}, {3, "300"}},
+       {},
+       {") " + kTimes + " 100 " + kTimes + " 2 ≈ 200cm",
+        ") " + kTimes + " 100 " + kTimes + " 2 = 100cm = 1m"},
+       {"= 200cm"}},
       // Only the line at 90 degrees to the tangent at its contact point passes through the
       // centre ("A line drawn at 90° will pass through the centre", of any line at 90° to it).
       {"TangentPerpendicularAtTheContactPoint",

@@ -13,6 +13,7 @@
 
 #include "framework/InputForm.h"
 #include "framework/LabelPlacer.h"
+#include "framework/PageReading.h"
 #include "framework/SharedState.h"
 #include "framework/TextPrimitives.h"
 #include "framework/ToolbarState.h"
@@ -172,6 +173,22 @@ TEST_F(AreaOccupiedTest, WorkingHoldsForTheFiguresItWrites) {
        "Sin(71) × 741389889599 ≈ 700997912377.38cm"},
       {"TriangleAreaWithASine", 2, {{0, "2"}, {1, "98199256064"}, {2, "37"}}, "≈ 59097787561.67cm²"},
       {"ParallelogramHeightAtThirty", 0, {{2, "30"}}, "Sin(30) × 14 = 7cm"},
+      // Sin(89.9999999999999) is 1 in a double, yet no decimal: the height was "= 14cm" and the
+      // area's working wrote the side for the height, "(28 × 14)/2 = 196cm²".
+      {"TriangleJustShortOfARightAngle", 2, {{2, "89.9999999999999"}}, "28 × Sin(89.9999999999999) × 14"},
+      {"TriangleHeightJustShortOfARightAngle",
+       2,
+       {{2, "89.9999999999999"}},
+       "height = Sin(89.9999999999999) × 14 ≈ 14cm"},
+      {"ParallelogramJustShortOfARightAngle",
+       0,
+       {{2, "89.9999999999999"}},
+       "Area = 28 × Sin(89.9999999999999) × 14 ≈ 392cm²"},
+      // A height of fifteen typed figures is 9999999999.99999km, which "10000000000km" rounds.
+      {"TriangleHeightOfFifteenFigures",
+       2,
+       {{1, "999999999999999"}, {2, "90"}},
+       "Sin(90) × 999999999999999 = 999999999999999cm ≈ 10000000000km"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1087,7 +1104,8 @@ TEST_F(AreaOccupiedTest, ARadiusInPowersOfTenIsSquaredInBrackets) {
 }
 
 // With every length 0 a figure is a point: the page says in words that there is none to draw
-// instead of piling its letters and names on one another.
+// instead of piling its letters and names on one another, a sentence read by itself (the
+// trapezium's ran on into the example level with it, "... to draw. base (x) = 56cm").
 TEST_F(AreaOccupiedTest, AFigureOfLengthsZeroIsSaidInWords) {
   const zv::test::PageCase cases[] = {
       {"Parallelogram", 0, {{0, "0"}, {1, "0"}}, {"With lengths of 0 there is no parallelogram to draw."}},
@@ -1103,6 +1121,7 @@ TEST_F(AreaOccupiedTest, AFigureOfLengthsZeroIsSaidInWords) {
     AreaOccupied& w = zv::test::OpenTyped<AreaOccupied>(c);
     const QStringList texts = zv::test::PageTexts(w);
     EXPECT_TRUE(texts.contains(c.page.front()));
+    EXPECT_TRUE(zv::PageLines(w.Picture1->picture()).contains(c.page.front()));
     for (const char* letter : {"a", "b", "c", "d", "A", "B", "base", "height", "top", "side 1.", "radius",
                                "circumference", "length"})
       EXPECT_FALSE(texts.contains(QLatin1String(letter))) << letter;

@@ -346,4 +346,26 @@ TEST_F(VolumeTest, PyramidVolumeHoldsForTheBaseAreaItWrites) {
             QStringList());
 }
 
+// A base of fifteen figures has a square of thirty: its area was written to fifteen digits after
+// "Volume =" ("9754.61057985062", "4877.30528992531"), which rounds it. Written rounded, the volume
+// is only about the product.
+TEST_F(VolumeTest, AVolumeFromABaseAreaTooLongToWriteIsOnlyAboutIt) {
+  const struct {
+    const char* name;
+    int subTopic;
+    QString line;
+  } cases[] = {
+      {"Prism", 1, QStringLiteral("Volume ≈ 4877.31 × 4 ≈ 19509.22cm³")},
+      {"Pyramid", 2, QStringLiteral("× 9754.61 × 10 ≈ 32515.37cm³")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Volume& window = open(c.subTopic);
+    type(window, 0, QStringLiteral("98.7654321098765"));
+    const QStringList texts = zv::test::CalcTexts(window);
+    EXPECT_TRUE(texts.contains(c.line)) << texts.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& t : texts) EXPECT_FALSE(t.startsWith(QStringLiteral("Volume ="))) << t.toStdString();
+  }
+}
+
 }  // namespace
