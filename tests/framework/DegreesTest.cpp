@@ -77,7 +77,8 @@ TEST(Degrees, ASineIsADecimalOnlyAtItsAngles) {
     SCOPED_TRACE(d);
     EXPECT_TRUE(SineIsDecimal(d));
   }
-  for (const double d : {45.0, 60.0, 89.9999999999999, 90.0000000000001, 179.999999999999, 1e-13, -1e-15, -60.0}) {
+  for (const double d :
+       {45.0, 60.0, 89.9999999999999, 90.0000000000001, 179.999999999999, 1e-13, -1e-15, -60.0}) {
     SCOPED_TRACE(d);
     EXPECT_FALSE(SineIsDecimal(d));
   }

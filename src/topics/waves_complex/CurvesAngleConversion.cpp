@@ -287,7 +287,7 @@ void CurvesAngleConversion::drawCurvePage(CurveKind kind) {
       QStringLiteral("angle ") + AngleLetter() + QStringLiteral(" = ") + angleText,
       QStringLiteral("Amplitude at ") + angleText +
           (ratioIsDecimal(kind, phase) ? UnitResult(LengthText, c.value)
-                                               : UnitResult(LengthText, Irrational{c.value}))};
+                                       : UnitResult(LengthText, Irrational{c.value}))};
   int16_t widest = 0;
   for (const QString& line : lines) widest = std::max(widest, SubSupWidth(line, 8, Bold));
   const auto column = static_cast<int16_t>(std::min<double>(t.column, PageRight() - widest));
@@ -345,8 +345,7 @@ struct CombinedIrrational {
   bool a, b, amplitude, angle;
 };
 CombinedIrrational combinedIrrational(double a, double b, double phi) {
-  const bool sine = !ratioIsDecimal(CurveKind::Sine, phi),
-             cosine = !ratioIsDecimal(CurveKind::Cosine, phi);
+  const bool sine = !ratioIsDecimal(CurveKind::Sine, phi), cosine = !ratioIsDecimal(CurveKind::Cosine, phi);
   return {a != 0 && sine, a != 0 && cosine, a != 0 && b != 0 && cosine,
           a != 0 && b != 0 && phi != 0 && a != b};
 }
