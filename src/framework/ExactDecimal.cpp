@@ -257,7 +257,11 @@ QString ValueText(const ExactDecimal& amount) {
   return amount.Sign() < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
 }
 
-QString ExactResultSign(const ExactDecimal& exact, const QString& figure) {
+namespace {
+
+// The exact decimal a figure written by the number texts stands for ("(-2.5)", "1.15792 × 10⁷⁷"),
+// nothing where it reads as no finite number.
+std::optional<ExactDecimal> FigureValue(const QString& figure) {
   QString number = figure.trimmed();
   bool negative = false;
   if (number.startsWith(QStringLiteral("(-")) && number.endsWith(QLatin1Char(')'))) {
@@ -265,9 +269,24 @@ QString ExactResultSign(const ExactDecimal& exact, const QString& figure) {
     negative = true;
   }
   const double shown = Val(number);
-  const bool same =
-      std::isfinite(shown) && (negative ? -ExactDecimal::Of(shown) : ExactDecimal::Of(shown)) == exact;
-  return same ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  if (!std::isfinite(shown)) return std::nullopt;
+  return negative ? -ExactDecimal::Of(shown) : ExactDecimal::Of(shown);
+}
+
+QString EqualOrAbout(bool equal) {
+  return equal ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+}
+
+}  // namespace
+
+QString ExactResultSign(const ExactDecimal& exact, const QString& figure) {
+  const std::optional<ExactDecimal> shown = FigureValue(figure);
+  return EqualOrAbout(shown && *shown == exact);
+}
+
+QString ExactQuotientSign(const ExactDecimal& dividend, const ExactDecimal& divisor, const QString& figure) {
+  const std::optional<ExactDecimal> shown = FigureValue(figure);
+  return EqualOrAbout(shown && *shown * divisor == dividend);
 }
 
 QString ExactAreaSign(const ExactDecimal& squareCm, const QString& figure) {

@@ -67,6 +67,9 @@ QString ValueText(const ExactDecimal& amount);
 // where it only rounds it. A double's fifteen digits cannot tell 99999.999² (9999999800.000001)
 // from the 9999999800 written; the exact value can.
 QString ExactResultSign(const ExactDecimal& exact, const QString& figure);
+// The same for a quotient: " = " only where the figure times the divisor is the dividend exactly
+// (2.31/7.00000000000001 is not the 0.33 written, 7.5/3 is the 2.50).
+QString ExactQuotientSign(const ExactDecimal& dividend, const ExactDecimal& divisor, const QString& figure);
 // The sign before an area's figure written by AreaText ("784cm²", "999999.98m²",
 // "1.524158 × 10¹⁶cm²"), its exact value in square centimetres: " = " only where the figure is
 // that area in the unit it is written in. A double cannot tell 99999.999² (9999999800.000001)

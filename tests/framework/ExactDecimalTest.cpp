@@ -116,5 +116,29 @@ TEST(ExactDecimal, AValueLineIsEqualOnlyToItsExactFigure) {
   }
 }
 
+// A quotient's figure takes "=" only where it times the divisor is the dividend exactly: a double
+// holds 2.31/7.00000000000001 as near to 0.33 as 0.33 itself is.
+TEST(ExactDecimal, AQuotientIsEqualOnlyToItsExactFigure) {
+  const struct {
+    double dividend, divisor;
+    const char* figure;
+    bool equal;
+  } cases[] = {
+      {2.31, 7.00000000000001, "0.33", false},
+      {7.5, 3, "2.50", true},
+      {-3, 2, "(-1.50)", true},
+      {1, 3, "0.33", false},
+      {-1, 8, "-0.125", true},
+      {1, 0.1, "10", true},
+      {99.9999999999999, 100, "1.0", false},
+      {8.1e-29, 10, "8.1 \u00d7 10\u207b\u00b3\u2070", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.figure);
+    EXPECT_EQ(ExactQuotientSign(E(c.dividend), E(c.divisor), QString::fromUtf8(c.figure)),
+              c.equal ? QStringLiteral(" = ") : QStringLiteral(" \u2248 "));
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -24,16 +24,6 @@ double TypedSlopeDegrees(double y, double x) {
   return SlopeIsDecimal(y, x) ? SlopeDegrees(y, x) : std::atan2(y, x) / RadiansPerDegree;
 }
 
-QString QuotientSign(const ExactDecimal& dividend, const ExactDecimal& divisor, const QString& figure) {
-  QString number = figure.trimmed();
-  const bool negative = number.startsWith(QStringLiteral("(-")) && number.endsWith(QLatin1Char(')'));
-  if (negative) number = number.mid(2, number.size() - 3);
-  const double shown = Val(number);
-  const bool exact = std::isfinite(shown) &&
-                     (negative ? -ExactDecimal::Of(shown) : ExactDecimal::Of(shown)) * divisor == dividend;
-  return exact ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
-}
-
 ExactDecimal TypedDifference(double from, double to) { return ExactDecimal::Of(to) - ExactDecimal::Of(from); }
 
 ExactDecimal TypedSpan(double from, double to) {

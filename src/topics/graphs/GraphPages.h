@@ -38,12 +38,6 @@ ExactDecimal TypedSpan(double from, double to);
 // and divide by.
 double TypedDistance(double from, double to);
 
-// The sign between the quotient of two exact values and the figure written for it: " = " only
-// where the figure times the divisor is the dividend exactly, else " ≈ " (2.31 over
-// 7.00000000000001 is 0.329999999999999953..., which a double holds as near to 0.33 as 0.33 is).
-// The figure as the number texts write it, "(-1.50)", "-2.76", "8.1 × 10⁻³⁰".
-QString QuotientSign(const ExactDecimal& dividend, const ExactDecimal& divisor, const QString& figure);
-
 // Where the last primitive left the pen on OutputBox (in the units that primitive leaves it in),
 // where a page reads a drawn tip or corner back; (0, 0) with no OutputBox.
 QPointF PenPosition();

@@ -540,8 +540,8 @@ void Graphing::SimultaneousGraphPage() {
   // A point past the single range is said in words.
   // "≈" before the figures where their two decimals round the point (4 / 1.45), "=" only where
   // the figure is the quotient itself.
-  const QString xSign = xt ? QuotientSign(-ExactDecimal::Of(c), mPlusOne, *xt) : QString(),
-                ySign = yt ? QuotientSign(ExactDecimal::Of(c), mPlusOne, *yt) : QString();
+  const QString xSign = xt ? ExactQuotientSign(-ExactDecimal::Of(c), mPlusOne, *xt) : QString(),
+                ySign = yt ? ExactQuotientSign(ExactDecimal::Of(c), mPlusOne, *yt) : QString();
   PrintText(PenXAfter(10), 125, xt ? xSign + *xt : QStringLiteral(": too large to work."), 9, 8, Regular);
   // y is a number and the point a pair: each is written as what it is.
   CalcLine(10, 150, QStringLiteral("y = -x") + (yt ? ySign + *yt : QStringLiteral(": too large to work.")));
@@ -963,7 +963,7 @@ void Graphing::printChordGradient(const QString& x1t, const QString& y1t, const 
   // "=" only before the quotient's own figure, and before an angle only at 0 and 45 degrees: tan⁻¹
   // of any other quotient of decimals is irrational.
   const QString gradientText =
-      gradient ? QuotientSign(rise, run, ValueText(*gradient)) + ValueText(*gradient) : said;
+      gradient ? ExactQuotientSign(rise, run, ValueText(*gradient)) + ValueText(*gradient) : said;
   const bool wholeAngle = rise.Sign() == 0 || rise == run || rise == -run;
   const QString angleText =
       wholeAngle ? UnitResult(AngleText, lineAngle) : UnitResult(AngleText, Irrational{lineAngle});
@@ -1017,9 +1017,9 @@ void Graphing::JourneyGraphPage() {
   // No time passed has no speed, a division by 0: the page says so in words.
   const std::optional<double> speed =
       hours.Sign() == 0 ? std::nullopt : std::optional<double>(miles.ToDouble() / hours.ToDouble());
-  const QString result =
-      speed ? QuotientSign(miles, hours, ValueText(*speed)) + ValueText(*speed) + QStringLiteral(" m.p.h.")
-            : QStringLiteral(": none, no time passed.");
+  const QString result = speed ? ExactQuotientSign(miles, hours, ValueText(*speed)) + ValueText(*speed) +
+                                     QStringLiteral(" m.p.h.")
+                               : QStringLiteral(": none, no time passed.");
   PrintFraction(320, 370, 8, QStringLiteral("Speed"), 6, FlagTrue, QStringLiteral("Distance in miles"),
                 QStringLiteral("Time in hours"), Regular);
   PrintText(PenXAfter(10), 370, result, 6, 8, Regular);

@@ -12,6 +12,7 @@
 
 #include "framework/Degrees.h"
 #include "framework/DrawPrimitives.h"
+#include "framework/ExactDecimal.h"
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
@@ -305,8 +306,8 @@ void SlopeTranslation::drawSlope(const SlopePage& page) {
       !n        ? GradientInWords(ab, angle.has_value())
       : *n == 0 ? QStringLiteral("Level slope: gradient n = 0.")
                 : QString(page.gradientText)
-                          .replace(QStringLiteral(" = "), QuotientSign(ExactDecimal::Of(sign * bc),
-                                                                       ExactDecimal::Of(ab), gradient)) +
+                          .replace(QStringLiteral(" = "), ExactQuotientSign(ExactDecimal::Of(sign * bc),
+                                                                            ExactDecimal::Of(ab), gradient)) +
                       gradient;
   // The line ends short of the triangle, whose rise stands at A when the base is short.
   PrintText(30, 70, gradientLine, page.down ? 12 : 2, FittingSize(gradientLine, x0 - 10 - 30, 10, 6, Bold),
@@ -355,8 +356,8 @@ void SlopeTranslation::drawSlopeCalc(const SlopePage& page, const QString& gradi
   }
   // The angle is the inverse tangent of the lengths' quotient, not of the gradient's rounded figure;
   // "≈" before a gradient its two decimals round (10 / 30).
-  const QString gradientSign = QuotientSign(ExactDecimal::Of((page.down ? -1.0 : 1.0) * HeightBC),
-                                            ExactDecimal::Of(DistanceAB), gradient);
+  const QString gradientSign = ExactQuotientSign(ExactDecimal::Of((page.down ? -1.0 : 1.0) * HeightBC),
+                                                 ExactDecimal::Of(DistanceAB), gradient);
   if (page.down) {
     PrintFraction(10, 25, 8, QStringLiteral("Gradient = -("), 9, 0, bc, ab, Regular);
     PrintText(PenXAfter(5), 25, QStringLiteral(")") + gradientSign + gradient, 9, 8, Regular);
@@ -443,7 +444,7 @@ void SlopeTranslation::LineSlopePage() {
   const bool vertical = x2 == x1, onePoint = vertical && y2 == y1;
   const QString slope = vertical ? QString() : ValueText(dv.ToDouble() / dh.ToDouble());
   // "≈" before a slope its figure only rounds (1 / 3, and 2.31 / 7.00000000000001).
-  const QString slopeSign = vertical ? QString() : QuotientSign(dv, dh, slope);
+  const QString slopeSign = vertical ? QString() : ExactQuotientSign(dv, dh, slope);
   const auto gx = [](double u) { return 296 + 12 * u; };
   const auto gy = [](double v) { return GridRow(130.1, v); };
   // The line first, each point's label on its ground over it, its figures as typed: above and right

@@ -932,10 +932,7 @@ namespace {
 // The sign between a / b and the figure written for it: " = " only where the figure times b is a
 // exactly (a figure a double's rounding away, 1.0 for 99.9999999999999 / 100, takes " ≈ ").
 QString quotientSign(const QString& figure, double a, double b) {
-  const std::optional<ExactDecimal> back =
-      Derive<ExactDecimal>([&] { return ExactDecimal::Of(ShownNumber(figure)) * ExactDecimal::Of(b); });
-  return back && *back == ExactDecimal::Of(a) ? QStringLiteral(" = ")
-                                              : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
+  return ExactQuotientSign(ExactDecimal::Of(a), ExactDecimal::Of(b), figure);
 }
 
 // The simplified method, where b is written with a point: a and b both multiplied by 10 to b's
