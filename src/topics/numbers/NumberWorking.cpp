@@ -91,16 +91,6 @@ std::vector<DivisionStep> LongDivisionSteps(int32_t dividend, int32_t divisor) {
   return steps;
 }
 
-std::vector<double> ArithmeticSequence(double first, double difference, int count) {
-  std::vector<double> terms;
-  double term = first;
-  for (int i = 0; i < count; ++i) {
-    terms.push_back(term);
-    term = term + difference;
-  }
-  return terms;
-}
-
 double ConvertTemperature(double degrees, bool celsius) {
   const double d = degrees;
   return static_cast<double>(celsius ? d * (9.0 / 5.0) + 32.0 : (d - 32.0) * (5.0 / 9.0));

@@ -57,9 +57,6 @@ struct DivisionStep {
 // 45656 / 17 gives 45 = 2 r 11, 116 = 6 r 14, 145 = 8 r 9, 96 = 5 r 11.
 std::vector<DivisionStep> LongDivisionSteps(int32_t dividend, int32_t divisor);
 
-// The first `count` terms of the arithmetic sequence.
-std::vector<double> ArithmeticSequence(double first, double difference, int count);
-
 // A temperature in the other unit: Celsius to Fahrenheit when `celsius`, else Fahrenheit to
 // Celsius, worked in double precision.
 double ConvertTemperature(double degrees, bool celsius);

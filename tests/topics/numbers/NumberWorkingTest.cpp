@@ -103,10 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         DivisionCase{"ZeroDivisor", 45656, 0, {}}),
     zv::test::CaseName());
 
-TEST(NumberWorking, SequenceTemperatureAndDecimalDigits) {
-  EXPECT_EQ(ArithmeticSequence(-7, 3, 5), (std::vector<double>{-7, -4, -1, 2, 5}));
-  EXPECT_TRUE(ArithmeticSequence(1, 1, 0).empty());
-
+TEST(NumberWorking, TemperatureAndDecimalDigits) {
   struct Case {
     double degrees;
     bool celsius;
