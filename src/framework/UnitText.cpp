@@ -488,7 +488,10 @@ QString ExactLengthText(double cm) {
   if (const std::optional<long double> per = perValue(lengthUnit(), shown.mid(start));
       per && std::isfinite(cm) && shown != inCm) {
     const int power = static_cast<int>(std::lround(std::log10(static_cast<double>(*per))));
-    if (ShiftedDecimal(Val(shown.left(start)), -power) == cm) return inCm + QStringLiteral(" = ") + shown;
+    // Past fifteen whole digits the centimetres are written a × 10ⁿ, which only rounds them
+    // (2 × 10¹⁵ for 1999999999999998): the larger unit's figure, every digit in it, stands alone.
+    if (ShiftedDecimal(Val(shown.left(start)), -power) == cm)
+      return Val(TypedValueText(cm)) == cm ? inCm + QStringLiteral(" = ") + shown : shown;
   }
   return workedChain(cm, QStringLiteral("cm"), inCm, shown);
 }

@@ -92,7 +92,8 @@ QString WorkedAreaText(double squareCm);
 QString WorkedLengthText(Irrational cm);
 QString WorkedAreaText(Irrational squareCm);
 // The same for a result worked exactly from typed lengths (half a typed diameter), with every
-// decimal it holds, in both units: "6.1725cm", "49999.9995cm = 499.999995m".
+// decimal it holds, in both units: "6.1725cm", "49999.9995cm = 499.999995m"; past fifteen whole
+// centimetres, which a × 10ⁿ only rounds, the larger unit's alone ("19999999999.99998km").
 QString ExactLengthText(double cm);
 
 // The sign between a value worked in `unit` and its figure written with a unit after it: " = "

@@ -305,7 +305,9 @@ void CircleAngles::ChordOfACirclePage() {
   const double r = ChordRadius, angle = ChordAngle;
   const QString x = MultiplySign(), sign = AngleLetter();
   const std::optional<double> chord = Derive([&] { return 2 * r * SinDegrees(angle / 2); });
-  // The sine of half the angle is no decimal but at 0, ½ and 1: the chord's figures then only round it.
+  // The sine of half the angle is no decimal but at 0, ½ and 1: the chord's figures then only round
+  // it. At those it is the typed radius, twice it or 0, written with every digit it holds
+  // (1999999999999998cm for a radius of 999999999999999cm, where 2 × 10¹⁵ only rounds it).
   const bool irrational = !SineIsDecimal(angle / 2);
 
   PrintText(20, 30, QStringLiteral("Radius = ") + TypedLengthText(r), 12, 8, Bold);
@@ -316,10 +318,10 @@ void CircleAngles::ChordOfACirclePage() {
   PrintText(20, 50, QStringLiteral("angle ") + sign + QStringLiteral(" = ") + TypedAngleText(angle).trimmed(),
             9, 8, Bold);
   PrintText(20, 230,
-            chord
-                ? QStringLiteral("Length of chord") + (irrational ? UnitResult(LengthText, Irrational{*chord})
-                                                                  : UnitResult(LengthText, *chord))
-                : QStringLiteral("Length of chord: too large to write."),
+            chord ? QStringLiteral("Length of chord") +
+                        (irrational ? UnitResult(LengthText, Irrational{*chord})
+                                    : QStringLiteral(" = ") + TypedLengthText(*chord))
+                  : QStringLiteral("Length of chord: too large to write."),
             5, 8, Bold);
   // The angle's letter inside the angle between the two radii, clear of them and of the chord; an
   // angle too narrow for it has it across the centre.
@@ -350,7 +352,7 @@ void CircleAngles::ChordOfACirclePage() {
       QStringLiteral(")") + Times() + TypedValueText(r) + QStringLiteral(" ") + x +
           (chord ? QStringLiteral(" 2") +
                        (irrational ? ResultSign(Irrational{*chord}) + WorkedLengthText(Irrational{*chord})
-                                   : ResultSign(*chord) + WorkedLengthText(*chord))
+                                   : QStringLiteral(" = ") + ExactLengthText(*chord))
                  : QStringLiteral(" 2 is too large to write.")));
 }
 

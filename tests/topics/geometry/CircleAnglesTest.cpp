@@ -188,6 +188,14 @@ TEST_F(CircleAnglesTest, PagesWorkTheDefaultsAndTypedValues) {
        {"Length of chord: too large to write."},
        {")" + kSpacedTimes + "3.402823 × 10³⁸", "× 2 is too large to write."}},
       {"ChordOfAStraightAngle", 2, {{1, "180"}}, {"Length of chord = 50cm"}},
+      // Twice a fifteen-figure radius holds a sixteenth figure: 2 × 10¹⁵cm and 20000000000km
+      // only round it.
+      {"ChordOfAStraightAngleOfFifteenFigures",
+       2,
+       {{0, "999999999999999"}, {1, "180"}},
+       {"Length of chord = 19999999999.99998km"},
+       {")" + kSpacedTimes + "999999999999999" + kSpacedTimes + "2", "= 19999999999.99998km"},
+       {"2 × 10¹⁵cm", "= 20000000000km"}},
       // Sin(89.9999999999995) is 1 in a double, yet no decimal: the chord was "= 50cm".
       {"ChordJustShortOfAStraightAngle",
        2,
