@@ -585,54 +585,48 @@ void BinaryArithmetic::FloatingPointBinaryNumbersPage() {
   const std::optional<int16_t> exponent = Derive<int16_t>([this] { return toInt16(ExponentValue); });
   if (!mantissa || !exponent) return;
   const QString sign = *mantissa < 0 ? QStringLiteral("-") : QString();
-  double m = std::fabs(*mantissa);
+  const double m = std::fabs(*mantissa);
   const int32_t e = *exponent;
-  const QString mtext = withoutBlanks(SingleSignedText(m));
+  // The mantissa as typed, in its shortest digits: a Single's seven figures wrote 99.9999999999999
+  // as 100 and every form after it as 1 x 10^11.
+  const QString mtext = zeroBeforePoint(OrdinaryFormText(m).trimmed());
   const QString etext = withoutBlanks(SignedText(e));
-  PrintText(30, 10, QStringLiteral("Mantissa = ") + sign + zeroBeforePoint(mtext), 4, 8, Bold);
+  PrintText(30, 10, QStringLiteral("Mantissa = ") + sign + mtext, 4, 8, Bold);
   PrintText(30, 30, QStringLiteral("Exponent = ") + etext, 1, 8, Bold);
-  // Standard form has its mantissa from 1 to below 10: 233.678 x 10^9 is 2.33678 x 10^11.
-  double standard = Val(mtext);
-  int32_t standardIndex = e;
-  while (standard >= 10) {
-    standard /= 10.0;
-    ++standardIndex;
-  }
-  while (standard != 0 && standard < 1) {
-    standard *= 10.0;
-    --standardIndex;
-  }
+  // Standard form has its mantissa from 1 to below 10: 233.678 x 10^9 is 2.33678 x 10^11. The
+  // point moves in the typed digits, so no figure is lost to a division.
+  const QString shortest = QString::number(m, 'e', QLocale::FloatingPointShortest);
+  const int32_t places = m == 0 ? 0 : shortest.mid(shortest.indexOf(QLatin1Char('e')) + 1).toInt();
   PrintSubSup(30, 50,
-              QStringLiteral("Standard form = ") + sign + SingleText(standard) + Times() +
-                  QStringLiteral("10sup(") + withoutBlanks(SignedText(standardIndex)) + QLatin1Char(')'),
+              QStringLiteral("Standard form = ") + sign +
+                  zeroBeforePoint(OrdinaryFormText(m, -places).trimmed()) + Times() +
+                  QStringLiteral("10sup(") + withoutBlanks(SignedText(e + places)) + QLatin1Char(')'),
               6, 8, Bold);
   // The mantissa's digits with the point moved; where they would run past the page, exponent form.
   const QString ordinaryLabel = QStringLiteral("Ordinary form = ") + sign;
   const std::optional<QString> ordinary = Derive<QString>([&] {
-    const QString digits = zeroBeforePoint(OrdinaryFormText(Val(mtext), e).trimmed());
+    const QString digits = zeroBeforePoint(OrdinaryFormText(m, e).trimmed());
     if (FitsOnRow(ordinaryLabel + digits, 8, Bold, 30)) return digits;
-    return PlainText(checkedResult(Val(mtext) * std::pow(10.0, e)));
+    return PlainText(checkedResult(m * std::pow(10.0, e)));
   });
   if (ordinary) PrintText(30, 70, ordinaryLabel + *ordinary, 9, 8, Bold);
 
-  int32_t k = 0;
-  while (m >= 1) {
-    m = m / 10.0;
-    ++k;
-  }
+  // The decimal floating point mantissa is below 1: the point moves left past every whole digit.
+  const int32_t k = m >= 1 ? places + 1 : 0;
   const int32_t e1 = e + k;
   const QString e1text = withoutBlanks(SignedText(e1));
-  PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + sign + SingleText(m), 4, 8, Bold);
+  const QString fraction = zeroBeforePoint(OrdinaryFormText(m, -k).trimmed());
+  PrintText(30, 90, QStringLiteral("Decimal floating point mantissa = ") + sign + fraction, 4, 8, Bold);
   // The comma straight after the mantissa: 2 units off, "0.12345" was read "0.12345 , exponent".
   PrintText(PenXAfter(), 90, QStringLiteral(", exponent = ") + e1text, 1, 8, Bold);
   PrintText(30, 112, QStringLiteral("Check"), 8, 8, Regular, LineUnderline);
-  PrintSubSup(30, 130, sign + SingleText(m) + Times() + QStringLiteral("10sup(") + e1text + QLatin1Char(')'),
-              8, 8, Bold);
+  PrintSubSup(30, 130, sign + fraction + Times() + QStringLiteral("10sup(") + e1text + QLatin1Char(')'), 8, 8,
+              Bold);
   if (ordinary) PrintText(PenXAfter(10), 130, QStringLiteral(" = ") + sign + *ordinary, 8, 8, Bold);
 
   // The register works in powers of 2: the number is m x 2 to the k, m below 1, held as a sign bit
   // and nine binary places of m (fractional twos complement) and k as a six-bit twos complement.
-  const double value = (sign.isEmpty() ? 1.0 : -1.0) * Val(mtext) * std::pow(10.0, e);
+  const double value = (sign.isEmpty() ? 1.0 : -1.0) * m * std::pow(10.0, e);
   int32_t k2 = 0;
   std::frexp(value, &k2);  // |value| = f x 2^k2, f from 0.5 to below 1 (k2 0 for 0)
   // Before normalising the point only moves left, until the number is below 1.

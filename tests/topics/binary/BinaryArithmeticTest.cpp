@@ -183,6 +183,14 @@ TEST_F(BinaryArithmeticTest, TypedValuesReworkThePage) {
       {"SmallOrdinaryForm", 6, {"2.5", "-7"}, {"Ordinary form = 0.00000025"}},
       {"SmallNegativeOrdinaryForm", 6, {"-1.234567", "-12"}, {"Ordinary form = -0.000000000001234567"}},
       {"MantissaBelowOne", 6, {"-0.375", "0"}, {"Mantissa = -0.375", "Ordinary form = -0.375", "= -0.375"}},
+      // Every typed figure of the mantissa is kept: seven figures wrote 99.9999999999999 as 100, and
+      // its ordinary form "= 100000000000".
+      {"FifteenFigureMantissa",
+       6,
+       {"99.9999999999999", "9"},
+       {"Mantissa = 99.9999999999999", "Standard form = 9.99999999999999 " + kTimes + " 10", "10",
+        "Ordinary form = 99999999999.9999", "Decimal floating point mantissa = 0.999999999999999",
+        "= 99999999999.9999"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
