@@ -10,6 +10,7 @@
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
 #include "framework/DrawState.h"
+#include "framework/ExactDecimal.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
 #include "framework/SharedState.h"
@@ -45,6 +46,16 @@ void valuesRow(int16_t y, const std::vector<std::pair<QString, int32_t>>& values
   PrintText(275, y, values.front().first, values.front().second, size, Regular);
   for (std::size_t i = 1; i < values.size(); ++i)
     PrintText(PenXAfter(20), y, values[i].first, values[i].second, size, Regular);
+}
+
+// The area a × b with every figure it holds: the double's text where that is the product itself
+// (no more places than the two sides' together), else the product's digits (9 ×
+// 0.123456789012345 is 1.111111101111105, which "1.11111110111111" only rounds).
+QString AreaFigure(double sideA, double sideB) {
+  const ExactDecimal exact = ExactDecimal::Of(sideA) * ExactDecimal::Of(sideB);
+  const QString shown =
+      TypedValueText(Round(sideA * sideB, std::min(TypedPlaces(sideA) + TypedPlaces(sideB), 15)));
+  return ExactResultSign(exact, shown) == QStringLiteral(" = ") ? shown : ValueText(exact);
 }
 
 }  // namespace
@@ -83,11 +94,9 @@ void Algebra1Pages::FormulaTransformationPage() {
   // Both sides are at most 9cm, so the area is at most 81cm and the texts stay in centimetres: the
   // sides as typed and the area exact, so that c = a × b holds for the three figures written
   // (2.345 and 7.125 read "16.71cm²", "2.35cm" and "7.13cm").
-  const double sideA = a, sideB = b, area = sideA * sideB;
+  const double sideA = a, sideB = b;
   const QString x = MultiplySign(), cm = QStringLiteral("cm");
-  const QString areaLine =
-      QStringLiteral("Area c = ") +
-      TypedValueText(Round(area, std::min(TypedPlaces(sideA) + TypedPlaces(sideB), 15))) + cm + SquaredSign();
+  const QString areaLine = QStringLiteral("Area c = ") + AreaFigure(sideA, sideB) + cm + SquaredSign();
   const QString sideALine = QStringLiteral("Side a = ") + TypedValueText(sideA) + cm;
   const QString sideBLine = QStringLiteral("Side b = ") + TypedValueText(sideB) + cm;
 
@@ -141,15 +150,14 @@ void Algebra1Pages::FormulaTransformationPage() {
   valuesRow(270, {{sideBLine, 4}, {areaLine, 8}, {sideALine, 8}});
 
   beginCalcPage();
-  drawFormulaCalculations(sideA, sideB, area);
+  drawFormulaCalculations(sideA, sideB);
 }
 
-void Algebra1Pages::drawFormulaCalculations(double sideA, double sideB, double area) {
+void Algebra1Pages::drawFormulaCalculations(double sideA, double sideB) {
   const QString x = MultiplySign();
   // The sides as typed and their product exact (no more places than the two sides' together), so
   // that every line holds for the figures it writes.
-  const QString sa = TypedValueText(sideA), sb = TypedValueText(sideB),
-                sc = TypedValueText(Round(area, std::min(TypedPlaces(sideA) + TypedPlaces(sideB), 15)));
+  const QString sa = TypedValueText(sideA), sb = TypedValueText(sideB), sc = AreaFigure(sideA, sideB);
   const QString product = sa + Times() + sb;
   // The widths of the factors that the strokes cancel.
   const int16_t widthB = SubSupWidth(sb, 8, Regular), widthA = SubSupWidth(sa, 8, Regular);

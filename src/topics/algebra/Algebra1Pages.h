@@ -60,7 +60,7 @@ class Algebra1Pages : public TopicWindow {
   void drawTermsPage(const TermsPage& page);
   // The formula page's calculations: c = a × b and b = c / a with the values put in, and, where
   // the layout has them, the strokes through the cancelled factors.
-  void drawFormulaCalculations(double sideA, double sideB, double area);
+  void drawFormulaCalculations(double sideA, double sideB);
 
   Algebra1Layout layout_;
 };

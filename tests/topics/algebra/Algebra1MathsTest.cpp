@@ -253,6 +253,25 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageAndItsLimit) {
   type(w, 1, "7.125");
   EXPECT_TRUE(zv::test::InOrder(pageTexts(w), {QString::fromUtf8("Area c = 16.708125cm\u00B2"),
                                                "Side a = 2.345cm", "Side b = 7.125cm"}));
+  // Fifteen figures: the area with every digit, on both pages; the double's fifteen
+  // ("1.11111110111111") only rounded 9 × 0.123456789012345.
+  const struct {
+    const char *a, *b, *area;
+  } fifteen[] = {
+      {"9", "0.123456789012345", "1.111111101111105"},
+      {"0.123456789012345", "0.123456789012345", "0.015241578753238669120562399025"},
+      {"8.99999999999999", "1.00000000000001", "9.0000000000000799999999999999"},
+  };
+  for (const auto& c : fifteen) {
+    SCOPED_TRACE(c.b);
+    type(w, 0, c.a);
+    type(w, 1, c.b);
+    EXPECT_TRUE(pageTexts(w).contains(QStringLiteral("Area c = ") + c.area + QString::fromUtf8("cm\u00B2")));
+    EXPECT_TRUE(
+        calcTexts(w).contains(QStringLiteral("4).  ") + c.a + " " + kTimes + " " + c.b + " = " + c.area))
+        << calcTexts(w).join('|').toStdString();
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
 }
 
 // A side of 0 is never divided by: "9 = 0 over 0" gave a division by 0 a value, and the page's
