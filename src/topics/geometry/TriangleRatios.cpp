@@ -89,6 +89,12 @@ struct ExampleRow {
   QString text;
 };
 
+// The sign before a ratio's figure, from the sides typed: 3 over 99.9999999999999 is
+// 0.03000000000000003, which a double reads back as the 0.03 written.
+QString RatioSign(double side, double over, const QString& figure) {
+  return ExactQuotientSign(ExactDecimal::Of(side), ExactDecimal::Of(over), figure);
+}
+
 // After a ratio of two sides of 0: it has no value.
 QString NoRatioText() { return QStringLiteral(": ") + DivisionByZeroWords() + '.'; }
 
@@ -514,7 +520,7 @@ void TriangleRatios::SinePage() {
   const QString ratioText = ratio ? RatioGivingAngle(*ratio, arcsine, AngleText(AngleX)) : QString();
   PrintFraction(10, 25, 8, QStringLiteral("Sin ") + x, 9, FlagTrue, TypedValueText(a), TypedValueText(c),
                 Regular);
-  CalcLine(PenXAfter(10), 25, ratio ? ResultSign(*ratio, ratioText) + ratioText : NoRatioText());
+  CalcLine(PenXAfter(10), 25, ratio ? RatioSign(a, c, ratioText) + ratioText : NoRatioText());
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio) {
     PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Sinsup(-1)(") + ratioText + ")", 9,
@@ -554,7 +560,7 @@ void TriangleRatios::CosinePage() {
   const QString ratioText = ratio ? RatioGivingAngle(*ratio, arccosine, AngleText(AngleX)) : QString();
   PrintFraction(10, 25, 8, QStringLiteral("Cos ") + x, 9, FlagTrue, TypedValueText(b), TypedValueText(c),
                 Regular);
-  CalcLine(PenXAfter(10), 25, ratio ? ResultSign(*ratio, ratioText) + ratioText : NoRatioText());
+  CalcLine(PenXAfter(10), 25, ratio ? RatioSign(b, c, ratioText) + ratioText : NoRatioText());
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio && hasAngle) {
     PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Cossup(-1)(") + ratioText + ")", 9,

@@ -101,6 +101,11 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
       {"SineUpright", 1, {{0, "5"}}, {"hypotenuse", "opposite", "angle " + kAngle + " = 90" + kDeg}, {"= 1"}},
       {"SineOfATypedOpposite", 1, {{0, "2"}}, {"opposite = 2cm"}},
       {"CosineDefaults", 2, {}, {"adjacent = 4cm", "angle " + kAngle + " \u2248 36.87" + kDeg}, {"= 0.80"}},
+      // A ratio past a double's digits only rounds to its figure: 3 over 99.9999999999999 is
+      // 0.03000000000000003 (it wrote "= 0.03"), 3 over 999999999999999 not the 15-place figure.
+      {"SineOfAFifteenFigureHypotenuse", 1, {{1, "99.9999999999999"}}, {}, {"\u2248 0.03"}},
+      {"SineOfAHugeHypotenuse", 1, {{1, "999999999999999"}}, {}, {"\u2248 0.000000000000003"}},
+      {"CosineOfAFifteenFigureHypotenuse", 2, {{1, "99.9999999999999"}}, {}, {"\u2248 0.04"}},
       {"CosineWithNoSides", 2, {{0, "0"}, {1, "0"}}, {"adjacent = 0cm", "hypotenuse = 0cm"}, {}, {kDeg}},
       {"TangentDefaults",
        3,
