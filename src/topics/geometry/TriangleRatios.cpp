@@ -89,6 +89,20 @@ struct ExampleRow {
   QString text;
 };
 
+// The sign before a ratio's figure, from the sides typed: 3 over 99.9999999999999 is
+// 0.03000000000000003, which a double reads back as the 0.03 written.
+QString RatioSign(double side, double over, const QString& figure) {
+  return ExactQuotientSign(ExactDecimal::Of(side), ExactDecimal::Of(over), figure);
+}
+
+// A side worked from a typed side and a sine, cosine or tangent, after its sign: about its figures
+// where the ratio is irrational, every digit it holds where it is exactly 0, \u00BD or 1.
+QString workedSide(double side, bool irrational, bool exact) {
+  if (irrational) return ResultSign(Irrational{side}) + WorkedLengthText(Irrational{side});
+  if (exact) return QStringLiteral(" = ") + ExactLengthText(side);
+  return ResultSign(side, WorkedLengthText(side)) + WorkedLengthText(side);
+}
+
 // After a ratio of two sides of 0: it has no value.
 QString NoRatioText() { return QStringLiteral(": ") + DivisionByZeroWords() + '.'; }
 
@@ -514,7 +528,7 @@ void TriangleRatios::SinePage() {
   const QString ratioText = ratio ? RatioGivingAngle(*ratio, arcsine, AngleText(AngleX)) : QString();
   PrintFraction(10, 25, 8, QStringLiteral("Sin ") + x, 9, FlagTrue, TypedValueText(a), TypedValueText(c),
                 Regular);
-  CalcLine(PenXAfter(10), 25, ratio ? ResultSign(*ratio, ratioText) + ratioText : NoRatioText());
+  CalcLine(PenXAfter(10), 25, ratio ? RatioSign(a, c, ratioText) + ratioText : NoRatioText());
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio) {
     PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Sinsup(-1)(") + ratioText + ")", 9,
@@ -554,7 +568,7 @@ void TriangleRatios::CosinePage() {
   const QString ratioText = ratio ? RatioGivingAngle(*ratio, arccosine, AngleText(AngleX)) : QString();
   PrintFraction(10, 25, 8, QStringLiteral("Cos ") + x, 9, FlagTrue, TypedValueText(b), TypedValueText(c),
                 Regular);
-  CalcLine(PenXAfter(10), 25, ratio ? ResultSign(*ratio, ratioText) + ratioText : NoRatioText());
+  CalcLine(PenXAfter(10), 25, ratio ? RatioSign(b, c, ratioText) + ratioText : NoRatioText());
   CalcLine(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
   if (ratio && hasAngle) {
     PrintSubSup(10, 75, QStringLiteral("angle ") + x + QStringLiteral(" = Cossup(-1)(") + ratioText + ")", 9,
@@ -649,8 +663,20 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
   // largest number cannot be written: each said in words.
   const QString fx = TypedValueText(page.angle);
   const std::optional<double> value = Derive<double>([&] { return page.valueAt(page.angle); });
+  // A sine or cosine is a decimal only at 0, \u00BD and 1 (SineIsDecimal): any other, and the side
+  // it gives, is only rounded by its figures, though the double reads back "1" (Sin 89.9999999999999).
+  // At those the side is the typed one, half of it or 0, written with every digit it holds
+  // (Cos 60 \u00D7 99.9999999999999 is 49.99999999999995cm, not the 50cm a double's figure said).
+  const bool sineOrCosine = page.function != QStringLiteral("Tan");
+  const bool irrational =
+      sineOrCosine && !SineIsDecimal(page.function == QStringLiteral("Sin") ? page.angle : 90.0 - page.angle);
+  const bool exact = sineOrCosine && !irrational;
   if (page.result)
-    PrintText(30, 70, page.resultName + UnitResult(LengthText, *page.result), page.resultColour, 8, Bold);
+    PrintText(30, 70,
+              page.resultName + (irrational ? UnitResult(LengthText, Irrational{*page.result})
+                                 : exact    ? QStringLiteral(" = ") + TypedLengthText(*page.result)
+                                            : UnitResult(LengthText, *page.result)),
+              page.resultColour, 8, Bold);
   else if (value)
     PrintText(30, 70, page.resultName + QStringLiteral(": ") + TooLargeToWrite + QLatin1Char('.'),
               page.resultColour, 8, Bold);
@@ -679,7 +705,8 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
   const QString valueText = value ? TypedValueText(Round(*value, 6)) : QString();
   if (value)
     CalcLine(10, 25,
-             page.function + QStringLiteral(" (") + fx + QStringLiteral(")") + ResultSign(*value, valueText) +
+             page.function + QStringLiteral(" (") + fx + QStringLiteral(")") +
+                 (irrational ? ResultSign(Irrational{*value}, valueText) : ResultSign(*value, valueText)) +
                  valueText);
   else
     CalcLine(10, 25,
@@ -688,8 +715,7 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
     CalcLineWithinPage(10, 60,
                        page.function + QStringLiteral(" (") + fx + QStringLiteral(") ") + MultiplySign() +
                            QStringLiteral(" ") + TypedValueText(page.given) +
-                           (page.result ? ResultSign(*page.result, WorkedLengthText(*page.result)) +
-                                              WorkedLengthText(*page.result)
+                           (page.result ? workedSide(*page.result, irrational, exact)
                                         : QStringLiteral(" is ") + TooLargeToWrite + QLatin1Char('.')));
 }
 

@@ -64,6 +64,16 @@ bool pastADoublesDigits(double a, double b) {
   return digits.size() > 15;
 }
 
+// A quotient's text worked from the double `x`, its leading "=" turned to "≈" where x only rounds
+// the exact quotient of the typed values: 4500 over 0.999999999999999 is 4500.0000000000045, which
+// a double holds as 4500 ("= 4500g/cm³" would say more than the figure does).
+QString exactQuotientText(QString text, double x, const ExactDecimal& dividend, double divisor) {
+  const qsizetype sign = text.indexOf(QLatin1Char('='));
+  if (sign >= 0 && sign <= 1 && ExactDecimal::Of(x) * ExactDecimal::Of(divisor) != dividend)
+    text[sign] = AboutEqualSign()[0];
+  return text;
+}
+
 // A typed time in seconds as its unit text writes it, after " = ", or " ≈ " where the minutes or
 // hours round it (12560 s is 3.4888... hours, written 3.49hours).
 QString typedTimeResult(double seconds) {
@@ -177,6 +187,7 @@ void CompoundMeasures::WorkedExample(int32_t subTopic) {
 CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
   const double m = MassForDensity, v = VolumeForDensity;
   const std::optional<double> d = Derive([&] { return checkedDivWithinSingle(m, v); });
+  const ExactDecimal mass = ExactDecimal::Of(m);
   return {QStringLiteral("Density."),
           QStringLiteral("Density = Mass ") + DivideSign() + QStringLiteral(" Volume"),
           1,
@@ -193,15 +204,16 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDensity() const {
           QStringLiteral("D"),
           QStringLiteral("M"),
           QStringLiteral("V"),
-          QuotientText(d, v, false, [](double x) { return UnitResult(DensityText, x); }),
+          QuotientText(d, v, false,
+                       [&](double x) { return exactQuotientText(UnitResult(DensityText, x), x, mass, v); }),
           QStringLiteral("Mass a = 22.5 : Volume b = 72.6"),
           QStringLiteral("a / b"),
           false,
           false,
           TypedValueText(m),
           TypedValueText(v),
-          QuotientText(d, v, true, [](double x) {
-            return ResultSign(x).mid(1) + ValueText(x) +
+          QuotientText(d, v, true, [&](double x) {
+            return exactQuotientText(ResultSign(x).mid(1) + ValueText(x), x, mass, v) +
                    ThenInUnit(DensityText, x, ValueText(x), QStringLiteral("g/cm") + CubedSign());
           })};
 }
@@ -250,6 +262,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindMass() const {
 CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
   const double m = MassForVolume, d = DensityForVolume;
   const std::optional<double> v = Derive([&] { return checkedDivWithinSingle(m, d); });
+  const ExactDecimal mass = ExactDecimal::Of(m);
   return {QStringLiteral("Volume."),
           QStringLiteral("Volume = Mass ") + DivideSign() + QStringLiteral(" Density"),
           2,
@@ -266,21 +279,24 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindVolume() const {
           QStringLiteral("V"),
           QStringLiteral("M"),
           QStringLiteral("D"),
-          QuotientText(v, d, false, [](double x) { return UnitResult(VolumeText, x); }),
+          QuotientText(v, d, false,
+                       [&](double x) { return exactQuotientText(UnitResult(VolumeText, x), x, mass, d); }),
           QStringLiteral("Mass a = 42.5 : Density b = 12.3"),
           QStringLiteral("a / b"),
           false,
           false,
           TypedValueText(m),
           TypedValueText(d),
-          QuotientText(v, d, true, [](double x) {
-            return ResultSign(x).mid(1) + ValueText(x) +
+          QuotientText(v, d, true, [&](double x) {
+            return exactQuotientText(ResultSign(x).mid(1) + ValueText(x), x, mass, d) +
                    ThenInUnit(VolumeText, x, ValueText(x), QStringLiteral("cm") + CubedSign());
           })};
 }
 
 CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
   const double dist = DistanceForSpeed, t = TimeForSpeed;
+  // The speed is the miles times 3600 over the seconds.
+  const ExactDecimal miles = ExactDecimal::Of(dist) * ExactDecimal::Whole(3600);
   const std::optional<double> h = Derive([&] { return static_cast<double>(t) / 3600.0; });
   const std::optional<double> s = Derive([&] {
     if (!h) failStep(RunError::Overflow);
@@ -305,15 +321,16 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindSpeed() const {
           QStringLiteral("S"),
           QStringLiteral("D"),
           QStringLiteral("T"),
-          QuotientText(s, t, false, [](double x) { return UnitResult(SpeedText, x); }),
+          QuotientText(s, t, false,
+                       [&](double x) { return exactQuotientText(UnitResult(SpeedText, x), x, miles, t); }),
           QStringLiteral("Distance a = 256 : Time b = 12300"),
           QStringLiteral("a / (b / 3600)"),
           true,
           true,
           TypedValueText(dist),
           hours,
-          QuotientText(s, t, true, [](double x) {
-            return ResultSign(x).mid(1) + ValueText(x) +
+          QuotientText(s, t, true, [&](double x) {
+            return exactQuotientText(ResultSign(x).mid(1) + ValueText(x), x, miles, t) +
                    ThenInUnit(SpeedText, x, ValueText(x), QStringLiteral("mph"));
           })};
 }
@@ -360,6 +377,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindDistance() const {
 CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
   const double dist = DistanceForTime, s = SpeedForTime;
   const std::optional<double> h = Derive([&] { return checkedDivWithinSingle(dist, s); });
+  // The time in seconds is the miles times 3600 over the speed.
+  const ExactDecimal miles = ExactDecimal::Of(dist) * ExactDecimal::Whole(3600);
   const std::optional<double> t = Derive([&] {
     if (!h) failStep(RunError::DivisionByZero);
     return static_cast<double>(*h) * 3600.0;
@@ -380,7 +399,8 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
           QStringLiteral("T"),
           QStringLiteral("D"),
           QStringLiteral("S"),
-          QuotientText(t, s, false, [](double x) { return UnitResult(TimeText, x); }),
+          QuotientText(t, s, false,
+                       [&](double x) { return exactQuotientText(UnitResult(TimeText, x), x, miles, s); }),
           QStringLiteral("Distance a = 40 : Speed b = 25"),
           QStringLiteral("a / b"),
           true,
@@ -388,7 +408,7 @@ CompoundMeasures::MeasurePage CompoundMeasures::FindTime() const {
           TypedValueText(dist),
           TypedValueText(s),
           QuotientText(t && h ? t : std::nullopt, s, true, [&](double x) {
-            return ResultSign(*h).mid(1) + ValueText(*h) +
+            return exactQuotientText(ResultSign(*h).mid(1) + ValueText(*h), *h, ExactDecimal::Of(dist), s) +
                    ThenInUnit(TimeText, x, ValueText(*h), QStringLiteral("hours"));
           })};
 }

@@ -241,6 +241,10 @@ void Roots::CubeRootsPage() {
   const QString volume = TypedVolumeText(RootNumber);
   ShowInLabel(InputLabel(0), volume);
   const std::optional<double> r = Derive([&] { return std::cbrt(RootNumber); });
+  // Whether the root is a decimal: a figure whose cube is the number. Any other root is only
+  // rounded by its length, even where the double reads back the same (999999999999999cm\u00B3 has
+  // a side of 999.9999999999997m, which a double's "1000m" does not state).
+  bool decimalRoot = false;
 
   PrintText(280, 15, QStringLiteral("Cube number = ") + fN + QStringLiteral("cm") + CubedSign(), 9, 10, Bold);
   // The working says what it works out, "Side" set left of its "=" so that the roots stand one
@@ -258,6 +262,7 @@ void Roots::CubeRootsPage() {
     // 12.3449999...), "=" where it gives it back (3 × 3 × 3).
     const QString sign = PowerSign(fr, 3, ExactDecimal::Of(RootNumber));
     const bool exact = sign == QStringLiteral(" = ");
+    decimalRoot = exact;
     PrintRoot(300, 160, size, exact ? QString() : sign, 6, exact ? FlagTrue : FlagFalse, product, Bold);
     // The index over the root's tick, which a smaller root sets lower.
     PrintText(311, static_cast<int16_t>(162 - size), QStringLiteral("3"), 6, 8, Bold);
@@ -265,7 +270,11 @@ void Roots::CubeRootsPage() {
   const QString side = r ? LengthText(*r) : QString();
   drawCube(side);
   // "≈" where the length written rounds the root.
-  if (r) PrintText(280, 35, QStringLiteral("Side") + UnitResult(LengthText, *r), 12, 10, Bold);
+  if (r)
+    PrintText(280, 35,
+              QStringLiteral("Side") +
+                  (decimalRoot ? UnitResult(LengthText, *r) : UnitResult(LengthText, Irrational{*r})),
+              12, 10, Bold);
 
   ExampleHeading(120, 210, QStringLiteral("Example."));
   PrintRoot(120, 240, 8, QString(), 8, FlagTrue, QStringLiteral("64"), Regular);

@@ -101,6 +101,11 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
       {"SineUpright", 1, {{0, "5"}}, {"hypotenuse", "opposite", "angle " + kAngle + " = 90" + kDeg}, {"= 1"}},
       {"SineOfATypedOpposite", 1, {{0, "2"}}, {"opposite = 2cm"}},
       {"CosineDefaults", 2, {}, {"adjacent = 4cm", "angle " + kAngle + " \u2248 36.87" + kDeg}, {"= 0.80"}},
+      // A ratio past a double's digits only rounds to its figure: 3 over 99.9999999999999 is
+      // 0.03000000000000003 (it wrote "= 0.03"), 3 over 999999999999999 not the 15-place figure.
+      {"SineOfAFifteenFigureHypotenuse", 1, {{1, "99.9999999999999"}}, {}, {"\u2248 0.03"}},
+      {"SineOfAHugeHypotenuse", 1, {{1, "999999999999999"}}, {}, {"\u2248 0.000000000000003"}},
+      {"CosineOfAFifteenFigureHypotenuse", 2, {{1, "99.9999999999999"}}, {}, {"\u2248 0.04"}},
       {"CosineWithNoSides", 2, {{0, "0"}, {1, "0"}}, {"adjacent = 0cm", "hypotenuse = 0cm"}, {}, {kDeg}},
       {"TangentDefaults",
        3,
@@ -121,6 +126,24 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
       {"OppositeByTanWritesTheAngle", 6, {}, {"angle = 60" + kDeg}},
       {"OppositeBySinAt30", 4, {{1, "30"}}, {"opposite = 2.50cm"}, {"Sin (30) = 0.50"}},
       {"AdjacentByCos", 5, {}, {"adjacent = 2.50cm"}, {"Cos (60) " + kTimes + " 5 = 2.50cm"}},
+      // A sine or cosine but 0, 1/2 and 1 is irrational: so is the side, though the double of
+      // Sin 89.9999999999999 reads back 1 (it wrote "= 1" and "opposite = 5cm").
+      {"OppositeBySinJustShortOf90",
+       4,
+       {{1, "89.9999999999999"}},
+       {"opposite \u2248 5cm"},
+       {"Sin (89.9999999999999) \u2248 1", "Sin (89.9999999999999) " + kTimes + " 5 \u2248 5cm"}},
+      // Half a typed hypotenuse with every digit it holds (it wrote "= 50cm" and "= 5000000000km").
+      {"AdjacentByCosOfAFifteenFigureHypotenuse",
+       5,
+       {{0, "99.9999999999999"}},
+       {"adjacent = 49.99999999999995cm"},
+       {"Cos (60) " + kTimes + " 99.9999999999999 = 49.99999999999995cm"}},
+      {"AdjacentByCosOfAHugeHypotenuse",
+       5,
+       {{0, "999999999999999"}},
+       {"adjacent = 4999999999.999995km"},
+       {"Cos (60) " + kTimes + " 999999999999999 = 499999999999999.5cm", "= 4999999999.999995km"}},
       {"AdjacentByCosAt90", 5, {{1, "90"}}, {"hypotenuse", "adjacent", "adjacent = 0cm"}},
       {"OppositeByTan", 6, {}, {"opposite \u2248 6.93cm"}, {"Tan (60) " + kTimes + " 4 \u2248 6.93cm"}},
       // Tan 90° has no value: said in words, where the side and the working were left blank.

@@ -198,7 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"\u2248"}},
         PageCase{"CubeOf1000", 2, {{0, "1000"}}, {"Cube number = 1000cm" + kCubed, "Side = 10cm"}, {}},
         PageCase{
-            "CubeOfAMillion", 2, {{0, "1000000"}}, {"Cube number = 1000000cm" + kCubed, "Side = 1m"}, {}}),
+            "CubeOfAMillion", 2, {{0, "1000000"}}, {"Cube number = 1000000cm" + kCubed, "Side = 1m"}, {}},
+        // A root that is no decimal is only rounded by its length, whatever the double reads back:
+        // the side of 999999999999999cm³ is 999.9999999999997m (it wrote "Side = 1000m").
+        PageCase{"CubeJustShortOfAThousandMetres",
+                 2,
+                 {{0, "999999999999999"}},
+                 {"Side ≈ 1000m"},
+                 {},
+                 {"Side = 1000m"}}),
     zv::test::CaseName());
 
 TEST_F(RootsTest, TheCubeIsSquareOnThePictureAndItsThreeMarksCarryTheSide) {
