@@ -249,10 +249,12 @@ void Percentages::PercentageToDecimalPage() {
 namespace {
 
 // The ratio's row, going on from the division above it, and what it means: "≈" and "about" where
-// the figure rounds the quotient (12.56 ÷ 13 × 100 is 96.6153...); the sentence 50 after the figure,
-// or under it where a long figure would take it past the page.
-void printRatioRow(double ratio) {
-  const QString ratioText = ValueText(ratio), sign = ResultSign(ratio);
+// the figure rounds the quotient of the typed measurements (12.56 ÷ 13 × 100 is 96.6153...; a
+// double cannot tell 12.56 ÷ 999999999999999 × 100 from the 1.256 × 10⁻¹² written); the sentence
+// 50 after the figure, or under it where a long figure would take it past the page.
+void printRatioRow(double m1, double m2, double ratio) {
+  const QString ratioText = ValueText(ratio);
+  const QString sign = ExactQuotientSign(ExactDecimal::Of(m1).Shifted(2), ExactDecimal::Of(m2), ratioText);
   const bool rounded = sign.trimmed() != QStringLiteral("=");
   const int width = PrintTextWidth(150, 150, sign.mid(1) + ratioText + QStringLiteral("%"), 2, 10, Bold);
   const QString means = QStringLiteral("Means measure 1. is ") +
@@ -276,9 +278,12 @@ void Percentages::MeasurementPercentagePage() {
       Derive([&] { return static_cast<double>(checkedDivWithinSingle(m1, m2)) * 100.0; });
   const bool increase = m1 <= m2;
   const int32_t colour = increase ? 5 : 6;
-  const double difference = increase ? m2 - m1 : m1 - m2;
+  // The difference of two typed measurements, exactly: a double's is a digit out at fifteen
+  // figures (12.56 - 0.123456789012345 is 12.436543210987655, not the double's ...656).
+  const ExactDecimal difference =
+      increase ? ExactDecimal::Of(m2) - ExactDecimal::Of(m1) : ExactDecimal::Of(m1) - ExactDecimal::Of(m2);
   const std::optional<double> change =
-      Derive([&] { return static_cast<double>(checkedDivWithinSingle(difference, m1)) * 100.0; });
+      Derive([&] { return static_cast<double>(checkedDivWithinSingle(difference.ToDouble(), m1)) * 100.0; });
 
   DrawDivider(50, 6);
   DrawDivider(235, 6);
@@ -294,7 +299,7 @@ void Percentages::MeasurementPercentagePage() {
                      PoweredText(SignedText(m2).trimmed()) + QStringLiteral(")") + timesPercent,
                  12, 10, Bold);
   if (ratio) {
-    printRatioRow(*ratio);
+    printRatioRow(m1, m2, *ratio);
   } else if (m2 == 0) {
     PrintTextWidth(150, 150,
                    QStringLiteral("None: ") + DivisionByZeroWords(QStringLiteral("measurement 2")) + '.', 2,
@@ -311,10 +316,9 @@ void Percentages::MeasurementPercentagePage() {
                  colour, 7, Regular);
   PrintTextWidth(20, 212, QStringLiteral("difference. Make this the numerator."), colour, 7, Regular);
   const double first = increase ? m2 : m1, second = increase ? m1 : m2;
-  // The difference of two typed measurements has no more decimals than they have: written with
-  // all of them, as the percentage after it is worked from it (13 - 12.345 = 0.655, not 0.65).
-  const double places = std::pow(10.0, std::max(TypedPlaces(m1), TypedPlaces(m2)));
-  const QString differenceText = TypedValueText(std::round(difference * places) / places);
+  // The difference is written with every decimal it holds, as the percentage after it is worked
+  // from it (13 - 12.345 = 0.655, not 0.65).
+  const QString differenceText = ValueText(difference);
   PrintTextWidth(300, 188,
                  QStringLiteral("Difference = ") + TypedValueText(first) + QStringLiteral(" - ") +
                      TypedValueText(second) + QStringLiteral(" = ") + differenceText,
@@ -322,14 +326,14 @@ void Percentages::MeasurementPercentagePage() {
   end = PrintFractionEnd(
       300, 210, 8, increase ? QStringLiteral("Percentage increase") : QStringLiteral("Percentage decrease"),
       colour, true, differenceText, TypedValueText(m1), Regular);
-  if (change)
+  if (change) {
+    const QString changeText = ValueText(*change);
     PrintTextWidth(end + 10, 210,
-                   MultiplySign() +
-                       ResultLine(QStringLiteral(" 100% = "), 100.0L * ShownNumber(differenceText) / m1,
-                                  ValueText(*change)) +
-                       QStringLiteral("%"),
+                   MultiplySign() + QStringLiteral(" 100%") +
+                       ExactQuotientSign(difference.Shifted(2), ExactDecimal::Of(m1), changeText) +
+                       changeText + QStringLiteral("%"),
                    colour, 8, Regular);
-  else if (m1 == 0)
+  } else if (m1 == 0)
     PrintTextWidth(end + 10, 210, QStringLiteral(": none, ") + ShortDivisionByZeroWords() + '.', colour, 8,
                    Regular);
 

@@ -310,6 +310,30 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
       << pageTexts(w).join('|').toStdString();
 }
 
+// At fifteen figures a double's quotient or difference reads back as a figure that only rounds
+// the typed measurements' exact one: each figure is signed and written by the exact value.
+TEST_F(PercentagesTest, MeasurementRatioIsExactAtFifteenFigures) {
+  const struct {
+    const char *m1, *m2;
+    QString line;
+  } cases[] = {
+      // 12.56 ÷ 999999999999999 × 100 is 1.256000000000001256 × 10⁻¹².
+      {"12.56", "999999999999999", "≈ 1.256 × 10⁻¹²%"},
+      {"12.56", "0.123456789012345", "Difference = 12.56 - 0.123456789012345 = 12.436543210987655"},
+      {"999999999999999", "12.56", "Difference = 999999999999999 - 12.56 = 999999999999986.44"},
+      // 86.9999999999999 ÷ 99.9999999999999 × 100 is 87.00000000000001300...
+      {"99.9999999999999", "13", kTimes + " 100% ≈ 87%"},
+      {"10", "8", kTimes + " 100% = 20%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.toStdString());
+    Percentages& w = open(2);
+    type(w, 0, c.m1);
+    type(w, 1, c.m2);
+    EXPECT_TRUE(pageTexts(w).contains(c.line)) << pageTexts(w).join('|').toStdString();
+  }
+}
+
 TEST_F(PercentagesTest, PercentageChangeAndError) {
   Percentages& w = open(3);
   QStringList texts = pageTexts(w);
