@@ -409,14 +409,17 @@ void Percentages::PercentageErrorPage() {
                              TypedLengthText(a) + QStringLiteral(" - ") + TypedLengthText(b),
                              TypedLengthText(b), Bold);
   PrintTextWidth(end + 10, 90, timesPercent, 9, 10, Bold);
-  if (error)
+  // The figure is signed by the typed measurements' exact quotient: a double cannot tell
+  // (13.59 - 99.9999999999999) ÷ 99.9999999999999 × 100 (-86.40999999999998...) from -86.41.
+  if (error) {
+    const QString errorText = NumberText(*error, FlagFalse);
     PrintTextWidth(150, 130,
-                   ResultLine(QStringLiteral("Error. = "),
-                              100.0L * (ExactDecimal::Of(a) - ExactDecimal::Of(b)).ToDouble() / b,
-                              NumberText(*error, FlagFalse)) +
-                       QStringLiteral("%"),
+                   QStringLiteral("Error.") +
+                       ExactQuotientSign((ExactDecimal::Of(a) - ExactDecimal::Of(b)).Shifted(2),
+                                         ExactDecimal::Of(b), errorText) +
+                       errorText + QStringLiteral("%"),
                    12, 10, Bold);
-  else if (b == 0)
+  } else if (b == 0)
     PrintParagraph(150, 130, 15,
                    LinesWithinRoom(QStringLiteral("None: ") +
                                        DivisionByZeroWords(QStringLiteral("the correct measurement")) + '.',

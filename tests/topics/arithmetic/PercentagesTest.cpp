@@ -367,6 +367,27 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   EXPECT_TRUE(test::NoNumberFaults(e));
 }
 
+// The error is signed by the typed measurements' exact quotient, which a double's cannot tell
+// from the figure at fifteen figures.
+TEST_F(PercentagesTest, PercentageErrorIsSignedByTheTypedMeasurements) {
+  const struct {
+    const char *actual, *correct;
+    QString line;
+  } cases[] = {
+      // (13.59 - 99.9999999999999) ÷ 99.9999999999999 × 100 is -86.40999999999998...
+      {"13.59", "99.9999999999999", "Error. ≈ (-86.41)%"},
+      {"13.59", "89.9999999999999", "Error. ≈ (-84.9)%"},
+      {"15", "12", "Error. = 25%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.toStdString());
+    Percentages& e = open(4);
+    type(e, 0, c.actual);
+    type(e, 1, c.correct);
+    EXPECT_TRUE(pageTexts(e).contains(c.line)) << pageTexts(e).join('|').toStdString();
+  }
+}
+
 // An amount is worked as typed, every digit: "4477.412" and "1.234568E+07" stood for the amounts
 // whose digits the lines then worked with.
 TEST_F(PercentagesTest, PercentageChangeWorksTheAmountAsTyped) {
