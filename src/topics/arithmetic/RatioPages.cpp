@@ -245,7 +245,11 @@ void printSharesWorking(double quantity, double totalParts, const std::array<dou
                         const Shares& shares, const QString& ta, const QString& tb, const QString& tc) {
   const auto [a, b, c] = parts;
   const QString x = MultiplySign();
-  const QString q = ValueText(quantity), tp = ValueText(totalParts);
+  // The total of parts with all its digits where digits can write it, as the share is worked over
+  // it: ValueText's seven figures wrote 1000000000000016 as 1 × 10¹⁵.
+  const ExactDecimal exactParts = ExactDecimal::Of(a) + ExactDecimal::Of(b) + ExactDecimal::Of(c);
+  const QString q = ValueText(quantity),
+                tp = std::fabs(totalParts) < 1e16 ? ValueText(exactParts) : ValueText(totalParts);
   const QString tA = ValueText(shares.a), tB = ValueText(shares.b), tC = ValueText(shares.c);
   struct Row {
     int16_t y;
@@ -260,7 +264,7 @@ void printSharesWorking(double quantity, double totalParts, const std::array<dou
   // 199999999 × 99999999 is 49999999.2500000037..., which a double's digits take for 49999999.25).
   const auto sign = [&](const Row& row) {
     return Derive<QString>([&] {
-             const bool equal = ExactDecimal::Of(ShownNumber(row.share)) * ExactDecimal::Of(totalParts) ==
+             const bool equal = ExactDecimal::Of(ShownNumber(row.share)) * exactParts ==
                                 ExactDecimal::Of(quantity) * ExactDecimal::Of(row.count);
              return equal ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
            })
@@ -271,20 +275,21 @@ void printSharesWorking(double quantity, double totalParts, const std::array<dou
     CalcLine(PenXAfter(10), row.y,
              QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + sign(row) + row.share);
   }
-  // The shares as written add up to the quantity, or the line gives what they add up to and says
-  // that they are rounded.
-  const double written = ShownNumber(tA) + ShownNumber(tB) + ShownNumber(tC);
-  const int places =
-      std::max({TypedPlaces(ShownNumber(tA)), TypedPlaces(ShownNumber(tB)), TypedPlaces(ShownNumber(tC))});
-  const double writtenSum = Round(written, std::min(places, 15));
-  const bool addsUp = writtenSum == ShownNumber(q);
-  CalcLineWithinPage(
-      10, 110,
-      QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB + QStringLiteral(" + ") + tC +
-          QStringLiteral(" = ") +
-          (addsUp ? q
-                  : TypedValueText(writtenSum) + QStringLiteral(" ") + AboutEqualSign() +
-                        QStringLiteral(" ") + q + QStringLiteral(" (the shares are rounded)")));
+  // The shares as written add up to the quantity, or the line gives what they add up to, exactly
+  // (500 + 6 × 10⁻¹² + 2.5 × 10⁻¹² is 500.0000000000085, which fifteen digits write as
+  // 500.000000000009), and says that they are rounded.
+  const ExactDecimal writtenSum = ExactDecimal::Of(ShownNumber(tA)) + ExactDecimal::Of(ShownNumber(tB)) +
+                                  ExactDecimal::Of(ShownNumber(tC));
+  const bool addsUp = writtenSum == ExactDecimal::Of(ShownNumber(q));
+  const QString nearest = TypedValueText(writtenSum.ToDouble());
+  const QString sumText =
+      ExactResultSign(writtenSum, nearest) == QStringLiteral(" = ") ? nearest : ValueText(writtenSum);
+  CalcLineWithinPage(10, 110,
+                     QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB +
+                         QStringLiteral(" + ") + tC + QStringLiteral(" = ") +
+                         (addsUp ? q
+                                 : sumText + QStringLiteral(" ") + AboutEqualSign() + QStringLiteral(" ") +
+                                       q + QStringLiteral(" (the shares are rounded)")));
 }
 
 }  // namespace
