@@ -229,6 +229,16 @@ TEST_F(RatioMathsTest, RatioPageWithTypedValues) {
        "1 part",
        {"1", "1", "+", "0", "1", "+", "0", "1", "= 1"},
        3},
+      // A whole of sixteen digits is written whole (it was "1 × 10¹⁵ parts").
+      {"999999999999999",
+       "12",
+       "5",
+       "a + b + c = 1000000000000016 parts",
+       "Ratio  999999999999999 : 12 : 5",
+       "1000000000000016 parts",
+       {"999999999999999", "1000000000000016", "+", "12", "1000000000000016", "+", "5", "1000000000000016",
+        "= 1"},
+       3},
       // A whole past seven digits is written whole under the bar too (it was "3 × 10⁸ parts").
       {"99999999",
        "99999999",
