@@ -317,11 +317,15 @@ void Percentages::MeasurementPercentagePage() {
   PrintTextWidth(20, 212, QStringLiteral("difference. Make this the numerator."), colour, 7, Regular);
   const double first = increase ? m2 : m1, second = increase ? m1 : m2;
   // The difference is written with every decimal it holds, as the percentage after it is worked
-  // from it (13 - 12.345 = 0.655, not 0.65).
-  const QString differenceText = ValueText(difference);
+  // from it (13 - 12.345 = 0.655, not 0.65); past sixteen digits in standard form after "≈".
+  const QString nearest = TypedValueText(difference.ToDouble());
+  const QString nearestSign = ExactResultSign(difference, nearest);
+  const bool inDigits = nearestSign != QStringLiteral(" = ") && std::fabs(difference.ToDouble()) < 1e16;
+  const QString differenceText = inDigits ? ValueText(difference) : nearest;
+  const QString differenceSign = inDigits ? QStringLiteral(" = ") : nearestSign;
   PrintTextWidth(300, 188,
                  QStringLiteral("Difference = ") + TypedValueText(first) + QStringLiteral(" - ") +
-                     TypedValueText(second) + QStringLiteral(" = ") + differenceText,
+                     TypedValueText(second) + differenceSign + differenceText,
                  colour, 8, Regular);
   end = PrintFractionEnd(
       300, 210, 8, increase ? QStringLiteral("Percentage increase") : QStringLiteral("Percentage decrease"),
