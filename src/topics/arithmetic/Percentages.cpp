@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/DrawMacro.h"
@@ -266,6 +267,17 @@ void printRatioRow(double m1, double m2, double ratio) {
     PrintTextWidth(150, 166, means, 2, 8, Regular);
 }
 
+// The sign and the figure of the measurements' difference: every decimal it holds, as the
+// percentage after it is worked from it (13 - 12.345 = 0.655, not 0.65); past sixteen digits in
+// standard form, after "≈" where that rounds it.
+std::pair<QString, QString> differenceFigure(const ExactDecimal& difference) {
+  const QString nearest = TypedValueText(difference.ToDouble());
+  const QString nearestSign = ExactResultSign(difference, nearest);
+  if (nearestSign != QStringLiteral(" = ") && std::fabs(difference.ToDouble()) < 1e16)
+    return {QStringLiteral(" = "), ValueText(difference)};
+  return {nearestSign, nearest};
+}
+
 }  // namespace
 
 void Percentages::MeasurementPercentagePage() {
@@ -316,13 +328,7 @@ void Percentages::MeasurementPercentagePage() {
                  colour, 7, Regular);
   PrintTextWidth(20, 212, QStringLiteral("difference. Make this the numerator."), colour, 7, Regular);
   const double first = increase ? m2 : m1, second = increase ? m1 : m2;
-  // The difference is written with every decimal it holds, as the percentage after it is worked
-  // from it (13 - 12.345 = 0.655, not 0.65); past sixteen digits in standard form after "≈".
-  const QString nearest = TypedValueText(difference.ToDouble());
-  const QString nearestSign = ExactResultSign(difference, nearest);
-  const bool inDigits = nearestSign != QStringLiteral(" = ") && std::fabs(difference.ToDouble()) < 1e16;
-  const QString differenceText = inDigits ? ValueText(difference) : nearest;
-  const QString differenceSign = inDigits ? QStringLiteral(" = ") : nearestSign;
+  const auto [differenceSign, differenceText] = differenceFigure(difference);
   PrintTextWidth(300, 188,
                  QStringLiteral("Difference = ") + TypedValueText(first) + QStringLiteral(" - ") +
                      TypedValueText(second) + differenceSign + differenceText,
