@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/DrawMacro.h"
@@ -249,10 +250,12 @@ void Percentages::PercentageToDecimalPage() {
 namespace {
 
 // The ratio's row, going on from the division above it, and what it means: "≈" and "about" where
-// the figure rounds the quotient (12.56 ÷ 13 × 100 is 96.6153...); the sentence 50 after the figure,
-// or under it where a long figure would take it past the page.
-void printRatioRow(double ratio) {
-  const QString ratioText = ValueText(ratio), sign = ResultSign(ratio);
+// the figure rounds the quotient of the typed measurements (12.56 ÷ 13 × 100 is 96.6153...; a
+// double cannot tell 12.56 ÷ 999999999999999 × 100 from the 1.256 × 10⁻¹² written); the sentence
+// 50 after the figure, or under it where a long figure would take it past the page.
+void printRatioRow(double m1, double m2, double ratio) {
+  const QString ratioText = ValueText(ratio);
+  const QString sign = ExactQuotientSign(ExactDecimal::Of(m1).Shifted(2), ExactDecimal::Of(m2), ratioText);
   const bool rounded = sign.trimmed() != QStringLiteral("=");
   const int width = PrintTextWidth(150, 150, sign.mid(1) + ratioText + QStringLiteral("%"), 2, 10, Bold);
   const QString means = QStringLiteral("Means measure 1. is ") +
@@ -262,6 +265,17 @@ void printRatioRow(double ratio) {
     PrintTextWidth(150 + width + 50, 150, means, 2, 8, Regular);
   else
     PrintTextWidth(150, 166, means, 2, 8, Regular);
+}
+
+// The sign and the figure of the measurements' difference: every decimal it holds, as the
+// percentage after it is worked from it (13 - 12.345 = 0.655, not 0.65); past sixteen digits in
+// standard form, after "≈" where that rounds it.
+std::pair<QString, QString> differenceFigure(const ExactDecimal& difference) {
+  const QString nearest = TypedValueText(difference.ToDouble());
+  const QString nearestSign = ExactResultSign(difference, nearest);
+  if (nearestSign != QStringLiteral(" = ") && std::fabs(difference.ToDouble()) < 1e16)
+    return {QStringLiteral(" = "), ValueText(difference)};
+  return {nearestSign, nearest};
 }
 
 }  // namespace
@@ -276,9 +290,12 @@ void Percentages::MeasurementPercentagePage() {
       Derive([&] { return static_cast<double>(checkedDivWithinSingle(m1, m2)) * 100.0; });
   const bool increase = m1 <= m2;
   const int32_t colour = increase ? 5 : 6;
-  const double difference = increase ? m2 - m1 : m1 - m2;
+  // The difference of two typed measurements, exactly: a double's is a digit out at fifteen
+  // figures (12.56 - 0.123456789012345 is 12.436543210987655, not the double's ...656).
+  const ExactDecimal difference =
+      increase ? ExactDecimal::Of(m2) - ExactDecimal::Of(m1) : ExactDecimal::Of(m1) - ExactDecimal::Of(m2);
   const std::optional<double> change =
-      Derive([&] { return static_cast<double>(checkedDivWithinSingle(difference, m1)) * 100.0; });
+      Derive([&] { return static_cast<double>(checkedDivWithinSingle(difference.ToDouble(), m1)) * 100.0; });
 
   DrawDivider(50, 6);
   DrawDivider(235, 6);
@@ -294,7 +311,7 @@ void Percentages::MeasurementPercentagePage() {
                      PoweredText(SignedText(m2).trimmed()) + QStringLiteral(")") + timesPercent,
                  12, 10, Bold);
   if (ratio) {
-    printRatioRow(*ratio);
+    printRatioRow(m1, m2, *ratio);
   } else if (m2 == 0) {
     PrintTextWidth(150, 150,
                    QStringLiteral("None: ") + DivisionByZeroWords(QStringLiteral("measurement 2")) + '.', 2,
@@ -311,25 +328,22 @@ void Percentages::MeasurementPercentagePage() {
                  colour, 7, Regular);
   PrintTextWidth(20, 212, QStringLiteral("difference. Make this the numerator."), colour, 7, Regular);
   const double first = increase ? m2 : m1, second = increase ? m1 : m2;
-  // The difference of two typed measurements has no more decimals than they have: written with
-  // all of them, as the percentage after it is worked from it (13 - 12.345 = 0.655, not 0.65).
-  const double places = std::pow(10.0, std::max(TypedPlaces(m1), TypedPlaces(m2)));
-  const QString differenceText = TypedValueText(std::round(difference * places) / places);
+  const auto [differenceSign, differenceText] = differenceFigure(difference);
   PrintTextWidth(300, 188,
                  QStringLiteral("Difference = ") + TypedValueText(first) + QStringLiteral(" - ") +
-                     TypedValueText(second) + QStringLiteral(" = ") + differenceText,
+                     TypedValueText(second) + differenceSign + differenceText,
                  colour, 8, Regular);
   end = PrintFractionEnd(
       300, 210, 8, increase ? QStringLiteral("Percentage increase") : QStringLiteral("Percentage decrease"),
       colour, true, differenceText, TypedValueText(m1), Regular);
-  if (change)
+  if (change) {
+    const QString changeText = ValueText(*change);
     PrintTextWidth(end + 10, 210,
-                   MultiplySign() +
-                       ResultLine(QStringLiteral(" 100% = "), 100.0L * ShownNumber(differenceText) / m1,
-                                  ValueText(*change)) +
-                       QStringLiteral("%"),
+                   MultiplySign() + QStringLiteral(" 100%") +
+                       ExactQuotientSign(difference.Shifted(2), ExactDecimal::Of(m1), changeText) +
+                       changeText + QStringLiteral("%"),
                    colour, 8, Regular);
-  else if (m1 == 0)
+  } else if (m1 == 0)
     PrintTextWidth(end + 10, 210, QStringLiteral(": none, ") + ShortDivisionByZeroWords() + '.', colour, 8,
                    Regular);
 
@@ -405,14 +419,17 @@ void Percentages::PercentageErrorPage() {
                              TypedLengthText(a) + QStringLiteral(" - ") + TypedLengthText(b),
                              TypedLengthText(b), Bold);
   PrintTextWidth(end + 10, 90, timesPercent, 9, 10, Bold);
-  if (error)
+  // The figure is signed by the typed measurements' exact quotient: a double cannot tell
+  // (13.59 - 99.9999999999999) ÷ 99.9999999999999 × 100 (-86.40999999999998...) from -86.41.
+  if (error) {
+    const QString errorText = NumberText(*error, FlagFalse);
     PrintTextWidth(150, 130,
-                   ResultLine(QStringLiteral("Error. = "),
-                              100.0L * (ExactDecimal::Of(a) - ExactDecimal::Of(b)).ToDouble() / b,
-                              NumberText(*error, FlagFalse)) +
-                       QStringLiteral("%"),
+                   QStringLiteral("Error.") +
+                       ExactQuotientSign((ExactDecimal::Of(a) - ExactDecimal::Of(b)).Shifted(2),
+                                         ExactDecimal::Of(b), errorText) +
+                       errorText + QStringLiteral("%"),
                    12, 10, Bold);
-  else if (b == 0)
+  } else if (b == 0)
     PrintParagraph(150, 130, 15,
                    LinesWithinRoom(QStringLiteral("None: ") +
                                        DivisionByZeroWords(QStringLiteral("the correct measurement")) + '.',

@@ -34,6 +34,13 @@ QString partsText(const QString& count) {
   return count + CountNoun(count, QStringLiteral(" part"), QStringLiteral(" parts"));
 }
 
+// The total of three parts with all its digits where digits can write it (ValueText's fifteen
+// figures wrote 999999999999999 + 12 + 5 as 1 × 10¹⁵), past them in standard form.
+QString totalPartsText(double a, double b, double c, double total) {
+  return std::fabs(total) < 1e16 ? ValueText(ExactDecimal::Of(a) + ExactDecimal::Of(b) + ExactDecimal::Of(c))
+                                 : ValueText(total);
+}
+
 // The bar of the ratio page: 620 units long whatever the sum, centred on 350, divided into
 // the three parts.
 struct RatioBar {
@@ -156,12 +163,13 @@ std::optional<RatioBar> ratioBar(double a, double b, double c, double sum) {
 }
 
 // The bar in its three parts, the whole's width mark under it and each part's above it.
-void drawRatioBar(const RatioBar& r, double sum, const QString& ta, const QString& tb, const QString& tc) {
+void drawRatioBar(const RatioBar& r, const QString& total, const QString& ta, const QString& tb,
+                  const QString& tc) {
   DrawBox(r.left, 100, r.segA, 30, 12, BoxKind::FilledShadowed);
   DrawBox(r.left + r.segA, 100, r.segB, 30, 13, BoxKind::FilledShadowed);
   DrawBox(r.left + r.segA + r.segB, 100, r.segC, 30, 2, BoxKind::FilledShadowed);
   // The whole as the line above writes it: seven digits wrote 299999997 parts as 3 × 10⁸.
-  DrawWidthMark(r.left, 147, 310, 0, partsText(ValueText(sum)), FlagTrue, FlagTrue);
+  DrawWidthMark(r.left, 147, 310, 0, partsText(total), FlagTrue, FlagTrue);
   // A part's mark holds its label in its gap; too short for it, the middle part has it below and
   // the outer parts above, so that two short neighbours' labels never meet.
   const auto partMark = [](double left, int16_t half, int32_t colour, const QString& label, MarkAside aside) {
@@ -213,8 +221,9 @@ void RatioPages::RatioPage(double a, double b, double c) {
   PrintText(40, 180, QStringLiteral("Part a. = ") + ta, 12, 10, Bold);
   PrintText(40, 200, QStringLiteral("Part b. = ") + tb, 13, 10, Bold);
   PrintText(40, 220, QStringLiteral("Part c. = ") + tc, 2, 10, Bold);
-  if (sum) PrintText(250, 15, QStringLiteral("a + b + c = ") + partsText(ValueText(*sum)), 8, 10, Bold);
-  if (bar) drawRatioBar(*bar, *sum, ta, tb, tc);
+  const QString total = sum ? totalPartsText(a, b, c, *sum) : QString();
+  if (sum) PrintText(250, 15, QStringLiteral("a + b + c = ") + partsText(total), 8, 10, Bold);
+  if (bar) drawRatioBar(*bar, total, ta, tb, tc);
   printRatio(ta, tb, tc);
   printPartsOfTheWholeRule();
   ExampleColumn(520, 190, {QStringLiteral("a = 55 : b = 63 : c = 25")}, 230,
@@ -228,7 +237,6 @@ void RatioPages::RatioPage(double a, double b, double c) {
   if (sum && *sum == 0.0) CalcLine(10, 20, noWhole);
   // The parts only add up to the whole when there is one.
   if (!sum || *sum == 0.0) return;
-  const QString total = ValueText(*sum);
   PrintFraction(10, 20, 8, QString(), 9, 0, ta, total, Regular);
   CalcLine(PenXAfter(5), 20, QStringLiteral("+"));
   PrintFraction(PenXAfter(1), 20, 8, QString(), 9, 0, tb, total, Regular);
@@ -245,7 +253,9 @@ void printSharesWorking(double quantity, double totalParts, const std::array<dou
                         const Shares& shares, const QString& ta, const QString& tb, const QString& tc) {
   const auto [a, b, c] = parts;
   const QString x = MultiplySign();
-  const QString q = ValueText(quantity), tp = ValueText(totalParts);
+  // The shares are worked over the exact total of parts, written as the ratio page writes it.
+  const ExactDecimal exactParts = ExactDecimal::Of(a) + ExactDecimal::Of(b) + ExactDecimal::Of(c);
+  const QString q = ValueText(quantity), tp = totalPartsText(a, b, c, totalParts);
   const QString tA = ValueText(shares.a), tB = ValueText(shares.b), tC = ValueText(shares.c);
   struct Row {
     int16_t y;
@@ -260,7 +270,7 @@ void printSharesWorking(double quantity, double totalParts, const std::array<dou
   // 199999999 × 99999999 is 49999999.2500000037..., which a double's digits take for 49999999.25).
   const auto sign = [&](const Row& row) {
     return Derive<QString>([&] {
-             const bool equal = ExactDecimal::Of(ShownNumber(row.share)) * ExactDecimal::Of(totalParts) ==
+             const bool equal = ExactDecimal::Of(ShownNumber(row.share)) * exactParts ==
                                 ExactDecimal::Of(quantity) * ExactDecimal::Of(row.count);
              return equal ? QStringLiteral(" = ") : QLatin1Char(' ') + AboutEqualSign() + QLatin1Char(' ');
            })
@@ -271,20 +281,21 @@ void printSharesWorking(double quantity, double totalParts, const std::array<dou
     CalcLine(PenXAfter(10), row.y,
              QStringLiteral(" ") + x + QStringLiteral(" ") + row.part + sign(row) + row.share);
   }
-  // The shares as written add up to the quantity, or the line gives what they add up to and says
-  // that they are rounded.
-  const double written = ShownNumber(tA) + ShownNumber(tB) + ShownNumber(tC);
-  const int places =
-      std::max({TypedPlaces(ShownNumber(tA)), TypedPlaces(ShownNumber(tB)), TypedPlaces(ShownNumber(tC))});
-  const double writtenSum = Round(written, std::min(places, 15));
-  const bool addsUp = writtenSum == ShownNumber(q);
-  CalcLineWithinPage(
-      10, 110,
-      QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB + QStringLiteral(" + ") + tC +
-          QStringLiteral(" = ") +
-          (addsUp ? q
-                  : TypedValueText(writtenSum) + QStringLiteral(" ") + AboutEqualSign() +
-                        QStringLiteral(" ") + q + QStringLiteral(" (the shares are rounded)")));
+  // The shares as written add up to the quantity, or the line gives what they add up to, exactly
+  // (500 + 6 × 10⁻¹² + 2.5 × 10⁻¹² is 500.0000000000085, which fifteen digits write as
+  // 500.000000000009), and says that they are rounded.
+  const ExactDecimal writtenSum = ExactDecimal::Of(ShownNumber(tA)) + ExactDecimal::Of(ShownNumber(tB)) +
+                                  ExactDecimal::Of(ShownNumber(tC));
+  const bool addsUp = writtenSum == ExactDecimal::Of(ShownNumber(q));
+  const QString nearest = TypedValueText(writtenSum.ToDouble());
+  const QString sumText =
+      ExactResultSign(writtenSum, nearest) == QStringLiteral(" = ") ? nearest : ValueText(writtenSum);
+  CalcLineWithinPage(10, 110,
+                     QStringLiteral("Total Quantity = ") + tA + QStringLiteral(" + ") + tB +
+                         QStringLiteral(" + ") + tC + QStringLiteral(" = ") +
+                         (addsUp ? q
+                                 : sumText + QStringLiteral(" ") + AboutEqualSign() + QStringLiteral(" ") +
+                                       q + QStringLiteral(" (the shares are rounded)")));
 }
 
 }  // namespace

@@ -310,6 +310,30 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
       << pageTexts(w).join('|').toStdString();
 }
 
+// At fifteen figures a double's quotient or difference reads back as a figure that only rounds
+// the typed measurements' exact one: each figure is signed and written by the exact value.
+TEST_F(PercentagesTest, MeasurementRatioIsExactAtFifteenFigures) {
+  const struct {
+    const char *m1, *m2;
+    QString line;
+  } cases[] = {
+      // 12.56 ÷ 999999999999999 × 100 is 1.256000000000001256 × 10⁻¹².
+      {"12.56", "999999999999999", "≈ 1.256 × 10⁻¹²%"},
+      {"12.56", "0.123456789012345", "Difference = 12.56 - 0.123456789012345 = 12.436543210987655"},
+      {"999999999999999", "12.56", "Difference = 999999999999999 - 12.56 = 999999999999986.44"},
+      // 86.9999999999999 ÷ 99.9999999999999 × 100 is 87.00000000000001300...
+      {"99.9999999999999", "13", kTimes + " 100% ≈ 87%"},
+      {"10", "8", kTimes + " 100% = 20%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.toStdString());
+    Percentages& w = open(2);
+    type(w, 0, c.m1);
+    type(w, 1, c.m2);
+    EXPECT_TRUE(pageTexts(w).contains(c.line)) << pageTexts(w).join('|').toStdString();
+  }
+}
+
 TEST_F(PercentagesTest, PercentageChangeAndError) {
   Percentages& w = open(3);
   QStringList texts = pageTexts(w);
@@ -341,6 +365,27 @@ TEST_F(PercentagesTest, PercentageChangeAndError) {
   EXPECT_TRUE(texts.contains("Correct Measurement. = 0cm"));
   EXPECT_TRUE(texts.contains("Margin of error allowed usually " + kPlusMinus + " percentage."));
   EXPECT_TRUE(test::NoNumberFaults(e));
+}
+
+// The error is signed by the typed measurements' exact quotient, which a double's cannot tell
+// from the figure at fifteen figures.
+TEST_F(PercentagesTest, PercentageErrorIsSignedByTheTypedMeasurements) {
+  const struct {
+    const char *actual, *correct;
+    QString line;
+  } cases[] = {
+      // (13.59 - 99.9999999999999) ÷ 99.9999999999999 × 100 is -86.40999999999998...
+      {"13.59", "99.9999999999999", "Error. ≈ (-86.41)%"},
+      {"13.59", "89.9999999999999", "Error. ≈ (-84.9)%"},
+      {"15", "12", "Error. = 25%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.toStdString());
+    Percentages& e = open(4);
+    type(e, 0, c.actual);
+    type(e, 1, c.correct);
+    EXPECT_TRUE(pageTexts(e).contains(c.line)) << pageTexts(e).join('|').toStdString();
+  }
 }
 
 // An amount is worked as typed, every digit: "4477.412" and "1.234568E+07" stood for the amounts

@@ -229,6 +229,16 @@ TEST_F(RatioMathsTest, RatioPageWithTypedValues) {
        "1 part",
        {"1", "1", "+", "0", "1", "+", "0", "1", "= 1"},
        3},
+      // A whole of sixteen digits is written whole (it was "1 × 10¹⁵ parts").
+      {"999999999999999",
+       "12",
+       "5",
+       "a + b + c = 1000000000000016 parts",
+       "Ratio  999999999999999 : 12 : 5",
+       "1000000000000016 parts",
+       {"999999999999999", "1000000000000016", "+", "12", "1000000000000016", "+", "5", "1000000000000016",
+        "= 1"},
+       3},
       // A whole past seven digits is written whole under the bar too (it was "3 × 10⁸ parts").
       {"99999999",
        "99999999",
@@ -393,6 +403,16 @@ TEST_F(RatioMathsTest, ProportionalDivisionWithTypedValues) {
        {"a.)", "99999999", "199999999", kTimes + " 99999999 ≈ 49999999.25", "b.)", "99999999", "199999999",
         kTimes + " 99999999 ≈ 49999999.25", "c.)", "99999999", "199999999", kTimes + " 1 ≈ 0.50",
         "Total Quantity = 49999999.25 + 49999999.25 + 0.50 = 99999999"}},
+      // The rounded shares' total is written exactly: 500 + 6 × 10⁻¹² + 2.5 × 10⁻¹² is
+      // 500.0000000000085, not the 500.000000000009 its fifteen digits round to.
+      {"500",
+       "999999999999999",
+       "12",
+       "5",
+       {"a.)", "500", "1000000000000016", kTimes + " 999999999999999 ≈ 500", "b.)", "500", "1000000000000016",
+        kTimes + " 12 ≈ 6 × 10⁻¹²", "c.)", "500", "1000000000000016", kTimes + " 5 ≈ 2.5 × 10⁻¹²",
+        "Total Quantity = 500 + 6 × 10⁻¹² + 2.5 × 10⁻¹² = 500.0000000000085",
+        "≈ 500 (the shares are rounded)"}},
       // Shares are written with two decimals, so they need not add up to the quantity shown: the
       // total says so.
       {"100",
