@@ -1,5 +1,8 @@
 #include "topics/binary/BinaryArithmetic.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <array>
 #include <cmath>
 #include <optional>
