@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "framework/InputHooks.h"
 #include "framework/InputLimits.h"
@@ -81,11 +82,16 @@ namespace {
 // Whether the expression writes a number beyond the range of numbers: above it ("1E400"), which
 // the engine refuses as it reads it, or with `nearZero` nearer 0 than it holds with every digit:
 // "1E-400", which the engine reads as 0, and "1E-320", which it reads as 9.99988867182683E-321.
-bool HasNumberOutOfRange(const QString& expression, bool nearZero) {
+// A number as an expression writes it, with its exponent (captured second).
+const QRegularExpression& WrittenNumber() {
   static const QRegularExpression number(
       QStringLiteral("(?<![A-Za-z0-9_.])(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?(?![A-Za-z0-9_.])"),
       QRegularExpression::CaseInsensitiveOption);
-  for (QRegularExpressionMatchIterator it = number.globalMatch(expression); it.hasNext();) {
+  return number;
+}
+
+bool HasNumberOutOfRange(const QString& expression, bool nearZero) {
+  for (QRegularExpressionMatchIterator it = WrittenNumber().globalMatch(expression); it.hasNext();) {
     const QRegularExpressionMatch match = it.next();
     const std::string text = match.captured(0).toStdString();
     double value = 0;
@@ -471,6 +477,62 @@ Value Evaluate(script::ScriptControl& engine, const QString& expression) {
   return withinAction(engine, [&] { return engine.eval(expression.toStdString()); });
 }
 
+namespace {
+
+// The figures a result is written with: fifteen significant ones.
+std::string WrittenFigures(double value) {
+  char text[40];
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
+  return std::string(text, written.ptr);
+}
+
+// Whether the expression's value is the same to the figures it is written with when every step
+// rounds down and when every step rounds up. A step that lost digits near 0 (Exp(-740) keeps
+// about three) and a later step that makes it large again (* 1E300) come out apart at their
+// figures; a loss that a later sum leaves behind (Exp(-800) + 1) does not. A number written with
+// lost digits (1E-320) is moved to its neighbours for the same reason.
+// The expression with each number it writes that the engine holds with lost digits replaced by
+// the double next to it, above or below: the engine reads a written number the same whichever
+// way the processor rounds.
+QString WithNeighbouringNumbers(const QString& expression, bool up) {
+  QString moved = expression;
+  std::vector<QRegularExpressionMatch> numbers;
+  for (QRegularExpressionMatchIterator it = WrittenNumber().globalMatch(expression); it.hasNext();)
+    numbers.push_back(it.next());
+  for (auto match = numbers.rbegin(); match != numbers.rend(); ++match) {
+    const std::string text = match->captured(0).toStdString();
+    double value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec != std::errc() || std::fpclassify(value) != FP_SUBNORMAL) continue;
+    char neighbour[40];
+    const double next = std::nextafter(value, up ? 1.0 : 0.0);
+    const auto written = std::to_chars(neighbour, neighbour + sizeof neighbour, next);
+    moved.replace(match->capturedStart(0), match->capturedLength(0),
+                  QString::fromLatin1(neighbour, written.ptr - neighbour).toUpper());
+  }
+  return moved;
+}
+
+bool KeepsItsFiguresEitherWay(script::ScriptControl& engine, const QString& expression, double result) {
+  const int mode = std::fegetround();
+  struct Restore {
+    int mode;
+    ~Restore() { std::fesetround(mode); }
+  } restore{mode};
+  for (const int direction : {FE_DOWNWARD, FE_UPWARD}) {
+    std::fesetround(direction);
+    try {
+      const Value value = Evaluate(engine, WithNeighbouringNumbers(expression, direction == FE_UPWARD));
+      if (!IsEngineNumber(value) || WrittenFigures(value.toDouble()) != WrittenFigures(result)) return false;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 Value EvaluateResult(script::ScriptControl& engine, const QString& expression) {
   // The engine's steps raise the processor's underflow flag where a value comes out nearer 0
   // than a double holds with every digit; a number written so small is read without one, and
@@ -484,7 +546,11 @@ Value EvaluateResult(script::ScriptControl& engine, const QString& expression) {
   const double result = IsEngineNumber(value) ? value.toDouble() : 1;
   const bool suspect =
       result == 0 || std::fpclassify(result) == FP_SUBNORMAL || value.type() == VType::Boolean;
-  if (suspect && (flagged || HasNumberOutOfRange(expression, true))) throw ResultUnderflow();
+  const bool nearZeroStep = flagged || HasNumberOutOfRange(expression, true);
+  if (suspect && nearZeroStep) throw ResultUnderflow();
+  // A result held with every digit can still carry such a step's loss, made large again.
+  if (nearZeroStep && IsEngineNumber(value) && !KeepsItsFiguresEitherWay(engine, expression, result))
+    throw ResultUnderflow();
   return value;
 }
 

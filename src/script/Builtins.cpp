@@ -13,6 +13,7 @@
 #include "script/FastBuiltins.h"
 #include "script/Letters.h"
 #include "script/Ops.h"
+#include "script/Rounding.h"
 #include "script/Runtime.h"
 
 namespace zv::script {
@@ -566,7 +567,7 @@ Value builtinRound(Engine&, BuiltinArgs& a, std::size_t n) {
   const double scale = kScale[digits];  // exact, as pow(10, digits) is
   const double scaled = x * scale;
   if (std::fabs(scaled) >= 9e15) return Value::real(x);
-  return Value::real(std::nearbyint(scaled) / scale);
+  return Value::real(roundHalfEven(scaled) / scale);
 }
 
 Value builtinCInt(Engine&, BuiltinArgs& a, std::size_t) { return Value::integer(a[0].toInteger()); }
@@ -595,7 +596,7 @@ Value builtinCCur(Engine&, BuiltinArgs& a, std::size_t) {
   // Held as a Double rounded to the four decimal places a currency amount keeps.
   const double d = a[0].toDouble();
   if (std::fabs(d) > 922337203685477.0) raise(err::Overflow);
-  return Value::real(std::nearbyint(d * 10000.0) / 10000.0);
+  return Value::real(roundHalfEven(d * 10000.0) / 10000.0);
 }
 
 template <Id id>

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "script/Rounding.h"
 #include "script/ScriptError.h"
 #include "script/ScriptObject.h"
 
@@ -409,13 +410,13 @@ double Value::toDouble() const {
 }
 
 int32_t Value::realToLong() const {
-  const double r = std::nearbyint(toDouble());  // halves to even
+  const double r = roundHalfEven(toDouble());  // halves to even
   if (!(r >= -2147483648.0 && r <= 2147483647.0)) raise(err::Overflow);
   return static_cast<int32_t>(r);
 }
 
 int16_t Value::toInteger() const {
-  const double r = std::nearbyint(toDouble());
+  const double r = roundHalfEven(toDouble());
   if (!(r >= -32768.0 && r <= 32767.0)) raise(err::Overflow);
   return static_cast<int16_t>(r);
 }

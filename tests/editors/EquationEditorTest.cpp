@@ -248,6 +248,11 @@ TEST_F(EquationEditorTest, FailuresShowTheFixedMessageAndNoResult) {
       // A comparison with a side held as 0 or with lost digits need not hold: Exp(-800) = 0 was True.
       {"ComparisonOfAnUnderflow", "Exp(-800) = 0", kUnderflow},
       {"ComparisonOfANumberWrittenTooSmall", "1E-400 < 1E-401", kUnderflow},
+      // A step that lost digits, made large again by a later one, wrote wrong digits:
+      // Exp(-740) * 1E300 was 4.1995579896506 × 10⁻²² for 4.18873988… × 10⁻²².
+      {"DigitsLostThenMadeLarge", "Exp(-740) * 1E300", kUnderflow},
+      {"QuotientOfLostDigits", "Exp(-745) / Exp(-740)", kUnderflow},
+      {"NumberWrittenWithDigitsLostThenMadeLarge", "1E-320 * 1E300", kUnderflow},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -278,6 +283,11 @@ TEST_F(EquationEditorTest, AValueNearZeroIsWrittenWhileItKeepsItsDigits) {
                {"2 * 0", " 0"},
                {"2.3E-308", " 2.3 × 10⁻³⁰⁸"},
                {"1E-320 + 5", " 5"},
+               {"Exp(-740) * 1E300 + 1", " 1"},
+               // Whole numbers taken by Mod, CInt and Round keep their halves to even.
+               {"Exp(-800) + 2.5 Mod 3", " 2"},
+               {"Exp(-800) + CInt(3.5)", " 4"},
+               {"Exp(-800) + Round(0.125, 2)", " .12"},
                {"Exp(-700) > 0", "True"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expression);
