@@ -266,6 +266,33 @@ std::optional<int16_t> Coordinate(double value) {
   return Derive<int16_t>([&] { return toInt16(value); });
 }
 
+// Where a box plot label goes: at `box`, or as few lines down as clears every label placed before
+// it and the plot's uprights while it stays above `floor` (the polygon's top); where no such line
+// is clear under its value, the nearest clear place beside a text or upright along one of those
+// lines (its left from `leftmost` to `rightmost`); failing that, the first clear line further down.
+QRectF BoxPlotLabelPlace(const QRectF& box, const std::vector<QRectF>& taken, double floor, double leftmost,
+                         double rightmost) {
+  const auto clear = [&taken](const QRectF& at) {
+    return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(at); });
+  };
+  const double height = box.height();
+  for (QRectF at = box; at.bottom() <= floor; at.translate(0, height))
+    if (clear(at)) return at;
+  std::optional<QRectF> nearest;
+  const auto distance = [&box](const QRectF& at) { return std::abs(at.left() - box.left()); };
+  for (QRectF line = box; line.bottom() <= floor; line.translate(0, height))
+    for (const QRectF& t : taken)
+      for (const double left : {t.right() + 3, t.left() - 3 - box.width()}) {
+        QRectF at = line;
+        at.moveLeft(std::clamp(left, leftmost, rightmost));
+        if (clear(at) && (!nearest || distance(at) < distance(*nearest))) nearest = at;
+      }
+  if (nearest) return *nearest;
+  QRectF at = box;
+  for (int line = 0; line < 6 && !clear(at); ++line) at.translate(0, height);
+  return at;
+}
+
 // Labels along the base line at y 410, each centred on its x in `size`: one that would run into
 // the label before it (narrow classes of wide values: "32768-65534") is left out.
 class BaseLabels {
@@ -1055,7 +1082,8 @@ void StatsEditor::drawPolygonNumbers(const CumulativePolygon& polygon) {
 
 // The box plot of the five numbers above the polygon, on the polygon's own scale: each number
 // stands over the place it has on the polygon's base line. Labels of values close together would
-// run into each other: each label that meets one placed before it goes down a line.
+// run into each other: each label that meets one placed before it goes down a line, or aside
+// where going down would take it onto the polygon.
 void StatsEditor::drawBoxPlot(const CumulativePolygon& polygon) {
   PrintText(150, 32, QStringLiteral("Box Plot diagram"), 2, 8, Regular, LineUnderline);
   const std::vector<double>& b = polygon.boundaries;
@@ -1092,13 +1120,12 @@ void StatsEditor::drawBoxPlot(const CumulativePolygon& polygon) {
                                QRectF(pos(highest) - 1, 60, 2, 40)};
   for (const Label& label : labels) {
     const QSizeF size = LabelSize(label.text, 7);
-    // Right of the frequency axis (x 50), clear of it and of its scale.
-    const double left = std::clamp(label.x - size.width() * (1 - label.hang) / 2, 52.0, 581 - size.width());
-    QRectF box(left, label.y, size.width(), size.height());
-    for (int line = 0; line < 6; ++line) {
-      if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); })) break;
-      box.translate(0, size.height());
-    }
+    // Right of the frequency axis (x 50), clear of it and of its scale, and above the polygon's
+    // top point (its dot 3 units round).
+    const double rightmost = 581 - size.width();
+    const double left = std::clamp(label.x - size.width() * (1 - label.hang) / 2, 52.0, rightmost);
+    const QRectF box = BoxPlotLabelPlace(QRectF(left, label.y, size.width(), size.height()), taken,
+                                         400 - PolygonHeight - 4, 52.0, rightmost);
     taken.push_back(box);
     if (const std::optional<int16_t> x = Coordinate(box.left()))
       PrintText(*x, static_cast<int16_t>(std::lround(box.top())), label.text, 8, 7, Regular);

@@ -773,6 +773,17 @@ TEST_F(StatsEditorTest, CumulativeReadingsFollowThePolygon) {
        {"Lower Quartile = 21.75", "Median = 23", "Upper Quartile = 24.25", "Lowest value = 21",
         "Highest value = 25", "Lowest value 21", "Highest value 25"},
        nullptr},
+      // Five close labels at either end: stacked down a line each, they ran onto the polygon and
+      // over "Read from the polygon".
+      {"LastClass",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3},
+       {"Lower Quartile = 76.75", "Median = 78", "Upper Quartile = 79.25", "Lowest value 76",
+        "Highest value 80"},
+       nullptr},
+      {"FirstTwoClasses",
+       {1, 1},
+       {"Lower Quartile = 3", "Median = 5.50", "Upper Quartile = 8", "Lowest value 1", "Highest value 10"},
+       nullptr},
   };
   show();
   choose("Combo1", 5);
@@ -782,8 +793,12 @@ TEST_F(StatsEditorTest, CumulativeReadingsFollowThePolygon) {
       typeInto(QStringLiteral("Freq(%1)").arg(i),
                QString::number(static_cast<std::size_t>(i) < c.frequencies.size() ? c.frequencies[i] : 0));
     for (const QString& line : c.lines) EXPECT_TRUE(texts().contains(line)) << line.toStdString();
-    // The box plot's labels stand apart however close its values are.
+    // The box plot's labels stand apart however close its values are, above the polygon's top
+    // (y 130, its dots 3 units round).
     EXPECT_TRUE(zv::test::PageTextsApart(show().Picture1->picture()));
+    for (const DrawCall& c : log())
+      if (c.kind == DrawKind::Text && c.colour == QColor(128, 128, 128))  // the box plot's grey
+        EXPECT_LT(std::max(c.y, c.y2), 127) << c.text.toStdString();
     if (c.flatNote) {
       EXPECT_TRUE(texts().contains(c.flatNote));
       EXPECT_TRUE(texts().contains("the middle is taken."));
