@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "editors/EditorScript.h"
@@ -1144,13 +1145,20 @@ void StatsEditor::DrawPieChart() {
   }
   std::vector<QRectF> taken;
   const std::vector<std::optional<double>> directions = PieLabelDirections(wedges, sizes, taken);
+  // Each label point at the end of an invisible line from the centre, where the pen is left. The
+  // lines go before the wedges, which cover them: a label turned aside had its white line drawn
+  // across a wedge drawn before it.
+  std::vector<std::optional<std::pair<int16_t, int16_t>>> points(wedges.size());
+  for (int i = 0; i <= LastRow; ++i) {
+    if (!directions[i]) continue;
+    DrawVector(0, 300, 220, 200, static_cast<float>(*directions[i]), 15, 0);
+    points[i] = std::make_pair(CInt(OutputBox->currentX() - OriginX), CInt(OutputBox->currentY()));
+  }
   std::vector<int> keyed;
   for (int i = 0; i <= LastRow; ++i) {
     const PieWedge& wedge = wedges[i];
-    if (const std::optional<double> direction = directions[i]) {
-      // An invisible line to the label point, where the pen is left.
-      DrawVector(0, 300, 220, 200, static_cast<float>(*direction), 15, 0);
-      const int16_t lx = CInt(OutputBox->currentX() - OriginX), ly = CInt(OutputBox->currentY());
+    if (const auto& point = points[i]) {
+      const auto [lx, ly] = *point;
       PrintTextCentred(lx, static_cast<int16_t>(ly - 7), Values(i).caption(), 0, 7, Regular);
       PrintTextCentred(lx, static_cast<int16_t>(ly + 7), PlainText(RowFrequency[i]), 0, 7, Regular);
     } else {

@@ -875,6 +875,13 @@ TEST_F(StatsEditorTest, PieLabelsOfZeroFrequenciesStandApart) {
   EXPECT_TRUE(zv::test::PageTextsApart(w.Picture1->picture()));
   for (const char* month : {"APR 07", "MAY 07", "JUN 07", "JUL 07", "AUG 07"})
     EXPECT_TRUE(texts().contains(month));
+  // The white lines that lead to the labels lie under the wedges: a label turned aside had its
+  // line drawn over an earlier wedge, a white cut that split it in two.
+  bool wedgeDrawn = false;
+  for (const DrawCall& c : log()) {
+    if (c.kind == DrawKind::Pie) wedgeDrawn = true;
+    if (c.kind == DrawKind::Line && c.colour == QColor(Qt::white)) EXPECT_FALSE(wedgeDrawn);
+  }
 }
 
 // Beside a slice of 32767, slices of a few degrees' hundredths have no room for their labels by
