@@ -513,7 +513,9 @@ QString WithNeighbouringNumbers(const QString& expression, bool up) {
   return moved;
 }
 
-bool KeepsItsFiguresEitherWay(script::ScriptControl& engine, const QString& expression, double result) {
+// Rnd in the expression gives the numbers `drawn` holds again.
+bool KeepsItsFiguresEitherWay(script::ScriptControl& engine, const QString& expression, double result,
+                              RandomTape& drawn) {
   const int mode = std::fegetround();
   struct Restore {
     int mode;
@@ -521,6 +523,7 @@ bool KeepsItsFiguresEitherWay(script::ScriptControl& engine, const QString& expr
   } restore{mode};
   for (const int direction : {FE_DOWNWARD, FE_UPWARD}) {
     std::fesetround(direction);
+    const RandomReplay replay(drawn);
     try {
       const Value value = Evaluate(engine, WithNeighbouringNumbers(expression, direction == FE_UPWARD));
       if (!IsEngineNumber(value) || WrittenFigures(value.toDouble()) != WrittenFigures(result)) return false;
@@ -538,7 +541,10 @@ Value EvaluateResult(script::ScriptControl& engine, const QString& expression) {
   // than a double holds with every digit; a number written so small is read without one, and
   // counts as such a step.
   std::feclearexcept(FE_UNDERFLOW);
+  RandomTape drawn;
+  std::optional<RandomRecording> recording(std::in_place, drawn);
   Value value = Evaluate(engine, expression);
+  recording.reset();
   const bool flagged = std::fetestexcept(FE_UNDERFLOW) != 0;
   // A 0 or a value below the doubles that hold every digit (which keep fewer digits) that such a
   // step gave need not be the value; nor need a comparison it gave be its truth (Exp(-800) = 0 is
@@ -549,7 +555,7 @@ Value EvaluateResult(script::ScriptControl& engine, const QString& expression) {
   const bool nearZeroStep = flagged || HasNumberOutOfRange(expression, true);
   if (suspect && nearZeroStep) throw ResultUnderflow();
   // A result held with every digit can still carry such a step's loss, made large again.
-  if (nearZeroStep && IsEngineNumber(value) && !KeepsItsFiguresEitherWay(engine, expression, result))
+  if (nearZeroStep && IsEngineNumber(value) && !KeepsItsFiguresEitherWay(engine, expression, result, drawn))
     throw ResultUnderflow();
   return value;
 }

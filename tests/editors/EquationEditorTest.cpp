@@ -360,6 +360,14 @@ TEST_F(EquationEditorTest, SeededRndGivesTheSameValueOnEveryRun) {
   seedRandom(7);
   EXPECT_EQ(evaluate("Rnd(1)"), first);
   EXPECT_NE(evaluate("Rnd(1)"), first);
+  // A result checked for lost digits near 0 is worked again with the same random numbers, and the
+  // sequence goes on from where its first working left it.
+  seedRandom(7);
+  const QString sum = evaluate("Rnd(1) + 0.5");
+  const QString next = evaluate("Rnd(1) + 0.5");
+  seedRandom(7);
+  EXPECT_EQ(evaluate("Rnd(1) + 0.5 + Exp(-800)"), sum);
+  EXPECT_EQ(evaluate("Rnd(1) + 0.5"), next);
 }
 
 TEST_F(EquationEditorTest, TheTopicsEquationEditorButtonOpensIt) {
