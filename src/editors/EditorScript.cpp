@@ -554,8 +554,12 @@ Value EvaluateResult(script::ScriptControl& engine, const QString& expression) {
       result == 0 || std::fpclassify(result) == FP_SUBNORMAL || value.type() == VType::Boolean;
   const bool nearZeroStep = flagged || HasNumberOutOfRange(expression, true);
   if (suspect && nearZeroStep) throw ResultUnderflow();
-  // A result held with every digit can still carry such a step's loss, made large again.
-  if (nearZeroStep && IsEngineNumber(value) && !KeepsItsFiguresEitherWay(engine, expression, result, drawn))
+  // A result held with every digit can still carry such a step's loss, made large again. An
+  // expression that shows a dialog is not worked again: the learner would see it three times.
+  static const QRegularExpression dialog(QStringLiteral("\\b(MsgBox|InputBox)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  if (nearZeroStep && IsEngineNumber(value) && !dialog.match(expression).hasMatch() &&
+      !KeepsItsFiguresEitherWay(engine, expression, result, drawn))
     throw ResultUnderflow();
   return value;
 }

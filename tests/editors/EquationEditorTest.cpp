@@ -370,6 +370,16 @@ TEST_F(EquationEditorTest, SeededRndGivesTheSameValueOnEveryRun) {
   EXPECT_EQ(evaluate("Rnd(1) + 0.5"), next);
 }
 
+// An expression with a step near 0 is not worked again where it shows a dialog: the box came
+// up three times.
+TEST_F(EquationEditorTest, ADialogInAnExpressionNearZeroIsShownOnce) {
+  show();
+  messageBoxes().clear();
+  EXPECT_EQ(evaluate("MsgBox(\"Hello\") + Exp(-800)"), " 1");
+  ASSERT_EQ(messageBoxes().calls().size(), 1u);
+  EXPECT_EQ(messageBoxes().calls()[0].text, "Hello");
+}
+
 TEST_F(EquationEditorTest, TheTopicsEquationEditorButtonOpensIt) {
   zv::InstallEquationEditor();
   zv::ShowEquationEditor();
