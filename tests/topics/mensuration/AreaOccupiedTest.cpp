@@ -702,6 +702,34 @@ TEST_F(AreaOccupiedTest, TrapeziumWithoutTopHasItsTopLettersInTheCorner) {
   }
 }
 
+// At the most obtuse angle a the figure's right corner stands at x 520, 10 units short of the
+// examples: "d", set below and right of it, stood 2 units from the editor's line and was read
+// with it ("a base dArea = (x + b) × 0.5 × y"). The corner letters keep 3 units clear of the
+// examples' column, and the editor's line is read on its own.
+TEST_F(AreaOccupiedTest, TrapeziumLettersKeepClearOfTheExamples) {
+  for (const char* angle : {"170", "160", "60"}) {
+    SCOPED_TRACE(angle);
+    AreaOccupied& window = open(1);
+    zv::test::TypeOrEnter(window, 3, QString::fromLatin1(angle));
+    const zv::Picture& p = page(window);
+    std::vector<QRectF> examples, letters;
+    for (const DrawCall& t : p.calls(DrawKind::Text)) {
+      const QRectF box(QPointF(t.x, t.y), QPointF(t.x2, t.y2));
+      if (t.x >= 529.5 && t.y < 300) examples.push_back(box);
+      if (t.text.size() == 1 && QStringLiteral("abcd").contains(t.text) && t.y < 300) letters.push_back(box);
+    }
+    ASSERT_EQ(letters.size(), 4u);
+    ASSERT_FALSE(examples.empty());
+    for (const QRectF& letter : letters)
+      for (const QRectF& example : examples)
+        EXPECT_FALSE(letter.adjusted(-3, -3, 3, 3).intersects(example))
+            << "letter at " << letter.x() << ", " << letter.y() << " by example at " << example.y();
+    const QStringList lines = zv::PageLines(p);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Area = (x + b) × 0.5 × y")))
+        << lines.join(QStringLiteral(" | ")).toStdString();
+  }
+}
+
 // A pyramid net's letter stands in its triangle where the triangle halfway out holds it with its
 // margins (a base side of 11 beside a height of 43), else beside it (a base side of 4); either way
 // clear of the net's lines and of every text.
