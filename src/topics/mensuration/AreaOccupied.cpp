@@ -1062,12 +1062,14 @@ void drawPyramidNet(double b, double h) {
     if (k == 0) break;
     DrawLine(0, f.mx, f.my, 0, f.ux * rise, f.uy * rise, 15, QString());
     const PenPoint apexPen = PenPosition();
+    // The pen's move halfway out, in the page's colour, before the sides: drawn after them it
+    // rubbed out the lower half of a triangle so narrow that its sides lie on its middle line.
+    DrawLine(0, f.mx, f.my, 0, f.ux * rise / 2, f.uy * rise / 2, 15, QString());
     // Left and right apexes take their x from the pen and lie on y 160.
     const double ax = apexPen.x, ay = f.uy == 0 ? 160.0 : apexPen.y;
     const double cx = f.uy == 0 ? 0.0 : half, cy = f.uy == 0 ? half : 0.0;
     DrawLine(0, f.mx - cx, f.my - cy, -1, ax, ay, 0, QString());
     DrawLine(0, f.mx + cx, f.my + cy, -1, ax, ay, 0, QString());
-    DrawLine(0, f.mx, f.my, 0, f.ux * rise / 2, f.uy * rise / 2, 15, QString());
     // The letter at least 12 units out, clear of the base's side, and beside the triangle where it
     // is too narrow halfway out (`half` across) to hold it: across a triangle folded up or down, up
     // the page one folded left or right.

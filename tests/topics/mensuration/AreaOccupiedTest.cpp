@@ -744,6 +744,43 @@ TEST_F(AreaOccupiedTest, PyramidNetLettersInTheirTrianglesOrBeside) {
   }
 }
 
+// Each folded triangle's sides stay drawn from the base to the apex: no line in the page's own
+// colour is drawn over them afterwards. A triangle far narrower than it is high has its sides on
+// its middle line, and the pen's move in white up half that line (for the letter) rubbed out their
+// lower halves: the triangles stood apart from the base (base 12.345, height 99999).
+TEST_F(AreaOccupiedTest, PyramidNetTrianglesAreNotRubbedOut) {
+  const std::pair<const char*, const char*> cases[] = {{"28", "43"}, {"12.345", "99999"}, {"0.001", "43"}};
+  for (const auto& [base, height] : cases) {
+    SCOPED_TRACE(std::string(base) + " by " + height);
+    AreaOccupied& window = open(5);
+    zv::test::TypeOrEnter(window, 0, QString::fromLatin1(base));
+    zv::test::TypeOrEnter(window, 1, QString::fromLatin1(height));
+    const std::vector<DrawCall> lines = page(window).calls(DrawKind::Line);
+    const QColor back = zv::ColourFromNumber(15);
+    int sides = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].colour != zv::ColourFromNumber(0)) continue;
+      ++sides;
+      const QLineF side(lines[i].x, lines[i].y, lines[i].x2, lines[i].y2);
+      const QPointF along = (side.p2() - side.p1()) / side.length();
+      const auto across = [&](QPointF p) {
+        const QPointF d = p - side.p1();
+        return std::fabs(d.x() * along.y() - d.y() * along.x());
+      };
+      const auto at = [&](QPointF p) { return QPointF::dotProduct(p - side.p1(), along); };
+      for (std::size_t j = i + 1; j < lines.size(); ++j) {
+        if (lines[j].colour != back) continue;
+        const QPointF a(lines[j].x, lines[j].y), b(lines[j].x2, lines[j].y2);
+        const double overlap =
+            std::min(std::max(at(a), at(b)), side.length()) - std::max(std::min(at(a), at(b)), 0.0);
+        EXPECT_FALSE(across(a) < 0.5 && across(b) < 0.5 && overlap > 1)
+            << "side from (" << side.x1() << ", " << side.y1() << ") rubbed out over " << overlap;
+      }
+    }
+    EXPECT_EQ(sides, 8);
+  }
+}
+
 // A parallelogram long and low, or tall and narrow, keeps its corner letters apart and clear of
 // the other corners' arcs: at base 280 "a" was printed on "b", at base 2.8 on "d".
 TEST_F(AreaOccupiedTest, ParallelogramLettersKeepApartWhateverItsShape) {
