@@ -295,7 +295,9 @@ QString SignificantText(double value, int digits) {
     while (mantissa.endsWith(QLatin1Char('0'))) mantissa.chop(1);
     if (mantissa.endsWith(QLatin1Char('.'))) mantissa.chop(1);
   }
-  return mantissa + TimesTenToThe(e.mid(at + 1).toInt());
+  // A value from 1 to 10 is its digits as they stand: "2.66898047745058", never "... × 10⁰".
+  const int exponent = e.mid(at + 1).toInt();
+  return exponent == 0 ? mantissa : mantissa + TimesTenToThe(exponent);
 }
 
 QString PoweredText(const QString& valueText) {

@@ -152,7 +152,7 @@ QString SingleSignedDigits(double value);
 QString OrdinaryFormText(double value, int shift = 0);
 
 // A value at `digits` significant digits in standard form, for a figure that needs more digits
-// than the texts above give it: "1.844674 × 10¹⁹", "-2.5 × 10⁻⁷".
+// than the texts above give it: "1.844674 × 10¹⁹", "-2.5 × 10⁻⁷"; from 1 to 10 its plain digits.
 QString SignificantText(double value, int digits);
 
 // A value text raised to a power: in brackets where it is in standard form, so that its square

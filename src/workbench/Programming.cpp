@@ -291,13 +291,14 @@ void Programming::RunButton_Click() {
   try {
     engine_->addCode(EngineText(ConvertProg->text()));
     // Without START (or Sub Main()) there is no procedure to run: say so, not the engine's
-    // "not defined" with a row that holds no fault.
+    // "not defined" with a row that holds no fault. The lines outside any procedure have run by
+    // now (their output is in the run pane), so the box never says that nothing ran.
     if (engine_->hasProcedure("Main"))
       engine_->run("Main");
     else
       MsgBox(this,
-             QStringLiteral("The program has no START line, so there is nothing to run. Begin the program "
-                            "with START and end it with FINISH."),
+             QStringLiteral("The program has no START line. Begin the program with START and end it "
+                            "with FINISH."),
              MbOkOnly, QStringLiteral("Error in program"));
   } catch (const script::ScriptException&) {
     if (engine_->error().number == script::err::Stopped)

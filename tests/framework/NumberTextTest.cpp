@@ -278,6 +278,27 @@ TEST(ScientificText, TwoDecimalsAndSignedExponent) {
   }
 }
 
+// Standard form only where the digits need a power of ten: from 1 to 10 the digits stand alone.
+TEST(SignificantText, PowerOfTenOnlyOutsideOneToTen) {
+  const struct {
+    double value;
+    int digits;
+    const char* expected;
+  } cases[] = {
+      {1.8446744073709552e19, 7, "1.844674 × 10¹⁹"},
+      {-2.5e-7, 7, "-2.5 × 10⁻⁷"},
+      {0.35136418288201, 7, "3.513642 × 10⁻¹"},
+      {2.6689804774505825, 15, "2.66898047745058"},
+      {-9.5, 7, "-9.5"},
+      {1, 7, "1"},
+      {10, 7, "1 × 10¹"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - &cases[0]));
+    EXPECT_EQ(u8(SignificantText(c.value, c.digits)), std::string(c.expected)) << c.value;
+  }
+}
+
 TEST(IntText, DigitsWithoutBlank) {
   const struct {
     int32_t value;

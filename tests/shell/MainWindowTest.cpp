@@ -515,6 +515,9 @@ TEST_F(MainWindowTest, HelpItemsFillTheNotesWindow) {
                         {11, "DISPLAY SETTINGS", 3},
                         {12, "OVERSEAS USERS", 2},
                         {13, "DISCLAIMER", 1}};
+  // A number in E-notation ("3.402823E+38", "1.25E-05"), which no page or box writes: the help
+  // wrote both where the windows show 3.402823 × 10³⁸ and 1.25 × 10⁻⁵.
+  const QRegularExpression eNotation(QStringLiteral("\\d[Ee][+-]?\\d"));
   for (const Help& help : table) {
     SCOPED_TRACE(help.heading);
     main_->InfoSubMenu.value(help.index)->trigger();
@@ -524,6 +527,7 @@ TEST_F(MainWindowTest, HelpItemsFillTheNotesWindow) {
     EXPECT_EQ(notes->caption(), QString::fromLatin1(help.heading));
     const QString texts[] = {zv::TheoryText1, zv::TheoryText2, zv::TheoryText3, zv::TheoryText4};
     for (int p = 0; p < 4; ++p) EXPECT_EQ(texts[p].isEmpty(), p >= help.paragraphs) << p;
+    for (const QString& text : texts) EXPECT_FALSE(text.contains(eNotation)) << text.toStdString();
     EXPECT_EQ(notes->Theorylabel->text(), QStringList({texts[0], texts[1], texts[2], texts[3]}).join("\n\n"));
   }
   // Exact texts where a character is easily lost.
@@ -533,7 +537,8 @@ TEST_F(MainWindowTest, HelpItemsFillTheNotesWindow) {
       QString::fromUtf8("Zalvetta is laid out for a screen of 1024 \xc3\x97 768 or greater; its main window "
                         "opens filling the screen."));
   main_->InfoSubMenu_Click(4);
-  EXPECT_TRUE(zv::TheoryText2.contains(QStringLiteral("as large as 3.402823E+38 in size")));
+  EXPECT_TRUE(zv::TheoryText2.contains(
+      QString::fromUtf8("as large as 3.402823 \xc3\x97 10\xc2\xb3\xe2\x81\xb8 in size")));
   EXPECT_TRUE(zv::TheoryText2.contains(QStringLiteral("\"Input range limited.\"")));
   main_->InfoSubMenu_Click(5);
   EXPECT_TRUE(zv::TheoryText2.contains(QStringLiteral("the answer is 0.99, not 1.")));

@@ -187,14 +187,15 @@ TEST_F(ProgrammingTest, EveryRunStartsOnAFreshEngine) {
 }
 
 // A program without START has no Main to run: its own lines run, and the box says what is
-// missing instead of a fault in a row that has none.
+// missing instead of a fault in a row that has none, and never that nothing ran (it said "so
+// there is nothing to run" under the run pane's 2).
 TEST_F(ProgrammingTest, AProgramWithoutStartIsToldWhatIsMissing) {
   EXPECT_EQ(run("x = 1\r\nPRINT x + 1"), "\r\n2");
   ASSERT_EQ(messageBoxes().calls().size(), 1u);
   const zv::MessageBoxCall& box = messageBoxes().calls()[0];
   EXPECT_EQ(box.title, "Error in program");
-  EXPECT_TRUE(box.text.contains("no START line")) << box.text.toStdString();
-  EXPECT_FALSE(box.text.contains("In Row")) << box.text.toStdString();
+  EXPECT_EQ(box.text.toStdString(),
+            "The program has no START line. Begin the program with START and end it with FINISH.");
 }
 
 TEST_F(ProgrammingTest, ASubWrittenAboveTheLinesThatSetAVariableSeesIt) {

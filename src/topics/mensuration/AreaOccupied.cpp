@@ -13,6 +13,7 @@
 #include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -455,6 +456,9 @@ void drawTrapeziumExplanation() {
            QStringLiteral("height")},
       3, 8, Bold);
   PrintText(280, 375, QStringLiteral("The angles are unimportant for the area calculation."), 0, 8, Regular);
+  // The examples are read as a column of their own: read by rows, they ran on from the letters and
+  // names by the figure's right corner at an obtuse angle a ("a base d Area = (x + b) ...").
+  const std::size_t examples = DrawLogSize();
   ExampleHeading(530, 145, QStringLiteral("Example."));
   ExampleLine(530, 165, QStringLiteral("base (x) = 56cm"));
   ExampleLine(530, 180, QStringLiteral("height (y) = 35cm"));
@@ -464,6 +468,7 @@ void drawTrapeziumExplanation() {
   ExampleLine(
       530, 260,
       QStringLiteral("Area = (x + b)") + Times() + QStringLiteral("0.5") + Times() + QStringLiteral("y"));
+  if (OutputBox) MarkReadApart(*OutputBox, examples);
 }
 
 // The trapezium as drawn: its corners, the drawn top and base, and each corner's arc radius.
@@ -477,6 +482,11 @@ struct TrapeziumFigure {
 // (to x 520, short of the examples) and 180 high (below the values at the top). Its leftmost
 // corner stands at x 240: the bottom-left one, or the top-left one where angle a is obtuse.
 constexpr double TrapeziumLeft = 240, TrapeziumFoot = 250, TrapeziumWidth = 280, TrapeziumHeight = 180;
+
+// The examples' column right of the figure (x 530, from "Example." at y 145 to the editor's line
+// at y 260), drawn after the figure: a corner's letter keeps a few units clear of it, so that it
+// neither touches nor reads as one with an example's line.
+QRectF trapeziumExamples() { return QRectF(526, 140, PageRight() - 526, 135); }
 
 // The drawn height and its slant side's run, s × cos(a) and s × sin(a), for slant side s.
 struct LeftSide {
@@ -593,13 +603,15 @@ void printTrapeziumLetter(const Quad& q, QPointF vertex, double from, double to,
   for (int i = 0; i < 4; ++i) crossed = crossed || SegmentMeetsBox(corners[i], corners[(i + 1) % 4], ink);
   // A side's name beside a short side may stand there too.
   for (const QRectF& text : DrawnTextBoxes()) crossed = crossed || text.intersects(ink);
+  crossed = crossed || trapeziumExamples().intersects(ink);
   if (!crossed) {
     PrintTextAround(centre, letter, colour, place.size, place.bold);
     return;
   }
   const double across = from + std::fmod(to - from + 360.0, 360.0) / 2 + 180;
-  LabelPlacer(QRectF(0, 0, PageRight(), TrapeziumFoot + 40))
-      .place(vertex, across, size.height(), letter, colour, place.size, place.bold);
+  LabelPlacer placer(QRectF(0, 0, PageRight(), TrapeziumFoot + 40));
+  placer.avoid(trapeziumExamples());
+  placer.place(vertex, across, size.height(), letter, colour, place.size, place.bold);
 }
 
 // Each corner's letter within its corner. "a" keeps below 90 degrees, clear of the dotted height
@@ -1050,12 +1062,14 @@ void drawPyramidNet(double b, double h) {
     if (k == 0) break;
     DrawLine(0, f.mx, f.my, 0, f.ux * rise, f.uy * rise, 15, QString());
     const PenPoint apexPen = PenPosition();
+    // The pen's move halfway out, in the page's colour, before the sides: drawn after them it
+    // rubbed out the lower half of a triangle so narrow that its sides lie on its middle line.
+    DrawLine(0, f.mx, f.my, 0, f.ux * rise / 2, f.uy * rise / 2, 15, QString());
     // Left and right apexes take their x from the pen and lie on y 160.
     const double ax = apexPen.x, ay = f.uy == 0 ? 160.0 : apexPen.y;
     const double cx = f.uy == 0 ? 0.0 : half, cy = f.uy == 0 ? half : 0.0;
     DrawLine(0, f.mx - cx, f.my - cy, -1, ax, ay, 0, QString());
     DrawLine(0, f.mx + cx, f.my + cy, -1, ax, ay, 0, QString());
-    DrawLine(0, f.mx, f.my, 0, f.ux * rise / 2, f.uy * rise / 2, 15, QString());
     // The letter at least 12 units out, clear of the base's side, and beside the triangle where it
     // is too narrow halfway out (`half` across) to hold it: across a triangle folded up or down, up
     // the page one folded left or right.

@@ -702,6 +702,34 @@ TEST_F(AreaOccupiedTest, TrapeziumWithoutTopHasItsTopLettersInTheCorner) {
   }
 }
 
+// At the most obtuse angle a the figure's right corner stands at x 520, 10 units short of the
+// examples: "d", set below and right of it, stood 2 units from the editor's line and was read
+// with it ("a base dArea = (x + b) × 0.5 × y"). The corner letters keep 3 units clear of the
+// examples' column, and the editor's line is read on its own.
+TEST_F(AreaOccupiedTest, TrapeziumLettersKeepClearOfTheExamples) {
+  for (const char* angle : {"170", "160", "60"}) {
+    SCOPED_TRACE(angle);
+    AreaOccupied& window = open(1);
+    zv::test::TypeOrEnter(window, 3, QString::fromLatin1(angle));
+    const zv::Picture& p = page(window);
+    std::vector<QRectF> examples, letters;
+    for (const DrawCall& t : p.calls(DrawKind::Text)) {
+      const QRectF box(QPointF(t.x, t.y), QPointF(t.x2, t.y2));
+      if (t.x >= 529.5 && t.y < 300) examples.push_back(box);
+      if (t.text.size() == 1 && QStringLiteral("abcd").contains(t.text) && t.y < 300) letters.push_back(box);
+    }
+    ASSERT_EQ(letters.size(), 4u);
+    ASSERT_FALSE(examples.empty());
+    for (const QRectF& letter : letters)
+      for (const QRectF& example : examples)
+        EXPECT_FALSE(letter.adjusted(-3, -3, 3, 3).intersects(example))
+            << "letter at " << letter.x() << ", " << letter.y() << " by example at " << example.y();
+    const QStringList lines = zv::PageLines(p);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Area = (x + b) × 0.5 × y")))
+        << lines.join(QStringLiteral(" | ")).toStdString();
+  }
+}
+
 // A pyramid net's letter stands in its triangle where the triangle halfway out holds it with its
 // margins (a base side of 11 beside a height of 43), else beside it (a base side of 4); either way
 // clear of the net's lines and of every text.
@@ -713,6 +741,43 @@ TEST_F(AreaOccupiedTest, PyramidNetLettersInTheirTrianglesOrBeside) {
     const zv::Picture& p = page(window);
     const QStringList findings = zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())));
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QStringLiteral("\n")).toStdString();
+  }
+}
+
+// Each folded triangle's sides stay drawn from the base to the apex: no line in the page's own
+// colour is drawn over them afterwards. A triangle far narrower than it is high has its sides on
+// its middle line, and the pen's move in white up half that line (for the letter) rubbed out their
+// lower halves: the triangles stood apart from the base (base 12.345, height 99999).
+TEST_F(AreaOccupiedTest, PyramidNetTrianglesAreNotRubbedOut) {
+  const std::pair<const char*, const char*> cases[] = {{"28", "43"}, {"12.345", "99999"}, {"0.001", "43"}};
+  for (const auto& [base, height] : cases) {
+    SCOPED_TRACE(std::string(base) + " by " + height);
+    AreaOccupied& window = open(5);
+    zv::test::TypeOrEnter(window, 0, QString::fromLatin1(base));
+    zv::test::TypeOrEnter(window, 1, QString::fromLatin1(height));
+    const std::vector<DrawCall> lines = page(window).calls(DrawKind::Line);
+    const QColor back = zv::ColourFromNumber(15);
+    int sides = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].colour != zv::ColourFromNumber(0)) continue;
+      ++sides;
+      const QLineF side(lines[i].x, lines[i].y, lines[i].x2, lines[i].y2);
+      const QPointF along = (side.p2() - side.p1()) / side.length();
+      const auto across = [&](QPointF p) {
+        const QPointF d = p - side.p1();
+        return std::fabs(d.x() * along.y() - d.y() * along.x());
+      };
+      const auto at = [&](QPointF p) { return QPointF::dotProduct(p - side.p1(), along); };
+      for (std::size_t j = i + 1; j < lines.size(); ++j) {
+        if (lines[j].colour != back) continue;
+        const QPointF a(lines[j].x, lines[j].y), b(lines[j].x2, lines[j].y2);
+        const double overlap =
+            std::min(std::max(at(a), at(b)), side.length()) - std::max(std::min(at(a), at(b)), 0.0);
+        EXPECT_FALSE(across(a) < 0.5 && across(b) < 0.5 && overlap > 1)
+            << "side from (" << side.x1() << ", " << side.y1() << ") rubbed out over " << overlap;
+      }
+    }
+    EXPECT_EQ(sides, 8);
   }
 }
 

@@ -123,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "99999999"}},
                  {"Square root \u2248  10000"},
                  {"Check.", "9999.99995" + kSpacedTimes + "9999.99995 \u2248 99999999"}},
+        // Fifteen digits typed: no root's figure squares back to within their last place, and the
+        // check takes the root's fifteen digits, written as digits (it wrote "... × 10⁰").
+        PageCase{"SquareCheckOfFifteenTypedDigits",
+                 0,
+                 {{0, "7.12345678901234"}},
+                 {"Square root \u2248  2.66898"},
+                 {"Check.", "2.66898047745058" + kSpacedTimes + "2.66898047745058 \u2248 7.12345678901234"}},
         // Past the key filter: a negative number has no square root, and its lines are left out.
         // A square root's number is never negative: one put past the keys is refused (the page
         // worked "Number ... (-4)"), the number in use worked.
