@@ -639,9 +639,9 @@ void drawTrapeziumLetters(const TrapeziumFigure& f) {
                        a, 1, letterPlace(f.arcA, f.base, left));
   if (noBase)
     printTrapeziumLetter(q, br, 150, 180, d, 5, letterPlace(f.arcD, right, 0));
-  else  // A corner too narrow has its letter below and right of the point, clear of "base" and of the
-    // examples right of it.
-    printTrapeziumLetter(q, br, toTopRight, 180, d, 5, letterPlace(f.arcD, f.base, right, 300));
+  else  // A corner too narrow has its letter below the point, clear of "base" and of the examples
+    // right of it (below and right, at a = 170 it ran into the example "Area = ...").
+    printTrapeziumLetter(q, br, toTopRight, 180, d, 5, letterPlace(f.arcD, f.base, right, 270));
   if (noTop) {
     // "c b" placed as one label by the corner rule, each letter at its own end of it.
     const QSizeF pair = LabelSize(c + QStringLiteral(" ") + b);

@@ -666,6 +666,15 @@ TEST_F(AreaOccupiedTest, TrapeziumIsDrawnToOneScaleFittedWhole) {
         << zv::test::FitFindings(p, QRectF(QPointF(0, 0), QSizeF(p.pixelSize())))
                .join(QStringLiteral("\n"))
                .toStdString();
+    // Each corner letter clear of every other text: at a = 170 "d" beside its narrow corner stood
+    // half a unit before the example "Area = (x + b) × 0.5 × y" and read "dArea".
+    const std::vector<DrawCall> texts = p.calls(DrawKind::Text);
+    for (const DrawCall& letter : texts) {
+      if (letter.text.size() != 1 || !QStringLiteral("abcd").contains(letter.text)) continue;
+      for (const DrawCall& other : texts)
+        if (&other != &letter)
+          EXPECT_TRUE(zv::test::TextsApart(letter, other, 1)) << letter.text.toStdString();
+    }
   }
 }
 
