@@ -5,7 +5,7 @@
 // All are pure functions of their arguments. Decimal point ".", no thousands separator.
 // Values are held as doubles and the formats apply to the double: fixed decimals round its
 // 15 significant digits (a half away from zero). A value that is not zero never shows as a
-// zero: where a format would write it as "0" or "0.0" it shows in exponent form ("1E-09").
+// zero: where a format would write it as "0" or "0.0" it shows in standard form ("1 × 10⁻⁹").
 // A value that is not finite (a division by zero or an overflow upstream) shows as
 // NonFiniteText, never as "inf" or "nan".
 #include <QString>
@@ -54,7 +54,7 @@ QString ValueText(Int value) {
 
 // A coordinate or working value with two decimals as they fall: "2.50", "-3.00", "0.00" for
 // 0.001; past fifteen whole digits, where the decimals would only pad its digits off the page,
-// at 7 significant digits in exponent form ("3.402823E+38").
+// at 7 significant digits in standard form ("3.402823 × 10³⁸").
 QString TwoDecimalsText(double value);
 
 // A directed number: ValueText with "+" before a value above 0 ("+2.5", "(-3)", "0").
@@ -62,8 +62,8 @@ QString DirectedText(double value);
 
 // A value that may carry more decimals: a whole value, or any value when twoDecimals is
 // non-zero, by ValueText; otherwise one to eight decimals ("2.5", "0.125"), and a value too
-// small for eight in exponent form ("1E-09"), one past fifteen whole digits as ValueText writes it
-// ("3.402823E+38"). A negative value as "(-x)".
+// small for eight in standard form ("1 × 10⁻⁹"), one past fifteen whole digits as ValueText writes
+// it ("3.402823 × 10³⁸"). A negative value as "(-x)".
 void NumberText(double value, QString& text, int16_t twoDecimals);
 // The same text as the result, for pages that build a line from several numbers.
 QString NumberText(double value, int16_t twoDecimals);
@@ -115,7 +115,7 @@ void AngleText(double degrees, QString& text);
 QString AngleText(double degrees);
 // An angle the learner typed, written as typed: AngleText where that shows it exactly (" 45°",
 // "45.50°"), else with every decimal it holds ("12.345°", "-0.125°"); one typed with more than
-// fifteen decimals as AngleText writes it ("1E-30°").
+// fifteen decimals as AngleText writes it ("1 × 10⁻³⁰°").
 QString TypedAngleText(double degrees);
 
 // One part of a complex number in j notation, its magnitude by the pattern "#.0#" (".67",
@@ -126,7 +126,7 @@ void JNotationText(double value, QString& text, int16_t withJ);
 QString JNotationText(double value, int16_t withJ);
 
 // A sum of money in pounds: "£12.50", "£-5.00", "£0.00"; past fifteen whole digits the pound sign
-// and the 7-digit exponent form ("£3E+37").
+// and the 7-digit standard form ("£3 × 10³⁷").
 void MoneyText(double amount, QString& text);
 QString MoneyText(double amount);
 
@@ -134,7 +134,7 @@ QString MoneyText(double amount);
 // "£-0.125"), so that a line worked from it holds as written.
 QString TypedMoneyText(double amount);
 
-// Exponent form with two decimals: "1.23E+03", "0.00E+00".
+// Standard form with two decimals: "1.23 × 10³", "0.00 × 10⁰".
 void ScientificText(double value, QString& text);
 
 // A number text in exponent form written out in plain digits, keeping the blank or sign in

@@ -32,8 +32,23 @@ TextEntry hexadecimal(const QString& typed) {
   return {kept, kept != upper, false};
 }
 
+// The learner is told a text in ordinary form is not what this value takes.
+TextEntry refusedAsOrdinaryForm() {
+  MsgBox(QStringLiteral("Number input in Ordinary Form."), MbOkOnly, QStringLiteral("Incorrect input"));
+  return {std::nullopt, true, true};
+}
+
+// How many exponent marks a text carries: each typed "E", and a written power of ten.
+qsizetype exponentMarks(const QString& text) {
+  long long power = 0;
+  return text.count(QLatin1Char('E')) + (PowerOfTenIn(text, &power) >= 0 ? 1 : 0);
+}
+
 TextEntry exponentForm(const QString& typed) {
   QString text = typed;
+  // A text in ordinary form is refused whatever its size: held to the limits first, a typed 0 was
+  // taken as 1 × 10⁻¹¹ where a typed 5 was refused.
+  if (exponentMarks(text) == 0) return refusedAsOrdinaryForm();
   // Only a text that is one number as a whole is held to the limits.
   double value = 0;
   if (ReadWholeNumber(text, value)) {
@@ -50,15 +65,12 @@ TextEntry exponentForm(const QString& typed) {
   }
   // The label shows the text in use, whether this one is taken or refused. A typed "E" or a
   // written power of ten marks the exponent.
-  long long power = 0;
-  const auto marks = text.count(QLatin1Char('E')) + (PowerOfTenIn(text, &power) >= 0 ? 1 : 0);
+  const qsizetype marks = exponentMarks(text);
   // An "E" with digits on both sides: "1.5E" and "E5" are no number (they were worked as 1.5 and 0).
   const bool whole = !text.contains(QLatin1Char('E')) || ReadWholeNumber(text, value);
   if (marks == 1 && whole) return {text, true, false};
-  if (marks == 0)
-    MsgBox(QStringLiteral("Number input in Ordinary Form."), MbOkOnly, QStringLiteral("Incorrect input"));
-  else
-    MsgBox(QStringLiteral("Error. Exponent number format incorrect."), MbOkOnly);
+  if (marks == 0) return refusedAsOrdinaryForm();
+  MsgBox(QStringLiteral("Error. Exponent number format incorrect."), MbOkOnly);
   return {std::nullopt, true, true};
 }
 

@@ -4,13 +4,13 @@
 //   "Hexadecimal."  the typed text trimmed and in capitals; one longer than fifteen characters,
 //                   or with more than three digits after the point, is cut to them with the
 //                   "Input range limited." message; an empty text is refused.
-//   "Exponent No."  a text that is one number as a whole is first held within 1e-11 to 1e11
-//                   (with the "Input range limited." message; the held value is taken in
-//                   exponent form, 1e11 as the message writes it, "1.00E+11"); then it must hold one
-//                   capital E, with digits on both sides ("1.5E" and "E5" are no number). With none
-//                   the learner is told "Number input in Ordinary Form.", otherwise "Error. Exponent
-//                   number format incorrect.", and the text is refused without the page being
-//                   drawn again.
+//   "Exponent No."  a text without an exponent (no E, no written power of ten) is refused with
+//                   "Number input in Ordinary Form.", whatever its size. One that is one number as
+//                   a whole is then held within 1e-11 to 1e11 (with the "Input range limited."
+//                   message; the held value is taken in standard form, 1e11 as the message writes
+//                   it, "1.00 × 10¹¹"); then it must hold one capital E, with digits on both sides
+//                   ("1.5E" and "E5" are no number), or the learner is told "Error. Exponent number
+//                   format incorrect."; a refused text leaves the page without drawing it again.
 //   any other key   the plain text of the typed number (its magnitude where the pair's limit
 //                   says so); a text that does not read as a number is refused. The pair's
 //                   limit then holds the number the text shows, as for a number member.

@@ -9,6 +9,7 @@
 
 #include "platform/ChartPrintModule.h"
 #include "platform/Clipboard.h"
+#include "platform/Runtime.h"
 #include "platform/StepFailure.h"
 
 namespace zv {
@@ -527,11 +528,15 @@ ChartDrawing ChartControl::drawing() const {
     range.low = 0;
     range.high = 1;
   } else if (range.low == range.high) {
-    range.low -= 1;
-    range.high += 1;
+    // A level line stands mid-chart. Far from 0 the margin grows with it: 1 either side of 4 ×
+    // 10³⁰ is no span at all in a double, and every tick of it named the same number.
+    const double margin = std::max(1.0, std::fabs(range.low) / 1000);
+    range.low -= margin;
+    range.high += margin;
   }
   drawing.yLow = range.low;
   drawing.yHigh = range.high;
+  drawing.yTickText = [](double value) { return SingleText(value); };
   return drawing;
 }
 

@@ -17,6 +17,7 @@
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/ChartPrintModule.h"
@@ -69,6 +70,37 @@ void fitCategoryLabels(QChart& chart, QCategoryAxis& axis) {
   }
 }
 
+// The y axis. The chart library writes a tick in plain digits with a decimal more than its step
+// needs: on a scale to 10²² its labels ("10000000000000000000000.0") ran past their room and showed
+// cut short to "...", and at small steps they run to more zeros than a reader counts. There each
+// tick the library's nice numbers place is labelled by the drawing's yTickText instead, in
+// standard form.
+QValueAxis* makeYAxis(const ChartDrawing& drawing) {
+  QValueAxis nice;
+  nice.setRange(drawing.yLow, drawing.yHigh);
+  nice.applyNiceNumbers();
+  const double low = nice.min(), high = nice.max();
+  const int ticks = nice.tickCount();
+  const double step = ticks > 1 ? (high - low) / (ticks - 1) : 0;
+  const bool longDigits = std::max(std::fabs(low), std::fabs(high)) >= 1e7 || (step > 0 && step < 1e-4);
+  if (!drawing.yTickText || !longDigits || !(step > 0)) {
+    auto* axis = new QValueAxis();
+    axis->setRange(drawing.yLow, drawing.yHigh);
+    axis->applyNiceNumbers();
+    return axis;
+  }
+  auto* axis = new QCategoryAxis();
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setStartValue(low);
+  for (int k = 0; k < ticks; ++k) {
+    // The tick at 0 is 0, not the few units of the last place that k steps from `low` leave.
+    const double at = k == ticks - 1 ? high : low + k * step;
+    axis->append(drawing.yTickText(std::fabs(at) < step * 1e-9 ? 0.0 : at), at);
+  }
+  axis->setRange(low, high);
+  return axis;
+}
+
 // A chart built from a drawing, with the category axis whose labels are fitted to its room.
 struct BuiltChart {
   QChart* chart = nullptr;
@@ -82,7 +114,7 @@ BuiltChart buildChart(const ChartDrawing& drawing) {
   auto* xAxis = new QCategoryAxis();
   xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   xAxis->setTitleText(drawing.xTitle);
-  auto* yAxis = new QValueAxis();
+  QValueAxis* yAxis = makeYAxis(drawing);
   yAxis->setTitleText(drawing.yTitle);
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
@@ -129,8 +161,6 @@ BuiltChart buildChart(const ChartDrawing& drawing) {
   }
   for (const auto& [label, at] : drawing.categories) xAxis->append(label, at);
   xAxis->setRange(drawing.xLow, drawing.xHigh);
-  yAxis->setRange(drawing.yLow, drawing.yHigh);
-  yAxis->applyNiceNumbers();
   return {chart, xAxis};
 }
 

@@ -39,6 +39,10 @@ struct ChartDrawing {
   double xLow = 0, xHigh = 1;
   double yLow = 0, yHigh = 1;
   double textPoints = 0;  // the axis texts' size; 0 leaves the chart library's own
+  // The text of a y axis tick where the chart library's plain digits would run long (a scale past
+  // seven whole figures, or stepping by less than 10⁻⁴): the number in standard form. None: the
+  // library's own digits throughout.
+  std::function<QString(double)> yTickText;
 };
 
 // The module's functions.

@@ -13,6 +13,7 @@
 #include "framework/Plotform.h"
 #include "framework/SharedState.h"
 #include "framework/Theory.h"
+#include "pagefit/ChartTexts.h"
 #include "pagefit/PageReadingRule.h"
 #include "platform/ChartPrintModule.h"
 #include "platform/Clipboard.h"
@@ -268,6 +269,32 @@ TEST_F(GraphEditorTest, AFewHugeValuesDoNotSetTheScale) {
   drawn = w.MSChart1->drawing();
   EXPECT_DOUBLE_EQ(drawn.yHigh, 1000);
   EXPECT_DOUBLE_EQ(drawn.yLow, -1000);
+}
+
+// A scale far from 1 is labelled in standard form: in the chart library's plain digits with a
+// decimal ("10000000000000000000000.0") its labels ran past their room and showed as "...", and
+// a level line far from 0 got a span of 2, no span at all in a double, and no labels.
+TEST_F(GraphEditorTest, AYScaleFarFromOneIsLabelledInStandardForm) {
+  show();
+  QCoreApplication::processEvents();  // laid out as shown: the chart's view fills its room
+  const struct {
+    const char* expression;
+    const char* label;  // one of the y axis's labels
+  } cases[] = {
+      {"x * 1E20", "1 × 10²²"},   // -10²² to 10²²
+      {"x^3 * 1E-8", "0.0100"},   // -0.01 to 0.01: the library's own digits
+      {"a * 1E30", "-4 × 10³⁰"},  // a level line at -4 × 10³⁰
+      {"5", "5.00"},              // a level line at 5, from 4 to 6 as before
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    plotAlone(QString::fromLatin1(c.expression));
+    QStringList shown;
+    for (const QString& text : zv::test::ShownChartTexts(chart())) shown << text.trimmed();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.label))) << shown.join(" | ").toStdString();
+    for (const QString& text : shown)
+      EXPECT_FALSE(text.endsWith(QLatin1String("...")) || text.endsWith(QChar(0x2026))) << text.toStdString();
+  }
 }
 
 TEST_F(GraphEditorTest, OpensWithTheDefaultsEvaluatedAndPlotted) {

@@ -35,6 +35,10 @@ TEST(TextEntry, EachKeyChecksTheTypedText) {
       {"Hexadecimal.", "  ", false, std::nullopt, false, nullptr},
       {"Exponent No.", "12E5", false, QStringLiteral("12E5"), true, nullptr},
       {"Exponent No.", "1234", false, std::nullopt, true, "Number input in Ordinary Form."},
+      // Ordinary form past the limits is refused as ordinary form too, not held at a limit and
+      // taken (0 was worked as 1 × 10⁻¹¹, 10¹² as 1.00 × 10¹¹).
+      {"Exponent No.", "0", false, std::nullopt, true, "Number input in Ordinary Form."},
+      {"Exponent No.", "1000000000000", false, std::nullopt, true, "Number input in Ordinary Form."},
       {"Exponent No.", "1E2E3", false, std::nullopt, true, "Error. Exponent number format incorrect."},
       // An E without digits on both sides is no number (they were worked as 1.5, 0 and 1).
       {"Exponent No.", "1.5E", false, std::nullopt, true, "Error. Exponent number format incorrect."},

@@ -1,9 +1,10 @@
-// What a box takes, on every page of the contents tree and in the editors: each box typed as a
-// learner types it (key by key) with a negative, a decimal, 0 and a value past each end of its
-// range. A value is taken as typed (the window holds, and its page works, the value typed) or it
-// is refused or held with the box's message; and what a box holds after a message is within its
-// domain as its row writes it: not negative where the quantity cannot be, no decimal in a whole
-// number, within the range its limit names.
+// What a box takes, on every page of the contents tree and in the editors: each box (a number's,
+// or a binary, hexadecimal or exponent-form text's) typed as a learner types it (key by key) with
+// a negative, a decimal, 0, halves and a value past each end of its range. A value is taken as
+// typed (the window holds, and its page works, the value typed) or it is refused or held with the
+// box's message; and what a number box holds after a message is within its domain as its row
+// writes it: not negative where the quantity cannot be, no decimal in a whole number, within the
+// range its limit names and an angle within a turn.
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "editors/AlgebraEditor.h"
+#include "editors/EquationEditor.h"
 #include "editors/GraphEditor.h"
 #include "editors/StatsEditor.h"
 #include "framework/Commands.h"
@@ -34,7 +37,7 @@ namespace {
 using zv::TopicWindow;
 
 // The largest magnitude a double box holds (the single range).
-constexpr double LargestSingle = 3.402823466e38;
+constexpr double LargestSingle = std::numeric_limits<float>::max();
 
 // A box's domain as its row writes it.
 struct Domain {
@@ -42,10 +45,15 @@ struct Domain {
   bool decimals = true;   // the key types a point and the member holds decimals
   double lo = -LargestSingle, hi = LargestSingle;
   double gap = 0;  // a magnitude of at least gap (0 allowed only where gap is 0)
+  // A text box (a binary, hexadecimal or exponent-form number): its form sets its ends (an
+  // exponent form's 10⁻¹¹ to 10¹¹), so what it holds after a message is its own; it is never
+  // changed without one.
+  bool textForm = false;
 };
 
 Domain DomainOf(const TopicWindow& window, const zv::InputRow& input) {
   Domain d;
+  d.textForm = input.value.holdsText();
   const zv::ValueTypeKey* found = zv::FindValueTypeKey(input.key);
   const zv::ValueTypeKey& key = found ? *found : zv::FallbackValueTypeKey();
   d.negatives = !input.limit.magnitude &&
@@ -54,6 +62,11 @@ Domain DomainOf(const TopicWindow& window, const zv::InputRow& input) {
   if (input.value.holdsWholeNumbers()) {
     d.lo = std::numeric_limits<int32_t>::lowest();
     d.hi = std::numeric_limits<int32_t>::max();
+  }
+  // The input window holds an angle within a turn either way, and tells the learner so.
+  if (key.unit == zv::UnitRule::Angle || key.unit == zv::UnitRule::PositiveAngle) {
+    d.lo = std::max(d.lo, -360.0);
+    d.hi = std::min(d.hi, 360.0);
   }
   for (const zv::InputClamp& clamp : input.limit.clamps) {
     const double bound = clamp.bound ? *clamp.bound : clamp.boundOf->read(window) + clamp.offset;
@@ -98,19 +111,20 @@ bool Within(const Domain& d, double v) {
 
 // A value as the learner types it: its digits, never an exponent.
 QString Typed(double v) {
-  if (std::fabs(v) >= 1e15)
-    return QStringLiteral("%11%2").arg(v < 0 ? "-" : "", QString(39, QLatin1Char('0')));
+  if (std::fabs(v) >= 1e15) return QLatin1String(v < 0 ? "-1" : "1") + QString(39, QLatin1Char('0'));
   return QString::number(v, 'g', 15);
 }
 
 // A text that is not one number: its leading number is not the value typed.
 const QString NotOneNumber = QStringLiteral("1.2.3");
 
-// The texts each box is typed with: a negative, a negative decimal, a decimal, 0, a text that is
-// not one number, past each end, and inside a gap.
+// The texts each box is typed with: a negative, a negative decimal, a decimal, 0, halves that
+// rounding to even would move down (0.5 to 0, 2.5 to 2), a text that is not one number, past each
+// end, and inside a gap.
 QStringList TypedValues(const Domain& d) {
   QStringList typed = {QStringLiteral("-3"), QStringLiteral("-2.5"), QStringLiteral("12.345"),
-                       QStringLiteral("0"), NotOneNumber};
+                       QStringLiteral("0"),  QStringLiteral("0.5"),  QStringLiteral("2.5"),
+                       NotOneNumber};
   typed << (d.hi < 1e15 ? Typed(d.hi + 1) : Typed(1e39));
   typed << (d.lo > -1e15 ? Typed(d.lo - 1) : Typed(-1e39));
   if (d.gap > 0) typed << Typed(d.gap / 2);
@@ -142,12 +156,15 @@ QString Finding(const Domain& d, const QString& text, double before, double held
     if (held == typed) return {};
     return QStringLiteral("typed %1, holds %2 without a word").arg(text).arg(held, 0, 'g', 10);
   }
+  if (d.textForm) return {};
   if (!Within(d, held))
     return QStringLiteral("typed %1, told, holds %2 outside its domain").arg(text).arg(held, 0, 'g', 10);
   const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+  // An end as its label writes it, to seven figures: an editor's engine reads the label.
+  const auto written = [](double v) { return QString::number(v, 'g', 7).toDouble(); };
   // The domain's ends, and those of a 16-bit whole number's variable.
-  const double ends[] = {d.lo,         d.hi,         d.gap,           -d.gap,
-                         single(d.lo), single(d.hi), INT16_MIN + 0.0, INT16_MAX + 0.0};
+  const double ends[] = {d.lo,         d.hi,          d.gap,         -d.gap,          single(d.lo),
+                         single(d.hi), written(d.lo), written(d.hi), INT16_MIN + 0.0, INT16_MAX + 0.0};
   const bool atAnEnd = std::find(std::begin(ends), std::end(ends), held) != std::end(ends);
   if (held == typed || held == before || atAnEnd) return {};
   return QStringLiteral("typed %1, told, holds %2: neither the value typed, the one before nor an end")
@@ -168,7 +185,7 @@ class BoxWalkTest : public zvtest::StartedMainWindowTest {
 
 class BoxDomainTest : public BoxWalkTest, public ::testing::WithParamInterface<int> {};
 
-// Each number box of each page of group GetParam(), on the page opened anew for each value.
+// Each box of each page of group GetParam(), on the page opened anew for each value.
 TEST_P(BoxDomainTest, EveryBoxTakesAValueAsTypedOrSaysWhy) {
   const int group = GetParam();
   for (int node = zv::TopicGroupAt(group).header + 1; node < zv::TopicGroupAt(group + 1).header; ++node) {
@@ -178,7 +195,7 @@ TEST_P(BoxDomainTest, EveryBoxTakesAValueAsTypedOrSaysWhy) {
     for (std::size_t i = 0; row != nullptr && i < row->inputs.size(); ++i) {
       const auto index = static_cast<int16_t>(i);
       const zv::InputRow& input = row->inputs[i];
-      if (input.value.holdsText() || window->SelectButton(index).isHidden()) continue;
+      if (window->SelectButton(index).isHidden()) continue;
       // The domain as the page opens: a bound read from another box is that box's default, not
       // what the last value typed into it left.
       window = openNode(node);
@@ -202,10 +219,17 @@ TEST_P(BoxDomainTest, EveryBoxTakesAValueAsTypedOrSaysWhy) {
 zv::StatsEditor& AsStats(zv::FormWindow& w) { return static_cast<zv::StatsEditor&>(w); }
 zv::GraphEditor& AsGraph(zv::FormWindow& w) { return static_cast<zv::GraphEditor&>(w); }
 
+// The value a variable of an editor's script engine holds: what its expressions are worked with.
+double EngineValue(zv::script::ScriptControl& engine, const char* name) {
+  return engine.eval(name).toDouble();
+}
+
 using EditorBoxDomainTest = BoxWalkTest;
 
 // The editors' number boxes typed with the same values: the Statistics Editor's frequency and a
-// class's x1 and x2 (a class runs from x1 up to x2), the Graph Editor's range x1 to x2.
+// class's x1 and x2 (a class runs from x1 up to x2), the Graph Editor's range x1 to x2, and a
+// variable of each expression editor (any number, its value the one the expressions are worked
+// with).
 TEST_F(EditorBoxDomainTest, EveryEditorBoxTakesAValueAsTypedOrSaysWhy) {
   struct Box {
     const char* name;
@@ -216,6 +240,7 @@ TEST_F(EditorBoxDomainTest, EveryEditorBoxTakesAValueAsTypedOrSaysWhy) {
     double (*held)(zv::FormWindow&);
     Domain (*domain)(zv::FormWindow&);
   };
+  const auto anyNumber = [](zv::FormWindow&) { return Domain{}; };
   const Box boxes[] = {
       {"frequency", zv::CommandId::StatsEditor, 0, "Freq(1)",
        [](zv::FormWindow& w) { return double(AsStats(w).RowFrequency[1]); },
@@ -247,16 +272,31 @@ TEST_F(EditorBoxDomainTest, EveryEditorBoxTakesAValueAsTypedOrSaysWhy) {
        [](zv::FormWindow& w) {
          return Domain{true, false, double(AsGraph(w).RangeX1), 1000, 0};
        }},
+      {"graph variable A", zv::CommandId::GraphEditor, -1, "SelectButton(0)",
+       [](zv::FormWindow& w) { return EngineValue(AsGraph(w).ScriptControl1, "A"); }, anyNumber},
+      {"graph variable q(0)", zv::CommandId::GraphEditor, -1, "SelectButton(16)",
+       [](zv::FormWindow& w) { return EngineValue(AsGraph(w).ScriptControl1, "q(0)"); }, anyNumber},
+      {"algebra variable a", zv::CommandId::AlgebraEditor, -1, "SelectButton(0)",
+       [](zv::FormWindow& w) { return EngineValue(static_cast<zv::AlgebraEditor&>(w).ScriptControl1, "a"); },
+       anyNumber},
+      {"equation variable x", zv::CommandId::EquationEditor, -1, "SelectButton(4)",
+       [](zv::FormWindow& w) { return EngineValue(static_cast<zv::EquationEditor&>(w).ScriptControl1, "x"); },
+       anyNumber},
   };
   // The editor opened afresh, on its chart type.
   const auto open = [this](const Box& box) -> zv::FormWindow& {
     main_->carryOut(box.editor);
     QCoreApplication::processEvents();
     zv::FormWindow* window = nullptr;
-    if (box.chart >= 0)
-      window = zv::WindowRegistry::instance().find<zv::StatsEditor>();
+    zv::WindowRegistry& windows = zv::WindowRegistry::instance();
+    if (box.editor == zv::CommandId::StatsEditor)
+      window = windows.find<zv::StatsEditor>();
+    else if (box.editor == zv::CommandId::GraphEditor)
+      window = windows.find<zv::GraphEditor>();
+    else if (box.editor == zv::CommandId::AlgebraEditor)
+      window = windows.find<zv::AlgebraEditor>();
     else
-      window = zv::WindowRegistry::instance().find<zv::GraphEditor>();
+      window = windows.find<zv::EquationEditor>();
     EXPECT_NE(window, nullptr);
     if (box.chart >= 0) zv::ControlDriver(window).choose(QStringLiteral("Combo1"), box.chart);
     return *window;
