@@ -77,7 +77,8 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
     DrawLine(2, 100, top, -1, 100, 160, 13, QString());
     DrawLine(2, right, rightTop, -1, right, 160, 13, QString());
     DrawLine(2, right, 160, -1, 100 + bx, 160, 13, QString());
-    if (const std::optional<int16_t> half = Coordinate(bx / 2 - 10))
+    // The base's mark spans the base: a width mark runs 2 × half + 2 units.
+    if (const std::optional<int16_t> half = Coordinate(bx / 2 - 1))
       DrawWidthMark(100, 175, *half, 14, MarkLabel{QStringLiteral("base"), MarkAside::Left}, FlagTrue,
                     FlagTrue);
     // Left of the dotted side at x 100, so that its centred label stands clear of it.

@@ -892,6 +892,28 @@ TEST_F(GeneratorsTest, TheCylindersLengthMarkSpansItsLength) {
   }
 }
 
+// The parallelogram's base mark spans the base drawn, from its left corner to its right (it ended
+// 19 units short of a 202 unit base).
+TEST_F(GeneratorsTest, TheParallelogramsBaseMarkSpansItsBase) {
+  for (const std::vector<double>& operands :
+       {std::vector<double>{60.83, 115.54, 35.58}, std::vector<double>{45, 100, 50},
+        std::vector<double>{30, 40, 90}}) {
+    SCOPED_TRACE(operands[1]);
+    build(5, operands);
+    const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+    ASSERT_FALSE(lines.empty());
+    const DrawCall base = lines[0];  // drawn first, from the left corner along the bottom
+    double left = HUGE_VAL, right = -HUGE_VAL;
+    for (const DrawCall& line : lines)
+      if (line.y == line.y2 && line.y > base.y && line.colour == zv::ColourFromNumber(14)) {
+        left = std::min({left, line.x, line.x2});
+        right = std::max({right, line.x, line.x2});
+      }
+    EXPECT_NEAR(left, base.x, 1);
+    EXPECT_NEAR(right, base.x2, 1);
+  }
+}
+
 TEST_F(GeneratorsTest, ThePyramidsHeightMarkSpansItsHeight) {
   for (const std::vector<double>& operands :
        {std::vector<double>{25, 20}, std::vector<double>{12.78, 28.75}, std::vector<double>{14.62, 26.62}}) {
