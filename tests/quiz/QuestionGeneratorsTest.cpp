@@ -787,10 +787,11 @@ TEST_F(GeneratorsTest, ARejectedSetIsDrawnAgainAndOnlyTheAcceptedOneShows) {
 // value on a sine wave no further from 0 than its peak, a length no longer than another at most
 // 100 % of it, a length after an increase longer than before, a sum after interest more than the
 // principal, a minor sector less than half its disc, a common multiple no smaller than either
-// number (70.44° offered 105.66°, an adjacent under a 1.21m hypotenuse 1.34m, a hypotenuse of
-// 31.86cm beside a side of 28.05cm 15.93cm, 88cm as a percentage of 120cm 110.00%, 141.07cm after
-// an increase 0.75m, £724.70 after interest £606.29, 151° of a 69.41cm radius 9522.69cm², the
-// lowest common multiple of 15 and 30 15 and 22).
+// number, a triangle no more than half the product of two sides. Before: 70.44° offered 105.66°,
+// an adjacent under a 1.21m hypotenuse 1.34m, a hypotenuse of 31.86cm beside a side of 28.05cm
+// 15.93cm, 88cm as a percentage of 120cm 110.00%, 141.07cm after an increase 0.75m, £724.70 after
+// interest £606.29, 151° of a 69.41cm radius 9522.69cm², the lowest common multiple of 15 and 30
+// 15 and 22, a triangle with sides of 115.54cm and 35.58cm 2692.17cm².
 TEST_F(GeneratorsTest, EveryAnswerOfABoundQuestionIsAPossibleOne) {
   const struct {
     int type;
@@ -804,7 +805,8 @@ TEST_F(GeneratorsTest, EveryAnswerOfABoundQuestionIsAPossibleOne) {
                {12, {250, 10}, 2.5, 1e9},       {13, {724.70, 3.71, 3}, 724.70, 1e9},
                {13, {1000, 5, 2}, 1000, 1e9},   {16, {69.41, 0, 151}, 0, 7567.70},
                {16, {40, 0, 170}, 0, 2513.27},  {0, {15, 30}, 29, 1e9},
-               {0, {42, 14}, 41, 1e9}};
+               {0, {42, 14}, 41, 1e9},          {6, {60.83, 115.54, 35.58}, 0, 2055.4566},
+               {6, {80, 50, 40}, 0, 1000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.type << " " << c.operands[0] << " " << c.operands[1]);
     // A build at each of these seeds: enough of them draw every sign of the wrong answers.
