@@ -129,11 +129,16 @@ std::array<QString, 4> choiceTexts(const QString& key, const std::array<double, 
   return texts;
 }
 
+// The number an answer's text writes, in its unit: a sum of money is read after its pound sign.
+double shownValue(const QString& text) {
+  return ShownNumber(text.startsWith(PoundSign()) ? text.mid(PoundSign().size()) : text);
+}
+
 // A bound of the possible answers as the answers write it, read in the unit the answer is written
 // in; the bound itself where it is not finite or cannot be written.
 double writtenBound(const QString& key, double answer, double bound) {
   if (!std::isfinite(bound) || !writable(bound)) return bound;
-  return ShownNumber(choiceTexts(key, {answer, bound, bound, bound})[1]);
+  return shownValue(choiceTexts(key, {answer, bound, bound, bound})[1]);
 }
 
 // The pattern with each wrong value on the side where it is possible: a larger value written at or
@@ -144,7 +149,7 @@ int patternWithin(const QString& key, double answer, int pattern, const Possible
   const double above = writtenBound(key, answer, possible.above);
   const double below = writtenBound(key, answer, possible.below);
   const auto within = [&](const QString& text) {
-    const double v = ShownNumber(text);
+    const double v = shownValue(text);
     return text.isEmpty() || (above < v && v < below);
   };
   const std::array<QString, 4> larger = choiceTexts(key, choiceValues(answer, 7));

@@ -33,7 +33,8 @@ QString GradeWord(int16_t grade);
 
 // The open range the answer of a question lies in (the answer itself within it): an acute angle of
 // a right-angled triangle between 0° and 90°, its adjacent side shorter than the hypotenuse, the
-// hypotenuse longer than either other side. Unbounded by default.
+// hypotenuse longer than either other side, a length increased or a sum grown at interest more than
+// it was. Unbounded by default.
 struct PossibleRange {
   double above = -std::numeric_limits<double>::infinity();
   double below = std::numeric_limits<double>::infinity();

@@ -77,7 +77,8 @@ void ParallelogramAreaQuestion(QuestionBuilder& q) {
     DrawLine(2, 100, top, -1, 100, 160, 13, QString());
     DrawLine(2, right, rightTop, -1, right, 160, 13, QString());
     DrawLine(2, right, 160, -1, 100 + bx, 160, 13, QString());
-    if (const std::optional<int16_t> half = Coordinate(bx / 2 - 10))
+    // The base's mark spans the base: a width mark runs 2 × half + 2 units.
+    if (const std::optional<int16_t> half = Coordinate(bx / 2 - 1))
       DrawWidthMark(100, 175, *half, 14, MarkLabel{QStringLiteral("base"), MarkAside::Left}, FlagTrue,
                     FlagTrue);
     // Left of the dotted side at x 100, so that its centred label stands clear of it.
@@ -130,7 +131,11 @@ void TriangleAreaQuestion(QuestionBuilder& q) {
   if (m)
     PrintCornerLabel({100, 140}, 0, std::atan2(std::sin(theta) / ScaleY, std::cos(theta)) * 180 / PiValue,
                      AngleLetter(), 13, {30, std::fmin(std::fabs(s), std::fabs(b)) * *m});
-  const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Triangle Area"));
+  // Two sides enclose at most half their product, at a right angle: no answer offered is more (sides
+  // of 115.54cm and 35.58cm, at most 2055.46cm², offered 2692.17cm²).
+  PossibleRange possible;
+  if (b > 0 && s > 0) possible = {0, b * s / 2};
+  const QString answer = q.answerChoices(AreaKey, area, QStringLiteral("Triangle Area"), {}, possible);
   PrintTriangleAreaRule(20, 165, 190, QStringLiteral("side"), 15, 15, Regular);
   q.questionText(
       QStringLiteral("Calculate the area occupied by a triangle with the following dimensions. Length of "

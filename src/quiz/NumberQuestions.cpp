@@ -41,7 +41,11 @@ void LowestCommonMultipleQuestion(QuestionBuilder& q) {
     }
   }
   q.onPage();
-  q.answerChoices(IntegerKey, lcm, QStringLiteral("LCM"));
+  // A common multiple is no smaller than either number: no answer offered is below the larger
+  // (15 and 30 offered 15 and 22).
+  PossibleRange possible;
+  if (a.value > 0 && b.value > 0) possible.above = std::fmax(a.value, b.value) - 1;
+  q.answerChoices(IntegerKey, lcm, QStringLiteral("LCM"), {}, possible);
   q.questionText(QStringLiteral("Find the lowest common number into which both ") + a.text +
                  QStringLiteral(" and ") + b.text + QStringLiteral(" divide equally."));
 }

@@ -46,7 +46,12 @@ void LengthPercentageQuestion(QuestionBuilder& q) {
   PrintText(100, 70, QStringLiteral("length L1. = ") + l1.text, 14, 10, Bold);
   PrintText(100, 90, QStringLiteral("length L2. = ") + l2.text, 11, 10, Bold);
   const std::optional<double> percentage = Worked([&] { return checkedDiv(l1.value, l2.value) * 100; });
-  const QString answer = q.answerChoices(PercentageKey, percentage, QStringLiteral("Percentage"));
+  // L1 is not above L2, so it is at most 100 % of it: no answer offered says more (an L1 of 89.92cm
+  // beside an L2 of 96.83cm offered 102.15% and 139.30%), nor 100 % where L1 is the shorter.
+  PossibleRange possible;
+  if (l1.value > 0 && l1.value <= l2.value) possible = {0, 100};
+  const QString answer =
+      q.answerChoices(PercentageKey, percentage, QStringLiteral("Percentage"), {}, possible);
   const std::optional<double> end =
       FractionAt(20, 180, 8, QString(), 15, false, QStringLiteral("L1"), QStringLiteral("L2"));
   if (end) TextAt(*end + 10, 180, Times() + QStringLiteral("100"), 15);
@@ -87,7 +92,11 @@ void PercentageChangeQuestion(QuestionBuilder& q) {
   const std::optional<double> newLength = WorkedFrom([&] { return l + *increase; }, increase);
   // The working writes its lengths in cm, as the question gives them, each to two decimals (the
   // original length has no more, so the sum holds as written), and ends on the answer's unit.
-  const QString answer = q.answerChoices(LengthKey, newLength, QStringLiteral("New length."));
+  // An increase leaves the length longer than it was: no answer offered is the original length or
+  // less (141.07cm increased by 6.92% offered 0.75m and 1.13m).
+  PossibleRange longer;
+  if (l > 0 && percent.value > 0) longer.above = l;
+  const QString answer = q.answerChoices(LengthKey, newLength, QStringLiteral("New length."), {}, longer);
   const std::optional<double> fractionEnd =
       FractionAt(10, 30, 8, QStringLiteral("As a fraction"), 15, true, percent.text, QStringLiteral("100"));
   if (fractionEnd) TextAt(*fractionEnd + 10, 30, Times() + length.text, 15);
@@ -124,7 +133,11 @@ void CompoundInterestQuestion(QuestionBuilder& q) {
   PrintText(50, 110, QStringLiteral("Period = ") + years.text + QStringLiteral(" years"), 10, 10, Bold);
   const std::optional<double> final =
       Worked([&] { return principal.value * std::pow(1 + rate.value / 100, years.value); });
-  const QString answer = q.answerChoices(CurrencyKey, final, QStringLiteral("Final value"));
+  // At a positive rate the sum grows: no answer offered is the principal or less (£724.70 at 3.71%
+  // offered £606.29).
+  PossibleRange grown;
+  if (principal.value > 0 && rate.value > 0) grown.above = principal.value;
+  const QString answer = q.answerChoices(CurrencyKey, final, QStringLiteral("Final value"), {}, grown);
   // The brackets stand by the measured texts: the opening one in the blanks after the "×", the
   // closing one just after the fraction, and the power "n years" after it.
   // The "1 + " is a text of its own, within the brackets, so that it is read inside them.

@@ -44,7 +44,9 @@ void SectorAreaQuestion(QuestionBuilder& q) {
   FillNone();
   PrintText(20, 20, QStringLiteral("Radius.") + LengthText(r), 11, 8, Regular);
   PrintText(20, 40, QStringLiteral("Minor sector angle.") + ValueText(angle) + DegreeSign(), 12, 8, Regular);
-  q.answerChoices(AreaKey, area, QStringLiteral("Sector Area"));
+  // A minor sector is less than half the disc: no answer offered is half of it or more (151° of a
+  // 69.41cm radius offered 9522.69cm², beyond the half disc's 7567.70cm²).
+  q.answerChoices(AreaKey, area, QStringLiteral("Sector Area"), {}, {0, r * r * PiValue / 2});
   FractionAt(20, 185, 8, QStringLiteral("Sector Area"), 15, true,
              QStringLiteral("Minor sector ") + AngleLetter(), QStringLiteral("360"));
   TextAt(AfterPen(10), 185,

@@ -14,6 +14,7 @@
 #include "framework/NumberText.h"
 #include "pagefit/PageFit.h"
 #include "pagefit/WrittenWorking.h"
+#include "platform/Charset.h"
 #include "platform/ColourNumber.h"
 #include "quiz/QuizPage.h"
 #include "quiz/QuizTestSupport.h"
@@ -783,16 +784,29 @@ TEST_F(GeneratorsTest, ARejectedSetIsDrawnAgainAndOnlyTheAcceptedOneShows) {
 
 // Every answer offered could be the one asked for: an angle beside the right angle is under 90°,
 // an adjacent side shorter than its hypotenuse, the hypotenuse longer than either other side, a
-// value on a sine wave no further from 0 than its peak (70.44° offered 105.66°, an adjacent under a
-// 1.21m hypotenuse 1.34m, a hypotenuse of 31.86cm beside a side of 28.05cm 15.93cm).
+// value on a sine wave no further from 0 than its peak, a length no longer than another at most
+// 100 % of it, a length after an increase longer than before, a sum after interest more than the
+// principal, a minor sector less than half its disc, a common multiple no smaller than either
+// number, a triangle no more than half the product of two sides. Before: 70.44° offered 105.66°,
+// an adjacent under a 1.21m hypotenuse 1.34m, a hypotenuse of 31.86cm beside a side of 28.05cm
+// 15.93cm, 88cm as a percentage of 120cm 110.00%, 141.07cm after an increase 0.75m, £724.70 after
+// interest £606.29, 151° of a 69.41cm radius 9522.69cm², the lowest common multiple of 15 and 30
+// 15 and 22, a triangle with sides of 115.54cm and 35.58cm 2692.17cm².
 TEST_F(GeneratorsTest, EveryAnswerOfABoundQuestionIsAPossibleOne) {
   const struct {
     int type;
     std::vector<double> operands;
     double above, below;  // in the unit the answers are written in
-  } cases[] = {{2, {15.11, 28.05}, 28.05, 1e9}, {2, {25, 35}, 35, 1e9},    {3, {28.91, 30.67}, 0, 90},
-               {4, {120.92, 27.62}, 0, 1.2092}, {4, {60.44, 5}, 0, 60.44}, {26, {13.23, 67}, -13.23, 13.23},
-               {26, {20, 250}, -20, 20}};
+  } cases[] = {{2, {15.11, 28.05}, 28.05, 1e9}, {2, {25, 35}, 35, 1e9},
+               {3, {28.91, 30.67}, 0, 90},      {4, {120.92, 27.62}, 0, 1.2092},
+               {4, {60.44, 5}, 0, 60.44},       {26, {13.23, 67}, -13.23, 13.23},
+               {26, {20, 250}, -20, 20},        {11, {88, 120}, 0, 100},
+               {11, {95, 100}, 0, 100},         {12, {141.07, 6.92}, 1.4107, 1e9},
+               {12, {250, 10}, 2.5, 1e9},       {13, {724.70, 3.71, 3}, 724.70, 1e9},
+               {13, {1000, 5, 2}, 1000, 1e9},   {16, {69.41, 0, 151}, 0, 7567.70},
+               {16, {40, 0, 170}, 0, 2513.27},  {0, {15, 30}, 29, 1e9},
+               {0, {42, 14}, 41, 1e9},          {6, {60.83, 115.54, 35.58}, 0, 2055.4566},
+               {6, {80, 50, 40}, 0, 1000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.type << " " << c.operands[0] << " " << c.operands[1]);
     // A build at each of these seeds: enough of them draw every sign of the wrong answers.
@@ -801,8 +815,9 @@ TEST_F(GeneratorsTest, EveryAnswerOfABoundQuestionIsAPossibleOne) {
       const zv::quiz::BuiltQuestion& built = build(c.type, c.operands);
       ASSERT_TRUE(built.choices);
       for (const QString& caption : built.choices->captions) {
-        EXPECT_GT(zv::ShownNumber(caption), c.above) << caption.toStdString();
-        EXPECT_LT(zv::ShownNumber(caption), c.below) << caption.toStdString();
+        const double shown = zv::ShownNumber(QString(caption).remove(zv::PoundSign()));
+        EXPECT_GT(shown, c.above) << caption.toStdString();
+        EXPECT_LT(shown, c.below) << caption.toStdString();
       }
     }
   }
@@ -881,6 +896,28 @@ TEST_F(GeneratorsTest, TheCylindersLengthMarkSpansItsLength) {
       }
     EXPECT_NEAR(markFoot, bottom, 0.5);
     EXPECT_NEAR(markTop, top, 0.5);
+  }
+}
+
+// The parallelogram's base mark spans the base drawn, from its left corner to its right (it ended
+// 19 units short of a 202 unit base).
+TEST_F(GeneratorsTest, TheParallelogramsBaseMarkSpansItsBase) {
+  for (const std::vector<double>& operands :
+       {std::vector<double>{60.83, 115.54, 35.58}, std::vector<double>{45, 100, 50},
+        std::vector<double>{30, 40, 90}}) {
+    SCOPED_TRACE(operands[1]);
+    build(5, operands);
+    const std::vector<DrawCall> lines = page.calls(DrawKind::Line);
+    ASSERT_FALSE(lines.empty());
+    const DrawCall base = lines[0];  // drawn first, from the left corner along the bottom
+    double left = HUGE_VAL, right = -HUGE_VAL;
+    for (const DrawCall& line : lines)
+      if (line.y == line.y2 && line.y > base.y && line.colour == zv::ColourFromNumber(14)) {
+        left = std::min({left, line.x, line.x2});
+        right = std::max({right, line.x, line.x2});
+      }
+    EXPECT_NEAR(left, base.x, 1);
+    EXPECT_NEAR(right, base.x2, 1);
   }
 }
 
