@@ -227,8 +227,9 @@ void Percentages::DecimalToPercentagePage() {
 void Percentages::PercentageToDecimalPage() {
   setPageCaption(QStringLiteral("Percentage To Decimal."));
   const double p = ConvertValue;
-  // The percentage and its decimal with every digit typed (12.3456789 % was "12.34568%").
-  const QString percentText = shiftedSignedText(p, 0), decimalText = shiftedSignedText(p, -2);
+  // The percentage as typed, after the blank of a signed text (0.375 % was written ".375%" and
+  // 0.000001 % "1 × 10⁻⁶%"), and its decimal with every digit typed (12.3456789 % was "12.34568%").
+  const QString percentText = QLatin1Char(' ') + typedOperandText(p), decimalText = shiftedSignedText(p, -2);
   const double px = p * 4.2;
   const std::optional<int16_t> decimalX = Derive<int16_t>([&] { return px + 25.0; });
 

@@ -228,9 +228,13 @@ TEST_F(PercentagesTest, PercentageToDecimalDividesByAHundred) {
   Percentages& w = open(1);
   EXPECT_EQ(pageTexts(w).mid(0, 6), QStringList({"0", "1.0", "Percentage =  14.0625%",
                                                  "=  14.0625 " + kDivide + " 100", "=  .140625", ".140625"}));
-  // A percentage typed with more digits than seven keeps them all (99.999999 was "Percentage = 100%").
+  // A percentage is written as typed: with more digits than seven it keeps them all (99.999999 was
+  // "Percentage = 100%"), below 1 its leading 0 (0.375 was ".375") and its digits (0.000001 was
+  // "1 × 10⁻⁶").
   for (const auto& [typed, decimal] : {std::pair<QString, QString>{"12.3456789", " .123456789"},
-                                       std::pair<QString, QString>{"99.999999", " .99999999"}}) {
+                                       std::pair<QString, QString>{"99.999999", " .99999999"},
+                                       std::pair<QString, QString>{"0.375", " .00375"},
+                                       std::pair<QString, QString>{"0.000001", " 1 \u00D7 10\u207B\u2078"}}) {
     SCOPED_TRACE(typed.toStdString());
     type(w, 0, typed);
     EXPECT_EQ(pageTexts(w).mid(2, 3), QStringList({"Percentage =  " + typed + "%",
