@@ -308,9 +308,13 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
               "(a / b) " + kTimes + " 100"}));
   EXPECT_FALSE(texts.contains("Make numerator (R1) smaller value."));
 
-  // A divisor in standard form stands in brackets: "10 ÷ 1 × 10⁻⁷" divides by 1 alone.
+  // The measurements are divided as typed: 0.0000001 was written in standard form, in brackets
+  // ("10 ÷ (1 × 10⁻⁷)"), and 0.375 as ".375".
   type(w, 1, "0.0000001");
-  EXPECT_TRUE(pageTexts(w).contains("=  ( 10 " + kDivide + "  (1 × 10⁻⁷)) " + kTimes + " 100%"))
+  EXPECT_TRUE(pageTexts(w).contains("=  ( 10 " + kDivide + "  0.0000001) " + kTimes + " 100%"))
+      << pageTexts(w).join('|').toStdString();
+  type(w, 0, "0.375");
+  EXPECT_TRUE(pageTexts(w).contains("=  ( 0.375 " + kDivide + "  0.0000001) " + kTimes + " 100%"))
       << pageTexts(w).join('|').toStdString();
 }
 
@@ -411,6 +415,15 @@ TEST_F(PercentagesTest, PercentageChangeWorksTheAmountAsTyped) {
        {"=  (10 " + kDivide + " 100) " + kTimes + " 99999.999 = 9999.9999",
         "= 99999.999 + 9999.9999 =  109999.9989"}},
       {"EightDigits", "12345678", {"=  (10 " + kDivide + " 100) " + kTimes + " 12345678 = 1234567.8"}},
+      // Below 1 with its leading 0, and in digits: ".375", and "1 × 10⁻⁷" for 0.0000001.
+      {"BelowOne",
+       "0.375",
+       {"Amount. = 0.375", "=  (10 " + kDivide + " 100) " + kTimes + "  0.375 = 0.0375",
+        "=  0.375 + 0.0375 =  0.4125"}},
+      {"SevenDecimals",
+       "0.0000001",
+       {"Amount. = 0.0000001", "=  (10 " + kDivide + " 100) " + kTimes + "  0.0000001 = 0.00000001",
+        "=  0.0000001 + 0.00000001 =  0.00000011"}},
       // A change with more decimals than eight is written with all of them (it wrote "= 1.52407395"
       // for 1.5240739491, and "= 99999.998" for 99999.99800000001).
       {"ChangePastEightDecimals",
