@@ -920,10 +920,12 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
                  {QStringLiteral("A negative scale factor results in an inverted"),
                   QStringLiteral("image about a centre between object and image.")},
                  6, 8, Bold);
+  // The distances and the sizes are lengths: the scale factor is minus their quotient, as the
+  // calculation page works it (it was written "= d2/d1", 3 where the factor is -3).
   int16_t end = Bold;
-  PrintFraction(50, 370, 8, QStringLiteral("Scale factor"), 6, FlagTrue, QStringLiteral("d2"),
+  PrintFraction(50, 370, 8, QStringLiteral("Scale factor = -"), 6, FlagFalse, QStringLiteral("d2"),
                 QStringLiteral("d1"), end);
-  PrintFraction(static_cast<int16_t>(end + 10), 370, 8, QStringLiteral(" or "), 6, FlagTrue,
+  PrintFraction(static_cast<int16_t>(end + 10), 370, 8, QStringLiteral(" or -"), 6, FlagFalse,
                 QStringLiteral("image size"), QStringLiteral("object size"), Bold);
 
   beginCalcPage();

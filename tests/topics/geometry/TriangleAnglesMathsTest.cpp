@@ -426,6 +426,10 @@ TEST_F(TriangleAnglesMathsTest, TheOctagonFitsThePageAtEverySize) {
 TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorDividesTheDistanceAsOneToK) {
   TriangleAnglesMaths& w = open(7);
   EXPECT_TRUE(pageTexts(w).contains("Scale factor = (-3)"));
+  // The rule under the figure is minus the quotient of the lengths, as the calculation works it
+  // ("Scale factor = d2/d1" was 3 for a factor of -3).
+  EXPECT_TRUE(
+      test::InOrder(pageTexts(w), {"Scale factor = -", "d2", "d1", "or -", "image size", "object size"}));
   // d2 over d1 is the scale factor as written: 187.50 over 62.50, not 188 over 62 (3.03).
   EXPECT_TRUE(test::InOrder(calcTexts(w), {"187.50", "62.50", "= -3"}));
   EXPECT_EQ(textCall(w, "Distance d1 = 62.50 cm").x, 20 + 75);  // the page lies 75 further right
