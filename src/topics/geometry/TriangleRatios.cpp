@@ -718,8 +718,13 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
 
   beginCalcPage();
   // The ratio to six decimals with its leading 0 ("0.866025", not " .866025403784439"), "≈"
-  // where that rounds it.
-  const QString valueText = value ? TypedValueText(Round(*value, 6)) : QString();
+  // where that rounds it; one too small for six decimals in standard form, never "≈ 0" (the cosine
+  // of 89.9999999999999° is 1.745329 × 10⁻¹⁵).
+  const auto ratioText = [](double ratio) {
+    const double rounded = Round(ratio, 6);
+    return rounded == 0 && ratio != 0 ? ValueText(ratio) : TypedValueText(rounded);
+  };
+  const QString valueText = value ? ratioText(*value) : QString();
   if (value)
     CalcLine(10, 25,
              page.function + QStringLiteral(" (") + fx + QStringLiteral(")") +

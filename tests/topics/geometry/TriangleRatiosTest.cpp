@@ -127,6 +127,17 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
       {"AdjacentByCosWritesTheAngle", 5, {}, {"angle = 60" + kDeg}},
       {"OppositeByTanWritesTheAngle", 6, {}, {"angle = 60" + kDeg}},
       {"OppositeBySinAt30", 4, {{1, "30"}}, {"opposite = 2.50cm"}, {"Sin (30) = 0.50"}},
+      // A ratio too small for six decimals is in standard form, never "≈ 0".
+      {"OppositeBySinOfAHairlineAngle",
+       4,
+       {{1, "0.00001"}},
+       {},
+       {"Sin (0.00001) \u2248 1.745329 \u00D7 10\u207B\u2077"}},
+      {"AdjacentByCosOfAHairBelowARightAngle",
+       5,
+       {{0, "999999999999999"}, {1, "89.9999999999999"}},
+       {},
+       {"Cos (89.9999999999999) \u2248 1.745329 \u00D7 10\u207B\u00B9\u2075"}},
       {"AdjacentByCos", 5, {}, {"adjacent = 2.50cm"}, {"Cos (60) " + kTimes + " 5 = 2.50cm"}},
       // A sine or cosine but 0, 1/2 and 1 is irrational: so is the side, though the double of
       // Sin 89.9999999999999 reads back 1 (it wrote "= 1" and "opposite = 5cm").
