@@ -818,7 +818,11 @@ void TriangleAnglesPages::EnlargementPage() {
   setTriggerCaption(1, QStringLiteral("Scale DOWN"));
   const int k = ScaleFactor;
   const QPointF o(100, 120), i(240, 50);
+  // The factor is read by itself: at 2 it was read on a row with the image's name ("Image. Scale
+  // factor = 2").
+  const std::size_t factor = OutputBox ? OutputBox->log().size() : 0;
   PrintText(450, 20, QStringLiteral("Scale factor = ") + ValueText(k), 4, 10, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, factor);
   PrintText(50, 100, QStringLiteral("Object."), 1, 8, Bold);
   PrintText(190, 30, QStringLiteral("Image."), 2, 8, Bold);
   DrawMacro(90, 125, QStringLiteral("C1") + StaircaseMacro);

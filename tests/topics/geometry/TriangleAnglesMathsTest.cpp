@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "framework/Degrees.h"
@@ -531,6 +532,17 @@ TEST_F(TriangleAnglesMathsTest, EnlargementScalesTheImage) {
   EXPECT_DOUBLE_EQ(join->x2, 240);
   EXPECT_DOUBLE_EQ(join->y2, 50 + 150);
   EXPECT_TRUE(calcTexts(w).isEmpty());
+}
+
+// The scale factor is read as a line of its own at every factor: at 2 it was read on a row with
+// the image's name ("Image. Scale factor = 2").
+TEST_F(TriangleAnglesMathsTest, EnlargementReadsItsScaleFactorByItself) {
+  for (const auto& [trigger, line] : {std::pair{"1", "Scale factor = 2"}, {"0", "Scale factor = 4"}}) {
+    SCOPED_TRACE(line);
+    const QStringList lines = test::ProbeReading({"--node", "63", "--trigger", trigger});
+    EXPECT_TRUE(lines.contains(QLatin1String(line))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Image."))) << lines.join('|').toStdString();
+  }
 }
 
 TEST_F(TriangleAnglesMathsTest, DroppedObjectMovesTheLocus) {
