@@ -146,6 +146,13 @@ QString typedOperandText(double typed) {
   return TypedPlaces(typed) > 8 ? TypedValueText(typed) : NumberText(typed, FlagFalse);
 }
 
+// A typed value as an operand after the blank a signed text puts before a number that is not
+// negative (" 0.375", "-2.5"): the signed text itself wrote 0.375 as ".375" and 0.0000001 as
+// "1 × 10⁻⁷".
+QString typedSignedText(double typed) {
+  return (typed < 0 ? QString() : QStringLiteral(" ")) + typedOperandText(typed);
+}
+
 // The change a percentage makes to an amount as "(x ÷ 100) × a = c" writes it from its figures: c
 // with every decimal it has where NumberText's eight round it (12.345678 % of 12.345 is
 // 1.5240739491, not 1.52407395), "≈" before it only where one too long for its digits is rounded;
@@ -227,8 +234,9 @@ void Percentages::DecimalToPercentagePage() {
 void Percentages::PercentageToDecimalPage() {
   setPageCaption(QStringLiteral("Percentage To Decimal."));
   const double p = ConvertValue;
-  // The percentage and its decimal with every digit typed (12.3456789 % was "12.34568%").
-  const QString percentText = shiftedSignedText(p, 0), decimalText = shiftedSignedText(p, -2);
+  // The percentage as typed, after the blank of a signed text (0.375 % was written ".375%" and
+  // 0.000001 % "1 × 10⁻⁶%"), and its decimal with every digit typed (12.3456789 % was "12.34568%").
+  const QString percentText = typedSignedText(p), decimalText = shiftedSignedText(p, -2);
   const double px = p * 4.2;
   const std::optional<int16_t> decimalX = Derive<int16_t>([&] { return px + 25.0; });
 
@@ -307,8 +315,8 @@ void Percentages::MeasurementPercentagePage() {
   // The measurements with every digit typed, as the fraction above writes them; a divisor in
   // standard form in brackets, since "12.56 ÷ 1 × 10⁻⁷" divides by 1 alone.
   PrintTextWidth(150, 110,
-                 QStringLiteral("=  (") + SignedText(m1) + DividedBy() + QLatin1Char(' ') +
-                     PoweredText(SignedText(m2).trimmed()) + QStringLiteral(")") + timesPercent,
+                 QStringLiteral("=  (") + typedSignedText(m1) + DividedBy() + QLatin1Char(' ') +
+                     PoweredText(typedOperandText(m2)) + QStringLiteral(")") + timesPercent,
                  12, 10, Bold);
   if (ratio) {
     printRatioRow(m1, m2, *ratio);
@@ -360,10 +368,12 @@ void Percentages::PercentageChangePage() {
   setPageCaption(QStringLiteral("Percentage Change."));
   const double a = Amount, x = ChangePercent;
   const double c = (x / 100.0) * a;
-  // The amount and the percentage as typed, every digit, since the working multiplies those: the
-  // seven digits of the signed text only where they are all it has (or past fifteen digits).
-  const QString aText =
-      std::fabs(a) >= 1e15 || Val(SingleSignedText(a)) == a ? SingleSignedText(a) : TypedValueText(a);
+  // The amount and the percentage as typed, every digit, since the working multiplies those: after
+  // the signed text's blank where its seven digits are all the amount has (or past fifteen digits,
+  // those seven).
+  const QString aText = std::fabs(a) >= 1e15            ? SingleSignedText(a)
+                        : Val(SingleSignedText(a)) == a ? typedSignedText(a)
+                                                        : TypedValueText(a);
   const QString xText = typedOperandText(x);
   const ChangeFigure change = changeFigure(c, xText, aText);
   // The new amount: the sum of the two terms as written, with every figure it has (4477.41237 +

@@ -111,11 +111,15 @@ void AnglesParallel::AngleNamesPage() {
   const std::size_t shown = DrawLogSize();
   PrintText(550, 30, QStringLiteral("Angle shown is ") + AngleText(theta), 9, 8, Bold);
   readApart(shown);
-  // The zoomed labels move clear of the disc.
-  PrintText(WholeUnit(500 + Zoom), 190, QStringLiteral("0") + deg, 5, 8, Regular);
-  PrintText(WholeUnit(330 - Zoom), 30, QStringLiteral("90") + deg, 5, 8, Regular);
-  PrintText(155, 190, QStringLiteral("180") + deg, 5, 8, Regular);
-  PrintText(330, 360, QStringLiteral("270") + deg, 5, 8, Regular);
+  // The zoomed labels move clear of the disc. They are read in turn round it, a line each: read by
+  // rows, 90° and 180° came before the notes under the disc, 270° after them and 0° last.
+  const auto label = [&](int16_t x, int16_t y, const char* degrees, bool first) {
+    DrawReadLine([&] { PrintText(x, y, QLatin1String(degrees) + deg, 5, 8, Regular); }, first);
+  };
+  label(WholeUnit(500 + Zoom), 190, "0", true);
+  label(WholeUnit(330 - Zoom), 30, "90", false);
+  label(155, 190, "180", false);
+  label(330, 360, "270", false);
   DrawCircle(-2, CentreX, CentreY, 150, 11, 0, 0, 1.0f);
   if (theta != 0)
     DrawCircle(-4, CentreX, CentreY, 30, 9, 0.0001f, static_cast<float>(theta * RadiansPerDegree), 1.0f);

@@ -818,7 +818,11 @@ void TriangleAnglesPages::EnlargementPage() {
   setTriggerCaption(1, QStringLiteral("Scale DOWN"));
   const int k = ScaleFactor;
   const QPointF o(100, 120), i(240, 50);
+  // The factor is read by itself: at 2 it was read on a row with the image's name ("Image. Scale
+  // factor = 2").
+  const std::size_t factor = OutputBox ? OutputBox->log().size() : 0;
   PrintText(450, 20, QStringLiteral("Scale factor = ") + ValueText(k), 4, 10, Bold);
+  if (OutputBox) MarkReadApart(*OutputBox, factor);
   PrintText(50, 100, QStringLiteral("Object."), 1, 8, Bold);
   PrintText(190, 30, QStringLiteral("Image."), 2, 8, Bold);
   DrawMacro(90, 125, QStringLiteral("C1") + StaircaseMacro);
@@ -920,10 +924,12 @@ void TriangleAnglesPages::NegativeScaleFactorPage() {
                  {QStringLiteral("A negative scale factor results in an inverted"),
                   QStringLiteral("image about a centre between object and image.")},
                  6, 8, Bold);
+  // The distances and the sizes are lengths: the scale factor is minus their quotient, as the
+  // calculation page works it (it was written "= d2/d1", 3 where the factor is -3).
   int16_t end = Bold;
-  PrintFraction(50, 370, 8, QStringLiteral("Scale factor"), 6, FlagTrue, QStringLiteral("d2"),
+  PrintFraction(50, 370, 8, QStringLiteral("Scale factor = -"), 6, FlagFalse, QStringLiteral("d2"),
                 QStringLiteral("d1"), end);
-  PrintFraction(static_cast<int16_t>(end + 10), 370, 8, QStringLiteral(" or "), 6, FlagTrue,
+  PrintFraction(static_cast<int16_t>(end + 10), 370, 8, QStringLiteral(" or -"), 6, FlagFalse,
                 QStringLiteral("image size"), QStringLiteral("object size"), Bold);
 
   beginCalcPage();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -12,8 +13,10 @@
 #include "framework/DrawState.h"
 #include "framework/ExactDecimal.h"
 #include "framework/ExampleColumn.h"
+#include "framework/LabelPlacer.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
+#include "framework/PagePieces.h"
 #include "framework/SharedState.h"
 #include "framework/SubTopicTable.h"
 #include "framework/TextPrimitives.h"
@@ -253,18 +256,27 @@ namespace {
 // The three forms of the theorem, the side names and the examples.
 void drawPythagorasFormulas() {
   const QString sq = SquaredSign();
+  // Each set of three forms is read as a block of its own: the adjacent side's name, level with
+  // "a =" where its square is large, was read as "adjacent a = ...", though a is the opposite side.
+  const auto readApart = [](std::size_t from) {
+    if (OutputBox) MarkReadApart(*OutputBox, from);
+  };
+  const std::size_t squares = DrawLogSize();
   PrintText(550, 40, QStringLiteral("a") + sq + QStringLiteral(" = c") + sq + QStringLiteral(" - b") + sq,
             OppositeColour, 10, Bold);
   PrintText(550, 60, QStringLiteral("b") + sq + QStringLiteral(" = c") + sq + QStringLiteral(" - a") + sq,
             AdjacentColour, 10, Bold);
   PrintText(550, 80, QStringLiteral("c") + sq + QStringLiteral(" = a") + sq + QStringLiteral(" + b") + sq,
             HypotenuseColour, 10, Bold);
+  readApart(squares);
+  const std::size_t roots = DrawLogSize();
   PrintRoot(550, 230, 10, QStringLiteral("a"), OppositeColour, FlagTrue,
             QStringLiteral("c") + sq + QStringLiteral(" - b") + sq, Bold);
   PrintRoot(550, 270, 10, QStringLiteral("b"), AdjacentColour, FlagTrue,
             QStringLiteral("c") + sq + QStringLiteral(" - a") + sq, Bold);
   PrintRoot(550, 310, 10, QStringLiteral("c"), HypotenuseColour, FlagTrue,
             QStringLiteral("a") + sq + QStringLiteral(" + b") + sq, Bold);
+  readApart(roots);
   PrintText(150, 380, QStringLiteral("a = opposite"), OppositeColour, 8, Bold);
   PrintText(250, 380, QStringLiteral("b = adjacent"), AdjacentColour, 8, Bold);
   PrintText(350, 380, QStringLiteral("c = hypotenuse"), HypotenuseColour, 8, Bold);
@@ -547,7 +559,12 @@ void TriangleRatios::CosinePage() {
   if (const std::optional<double> a = LegFrom(c, b)) Opposite = *a;
   DrawRightTriangle(6);
   const bool hasAngle = setAngleFromLegs();
-  if (b == 0.0 && c == 0.0) PrintNoFigure(NoTriangleX, NoTriangleY, QStringLiteral("triangle"));
+  // Without an adjacent side the opposite side is the hypotenuse, standing upright (as on "Sin");
+  // without either, there is no triangle.
+  if (b == 0.0 && c == 0.0)
+    PrintNoFigure(NoTriangleX, NoTriangleY, QStringLiteral("triangle"));
+  else if (b == 0.0)
+    drawUprightFigure(130, QStringLiteral("opposite"), 150, OppositeColour);
   drawAngleFromSides(
       {6,
        QStringLiteral("Cos ") + x,
@@ -701,8 +718,13 @@ void TriangleRatios::drawSideFromAngle(const SideFromAngle& page) {
 
   beginCalcPage();
   // The ratio to six decimals with its leading 0 ("0.866025", not " .866025403784439"), "≈"
-  // where that rounds it.
-  const QString valueText = value ? TypedValueText(Round(*value, 6)) : QString();
+  // where that rounds it; one too small for six decimals in standard form, never "≈ 0" (the cosine
+  // of 89.9999999999999° is 1.745329 × 10⁻¹⁵).
+  const auto ratioText = [](double ratio) {
+    const double rounded = Round(ratio, 6);
+    return rounded == 0 && ratio != 0 ? ValueText(ratio) : TypedValueText(rounded);
+  };
+  const QString valueText = value ? ratioText(*value) : QString();
   if (value)
     CalcLine(10, 25,
              page.function + QStringLiteral(" (") + fx + QStringLiteral(")") +

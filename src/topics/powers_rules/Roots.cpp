@@ -268,7 +268,12 @@ void Roots::CubeRootsPage() {
     PrintText(311, static_cast<int16_t>(162 - size), QStringLiteral("3"), 6, 8, Bold);
   }
   const QString side = r ? LengthText(*r) : QString();
-  drawCube(side);
+  // A cube of no volume has sides of 0: a point, which the page says, where it drew a whole cube
+  // marked "0cm".
+  if (RootNumber == 0)
+    PrintNoFigure(150, 75, QStringLiteral("cube"));
+  else
+    drawCube(side);
   // "≈" where the length written rounds the root.
   if (r)
     PrintText(280, 35,

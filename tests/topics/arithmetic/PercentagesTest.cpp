@@ -228,9 +228,13 @@ TEST_F(PercentagesTest, PercentageToDecimalDividesByAHundred) {
   Percentages& w = open(1);
   EXPECT_EQ(pageTexts(w).mid(0, 6), QStringList({"0", "1.0", "Percentage =  14.0625%",
                                                  "=  14.0625 " + kDivide + " 100", "=  .140625", ".140625"}));
-  // A percentage typed with more digits than seven keeps them all (99.999999 was "Percentage = 100%").
+  // A percentage is written as typed: with more digits than seven it keeps them all (99.999999 was
+  // "Percentage = 100%"), below 1 its leading 0 (0.375 was ".375") and its digits (0.000001 was
+  // "1 × 10⁻⁶").
   for (const auto& [typed, decimal] : {std::pair<QString, QString>{"12.3456789", " .123456789"},
-                                       std::pair<QString, QString>{"99.999999", " .99999999"}}) {
+                                       std::pair<QString, QString>{"99.999999", " .99999999"},
+                                       std::pair<QString, QString>{"0.375", " .00375"},
+                                       std::pair<QString, QString>{"0.000001", " 1 \u00D7 10\u207B\u2078"}}) {
     SCOPED_TRACE(typed.toStdString());
     type(w, 0, typed);
     EXPECT_EQ(pageTexts(w).mid(2, 3), QStringList({"Percentage =  " + typed + "%",
@@ -304,9 +308,13 @@ TEST_F(PercentagesTest, MeasurementRatioTakesIncreaseOrDecreaseAndSkipsDivisions
               "(a / b) " + kTimes + " 100"}));
   EXPECT_FALSE(texts.contains("Make numerator (R1) smaller value."));
 
-  // A divisor in standard form stands in brackets: "10 ÷ 1 × 10⁻⁷" divides by 1 alone.
+  // The measurements are divided as typed: 0.0000001 was written in standard form, in brackets
+  // ("10 ÷ (1 × 10⁻⁷)"), and 0.375 as ".375".
   type(w, 1, "0.0000001");
-  EXPECT_TRUE(pageTexts(w).contains("=  ( 10 " + kDivide + "  (1 × 10⁻⁷)) " + kTimes + " 100%"))
+  EXPECT_TRUE(pageTexts(w).contains("=  ( 10 " + kDivide + "  0.0000001) " + kTimes + " 100%"))
+      << pageTexts(w).join('|').toStdString();
+  type(w, 0, "0.375");
+  EXPECT_TRUE(pageTexts(w).contains("=  ( 0.375 " + kDivide + "  0.0000001) " + kTimes + " 100%"))
       << pageTexts(w).join('|').toStdString();
 }
 
@@ -407,6 +415,15 @@ TEST_F(PercentagesTest, PercentageChangeWorksTheAmountAsTyped) {
        {"=  (10 " + kDivide + " 100) " + kTimes + " 99999.999 = 9999.9999",
         "= 99999.999 + 9999.9999 =  109999.9989"}},
       {"EightDigits", "12345678", {"=  (10 " + kDivide + " 100) " + kTimes + " 12345678 = 1234567.8"}},
+      // Below 1 with its leading 0, and in digits: ".375", and "1 × 10⁻⁷" for 0.0000001.
+      {"BelowOne",
+       "0.375",
+       {"Amount. = 0.375", "=  (10 " + kDivide + " 100) " + kTimes + "  0.375 = 0.0375",
+        "=  0.375 + 0.0375 =  0.4125"}},
+      {"SevenDecimals",
+       "0.0000001",
+       {"Amount. = 0.0000001", "=  (10 " + kDivide + " 100) " + kTimes + "  0.0000001 = 0.00000001",
+        "=  0.0000001 + 0.00000001 =  0.00000011"}},
       // A change with more decimals than eight is written with all of them (it wrote "= 1.52407395"
       // for 1.5240739491, and "= 99999.998" for 99999.99800000001).
       {"ChangePastEightDecimals",

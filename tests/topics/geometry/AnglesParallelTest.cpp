@@ -115,7 +115,8 @@ TEST_F(AnglesParallelTest, AngleNamesByTheAngle) {
 
 // Read aloud as the page probe shows the window, the sentence naming the angle and the angle shown
 // are lines of their own: on the row of the disc's "90°" they were read run together ("An 'acute
-// angle' is less than 90° 90° Angle shown is  45°").
+// angle' is less than 90° 90° Angle shown is  45°"). The disc's labels are read in turn round it,
+// before the notes under it (90° and 180° came before the notes, 270° after them and 0° last).
 TEST_F(AnglesParallelTest, AngleNamesAreReadAsLinesOfTheirOwn) {
   const struct {
     const char* slider;
@@ -132,6 +133,8 @@ TEST_F(AnglesParallelTest, AngleNamesAreReadAsLinesOfTheirOwn) {
     const QStringList lines = zv::test::ProbeReading({"--node", "42", "--slide", c.slider});
     for (const QString& line : c.lines)
       EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " in " << lines.join('|').toStdString();
+    EXPECT_TRUE(zv::test::InOrder(
+        lines, {"0" + kDeg, "90" + kDeg, "180" + kDeg, "270" + kDeg, "An angle is an amount of turn."}));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "framework/Degrees.h"
@@ -426,6 +427,10 @@ TEST_F(TriangleAnglesMathsTest, TheOctagonFitsThePageAtEverySize) {
 TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorDividesTheDistanceAsOneToK) {
   TriangleAnglesMaths& w = open(7);
   EXPECT_TRUE(pageTexts(w).contains("Scale factor = (-3)"));
+  // The rule under the figure is minus the quotient of the lengths, as the calculation works it
+  // ("Scale factor = d2/d1" was 3 for a factor of -3).
+  EXPECT_TRUE(
+      test::InOrder(pageTexts(w), {"Scale factor = -", "d2", "d1", "or -", "image size", "object size"}));
   // d2 over d1 is the scale factor as written: 187.50 over 62.50, not 188 over 62 (3.03).
   EXPECT_TRUE(test::InOrder(calcTexts(w), {"187.50", "62.50", "= -3"}));
   EXPECT_EQ(textCall(w, "Distance d1 = 62.50 cm").x, 20 + 75);  // the page lies 75 further right
@@ -527,6 +532,17 @@ TEST_F(TriangleAnglesMathsTest, EnlargementScalesTheImage) {
   EXPECT_DOUBLE_EQ(join->x2, 240);
   EXPECT_DOUBLE_EQ(join->y2, 50 + 150);
   EXPECT_TRUE(calcTexts(w).isEmpty());
+}
+
+// The scale factor is read as a line of its own at every factor: at 2 it was read on a row with
+// the image's name ("Image. Scale factor = 2").
+TEST_F(TriangleAnglesMathsTest, EnlargementReadsItsScaleFactorByItself) {
+  for (const auto& [trigger, line] : {std::pair{"1", "Scale factor = 2"}, {"0", "Scale factor = 4"}}) {
+    SCOPED_TRACE(line);
+    const QStringList lines = test::ProbeReading({"--node", "63", "--trigger", trigger});
+    EXPECT_TRUE(lines.contains(QLatin1String(line))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Image."))) << lines.join('|').toStdString();
+  }
 }
 
 TEST_F(TriangleAnglesMathsTest, DroppedObjectMovesTheLocus) {

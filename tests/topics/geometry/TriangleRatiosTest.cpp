@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "framework/Degrees.h"
 #include "framework/InputHooks.h"
@@ -14,6 +15,7 @@
 #include "shell/MathsTreeIndex.h"
 #include "support/TestSigns.h"
 #include "topics/PageCases.h"
+#include "topics/ProbeReading.h"
 #include "topics/TextBoxes.h"
 #include "topics/TopicTestSupport.h"
 #include "topics/geometry/TriangleRatios.h"
@@ -125,6 +127,17 @@ TEST_F(TriangleRatiosTest, PagesWorkTheDefaultsAndTypedValues) {
       {"AdjacentByCosWritesTheAngle", 5, {}, {"angle = 60" + kDeg}},
       {"OppositeByTanWritesTheAngle", 6, {}, {"angle = 60" + kDeg}},
       {"OppositeBySinAt30", 4, {{1, "30"}}, {"opposite = 2.50cm"}, {"Sin (30) = 0.50"}},
+      // A ratio too small for six decimals is in standard form, never "≈ 0".
+      {"OppositeBySinOfAHairlineAngle",
+       4,
+       {{1, "0.00001"}},
+       {},
+       {"Sin (0.00001) \u2248 1.745329 \u00D7 10\u207B\u2077"}},
+      {"AdjacentByCosOfAHairBelowARightAngle",
+       5,
+       {{0, "999999999999999"}, {1, "89.9999999999999"}},
+       {},
+       {"Cos (89.9999999999999) \u2248 1.745329 \u00D7 10\u207B\u00B9\u2075"}},
       {"AdjacentByCos", 5, {}, {"adjacent = 2.50cm"}, {"Cos (60) " + kTimes + " 5 = 2.50cm"}},
       // A sine or cosine but 0, 1/2 and 1 is irrational: so is the side, though the double of
       // Sin 89.9999999999999 reads back 1 (it wrote "= 1" and "opposite = 5cm").
@@ -323,8 +336,9 @@ TEST_F(TriangleRatiosTest, NoTriangleAndResultsTooLargeAreSaidInWords) {
   }
 }
 
-// A right angle typed stands the hypotenuse upright on "Sin" as on "Cos"; with no sides there is
-// no line at all (a hypotenuse of 0 was drawn 100 units long).
+// A right angle stands the hypotenuse upright on every page (the cosine of an adjacent side of 0
+// drew nothing and said nothing); with no sides there is no line at all (a hypotenuse of 0 was
+// drawn 100 units long).
 TEST_F(TriangleRatiosTest, UprightFigureOnlyWhereTheHypotenuseHasALength) {
   struct Case {
     const char* name;
@@ -335,6 +349,8 @@ TEST_F(TriangleRatiosTest, UprightFigureOnlyWhereTheHypotenuseHasALength) {
   const Case cases[] = {
       {"SineOfAnUprightSide", 1, {{0, "5"}}, true},
       {"SineWithNoSides", 1, {{0, "0"}, {1, "0"}}, false},
+      {"CosineOfNoAdjacent", 2, {{0, "0"}}, true},
+      {"CosineWithNoSides", 2, {{0, "0"}, {1, "0"}}, false},
       {"OppositeBySinAt90", 4, {{1, "90"}}, true},
       {"AdjacentByCosAt90", 5, {{1, "90"}}, true},
       {"AdjacentByCosOfNoHypotenuse", 5, {{0, "0"}}, false},
@@ -506,5 +522,23 @@ TEST_F(TriangleRatiosTest, PythagorasWithoutAFigureOrAHypotenuseKeepsItsNamesCle
   TriangleRatios& longest =
       zv::test::OpenTyped<TriangleRatios>({"Largest", 0, {{0, "3.402823e+38"}, {1, "3.402823e+38"}}});
   EXPECT_TRUE(zv::test::NoLineThrough(longest.Picture1->picture(), QStringLiteral("hypotenuse")));
+}
+
+// The forms of the theorem are read as they stand, never with a side's name set level with them:
+// the large square of an adjacent side of 5 or 7.125 put "adjacent" beside "a =", read "adjacent
+// a = √(c² - b²)", though a is the opposite side.
+TEST_F(TriangleRatiosTest, PythagorasFormsAreReadApartFromTheSidesNames) {
+  const QString root = QStringLiteral("\u221A");
+  const QStringList forms = {"a = " + root + "(c" + kSquared + " - b" + kSquared + ")",
+                             "b = " + root + "(c" + kSquared + " - a" + kSquared + ")",
+                             "c = " + root + "(a" + kSquared + " + b" + kSquared + ")"};
+  for (const auto& [opposite, adjacent] : {std::pair{"3", "4"}, {"5", "5"}, {"12.345", "7.125"}}) {
+    SCOPED_TRACE(adjacent);
+    const QStringList lines =
+        zv::test::ProbeReading({"--node", "48", "--type", QStringLiteral("0=") + opposite, "--type",
+                                QStringLiteral("1=") + adjacent});
+    EXPECT_TRUE(zv::test::InOrder(lines, forms));
+    EXPECT_TRUE(lines.contains(QStringLiteral("adjacent"))) << lines.join(QLatin1Char('\n')).toStdString();
+  }
 }
 }  // namespace

@@ -244,6 +244,19 @@ TEST_F(RootsTest, TheCubeIsSquareOnThePictureAndItsThreeMarksCarryTheSide) {
   zv::Zoom = 0;
 }
 
+// A cube number of 0 has sides of 0: no cube is drawn, and the page says so (it drew a whole cube
+// with its three marks reading "0cm").
+TEST_F(RootsTest, ACubeOfNoVolumeIsSaidNotDrawn) {
+  Roots& window = open(2);
+  type(window, 0, QStringLiteral("0"));
+  const zv::Picture& page = window.Picture1->picture();
+  EXPECT_TRUE(page.calls(zv::DrawKind::Box).empty());
+  EXPECT_FALSE(pageTexts(window).contains(QStringLiteral("0cm")));
+  EXPECT_TRUE(pageTexts(window).contains(QStringLiteral("With lengths of 0 there is no cube to draw.")));
+  EXPECT_TRUE(pageTexts(window).contains(QStringLiteral("Side = 0cm")));
+  EXPECT_TRUE(zv::test::Fits(page));
+}
+
 // a, b and c at the largest a box takes: the values and the row of roots end on the page.
 TEST_F(RootsTest, TheLargestProductStaysOnThePage) {
   Roots& window = open(1);
