@@ -290,6 +290,46 @@ void noteInLines(int16_t y, const QStringList& parts, int32_t colour) {
     PrintText(x, static_cast<int16_t>(y - 5 + 11 * i), lines[i], colour, size, Regular);
 }
 
+// The rows of the more complex equation's working from its first line and right side, each step
+// written exactly (StepText); none where a step lies past the single range.
+std::vector<WorkingRow> complexWorkingRows(const ComplexEquation& e, const QString& first,
+                                           const QString& rightSide, const QString& n1, const QString& n6) {
+  if (!(e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient)) return {};
+  const QString b = StepText(*e.fromBracket), k = StepText(*e.constant), l = StepText(*e.leftA),
+                r = StepText(*e.rightConst), f = StepText(*e.coefficient);
+  const QString x = Times(), is = QStringLiteral(" = "), xa = x + QStringLiteral("a");
+  return {
+      {15, first, rightSide, {}, 0},
+      {40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is, rightSide,
+       QStringLiteral("Multiply out the brackets."), 43},
+      {65, l + xa + QStringLiteral(" + ") + k + is, rightSide,
+       QStringLiteral("Add L.H.S. coefficients for a."), 68},
+      {90, l + xa + QStringLiteral(" + ") + k + QStringLiteral(" - ") + k + is,
+       rightSide + QStringLiteral(" - ") + k,
+       QStringLiteral("Subtract ") + k + QStringLiteral(" from each side."), 92},
+      {115, l + xa + is, r + QStringLiteral(" + ") + n6 + xa,
+       QStringLiteral("Cancel ") + k + QStringLiteral(" from each side."), 118},
+      {140, l + xa + QStringLiteral(" - ") + n6 + xa + is,
+       r + QStringLiteral(" + ") + n6 + xa + QStringLiteral(" - ") + n6 + xa,
+       QStringLiteral("Subtract ") + n6 + xa + QStringLiteral(" from each side."), 143},
+      {165, f + xa + is, r, QStringLiteral("Cancel ") + n6 + xa + QStringLiteral(" from each side."), 168},
+  };
+}
+
+// Whether the working fits the page as workingLayout lays it out: its rows side by side in their
+// size, and the division's two fractions (size 10) either side of the column. Exact figures of
+// thirty digits (999999999999999 squared) do not.
+bool complexWorkingFits(const QStringList& values, const std::vector<WorkingRow>& rows,
+                        const ComplexEquation& e) {
+  const WorkingLayout layout = workingLayout(values, rows);
+  const SideWidths widths = sideWidths(rows, layout.size);
+  if (!FitsOnRow(widths.left + widths.right, 0, PageRight() - 15)) return false;
+  if (e.coefficient->Sign() == 0) return true;
+  const QString r = StepText(*e.rightConst), f = StepText(*e.coefficient);
+  return FitsOnRow(fractionWidth(f + Times() + QStringLiteral("a"), f), 0, layout.column - 20) &&
+         FitsOnRow(fractionWidth(r, f), layout.column - 10);
+}
+
 }  // namespace
 
 Algebra0::Algebra0() : AlgebraRulesPages(QStringLiteral("Algebra0"), QStringLiteral("ALGEBRA 0"), Slot) {
@@ -740,16 +780,18 @@ void Algebra0::ComplexEquationsPage() {
   const ComplexEquation e = SolveComplexEquation({N1, N2, N3, N4, N5, N6});
   const QString n1 = ValueText(N1), n2 = ValueText(N2), n3 = ValueText(N3), n4 = ValueText(N4),
                 n5 = ValueText(N5), n6 = ValueText(N6);
-  const QString x = Times(), is = QStringLiteral(" = ");
+  const QString x = Times();
   const QString xa = x + QStringLiteral("a"), rightSide = n5 + QStringLiteral(" + ") + n6 + xa;
   const QString first = n1 + xa + QStringLiteral(" + ") + n2 + x + QStringLiteral("(") + n3 + xa +
                         QStringLiteral(" + ") + n4 + QStringLiteral(") = ");
-  // The steps need every derived value; past the single range they are left out, and the
-  // equation standing alone moves right where it would start off the page.
-  const bool steps = e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient;
   QStringList values;
   for (const QString& n : {n1, n2, n3, n4, n5, n6})
     values << QStringLiteral("N%1 = ").arg(values.size() + 1) + n;
+  // The steps need every derived value, each written exactly; past the single range, or where
+  // their figures make the working too wide for the page, they are left out, and the equation
+  // standing alone moves right where it would start off the page.
+  const std::vector<WorkingRow> rows = complexWorkingRows(e, first, rightSide, n1, n6);
+  const bool steps = !rows.empty() && complexWorkingFits(values, rows, e);
   if (!steps) {
     printValuesDown(values);
     // The equation in size 10, smaller at most until its two sides fit the page side by side.
@@ -761,30 +803,14 @@ void Algebra0::ComplexEquationsPage() {
         PageRight(), 10, 5);
     equationLine(columnClearOf(300, {first}, size), 15, first, rightSide, 6, {}, 0, 9, nullptr, size);
   } else {
-    const QString b = ValueText(*e.fromBracket), k = ValueText(*e.constant), l = ValueText(*e.leftA),
-                  r = ValueText(*e.rightConst), f = ValueText(*e.coefficient);
-    const std::vector<WorkingRow> rows = {
-        {15, first, rightSide, {}, 0},
-        {40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is, rightSide,
-         QStringLiteral("Multiply out the brackets."), 43},
-        {65, l + xa + QStringLiteral(" + ") + k + is, rightSide,
-         QStringLiteral("Add L.H.S. coefficients for a."), 68},
-        {90, l + xa + QStringLiteral(" + ") + k + QStringLiteral(" - ") + k + is,
-         rightSide + QStringLiteral(" - ") + k,
-         QStringLiteral("Subtract ") + k + QStringLiteral(" from each side."), 92},
-        {115, l + xa + is, r + QStringLiteral(" + ") + n6 + xa,
-         QStringLiteral("Cancel ") + k + QStringLiteral(" from each side."), 118},
-        {140, l + xa + QStringLiteral(" - ") + n6 + xa + is,
-         r + QStringLiteral(" + ") + n6 + xa + QStringLiteral(" - ") + n6 + xa,
-         QStringLiteral("Subtract ") + n6 + xa + QStringLiteral(" from each side."), 143},
-        {165, f + xa + is, r, QStringLiteral("Cancel ") + n6 + xa + QStringLiteral(" from each side."), 168},
-    };
+    const QString r = StepText(*e.rightConst), f = StepText(*e.coefficient);
     const WorkingLayout layout = workingLayout(values, rows);
     layout.valuesAcrossTop ? printValuesAcrossTop(values) : printValuesDown(values);
     for (const WorkingRow& row : rows) printWorkingRow(row, layout.column, layout.size);
-    if (e.coefficient && *e.coefficient == 0) {
+    if (e.coefficient && e.coefficient->Sign() == 0) {
       // 0 x a = r: no side can be divided by 0; the words say which values of a satisfy it.
-      equationLine(layout.column, 200, QString(), NoSolutionWords(e.rightConst && *e.rightConst == 0), 6);
+      equationLine(layout.column, 200, QString(), NoSolutionWords(e.rightConst && e.rightConst->Sign() == 0),
+                   6);
       noteInLines(203,
                   {QStringLiteral("0 ") + x + QStringLiteral(" a is 0 for every a,"),
                    QStringLiteral("and ") + DivisionByZeroWords() + '.'},
@@ -796,13 +822,14 @@ void Algebra0::ComplexEquationsPage() {
       // The quotient with its 0 before the point, "≈" where its decimals only round it (11 ÷ 24).
       const QString answer = e.answer ? NumberText(*e.answer, 0) : QString();
       equationLine(layout.column, 235,
-                   QStringLiteral(" a") + (e.answer ? ResultSign(*e.answer, answer) : QStringLiteral(" = ")),
+                   QStringLiteral(" a") + (e.answer ? ExactQuotientSign(*e.rightConst, *e.coefficient, answer)
+                                                    : QStringLiteral(" = ")),
                    answer, 6, QStringLiteral("Best answer that will satisfy [a]."), 238);
     }
   }
 
   // With no a left (0 x a) there is not one value that satisfies it: every value or none, as said.
-  const bool oneValue = !(steps && e.coefficient && *e.coefficient == 0);
+  const bool oneValue = !(steps && e.coefficient && e.coefficient->Sign() == 0);
   PrintParagraph(
       10, 250, 15,
       {QStringLiteral("Note ") + n1 + QStringLiteral("a is the same as ") + n1 + xa + QStringLiteral("."),

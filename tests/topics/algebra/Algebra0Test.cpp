@@ -881,6 +881,31 @@ INSTANTIATE_TEST_SUITE_P(
                        {"(-1 × 10³⁸) - 10 =", "(-1 × 10³⁸) \u2248", "a \u2248", "(-1 × 10³⁸)", "a \u2248",
                         "(-1 × 10³⁸)"},
                        {}},
+        // Products past a double's fifteen digits are worked and written exactly: 3 × 999999999999999
+        // was written 3 × 10¹⁵, and each line after it held only for rounded figures.
+        test::PageCase{
+            "ComplexProductsPastFifteenDigits",
+            7,
+            {{1, "3"}, {2, "999999999999999"}, {3, "999999999999999"}},
+            {"16" + kSpacedTimes + "a + 2999999999999997" + kSpacedTimes + "a + 2999999999999997 =",
+             "3000000000000013" + kSpacedTimes + "a =", "(-2999999999999974) + 3" + kSpacedTimes + "a",
+             "3000000000000010" + kSpacedTimes + "a =", "a ≈"},
+            {},
+            {"10¹⁵"}},
+        // Steps of thirty digits cannot stand exactly on the page: the equation stands alone rather
+        // than worked in figures that only round its steps (1 × 10³⁰).
+        test::PageCase{"ComplexThirtyDigitStepsLeaveTheWorkingOut",
+                       7,
+                       {{0, "999999999999999"},
+                        {1, "999999999999999"},
+                        {2, "999999999999999"},
+                        {3, "999999999999999"},
+                        {4, "999999999999999"},
+                        {5, "999999999999999"}},
+                       {"999999999999999" + kSpacedTimes + "a + 999999999999999" + kSpacedTimes +
+                        "(999999999999999" + kSpacedTimes + "a + 999999999999999) ="},
+                       {},
+                       {"10³⁰", "10²⁹", "Multiply out"}},
         test::PageCase{"SolvingMultiplicationAndDivision",
                        5,
                        {{0, "12.345"}, {1, "2"}},
