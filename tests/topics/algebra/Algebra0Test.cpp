@@ -649,6 +649,25 @@ TEST_F(Algebra0Test, RulesValuesAreEqualOnlyWhereTheyAreExact) {
   }
 }
 
+// Rule 2 ends in the value of -a: "-1 × 0 = 0" and "-1 × (-7) = 7" (they ended "= -0" and
+// "= -(-7)"); a positive a keeps its "-" before it.
+TEST_F(Algebra0Test, RuleTwoEndsInTheValueOfMinusA) {
+  const QString x = kSpacedTimes;
+  const std::pair<const char*, QStringList> cases[] = {
+      {"0", {"= -1" + x + "0", "= 0"}},
+      {"-7", {"= -1" + x + "(-7)", "= 7"}},
+      {"12.345", {"= -1" + x + "12.345", "= -12.345"}},
+  };
+  for (const auto& [a, ends] : cases) {
+    SCOPED_TRACE(a);
+    Algebra0& w = open(2);
+    w.Trigger(0).click();
+    type(w, 0, a);
+    ToolbarCommand(zv::CommandId::Calculations);
+    EXPECT_TRUE(test::InOrder(working(w), ends));
+  }
+}
+
 // The working of values with brackets and three decimals ends on the page (rules 8 and 12 ran
 // past its right edge at -12.345 and -0.001).
 TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
