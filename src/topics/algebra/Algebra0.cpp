@@ -165,15 +165,20 @@ void sideResult(const BalanceSide& side) {
         side.colour, 10, Bold);
     return;
   }
-  // The sum of the two values as typed, to every place they hold: its seven-digit text wrote
-  // 999999999 + 999999999 as "2E+09".
-  const int places = std::max(TypedPlaces(side.first), TypedPlaces(side.second));
-  const QString sum = TypedValueText(side.first) + QStringLiteral(" + ") + TypedValueText(side.second) +
-                      QStringLiteral(" = ") +
-                      TypedValueText(Round(side.first + side.second, std::min(places, 15)));
+  // The sum of the two values as typed, worked exactly and written with every digit it holds: its
+  // seven-digit text wrote 999999999 + 999999999 as "2E+09", and a double's fifteen digits wrote
+  // 999999999999999 + 999999999999999 as 2 × 10¹⁵. Too long for its side even in size 6, the
+  // rounded figure after "≈".
+  const ExactDecimal exactSum = ExactDecimal::Of(side.first) + ExactDecimal::Of(side.second);
+  const QString terms = TypedValueText(side.first) + QStringLiteral(" + ") + TypedValueText(side.second);
+  QString sum = terms + QStringLiteral(" = ") + StepText(exactSum);
+  if (!FitsOnRow(sum, 6, Bold, side.x0, side.right)) {
+    const QString rounded = ValueText(exactSum.ToDouble());
+    sum = terms + ExactResultSign(exactSum, rounded) + rounded;
+  }
   const auto sumAt = static_cast<int16_t>(std::max<int>(
       side.x0, std::min<int>(side.sumX, static_cast<int>(side.right) - SubSupWidth(sum, 10, Bold))));
-  PrintText(sumAt, 250, sum, side.colour, FittingSize(sum, side.right - sumAt, 10, 7, Bold), Bold);
+  PrintText(sumAt, 250, sum, side.colour, FittingSize(sum, side.right - sumAt, 10, 6, Bold), Bold);
   PrintText(side.x0, 230, side.pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
   PrintText(side.x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
 }

@@ -848,6 +848,22 @@ INSTANTIATE_TEST_SUITE_P(
                        {"999999999 + 999999999 = 1999999998"},
                        {},
                        {"E+"}},
+        // A sum past a double's fifteen digits with every digit, not "= 2 × 10¹⁵"; one too long for
+        // its side even then after "≈".
+        test::PageCase{"BalancingASixteenDigitSum",
+                       1,
+                       {{0, "999999999999999"},
+                        {1, "999999999999999"},
+                        {2, "999999999999999"},
+                        {3, "999999999999999"},
+                        {4, "-999999999999999"},
+                        {5, "-999999999999999"},
+                        {6, "-999999999999999"},
+                        {7, "-999999999999999"}},
+                       {"999999999999999 + 999999999999999 = 1999999999999998",
+                        "(-999999999999999) + (-999999999999999) ≈ (-2" + kSpacedTimes + "10¹⁵)"},
+                       {},
+                       {"= 2" + kSpacedTimes, "= (-2" + kSpacedTimes}},
         // A result of eight whole digits with every digit, not "1E+07".
         test::PageCase{"BalancingAnEightDigitResult",
                        1,
