@@ -165,15 +165,20 @@ void sideResult(const BalanceSide& side) {
         side.colour, 10, Bold);
     return;
   }
-  // The sum of the two values as typed, to every place they hold: its seven-digit text wrote
-  // 999999999 + 999999999 as "2E+09".
-  const int places = std::max(TypedPlaces(side.first), TypedPlaces(side.second));
-  const QString sum = TypedValueText(side.first) + QStringLiteral(" + ") + TypedValueText(side.second) +
-                      QStringLiteral(" = ") +
-                      TypedValueText(Round(side.first + side.second, std::min(places, 15)));
+  // The sum of the two values as typed, worked exactly and written with every digit it holds: its
+  // seven-digit text wrote 999999999 + 999999999 as "2E+09", and a double's fifteen digits wrote
+  // 999999999999999 + 999999999999999 as 2 × 10¹⁵. Too long for its side even in size 6, the
+  // rounded figure after "≈".
+  const ExactDecimal exactSum = ExactDecimal::Of(side.first) + ExactDecimal::Of(side.second);
+  const QString terms = TypedValueText(side.first) + QStringLiteral(" + ") + TypedValueText(side.second);
+  QString sum = terms + QStringLiteral(" = ") + StepText(exactSum);
+  if (!FitsOnRow(sum, 6, Bold, side.x0, side.right)) {
+    const QString rounded = ValueText(exactSum.ToDouble());
+    sum = terms + ExactResultSign(exactSum, rounded) + rounded;
+  }
   const auto sumAt = static_cast<int16_t>(std::max<int>(
       side.x0, std::min<int>(side.sumX, static_cast<int>(side.right) - SubSupWidth(sum, 10, Bold))));
-  PrintText(sumAt, 250, sum, side.colour, FittingSize(sum, side.right - sumAt, 10, 7, Bold), Bold);
+  PrintText(sumAt, 250, sum, side.colour, FittingSize(sum, side.right - sumAt, 10, 6, Bold), Bold);
   PrintText(side.x0, 230, side.pair + QStringLiteral(" cancel above and below the line."), 2, 8, Regular);
   PrintText(side.x0, 268, QStringLiteral("Brackets no longer necessary."), 2, 8, Regular);
 }
@@ -288,6 +293,46 @@ void noteInLines(int16_t y, const QStringList& parts, int32_t colour) {
   for (const QString& part : parts) lines << LinesWithinRoom(part, PageRight() - x, size, Regular);
   for (int i = 0; i < lines.size(); ++i)
     PrintText(x, static_cast<int16_t>(y - 5 + 11 * i), lines[i], colour, size, Regular);
+}
+
+// The rows of the more complex equation's working from its first line and right side, each step
+// written exactly (StepText); none where a step lies past the single range.
+std::vector<WorkingRow> complexWorkingRows(const ComplexEquation& e, const QString& first,
+                                           const QString& rightSide, const QString& n1, const QString& n6) {
+  if (!(e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient)) return {};
+  const QString b = StepText(*e.fromBracket), k = StepText(*e.constant), l = StepText(*e.leftA),
+                r = StepText(*e.rightConst), f = StepText(*e.coefficient);
+  const QString x = Times(), is = QStringLiteral(" = "), xa = x + QStringLiteral("a");
+  return {
+      {15, first, rightSide, {}, 0},
+      {40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is, rightSide,
+       QStringLiteral("Multiply out the brackets."), 43},
+      {65, l + xa + QStringLiteral(" + ") + k + is, rightSide,
+       QStringLiteral("Add L.H.S. coefficients for a."), 68},
+      {90, l + xa + QStringLiteral(" + ") + k + QStringLiteral(" - ") + k + is,
+       rightSide + QStringLiteral(" - ") + k,
+       QStringLiteral("Subtract ") + k + QStringLiteral(" from each side."), 92},
+      {115, l + xa + is, r + QStringLiteral(" + ") + n6 + xa,
+       QStringLiteral("Cancel ") + k + QStringLiteral(" from each side."), 118},
+      {140, l + xa + QStringLiteral(" - ") + n6 + xa + is,
+       r + QStringLiteral(" + ") + n6 + xa + QStringLiteral(" - ") + n6 + xa,
+       QStringLiteral("Subtract ") + n6 + xa + QStringLiteral(" from each side."), 143},
+      {165, f + xa + is, r, QStringLiteral("Cancel ") + n6 + xa + QStringLiteral(" from each side."), 168},
+  };
+}
+
+// Whether the working fits the page as workingLayout lays it out: its rows side by side in their
+// size, and the division's two fractions (size 10) either side of the column. Exact figures of
+// thirty digits (999999999999999 squared) do not.
+bool complexWorkingFits(const QStringList& values, const std::vector<WorkingRow>& rows,
+                        const ComplexEquation& e) {
+  const WorkingLayout layout = workingLayout(values, rows);
+  const SideWidths widths = sideWidths(rows, layout.size);
+  if (!FitsOnRow(widths.left + widths.right, 0, PageRight() - 15)) return false;
+  if (e.coefficient->Sign() == 0) return true;
+  const QString r = StepText(*e.rightConst), f = StepText(*e.coefficient);
+  return FitsOnRow(fractionWidth(f + Times() + QStringLiteral("a"), f), 0, layout.column - 20) &&
+         FitsOnRow(fractionWidth(r, f), layout.column - 10);
 }
 
 }  // namespace
@@ -740,16 +785,18 @@ void Algebra0::ComplexEquationsPage() {
   const ComplexEquation e = SolveComplexEquation({N1, N2, N3, N4, N5, N6});
   const QString n1 = ValueText(N1), n2 = ValueText(N2), n3 = ValueText(N3), n4 = ValueText(N4),
                 n5 = ValueText(N5), n6 = ValueText(N6);
-  const QString x = Times(), is = QStringLiteral(" = ");
+  const QString x = Times();
   const QString xa = x + QStringLiteral("a"), rightSide = n5 + QStringLiteral(" + ") + n6 + xa;
   const QString first = n1 + xa + QStringLiteral(" + ") + n2 + x + QStringLiteral("(") + n3 + xa +
                         QStringLiteral(" + ") + n4 + QStringLiteral(") = ");
-  // The steps need every derived value; past the single range they are left out, and the
-  // equation standing alone moves right where it would start off the page.
-  const bool steps = e.fromBracket && e.constant && e.leftA && e.rightConst && e.coefficient;
   QStringList values;
   for (const QString& n : {n1, n2, n3, n4, n5, n6})
     values << QStringLiteral("N%1 = ").arg(values.size() + 1) + n;
+  // The steps need every derived value, each written exactly; past the single range, or where
+  // their figures make the working too wide for the page, they are left out, and the equation
+  // standing alone moves right where it would start off the page.
+  const std::vector<WorkingRow> rows = complexWorkingRows(e, first, rightSide, n1, n6);
+  const bool steps = !rows.empty() && complexWorkingFits(values, rows, e);
   if (!steps) {
     printValuesDown(values);
     // The equation in size 10, smaller at most until its two sides fit the page side by side.
@@ -761,30 +808,14 @@ void Algebra0::ComplexEquationsPage() {
         PageRight(), 10, 5);
     equationLine(columnClearOf(300, {first}, size), 15, first, rightSide, 6, {}, 0, 9, nullptr, size);
   } else {
-    const QString b = ValueText(*e.fromBracket), k = ValueText(*e.constant), l = ValueText(*e.leftA),
-                  r = ValueText(*e.rightConst), f = ValueText(*e.coefficient);
-    const std::vector<WorkingRow> rows = {
-        {15, first, rightSide, {}, 0},
-        {40, n1 + xa + QStringLiteral(" + ") + b + xa + QStringLiteral(" + ") + k + is, rightSide,
-         QStringLiteral("Multiply out the brackets."), 43},
-        {65, l + xa + QStringLiteral(" + ") + k + is, rightSide,
-         QStringLiteral("Add L.H.S. coefficients for a."), 68},
-        {90, l + xa + QStringLiteral(" + ") + k + QStringLiteral(" - ") + k + is,
-         rightSide + QStringLiteral(" - ") + k,
-         QStringLiteral("Subtract ") + k + QStringLiteral(" from each side."), 92},
-        {115, l + xa + is, r + QStringLiteral(" + ") + n6 + xa,
-         QStringLiteral("Cancel ") + k + QStringLiteral(" from each side."), 118},
-        {140, l + xa + QStringLiteral(" - ") + n6 + xa + is,
-         r + QStringLiteral(" + ") + n6 + xa + QStringLiteral(" - ") + n6 + xa,
-         QStringLiteral("Subtract ") + n6 + xa + QStringLiteral(" from each side."), 143},
-        {165, f + xa + is, r, QStringLiteral("Cancel ") + n6 + xa + QStringLiteral(" from each side."), 168},
-    };
+    const QString r = StepText(*e.rightConst), f = StepText(*e.coefficient);
     const WorkingLayout layout = workingLayout(values, rows);
     layout.valuesAcrossTop ? printValuesAcrossTop(values) : printValuesDown(values);
     for (const WorkingRow& row : rows) printWorkingRow(row, layout.column, layout.size);
-    if (e.coefficient && *e.coefficient == 0) {
+    if (e.coefficient && e.coefficient->Sign() == 0) {
       // 0 x a = r: no side can be divided by 0; the words say which values of a satisfy it.
-      equationLine(layout.column, 200, QString(), NoSolutionWords(e.rightConst && *e.rightConst == 0), 6);
+      equationLine(layout.column, 200, QString(), NoSolutionWords(e.rightConst && e.rightConst->Sign() == 0),
+                   6);
       noteInLines(203,
                   {QStringLiteral("0 ") + x + QStringLiteral(" a is 0 for every a,"),
                    QStringLiteral("and ") + DivisionByZeroWords() + '.'},
@@ -796,13 +827,14 @@ void Algebra0::ComplexEquationsPage() {
       // The quotient with its 0 before the point, "≈" where its decimals only round it (11 ÷ 24).
       const QString answer = e.answer ? NumberText(*e.answer, 0) : QString();
       equationLine(layout.column, 235,
-                   QStringLiteral(" a") + (e.answer ? ResultSign(*e.answer, answer) : QStringLiteral(" = ")),
+                   QStringLiteral(" a") + (e.answer ? ExactQuotientSign(*e.rightConst, *e.coefficient, answer)
+                                                    : QStringLiteral(" = ")),
                    answer, 6, QStringLiteral("Best answer that will satisfy [a]."), 238);
     }
   }
 
   // With no a left (0 x a) there is not one value that satisfies it: every value or none, as said.
-  const bool oneValue = !(steps && e.coefficient && *e.coefficient == 0);
+  const bool oneValue = !(steps && e.coefficient && e.coefficient->Sign() == 0);
   PrintParagraph(
       10, 250, 15,
       {QStringLiteral("Note ") + n1 + QStringLiteral("a is the same as ") + n1 + xa + QStringLiteral("."),

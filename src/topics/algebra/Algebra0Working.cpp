@@ -160,16 +160,29 @@ std::vector<WorkedLine> LikeTermsLines(const LikeTermsOperands& v) {
 }
 
 ComplexEquation SolveComplexEquation(const std::array<double, 6>& n) {
-  // Named locals rather than a structured binding, which C++17 lets no lambda capture.
-  const double n1 = n[0], n2 = n[1], n3 = n[2], n4 = n[3], n5 = n[4], n6 = n[5];
+  const ExactDecimal n1 = ExactDecimal::Of(n[0]), n2 = ExactDecimal::Of(n[1]), n3 = ExactDecimal::Of(n[2]),
+                     n4 = ExactDecimal::Of(n[3]), n5 = ExactDecimal::Of(n[4]), n6 = ExactDecimal::Of(n[5]);
+  // The exact value, or none where its double lies past the single range.
+  const auto withinSingle = [](const ExactDecimal& value) -> std::optional<ExactDecimal> {
+    if (!Derive([&] { return value.ToDouble(); })) return std::nullopt;
+    return value;
+  };
   ComplexEquation e;
-  e.fromBracket = Derive([&] { return n2 * n3; });
-  e.constant = Derive([&] { return n2 * n4; });
-  e.leftA = Derive([&] { return n2 * n3 + n1; });
-  e.rightConst = Derive([&] { return n5 - n2 * n4; });
-  e.coefficient = Derive([&] { return n2 * n3 + n1 - n6; });
-  e.answer = Derive([&] { return checkedDiv(n5 - n2 * n4, n2 * n3 + n1 - n6); });
+  e.fromBracket = withinSingle(n2 * n3);
+  e.constant = withinSingle(n2 * n4);
+  e.leftA = withinSingle(n2 * n3 + n1);
+  e.rightConst = withinSingle(n5 - n2 * n4);
+  e.coefficient = withinSingle(n2 * n3 + n1 - n6);
+  if (e.rightConst && e.coefficient) {
+    const double r = e.rightConst->ToDouble(), f = e.coefficient->ToDouble();
+    e.answer = Derive([&] { return checkedDiv(r, f); });
+  }
   return e;
+}
+
+QString StepText(const ExactDecimal& step) {
+  const QString text = ValueText(step.ToDouble());
+  return ExactResultSign(step, text) == QLatin1String(" = ") ? text : ValueText(step);
 }
 
 }  // namespace zv

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "framework/ExactDecimal.h"
+
 namespace zv {
 
 // --- Simplest of Algebra: a rectangle of width a and height b ---
@@ -87,16 +89,23 @@ std::vector<WorkedLine> LikeTermsLines(const LikeTermsOperands& v);
 
 // --- Solving more Complex Equations: N1 × a + N2 × (N3 × a + N4) = N5 + N6 × a ---
 
+// The steps are worked exactly from the typed whole numbers, so that each line of the working
+// holds for the figures it writes: 3 × 999999999999999 is 2999999999999997, which a double's
+// fifteen digits would write as 3 × 10¹⁵. A step past the single range is empty.
 struct ComplexEquation {
-  std::optional<double> fromBracket;  // B = N2 × N3, a's coefficient out of the bracket
-  std::optional<double> constant;     // K = N2 × N4, the bracket's constant
-  std::optional<double> leftA;        // L = N2 × N3 + N1
-  std::optional<double> rightConst;   // R = N5 - N2 × N4
-  std::optional<double> coefficient;  // F = N2 × N3 + N1 - N6
-  std::optional<double> answer;       // A = R / F; none when F is 0
+  std::optional<ExactDecimal> fromBracket;  // B = N2 × N3, a's coefficient out of the bracket
+  std::optional<ExactDecimal> constant;     // K = N2 × N4, the bracket's constant
+  std::optional<ExactDecimal> leftA;        // L = N2 × N3 + N1
+  std::optional<ExactDecimal> rightConst;   // R = N5 - N2 × N4
+  std::optional<ExactDecimal> coefficient;  // F = N2 × N3 + N1 - N6
+  std::optional<double> answer;             // A = R / F; none when F is 0
 };
 
 // n holds N1 to N6.
 ComplexEquation SolveComplexEquation(const std::array<double, 6>& n);
+
+// A step's figure: its number text where that states the exact value ("12", "1 × 10³⁰"), else
+// every digit of it ("2999999999999997").
+QString StepText(const ExactDecimal& step);
 
 }  // namespace zv

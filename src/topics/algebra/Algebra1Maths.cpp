@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "framework/DrawMacro.h"
+#include "framework/ExactDecimal.h"
 #include "framework/NumberText.h"
 #include "framework/PageFit.h"
 #include "framework/TextPrimitives.h"
@@ -109,8 +110,13 @@ void Algebra1Maths::LikeTermsPage() {
             Bold);
   PrintText(20, 100, QStringLiteral("Sum each group 30a, -20a"), 2, 10, Bold);
   PrintText(20, 130, QStringLiteral("Complete addition sum 30a + (-20a) = 10a"), 5, 10, Bold);
-  PrintIf(20, 160, ValueLine(QStringLiteral("Result when a is '") + ta + QStringLiteral("' = "), total), 3,
-          10, Bold);
+  // The lines' values worked exactly from a: a double's fifteen digits wrote 10 × 999999999999999
+  // as "= 1 × 10¹⁶", which only rounds it.
+  const ExactDecimal ea = ExactDecimal::Of(a);
+  PrintIf(20, 160,
+          ExactValueLine(QStringLiteral("Result when a is '") + ta + QStringLiteral("' = "),
+                         ExactDecimal::Whole(10) * ea),
+          3, 10, Bold);
   DrawDivider(40, 12);
   DrawDivider(190, 12);
   PrintText(350, 200, QStringLiteral("Variable a = ") + ta, 1, 10, Bold);
@@ -132,12 +138,12 @@ void Algebra1Maths::LikeTermsPage() {
   beginCalcPage();
   CalcLine(10, 20, QStringLiteral("6 + 3 + 4 + 7 + 3 + 2 + 5 = 30"));
   CalcLine(10, 45, QStringLiteral("(-8) + (-5) + (-4) + (-1) + (-2) = (-20)"));
-  CalcLineIf(
-      10, 70,
-      ValueLine(QStringLiteral("30 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), positive));
-  CalcLineIf(
-      10, 95,
-      ValueLine(QStringLiteral("(-20) ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "), negative));
+  CalcLineIf(10, 70,
+             ExactValueLine(QStringLiteral("30 ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "),
+                            ExactDecimal::Whole(30) * ea));
+  CalcLineIf(10, 95,
+             ExactValueLine(QStringLiteral("(-20) ") + x + QStringLiteral(" ") + ta + QStringLiteral(" = "),
+                            ExactDecimal::Whole(-20) * ea));
   // The second group's sum as the line above writes it: its seven-digit text wrote -19999999980
   // as "-2E+10".
   if (positive && negative && total)
@@ -151,7 +157,11 @@ void Algebra1Maths::UnlikeTermsPage() {
   Calcbox->setHeightPx(134);
   const QString x = MultiplySign();
   const QString values[] = {TypedValueText(a), TypedValueText(b), TypedValueText(c), TypedValueText(d)};
-  const std::optional<double> results[] = {Result(2 * a), Result(-12 * b), Result(15 * c), Result(12 * d)};
+  // Each worked exactly from its typed value: a double's fifteen digits wrote 2 × 999999999999999
+  // as "= 2 × 10¹⁵", which only rounds it.
+  const ExactDecimal results[] = {
+      ExactDecimal::Whole(2) * ExactDecimal::Of(a), ExactDecimal::Whole(-12) * ExactDecimal::Of(b),
+      ExactDecimal::Whole(15) * ExactDecimal::Of(c), ExactDecimal::Whole(12) * ExactDecimal::Of(d)};
 
   PrintText(50, 10, QStringLiteral("Find the sum of the following."), 12, 8, Bold);
   PrintText(PenXAfter(20), 10, QStringLiteral("9c, -5b, 4c, 4d, -5c, 8d, -3a, 7a, -2a, -7b, 2c, 5c"), 8, 8,
@@ -159,8 +169,8 @@ void Algebra1Maths::UnlikeTermsPage() {
   const char* groups[] = {"(-3a) + 7a + (-2a) = 2a = ", "(-5b) + (-7b) = (-12b) = ",
                           "9c + 4c + (-5c) + 2c + 5c = 15c = ", "4d + 8d = 12d = "};
   for (int i = 0; i < 4; ++i)
-    PrintIf(50, static_cast<int16_t>(70 + 20 * i), ValueLine(QLatin1String(groups[i]), results[i]), i + 1, 10,
-            Bold);
+    PrintIf(50, static_cast<int16_t>(70 + 20 * i), ExactValueLine(QLatin1String(groups[i]), results[i]),
+            i + 1, 10, Bold);
   PrintText(50, 150, QStringLiteral("2a + (-12b) + 15c + 12d"), 9, 10, Bold);
   DrawDivider(40, 11);
   DrawDivider(190, 11);
@@ -192,9 +202,9 @@ void Algebra1Maths::UnlikeTermsPage() {
   const char* coefficients[] = {"2 ", "(-12) ", "15 ", "12 "};
   for (int i = 0; i < 4; ++i)
     CalcLineIf(10, static_cast<int16_t>(20 + 25 * i),
-               ValueLine(QLatin1String(coefficients[i]) + x + QStringLiteral(" ") + values[i] +
-                             QStringLiteral(" = "),
-                         results[i]));
+               ExactValueLine(QLatin1String(coefficients[i]) + x + QStringLiteral(" ") + values[i] +
+                                  QStringLiteral(" = "),
+                              results[i]));
 }
 
 void Algebra1Maths::ChangingSignsPage() {
@@ -203,12 +213,17 @@ void Algebra1Maths::ChangingSignsPage() {
   const QString ta = TypedValueText(a), tb = TypedValueText(b), tc = TypedValueText(c),
                 td = TypedValueText(d);
   // Each worked from left to right as written.
-  const std::optional<double> s1 = Result((b - c + d) + a), s2 = Result(a + b - c + d),
-                              s3 = Result(a - (b + c - d)), s4 = Result(a - b - c + d);
+  // Each worked exactly from the typed values: a double's fifteen digits wrote 1999999999999998 as
+  // "= 2 × 10¹⁵", which only rounds it.
+  const ExactDecimal ea = ExactDecimal::Of(a), eb = ExactDecimal::Of(b), ec = ExactDecimal::Of(c),
+                     ed = ExactDecimal::Of(d);
+  const ExactDecimal s1 = (eb - ec + ed) + ea, s2 = ea + eb - ec + ed, s3 = ea - (eb + ec - ed),
+                     s4 = ea - eb - ec + ed;
   DrawBracketRules(320, 550, 250);
-  const std::optional<QString> lines[] = {
-      ValueLine(QStringLiteral("a + (b - c + d) = "), s1), ValueLine(QStringLiteral("a + b - c + d = "), s2),
-      ValueLine(QStringLiteral("a - (b + c - d) = "), s3), ValueLine(QStringLiteral("a - b - c + d = "), s4)};
+  const std::optional<QString> lines[] = {ExactValueLine(QStringLiteral("a + (b - c + d) = "), s1),
+                                          ExactValueLine(QStringLiteral("a + b - c + d = "), s2),
+                                          ExactValueLine(QStringLiteral("a - (b + c - d) = "), s3),
+                                          ExactValueLine(QStringLiteral("a - b - c + d = "), s4)};
   // The notes stand in one column at 250, or clear of the longest worked line.
   int16_t notes = 250;
   for (const std::optional<QString>& line : lines)
@@ -236,10 +251,10 @@ void Algebra1Maths::ChangingSignsPage() {
   beginCalcPage();
   const QString plus = QStringLiteral(" + "), minus = QStringLiteral(" - "), equals = QStringLiteral(" = ");
   const std::optional<QString> working[] = {
-      ValueLine(ta + QStringLiteral(" + (") + tb + minus + tc + plus + td + QStringLiteral(") = "), s1),
-      ValueLine(ta + plus + tb + minus + tc + plus + td + equals, s2),
-      ValueLine(ta + QStringLiteral(" - (") + tb + plus + tc + minus + td + QStringLiteral(") = "), s3),
-      ValueLine(ta + minus + tb + minus + tc + plus + td + equals, s4)};
+      ExactValueLine(ta + QStringLiteral(" + (") + tb + minus + tc + plus + td + QStringLiteral(") = "), s1),
+      ExactValueLine(ta + plus + tb + minus + tc + plus + td + equals, s2),
+      ExactValueLine(ta + QStringLiteral(" - (") + tb + plus + tc + minus + td + QStringLiteral(") = "), s3),
+      ExactValueLine(ta + minus + tb + minus + tc + plus + td + equals, s4)};
   // A row too long for the page is carried on from a " + " or " = ", the rows after it moved down
   // with it; the page grows by the rows carried on.
   qsizetype carried = 0;

@@ -241,7 +241,9 @@ void Algebra1Pages::drawTermsPage(const TermsPage& page) {
 void Algebra1Pages::AdditionPage() {
   setPageCaption(QStringLiteral("Algebra Addition."));
   const QString x = MultiplySign(), ta = TypedValueText(a), tb = TypedValueText(b);
-  const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 8 * a + 5 * b; }));
+  const std::optional<QString> r =
+      ExactValueLine(QStringLiteral(" = "), ExactDecimal::Whole(8) * ExactDecimal::Of(a) +
+                                                ExactDecimal::Whole(5) * ExactDecimal::Of(b));
   TermsPage page{12,
                  1,
                  true,
@@ -282,9 +284,10 @@ void Algebra1Pages::AdditionPage() {
 void Algebra1Pages::SubtractionPage() {
   setPageCaption(QStringLiteral("Algebra Subtraction."));
   const QString x = MultiplySign(), tb = TypedValueText(b);
-  // The page works 7b - 9b, its calculations page -2b: the same number.
-  const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * b - 9 * b; }));
-  const std::optional<QString> r2 = ValueLine(QStringLiteral(" = "), Derive([this] { return -2 * b; }));
+  // The page works 7b - 9b, its calculations page -2b: the same number, worked exactly (a double's
+  // fifteen digits wrote -2 × 999999999999999 as "= (-2 × 10¹⁵)", which only rounds it).
+  const std::optional<QString> r =
+      ExactValueLine(QStringLiteral(" = "), ExactDecimal::Whole(-2) * ExactDecimal::Of(b));
   TermsPage page{9,
                  5,
                  false,
@@ -307,14 +310,15 @@ void Algebra1Pages::SubtractionPage() {
                   QStringLiteral(" = (7 - 9) ") + x + QStringLiteral(" ") + tb,
                   QStringLiteral(" = -2 ") + x + QStringLiteral(" ") + tb}};
   if (r) page.steps.push_back({*r, 9, QStringLiteral("apply sign rules to multiplication."), 40});
-  if (r2) page.calculations.append(*r2);
+  if (r) page.calculations.append(*r);
   drawTermsPage(page);
 }
 
 void Algebra1Pages::AdditionSubtractionPage() {
   setPageCaption(QStringLiteral("Algebra Addition and Subtraction."));
   const QString x = MultiplySign(), ta = TypedValueText(a);
-  const std::optional<QString> r = ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * a; }));
+  const std::optional<QString> r =
+      ExactValueLine(QStringLiteral(" = "), ExactDecimal::Whole(7) * ExactDecimal::Of(a));
   TermsPage page{
       5,
       6,
@@ -350,7 +354,8 @@ void Algebra1Pages::SubtractionAdditionPage() {
   setPageCaption(QStringLiteral("Algebra Subtraction and Addition."));
   const QString x = MultiplySign(), ta = TypedValueText(a), tb = TypedValueText(b);
   const std::optional<QString> r =
-      ValueLine(QStringLiteral(" = "), Derive([this] { return 7 * a - 2 * b + 4 * a; }));
+      ExactValueLine(QStringLiteral(" = "), ExactDecimal::Whole(11) * ExactDecimal::Of(a) -
+                                                ExactDecimal::Whole(2) * ExactDecimal::Of(b));
   TermsPage page{
       2,
       12,

@@ -108,8 +108,9 @@ void PrintWorkingWithinPage(int16_t x, int16_t rowsX, int16_t y, const QString& 
     PrintText(i == 0 ? x : rowsX, static_cast<int16_t>(y + 11 * i), rows[i], 12, 8, Regular);
 }
 
-// Rule k: its number, its pieces and main text, and with `working` its working after it.
-void drawRule(int k, const Rule& rule, const QString& ta, bool working) {
+// Rule k: its number, its pieces and main text, and with `working` its working after it; `ta` is
+// a as typed and `tNegative` -a (rule 2's value: "0" for a of 0, "7" for -7, not "-0" or "-(-7)").
+void drawRule(int k, const Rule& rule, const QString& ta, const QString& tNegative, bool working) {
   PrintText(rule.x, rule.y, ValueText(k) + QStringLiteral(".)"), 9, 10, Bold);
   int16_t workingGap = 10;
   switch (k) {
@@ -148,7 +149,7 @@ void drawRule(int k, const Rule& rule, const QString& ta, bool working) {
   const int16_t x = PenXAfter(workingGap);
   PrintWorkingWithinPage(x, x, rule.y, rule.working);
   if (k == 1) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = ") + ta, 12, 8, Regular);
-  if (k == 2) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = -") + ta, 12, 8, Regular);
+  if (k == 2) PrintText(PenXAfter(10), rule.y, QStringLiteral(" = ") + tNegative, 12, 8, Regular);
 }
 
 }  // namespace
@@ -173,6 +174,9 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
                   QStringLiteral("Substitution is replacing variables with values.")},
                  6, 8, Regular);
   const QString ta = TypedValueText(a), tb = TypedValueText(b);
+  // -a is a with its sign turned, as exact as a: "-1.30" for a positive a, else its own text ("0",
+  // "7"; 0 - a keeps -0 from a of 0).
+  const QString tNegative = a > 0 ? QStringLiteral("-") + ta : TypedValueText(0.0 - a);
   // The values stand at 550, or further left where a long one would pass the page's edge.
   const QString va = QStringLiteral("Variable a = ") + ta, vb = QStringLiteral("Variable b = ") + tb;
   const double widest = std::max(SubSupWidth(va, 8, Bold), SubSupWidth(vb, 8, Bold));
@@ -188,7 +192,7 @@ void AlgebraRulesPages::AlgebraRulesPage(double a, double b, int32_t lastRuleSho
   // Each rule is read as one line, its working after it however many rows that takes, never with a
   // row of another rule or a note level with one of its rows (rule 8's "≈ 3 × 10³³" beside rule 9).
   for (int k = 1; k <= RuleCount && k - 1 <= lastRuleShown; ++k)
-    DrawReadLine([&] { drawRule(k, rules[k - 1], ta, working); });
+    DrawReadLine([&] { drawRule(k, rules[k - 1], ta, tNegative, working); });
 }
 
 }  // namespace zv

@@ -649,6 +649,25 @@ TEST_F(Algebra0Test, RulesValuesAreEqualOnlyWhereTheyAreExact) {
   }
 }
 
+// Rule 2 ends in the value of -a: "-1 × 0 = 0" and "-1 × (-7) = 7" (they ended "= -0" and
+// "= -(-7)"); a positive a keeps its "-" before it.
+TEST_F(Algebra0Test, RuleTwoEndsInTheValueOfMinusA) {
+  const QString x = kSpacedTimes;
+  const std::pair<const char*, QStringList> cases[] = {
+      {"0", {"= -1" + x + "0", "= 0"}},
+      {"-7", {"= -1" + x + "(-7)", "= 7"}},
+      {"12.345", {"= -1" + x + "12.345", "= -12.345"}},
+  };
+  for (const auto& [a, ends] : cases) {
+    SCOPED_TRACE(a);
+    Algebra0& w = open(2);
+    w.Trigger(0).click();
+    type(w, 0, a);
+    ToolbarCommand(zv::CommandId::Calculations);
+    EXPECT_TRUE(test::InOrder(working(w), ends));
+  }
+}
+
 // The working of values with brackets and three decimals ends on the page (rules 8 and 12 ran
 // past its right edge at -12.345 and -0.001).
 TEST_F(Algebra0Test, TheRulesWorkingEndsOnThePage) {
@@ -829,6 +848,22 @@ INSTANTIATE_TEST_SUITE_P(
                        {"999999999 + 999999999 = 1999999998"},
                        {},
                        {"E+"}},
+        // A sum past a double's fifteen digits with every digit, not "= 2 × 10¹⁵"; one too long for
+        // its side even then after "≈".
+        test::PageCase{"BalancingASixteenDigitSum",
+                       1,
+                       {{0, "999999999999999"},
+                        {1, "999999999999999"},
+                        {2, "999999999999999"},
+                        {3, "999999999999999"},
+                        {4, "-999999999999999"},
+                        {5, "-999999999999999"},
+                        {6, "-999999999999999"},
+                        {7, "-999999999999999"}},
+                       {"999999999999999 + 999999999999999 = 1999999999999998",
+                        "(-999999999999999) + (-999999999999999) ≈ (-2" + kSpacedTimes + "10¹⁵)"},
+                       {},
+                       {"= 2" + kSpacedTimes, "= (-2" + kSpacedTimes}},
         // A result of eight whole digits with every digit, not "1E+07".
         test::PageCase{"BalancingAnEightDigitResult",
                        1,
@@ -881,6 +916,31 @@ INSTANTIATE_TEST_SUITE_P(
                        {"(-1 × 10³⁸) - 10 =", "(-1 × 10³⁸) \u2248", "a \u2248", "(-1 × 10³⁸)", "a \u2248",
                         "(-1 × 10³⁸)"},
                        {}},
+        // Products past a double's fifteen digits are worked and written exactly: 3 × 999999999999999
+        // was written 3 × 10¹⁵, and each line after it held only for rounded figures.
+        test::PageCase{
+            "ComplexProductsPastFifteenDigits",
+            7,
+            {{1, "3"}, {2, "999999999999999"}, {3, "999999999999999"}},
+            {"16" + kSpacedTimes + "a + 2999999999999997" + kSpacedTimes + "a + 2999999999999997 =",
+             "3000000000000013" + kSpacedTimes + "a =", "(-2999999999999974) + 3" + kSpacedTimes + "a",
+             "3000000000000010" + kSpacedTimes + "a =", "a ≈"},
+            {},
+            {"10¹⁵"}},
+        // Steps of thirty digits cannot stand exactly on the page: the equation stands alone rather
+        // than worked in figures that only round its steps (1 × 10³⁰).
+        test::PageCase{"ComplexThirtyDigitStepsLeaveTheWorkingOut",
+                       7,
+                       {{0, "999999999999999"},
+                        {1, "999999999999999"},
+                        {2, "999999999999999"},
+                        {3, "999999999999999"},
+                        {4, "999999999999999"},
+                        {5, "999999999999999"}},
+                       {"999999999999999" + kSpacedTimes + "a + 999999999999999" + kSpacedTimes +
+                        "(999999999999999" + kSpacedTimes + "a + 999999999999999) ="},
+                       {},
+                       {"10³⁰", "10²⁹", "Multiply out"}},
         test::PageCase{"SolvingMultiplicationAndDivision",
                        5,
                        {{0, "12.345"}, {1, "2"}},

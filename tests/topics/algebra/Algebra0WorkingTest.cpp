@@ -206,11 +206,12 @@ class ComplexEquations : public ::testing::TestWithParam<ComplexCase> {};
 TEST_P(ComplexEquations, SolveStepByStep) {
   const ComplexCase& c = GetParam();
   const ComplexEquation e = SolveComplexEquation(c.n);
-  const std::optional<double> steps[] = {e.fromBracket, e.constant, e.leftA, e.rightConst, e.coefficient};
+  const std::optional<ExactDecimal> steps[] = {e.fromBracket, e.constant, e.leftA, e.rightConst,
+                                               e.coefficient};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(steps[i]);
-    EXPECT_EQ(ValueText(*steps[i]), c.steps[i]);
+    EXPECT_EQ(StepText(*steps[i]), c.steps[i]);
   }
   EXPECT_EQ(e.answer ? SingleSignedText(*e.answer) : QString(), c.answer);
 }
@@ -223,7 +224,19 @@ INSTANTIATE_TEST_SUITE_P(
         ComplexCase{"WholeAnswer", {16, 4, 3, 3, 37, 3}, {"12", "12", "28", "25", "25"}, " 1"},
         ComplexCase{"NegativeAnswer", {1, 1, 1, 2, 1, 0}, {"1", "2", "2", "(-1)", "2"}, "-.5"},
         ComplexCase{"NoBracket", {16, 0, 3, 3, 23, 3}, {"0", "0", "16", "23", "13"}, " 1.769231"},
-        ComplexCase{"ZeroCoefficient", {3, 0, 3, 3, 23, 3}, {"0", "0", "3", "23", "0"}, ""}),
+        ComplexCase{"ZeroCoefficient", {3, 0, 3, 3, 23, 3}, {"0", "0", "3", "23", "0"}, ""},
+        // Products past a double's fifteen digits keep every digit: 3 × 999999999999999 is
+        // 2999999999999997, not 3 × 10¹⁵; and 12345678901 × 12345678901 has 21 digits.
+        ComplexCase{"SixteenDigitProducts",
+                    {16, 3, 999999999999999, 999999999999999, 23, 3},
+                    {"2999999999999997", "2999999999999997", "3000000000000013", "(-2999999999999974)",
+                     "3000000000000010"},
+                    "-1"},
+        ComplexCase{"TwentyOneDigitProducts",
+                    {1, 12345678901, 12345678901, 12345678901, 0, 2},
+                    {"152415787526596567801", "152415787526596567801", "152415787526596567802",
+                     "(-152415787526596567801)", "152415787526596567800"},
+                    "-1"}),
     test::CaseName());
 
 // --- The rectangle ---

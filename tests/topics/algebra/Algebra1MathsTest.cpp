@@ -201,6 +201,34 @@ TEST_F(Algebra1MathsTest, AdditionAndSubtractionPagesEndInTheirResults) {
   EXPECT_TRUE(calcTexts(addition).contains(t("= (8 * (-3)) + (1 * 6) + (4 * 6)")));
 }
 
+// A result past a double's fifteen digits is worked exactly, and its figure in standard form only
+// rounds it: 2 × 999999999999999 is 1999999999999998, which stood after "=" as 2 × 10¹⁵.
+TEST_F(Algebra1MathsTest, ResultsPastFifteenDigitsStandAfterAboutEqual) {
+  const char* v = "999999999999999";
+  const struct {
+    const char* name;
+    int32_t subTopic;
+    std::vector<std::pair<int16_t, const char*>> typed;
+    QStringList lines;  // on the page or its calculations
+  } cases[] = {
+      {"unlike terms", 1, {{0, v}}, {t("2 * 999999999999999 ≈ 2 * 10¹⁵")}},
+      {"changing the signs",
+       2,
+       {{0, v}, {1, "-999999999999999"}, {2, v}, {3, v}},
+       {t("a - (b + c - d) ≈ 2 * 10¹⁵"), t("+ 999999999999999 - 999999999999999) ≈ 2 * 10¹⁵")}},
+      {"addition", 4, {{0, v}, {1, "-999999999999999"}}, {t("≈ 3 * 10¹⁵")}},
+      {"subtraction", 5, {{0, v}}, {t("≈ (-2 * 10¹⁵)")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Algebra1Maths& w = open(c.subTopic);
+    for (const auto& [index, text] : c.typed) type(w, index, text);
+    const QStringList shown = pageTexts(w) + calcTexts(w);
+    for (const QString& line : c.lines) EXPECT_TRUE(shown.contains(line)) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(zv::test::NoNumberFaults(w));
+  }
+}
+
 TEST_F(Algebra1MathsTest, AResultBeyondSinglePrecisionIsLeftOut) {
   Algebra1Maths& w = open(4);
   zv::test::EnterValue(w, 0, "1e38");
@@ -313,7 +341,8 @@ TEST_F(Algebra1MathsTest, LikeTermsGroupsStandApart) {
 TEST_F(Algebra1MathsTest, SignNotesStandClearOfTheLongestWorkedLine) {
   Algebra1Maths& w = open(2);
   zv::test::EnterValue(w, 0, "-3.402823E+38");
-  const zv::DrawCall longest = textCall(w, "a + (b - c + d) = (-3.402823 × 10³⁸)");
+  // -3.402823 × 10³⁸ + 2.8 - 6 + 3 is no figure of seven digits: after "≈".
+  const zv::DrawCall longest = textCall(w, "a + (b - c + d) ≈ (-3.402823 × 10³⁸)");
   for (const char* note : {"+ sign in front of bracket.", "Removing brackets has no effect on answer.",
                            "- sign in front of bracket.", "Removing brackets, change the signs between."}) {
     SCOPED_TRACE(note);
