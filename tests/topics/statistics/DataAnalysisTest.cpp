@@ -1443,14 +1443,18 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
 // The tolerance's label writes the value as the working does ("0.3" in the label beside
 // "tolerance = 0.30 item(s)" before).
 // Read as the program lays the page out (the page probe in a clean world), each shop's number
-// stands a word apart from "Shop No.": the tenth was read "Shop No.10".
+// stands a word apart from "Shop No.", and its sales from "Sold": the tenth was read "Shop No.10",
+// and a shop's 11 sales (seed 1, shop 5) "Sold11", the two touching on the page.
 class DataAnalysisReadingTest : public zv::test::WorldTest {};
 
 TEST_F(DataAnalysisReadingTest, EveryShopIsReadWithItsNumberAsAWord) {
-  const QStringList lines = zv::test::ProbeReading({"--node", "233", "--seed", "3"});
-  for (int k = 1; k <= 10; ++k)
-    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Shop No\\. %1 Sold \\d+$").arg(k))).size(), 1)
-        << k << " " << lines.join(" | ").toStdString();
+  for (const char* seed : {"3", "1"}) {
+    const QStringList lines = zv::test::ProbeReading({"--node", "233", "--seed", seed});
+    for (int k = 1; k <= 10; ++k)
+      EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Shop No\\. %1 Sold \\d+$").arg(k))).size(),
+                1)
+          << "seed " << seed << ", shop " << k << ": " << lines.join(" | ").toStdString();
+  }
 }
 
 TEST_F(DataAnalysisTest, SamplingWritesTheToleranceOneWayInItsLabelAndItsWorking) {
