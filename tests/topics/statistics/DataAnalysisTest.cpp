@@ -402,6 +402,25 @@ TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMod
                       {"Median = Middle value of a set.", "Median = " + zv::PlainText((a + b) / 2.0)}));
 }
 
+// The median's working and the sorted data beside it are read each whole: the middle values were
+// read on one line with the grid's first row ("Middle values: 5 and 5 0 1 2 3 4 5 6 6 8 8").
+TEST_F(DataAnalysisTest, TheMediansWorkingIsReadApartFromTheSortedData) {
+  DataAnalysis& window = open(0);
+  window.Trigger(1).click();
+  ASSERT_EQ(window.Stage, 2);
+  const int a = window.DataValues[50], b = window.DataValues[51];
+  const QString middle = QStringLiteral("Middle values: %1 and %2").arg(a).arg(b);
+  const QStringList lines = zv::PageLines(window.Calcbox->picture());
+  EXPECT_TRUE(lines.contains(middle)) << lines.join(" | ").toStdString();
+  // The sorted data, whole, after the middle values it holds and before their average.
+  QStringList lastRow;
+  for (int c = 0; c <= 9; ++c)
+    lastRow << QString::number(window.DataValues[static_cast<std::size_t>(10 * c + 10)]);
+  EXPECT_TRUE(
+      InOrder(lines, {middle, "Sorted Data.", lastRow.join(' '), "Median = " + zv::PlainText((a + b) / 2.0)}))
+      << lines.join(" | ").toStdString();
+}
+
 // The mean's table is read row by row down to its totals: the last row over the totals' rules was
 // read as three fractions ("9/45 9/100 81/455").
 TEST_F(DataAnalysisTest, TheMeansTableReadsItsTotalsAsARowOfTheirOwn) {
