@@ -850,6 +850,17 @@ TEST_F(DataAnalysisTest, ASpinScoresAHitAndShowsTheScoreInLowestTerms) {
   EXPECT_EQ(window.PointerScore, 0);
 }
 
+// Each spin boxes out the score and writes the new one in its place: Copy and a screen reader get
+// the score shown, not every score written before it.
+TEST_F(DataAnalysisTest, ThePageReadsOnlyTheScoreItShows) {
+  DataAnalysis& window = open(4);
+  window.BallColour.fill(1);
+  for (int spin = 0; spin < 3; ++spin) window.Trigger(0).click();
+  ASSERT_EQ(window.PointerScore, 3);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_EQ(lines.filter("Actual Score").join(QLatin1Char('|')).toStdString(), "Actual Score = 3/8 = 0.375");
+}
+
 TEST_F(DataAnalysisTest, TheGameOutlivesOpeningAgainAndAScoreOfNothingReadsNothing) {
   DataAnalysis& window = open(4);
   window.BallColour.fill(0);
