@@ -362,8 +362,9 @@ void settlePieceItems(const std::map<int, std::size_t>& pieceItem, const std::ma
 }
 
 // Which texts of the log are painted over: a filled box drawn after a text in the pen as it is
-// holds its middle (a score boxed out and written again in its place). Such a text is not seen on
-// the page, and is not read.
+// covers it whole, give or take a pixel at its edges (a score boxed out and written again in its
+// place). Such a text is not seen on the page, and is not read; one the box covers only in part
+// still shows, and is read.
 std::vector<bool> paintedOver(const std::vector<DrawCall>& log) {
   std::vector<bool> over(log.size(), false);
   std::vector<QRectF> later;  // the filled boxes drawn after the call at hand
@@ -372,9 +373,12 @@ std::vector<bool> paintedOver(const std::vector<DrawCall>& log) {
     if (call.kind == DrawKind::FilledBox && call.drawMode == kCopyPen) {
       later.push_back(QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2)).normalized());
     } else if (call.kind == DrawKind::Text) {
-      const QPointF middle((call.px + call.px2) / 2, (call.py + call.py2) / 2);
+      constexpr double edge = 2;
+      const QRectF text = QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2))
+                              .normalized()
+                              .adjusted(edge, edge, -edge, -edge);
       over[k] =
-          std::any_of(later.begin(), later.end(), [&](const QRectF& box) { return box.contains(middle); });
+          std::any_of(later.begin(), later.end(), [&](const QRectF& box) { return box.contains(text); });
     }
   }
   return over;

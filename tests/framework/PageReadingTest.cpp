@@ -435,8 +435,8 @@ TEST_F(PageReadingTest, AFiguresNamesAreReadWithTheirFigure) {
   for (const DrawnCase& c : cases) expectLines(pic, c);
 }
 
-// Only what the page shows is read: a text a filled box is drawn over is hidden, one written on a
-// filled box is not, nor one the box only brushes.
+// Only what the page shows is read: a text a filled box is drawn over whole is hidden; one written
+// on a filled box is not, nor one the box covers only in part.
 TEST_F(PageReadingTest, ATextPaintedOverIsNotRead) {
   const DrawnCase cases[] = {
       {"a score boxed out and written again",
@@ -452,10 +452,10 @@ TEST_F(PageReadingTest, ATextPaintedOverIsNotRead) {
          PrintText(20, 40, "Score = 2", 1, 10, Bold);
        },
        {"Score = 2"}},
-      {"a box under the text's lower edge",
+      {"a box over the text's right part, its middle too",
        [] {
          PrintText(20, 40, "Score = 1", 1, 10, Bold);
-         DrawBox(10, 52, 200, 25, 15, BoxKind::Filled);
+         DrawBox(40, 30, 200, 30, 15, BoxKind::Filled);
        },
        {"Score = 1"}},
   };
