@@ -361,6 +361,29 @@ void settlePieceItems(const std::map<int, std::size_t>& pieceItem, const std::ma
   }
 }
 
+// Which texts of the log are painted over: a filled box drawn after a text in the pen as it is
+// covers it whole, give or take a pixel at its edges (a score boxed out and written again in its
+// place). Such a text is not seen on the page, and is not read; one the box covers only in part
+// still shows, and is read.
+std::vector<bool> paintedOver(const std::vector<DrawCall>& log) {
+  std::vector<bool> over(log.size(), false);
+  std::vector<QRectF> later;  // the filled boxes drawn after the call at hand
+  for (std::size_t k = log.size(); k-- > 0;) {
+    const DrawCall& call = log[k];
+    if (call.kind == DrawKind::FilledBox && call.drawMode == kCopyPen) {
+      later.push_back(QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2)).normalized());
+    } else if (call.kind == DrawKind::Text) {
+      constexpr double edge = 2;
+      const QRectF text = QRectF(QPointF(call.px, call.py), QPointF(call.px2, call.py2))
+                              .normalized()
+                              .adjusted(edge, edge, -edge, -edge);
+      over[k] =
+          std::any_of(later.begin(), later.end(), [&](const QRectF& box) { return box.contains(text); });
+    }
+  }
+  return over;
+}
+
 // The texts of the picture's log, a piece's texts as one item: as wide as its texts and one line tall about
 // their middle (a fraction's bar, a column of digits' row).
 std::vector<Item> items(const Picture& picture, const QString& notice) {
@@ -400,9 +423,10 @@ std::vector<Item> items(const Picture& picture, const QString& notice) {
   std::map<int, double> pieceLine;      // the smallest height of a piece's texts
   std::map<int, QString> pieceLetters;  // a piece's texts run together, as drawn
   const QSizeF page = picture.pixelSize();
+  const std::vector<bool> hidden = paintedOver(log);
   for (std::size_t i = 0; i < log.size(); ++i) {
     const DrawCall& call = log[i];
-    if (call.kind != DrawKind::Text || !OnThePage(call, page)) continue;
+    if (call.kind != DrawKind::Text || !OnThePage(call, page) || hidden[i]) continue;
     const int piece = pieceOf[i];
     if (piece < 0) {
       if (!call.text.trimmed().isEmpty() && (notice.isEmpty() || call.text != notice))

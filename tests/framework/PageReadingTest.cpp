@@ -435,6 +435,33 @@ TEST_F(PageReadingTest, AFiguresNamesAreReadWithTheirFigure) {
   for (const DrawnCase& c : cases) expectLines(pic, c);
 }
 
+// Only what the page shows is read: a text a filled box is drawn over whole is hidden; one written
+// on a filled box is not, nor one the box covers only in part.
+TEST_F(PageReadingTest, ATextPaintedOverIsNotRead) {
+  const DrawnCase cases[] = {
+      {"a score boxed out and written again",
+       [] {
+         PrintText(20, 40, "Score = 1", 1, 10, Bold);
+         DrawBox(10, 35, 200, 25, 15, BoxKind::Filled);
+         PrintText(20, 40, "Score = 2", 1, 10, Bold);
+       },
+       {"Score = 2"}},
+      {"a box drawn first is the text's ground",
+       [] {
+         DrawBox(10, 35, 200, 25, 14, BoxKind::Filled);
+         PrintText(20, 40, "Score = 2", 1, 10, Bold);
+       },
+       {"Score = 2"}},
+      {"a box over the text's right part, its middle too",
+       [] {
+         PrintText(20, 40, "Score = 1", 1, 10, Bold);
+         DrawBox(40, 30, 200, 30, 15, BoxKind::Filled);
+       },
+       {"Score = 1"}},
+  };
+  for (const DrawnCase& c : cases) expectLines(pic, c);
+}
+
 // A piece holds only while the page shows it: drawn afresh without it, the texts read as drawn.
 TEST_F(PageReadingTest, APieceIsForgottenWhenThePageIsDrawnAfresh) {
   PrintFraction(20, 60, 10, QString(), 1, 0, "3", "4", Bold);

@@ -219,8 +219,9 @@ void drawShopSales(const std::vector<double>& sales) {
     PrintText(0, y, QStringLiteral("Shop No."), 4, 8, Regular);
     PrintTextRight(70, y, ValueText(k), 4, 8, Regular);
     if (OutputBox) MarkPiece(*OutputBox, from, QStringLiteral("Shop No. ") + ValueText(k));
+    // The sales right-aligned a space clear of "Sold": two digits at 123 touched it ("Sold11").
     PrintText(80, y, QStringLiteral("Sold"), 1, 8, Regular);
-    PrintTextRight(123, y, ValueText(sales[static_cast<std::size_t>(k - 1)]), 1, 8, Regular);
+    PrintTextRight(128, y, ValueText(sales[static_cast<std::size_t>(k - 1)]), 1, 8, Regular);
   }
   if (count > 10) PrintText(10, 142, QStringLiteral("more ..."), 4, 8, Regular);
 }

@@ -170,11 +170,15 @@ void DataAnalysis::drawMeanWorking(int32_t sumX, int32_t sumF, int32_t sumXF, do
 void DataAnalysis::drawMedianWorking(const FrequencySummary& summary) {
   const auto at = [this](int i) { return DataValues[static_cast<std::size_t>(i)]; };
   CalcLine(10, 5, QStringLiteral("Median: the middle of the sorted data."));
+  // The sorted data is read whole, apart from the working beside it: its first row was read on
+  // one line with the middle values.
+  const std::size_t gridFrom = OutputBox ? OutputBox->log().size() : 0;
   CalcLine(260, 15, QStringLiteral("Sorted Data."));
   for (int16_t c = 0; c <= 9; ++c)
     for (int16_t k = 0; k <= 9; ++k)
       CalcLine(static_cast<int16_t>(201 + 20 * c), static_cast<int16_t>(32 + 12 * k),
                ValueText(at(10 * c + k + 1)));
+  if (OutputBox) MarkReadApart(*OutputBox, gridFrom);
   DrawBox(280, 140, 10, 12, 12, BoxKind::Outline);
   DrawBox(300, 32, 10, 12, 12, BoxKind::Outline);
   const QString a = ValueText(at(50)), b = ValueText(at(51));

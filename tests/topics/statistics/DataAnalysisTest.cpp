@@ -402,6 +402,25 @@ TEST_F(DataAnalysisTest, SecondButtonStepsTheCalculationsThroughMeanMedianAndMod
                       {"Median = Middle value of a set.", "Median = " + zv::PlainText((a + b) / 2.0)}));
 }
 
+// The median's working and the sorted data beside it are read each whole: the middle values were
+// read on one line with the grid's first row ("Middle values: 5 and 5 0 1 2 3 4 5 6 6 8 8").
+TEST_F(DataAnalysisTest, TheMediansWorkingIsReadApartFromTheSortedData) {
+  DataAnalysis& window = open(0);
+  window.Trigger(1).click();
+  ASSERT_EQ(window.Stage, 2);
+  const int a = window.DataValues[50], b = window.DataValues[51];
+  const QString middle = QStringLiteral("Middle values: %1 and %2").arg(a).arg(b);
+  const QStringList lines = zv::PageLines(window.Calcbox->picture());
+  EXPECT_TRUE(lines.contains(middle)) << lines.join(" | ").toStdString();
+  // The sorted data, whole, after the middle values it holds and before their average.
+  QStringList lastRow;
+  for (int c = 0; c <= 9; ++c)
+    lastRow << QString::number(window.DataValues[static_cast<std::size_t>(10 * c + 10)]);
+  EXPECT_TRUE(
+      InOrder(lines, {middle, "Sorted Data.", lastRow.join(' '), "Median = " + zv::PlainText((a + b) / 2.0)}))
+      << lines.join(" | ").toStdString();
+}
+
 // The mean's table is read row by row down to its totals: the last row over the totals' rules was
 // read as three fractions ("9/45 9/100 81/455").
 TEST_F(DataAnalysisTest, TheMeansTableReadsItsTotalsAsARowOfTheirOwn) {
@@ -829,6 +848,17 @@ TEST_F(DataAnalysisTest, ASpinScoresAHitAndShowsTheScoreInLowestTerms) {
   EXPECT_TRUE(window.Trigger(1).isHidden());
   EXPECT_EQ(window.SpinCount, 0);
   EXPECT_EQ(window.PointerScore, 0);
+}
+
+// Each spin boxes out the score and writes the new one in its place: Copy and a screen reader get
+// the score shown, not every score written before it.
+TEST_F(DataAnalysisTest, ThePageReadsOnlyTheScoreItShows) {
+  DataAnalysis& window = open(4);
+  window.BallColour.fill(1);
+  for (int spin = 0; spin < 3; ++spin) window.Trigger(0).click();
+  ASSERT_EQ(window.PointerScore, 3);
+  const QStringList lines = zv::PageLines(window.Picture1->picture());
+  EXPECT_EQ(lines.filter("Actual Score").join(QLatin1Char('|')).toStdString(), "Actual Score = 3/8 = 0.375");
 }
 
 TEST_F(DataAnalysisTest, TheGameOutlivesOpeningAgainAndAScoreOfNothingReadsNothing) {
@@ -1443,14 +1473,18 @@ TEST_F(DataAnalysisTest, SamplingShowsTheShopsAndTheTableRowOfItsScore) {
 // The tolerance's label writes the value as the working does ("0.3" in the label beside
 // "tolerance = 0.30 item(s)" before).
 // Read as the program lays the page out (the page probe in a clean world), each shop's number
-// stands a word apart from "Shop No.": the tenth was read "Shop No.10".
+// stands a word apart from "Shop No.", and its sales from "Sold": the tenth was read "Shop No.10",
+// and a shop's 11 sales (seed 1, shop 5) "Sold11", the two touching on the page.
 class DataAnalysisReadingTest : public zv::test::WorldTest {};
 
 TEST_F(DataAnalysisReadingTest, EveryShopIsReadWithItsNumberAsAWord) {
-  const QStringList lines = zv::test::ProbeReading({"--node", "233", "--seed", "3"});
-  for (int k = 1; k <= 10; ++k)
-    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Shop No\\. %1 Sold \\d+$").arg(k))).size(), 1)
-        << k << " " << lines.join(" | ").toStdString();
+  for (const char* seed : {"3", "1"}) {
+    const QStringList lines = zv::test::ProbeReading({"--node", "233", "--seed", seed});
+    for (int k = 1; k <= 10; ++k)
+      EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Shop No\\. %1 Sold \\d+$").arg(k))).size(),
+                1)
+          << "seed " << seed << ", shop " << k << ": " << lines.join(" | ").toStdString();
+  }
 }
 
 TEST_F(DataAnalysisTest, SamplingWritesTheToleranceOneWayInItsLabelAndItsWorking) {
