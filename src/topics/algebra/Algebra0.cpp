@@ -1,11 +1,14 @@
 #include "topics/algebra/Algebra0.h"
 
 #include <QPoint>
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "framework/DrawMacro.h"
 #include "framework/DrawPrimitives.h"
@@ -281,16 +284,38 @@ void printWorkingRow(const WorkingRow& row, int16_t column, int16_t size) {
 // A note 20 units after what was drawn last at `y`, its parts on one line where it fits; else
 // each part on a line of its own from 5 units higher, a step or two smaller at most where the
 // longest would pass the page, and a part that passes it even then broken between its words.
-void noteInLines(int16_t y, const QStringList& parts, int32_t colour) {
-  const int16_t x = PenXAfter(20);
+// A note's parts in lines within `room`, each part from a line of its own, at the size that fits
+// their widest (8 down to 6); none where a line would still be wider than the room (a long
+// number) or the lines run past the three rows the note has.
+std::optional<std::pair<QStringList, int16_t>> noteLines(const QStringList& parts, double room) {
+  const int16_t size = FittingSize(parts, room, 8, 6);
+  QStringList lines;
+  for (const QString& part : parts) lines << LinesWithinRoom(part, room, size, Regular);
+  for (const QString& line : lines)
+    if (SubSupWidth(line, size, Regular) > room) return std::nullopt;
+  if (lines.size() > 3) return std::nullopt;
+  return std::make_pair(lines, size);
+}
+
+// A note 20 after the pen, on one row or in lines down from y - 5. `leftRoom` (from x 10) is
+// free left of what the row holds: where the lines cannot stand beside it, they stand there
+// (long coefficients ran a one-word-a-line note off the page and over the answer under it).
+void noteInLines(int16_t y, const QStringList& parts, int32_t colour, double leftRoom = 0) {
+  int16_t x = PenXAfter(20);
   const QString whole = parts.join(QLatin1Char(' '));
   if (FitsOnRow(whole, 8, Regular, x)) {
     PrintText(x, y, whole, colour, 8, Regular);
     return;
   }
-  const int16_t size = FittingSize(parts, PageRight() - x, 8, 6);
-  QStringList lines;
-  for (const QString& part : parts) lines << LinesWithinRoom(part, PageRight() - x, size, Regular);
+  std::optional<std::pair<QStringList, int16_t>> fit = noteLines(parts, PageRight() - x);
+  if (!fit && leftRoom > 0 && (fit = noteLines(parts, leftRoom))) x = 10;
+  if (!fit) {  // the lines beside it, as near the room as they go
+    const int16_t size = FittingSize(parts, PageRight() - x, 8, 6);
+    QStringList lines;
+    for (const QString& part : parts) lines << LinesWithinRoom(part, PageRight() - x, size, Regular);
+    fit = std::make_pair(lines, size);
+  }
+  const auto& [lines, size] = *fit;
   for (int i = 0; i < lines.size(); ++i)
     PrintText(x, static_cast<int16_t>(y - 5 + 11 * i), lines[i], colour, size, Regular);
 }
@@ -823,7 +848,10 @@ void Algebra0::ComplexEquationsPage() {
     } else {
       fractionEndingAt(layout.column - 20, 200, 6, f + xa, f);
       PrintFraction(layout.column - 10, 200, 10, QString(), 6, FlagTrue, r, f, Bold);
-      noteInLines(203, {QStringLiteral("Divide each side by ") + f, QStringLiteral("and cancel L.H.S.")}, 9);
+      // Left of the fractions, the note keeps 20 from the first.
+      const double leftRoom = layout.column - 20 - fractionWidth(f + xa, f) - 20 - 10;
+      noteInLines(203, {QStringLiteral("Divide each side by ") + f, QStringLiteral("and cancel L.H.S.")}, 9,
+                  leftRoom);
       // The quotient with its 0 before the point, "≈" where its decimals only round it (11 ÷ 24).
       const QString answer = e.answer ? NumberText(*e.answer, 0) : QString();
       equationLine(layout.column, 235,

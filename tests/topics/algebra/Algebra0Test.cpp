@@ -472,6 +472,9 @@ TEST_F(Algebra0Test, TheLargestValuesStayOnThePageAndApart) {
       {"ComplexWorkingLongN1", 7, {0}, smallest},
       {"ComplexWorkingLongN6", 7, {5}, smallest},
       {"ComplexWorkingLongN5AndN6", 7, {4, 5}, smallest},
+      // Fifteen-figure steps: the note on dividing stands left of the fractions, whole (it ran a
+      // word a line off the page and over the answer).
+      {"ComplexWorkingLongCoefficient", 7, {2, 3}, QStringLiteral("99999999999999")},
       // Every value at an end: no working, the equation alone a size smaller.
       {"ComplexAloneAllLargest", 7, {0, 1, 2, 3, 4, 5}, largest},
       {"ComplexAloneAllSmallest", 7, {0, 1, 2, 3, 4, 5}, smallest},
