@@ -292,7 +292,7 @@ std::optional<std::pair<QStringList, int16_t>> noteLines(const QStringList& part
   QStringList lines;
   for (const QString& part : parts) lines << LinesWithinRoom(part, room, size, Regular);
   for (const QString& line : lines)
-    if (SubSupWidth(line, size, Regular) > room) return std::nullopt;
+    if (!FitsOnRow(line, size, Regular, 0, room)) return std::nullopt;
   if (lines.size() > 3) return std::nullopt;
   return std::make_pair(lines, size);
 }
